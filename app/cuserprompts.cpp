@@ -1,0 +1,100 @@
+#include "cuserprompts.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+CUserPrompts::CUserPrompts() {}
+
+CUserPrompts::~CUserPrompts() {}
+
+void CUserPrompts::PrepareText(const QString& Text)
+{
+    Answer a;
+    a.kind = KindText;
+    a.text = Text;
+    m_Answers.push_back(a);
+}
+
+void CUserPrompts::PrepareCancel()
+{
+    Answer a;
+    a.kind = KindCancel;
+    m_Answers.push_back(a);
+}
+
+void CUserPrompts::PrepareButton(QMessageBox::StandardButton Button)
+{
+    Answer a;
+    a.kind = KindButton;
+    a.button = Button;
+    m_Answers.push_back(a);
+}
+
+void CUserPrompts::PrepareFileName(const QString& FileName)
+{
+    Answer a;
+    a.kind = KindFileName;
+    a.text = FileName;
+    m_Answers.push_back(a);
+}
+
+bool CUserPrompts::TakeAnswer(Answer& Next)
+{
+    if (m_Answers.empty())
+        return false;
+    Next = m_Answers.front();
+    m_Answers.pop_front();
+    return true;
+}
+
+QString CUserPrompts::GetText(QWidget* pParent, const QString& Title, const QString& Label,
+                              const QString& Text, bool* pAccepted)
+{
+    m_strLastSuggestion = Text;
+    Answer a;
+    if (TakeAnswer(a))
+    {
+        // Any prepared answer but a text counts as Cancel: the caller must not go on with a guess.
+        const bool accepted = a.kind == KindText;
+        if (pAccepted)
+            *pAccepted = accepted;
+        return accepted ? a.text : QString();
+    }
+    return QInputDialog::getText(pParent, Title, Label, QLineEdit::Normal, Text, pAccepted);
+}
+
+QMessageBox::StandardButton CUserPrompts::Question(QWidget* pParent, const QString& Title,
+                                                   const QString& Text, QMessageBox::StandardButtons Buttons)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return a.kind == KindButton ? a.button : QMessageBox::Cancel;
+    return QMessageBox::question(pParent, Title, Text, Buttons);
+}
+
+void CUserPrompts::Warning(QWidget* pParent, const QString& Title, const QString& Text)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return;
+    QMessageBox::warning(pParent, Title, Text);
+}
+
+QString CUserPrompts::OpenFileName(QWidget* pParent, const QString& Title, const QString& Directory,
+                                   const QString& Filter)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return a.kind == KindFileName ? a.text : QString();
+    return QFileDialog::getOpenFileName(pParent, Title, Directory, Filter);
+}
+
+QString CUserPrompts::SaveFileName(QWidget* pParent, const QString& Title, const QString& Directory,
+                                   const QString& Filter)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return a.kind == KindFileName ? a.text : QString();
+    return QFileDialog::getSaveFileName(pParent, Title, Directory, Filter);
+}

@@ -1,0 +1,50 @@
+#include "cdevicedatetime.h"
+
+#include <cstring>
+
+void CDeviceDateTime::EncodeClock(const QDateTime& local, uint8_t out[ClockBytes])
+{
+    const QDate date = local.date();
+    const QTime time = local.time();
+    out[0] = static_cast<uint8_t>(time.minute());
+    out[1] = static_cast<uint8_t>(time.hour());
+    out[2] = static_cast<uint8_t>(date.day());
+    out[3] = static_cast<uint8_t>(date.month());
+    const int year = date.year();
+    out[4] = static_cast<uint8_t>(year >= 2000 ? (year - 2000 > 255 ? 255 : year - 2000) : 0);
+    out[5] = static_cast<uint8_t>(date.dayOfWeek() - 1); // Monday = 1 in Qt, 0 on the device
+    out[6] = static_cast<uint8_t>(time.second());
+}
+
+QDateTime CDeviceDateTime::DecodeDateTime(const uint8_t* bytes)
+{
+    const QDate date(2000 + bytes[4], bytes[3], bytes[2]);
+    const QTime time(bytes[1], bytes[0], 0);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
+
+bool CDeviceDateTime::DecodeUserdata(const uint8_t* data, unsigned length, QDateTime& dateTime, QString& name)
+{
+    if (!data || length < UserdataMin || length > UserdataMax)
+        return false;
+    uint8_t buffer[UserdataMax + 1] = {};
+    std::memcpy(buffer, data, length);
+    const unsigned nameBytes = length - DateTimeBytes < NameMax ? length - DateTimeBytes : NameMax;
+    buffer[DateTimeBytes + nameBytes] = 0; // the name can never run past the buffer
+    dateTime = DecodeDateTime(buffer);
+    name = QString::fromUtf8(reinterpret_cast<const char*>(buffer + DateTimeBytes));
+    return true;
+}
+
+QByteArray CDeviceDateTime::EncodeUserdataName(const QString& name)
+{
+    QByteArray bytes = name.toUtf8();
+    // An embedded zero would end the name on the device; keep what comes before it.
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    bytes.append('\0');
+    return bytes;
+}

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# The transport and protocol tests under ThreadSanitizer (the GUI layers are left out).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(pwd)/scripts/tsan.supp"
+CTEST_ARGS="-L tsan" bash scripts/test.sh build-tsan -DSANITIZE=thread -DCMAKE_BUILD_TYPE=Debug -DZELVO_BUILD_GUI=OFF

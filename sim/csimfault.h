@@ -1,0 +1,38 @@
+#ifndef CSIMFAULT_H
+#define CSIMFAULT_H
+
+#include <cstdint>
+
+// Misbehaviour that a running simulator can be switched to. A reply fault
+// applies to the replies of one command code or of all commands.
+enum class ESimFault
+{
+    None,
+    NoReply,        // the command is executed, no reply is sent
+    ReplyDelay,     // the reply is sent after delayMs (late when above the host's wait)
+    StatusZero,     // the reply carries status 0
+    WrongCommand,   // the reply carries another command code
+    WrongLength,    // the reply's data length is one more than it should be
+    UnaskedReply,   // a reply to another command is sent first, then the real one
+    Flood,          // count replies to another command instead of the reply
+    Garbage,        // a report of random bytes instead of the reply
+    NoHeartbeat,    // the heartbeat event stops (everything else goes on)
+};
+
+struct CSimFault
+{
+    static constexpr int AllCommands = -1;
+
+    ESimFault kind = ESimFault::None;
+    int command = AllCommands; // command code the fault applies to, or AllCommands
+    unsigned delayMs = 1500;   // ReplyDelay
+    unsigned count = 150;      // Flood: number of reports
+    bool once = false;         // cleared after it struck once
+
+    bool AppliesTo(uint8_t code) const { return command == AllCommands || command == code; }
+    static const char* Name(ESimFault kind);
+    // From a name as the command line writes it ("no-reply", "delay", ...); false when unknown.
+    static bool FromName(const char* name, ESimFault& kind);
+};
+
+#endif // CSIMFAULT_H

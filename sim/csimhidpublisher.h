@@ -1,0 +1,108 @@
+#ifndef CSIMHIDPUBLISHER_H
+#define CSIMHIDPUBLISHER_H
+
+// Publishes one HID interface under a fake kernel tree (ZELVO_HID_ROOT), the
+// way the kernel presents a USB HID device: sysfs entries for the interface,
+// its HID device and its USB device, and a SOCK_SEQPACKET socket as the node
+// that behaves as hidraw does for a device without report IDs.
+//
+// Plain C++ and POSIX (no Qt), so that simulators and tests of any layer can use it.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct CSimHidDescription
+{
+    std::string name; // hidraw name; empty = first free "hidrawN" under the root
+    uint16_t vendorId = 0x22F1, productId = 0x0010, bcdDevice = 0x0100;
+    std::string manufacturer, product, serial;
+    uint16_t inputLength = 65, outputLength = 65; // report-ID byte included
+    std::string usbPort; // USB device position, e.g. "1-2" (under usb1) or "usb2/2-1"; empty = a free one
+
+    // Optional: the report descriptor to publish as it stands (e.g. a keyboard's);
+    // empty = one that describes inputLength/outputLength, vendor-defined, no report IDs.
+    std::vector<uint8_t> reportDescriptor;
+    uint16_t bus = 0x0003; // HID bus type written into HID_ID (3 = USB)
+};
+
+class CSimHidPublisher
+{
+public:
+    // Report-ID byte first, as written by the host.
+    using OutputHandler = std::function<void(const uint8_t* report, size_t length)>;
+
+    CSimHidPublisher();
+    virtual ~CSimHidPublisher(); // unpublishes
+
+    CSimHidPublisher(const CSimHidPublisher&) = delete;
+    CSimHidPublisher& operator=(const CSimHidPublisher&) = delete;
+
+    // Called on the publisher's own thread, one call per output report.
+    void SetOutputHandler(OutputHandler handler);
+
+    bool Publish(const std::string& root, const CSimHidDescription& description, std::string* error);
+    // Removes the entries as an unplugged device disappears; connections see a hangup.
+    // Must not be called from within the output handler.
+    void Unpublish();
+    bool IsPublished() const;
+
+    // Payload WITHOUT the report-ID byte; padded or cut to inputLength - 1; goes to
+    // every connection; never blocks: a connection whose queue is full loses it.
+    void SendInputReport(const uint8_t* payload, size_t length);
+
+    std::string NodePath() const;
+    // Open connections. A host's connect() that has returned counts at once (and gets
+    // every report sent after it), even before the publisher's thread has seen it.
+    size_t ConnectionCount() const;
+
+    // Connections accepted since Publish, including closed ones: a foreign device's
+    // node must never be opened, and this shows whether it was.
+    size_t AcceptedCount() const;
+    // While false, output reports are left unread (the host's writes then stall, as
+    // against a device that stops taking reports). Default true.
+    void SetReceiving(bool on);
+    std::string Name() const;
+    std::string SysfsEntry() const;    // R/sys/class/hidraw/<name>
+    std::string UsbDevicePath() const; // the USB device directory U
+    std::string HidDevicePath() const; // the HID device directory D
+
+    // A report descriptor for the given lengths (report-ID byte included), vendor
+    // page 0xFF00, no report IDs.
+    static std::vector<uint8_t> MakeVendorDescriptor(uint16_t inputLength, uint16_t outputLength);
+
+private:
+    void Run();
+    void CloseAllLocked();
+    void RemoveEntries();
+    void Wake();
+    void AcceptPendingLocked() const;
+
+    mutable std::mutex m_Mutex;
+    OutputHandler m_Handler;
+    mutable std::vector<int> m_Connections;
+    int m_nListen = -1;
+    int m_nWake = -1; // eventfd that wakes the publisher thread
+    std::thread m_Thread;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bReceiving{true};
+    std::atomic<bool> m_bPublished{false};
+    mutable std::atomic<size_t> m_nAccepted{0};
+    uint16_t m_nInputLength = 65;
+    uint16_t m_nOutputLength = 65;
+
+    std::string m_strName;
+    std::string m_strNode;
+    std::string m_strClassEntry;
+    std::string m_strUsbDevice;
+    std::string m_strUsbPortName;
+    std::string m_strInterface;
+    std::string m_strHidDevice;
+};
+
+#endif // CSIMHIDPUBLISHER_H

@@ -1,0 +1,213 @@
+// Welcome page: user data, the installer's name, unlock and the clock
+// synchronisation, against the simulated limiter.
+#include "appfixture.h"
+#include "cloginname.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QtTest>
+
+namespace
+{
+const char* const UserdataFormat = "dddd, dd MMMM yyyy  hh:mm:ss";
+}
+
+class TestWelcome : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userdataNeverWrittenThenShownWithItsDate();
+    void userdataWrittenOncePerUnlock();
+    void clockSyncSendsSevenBytes();
+    void failingUserdataWriteLocksAgain();
+    void installerNameDialog_data();
+    void installerNameDialog();
+    void nameSuggestionIsLoginThenLastName();
+
+private:
+    static void Unlock(CAppFixture& f, const QString& name)
+    {
+        f.Window()->Prompts().PrepareText(name);
+        f.Find<QPushButton>("pushButtonUnlock")->click();
+    }
+};
+
+void TestWelcome::userdataNeverWrittenThenShownWithItsDate()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    // A limiter that never received user data has no date to show.
+    QCOMPARE(f.Find<QLabel>("labelUserdataTimestamp")->text(), QString());
+    QCOMPARE(f.Find<QLabel>("labelUserdataUsername")->text(), QString());
+
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 27, 0));
+    w->Clock().SetFixed(when);
+    Unlock(f, QStringLiteral("Jane Doe"));
+    QVERIFY(!w->IsLocked());
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QCOMPARE(f.StatusText(), QStringLiteral("Limiter clock is now synchronized."));
+    QCOMPARE(f.CommandCount(0x21), 1);
+
+    // The next start reads the record back: whole minutes, seconds 00.
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    const QString expected = QLocale::system().toString(when, QLatin1String(UserdataFormat));
+    QCOMPARE(f.Find<QLabel>("labelUserdataTimestamp")->text(), expected);
+    QVERIFY(expected.endsWith(QLatin1String("2024  14:27:00")));
+    QCOMPARE(f.Find<QLabel>("labelUserdataUsername")->text(), QStringLiteral("Jane Doe"));
+}
+
+void TestWelcome::userdataWrittenOncePerUnlock()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(1)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+
+    Unlock(f, QStringLiteral("Installer One"));
+    QCOMPARE(f.StatusText(), QStringLiteral("Limiter is now unlocked. Changes can be stored."));
+    QCOMPARE(f.StatusStyle(), QString());
+    QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    QVERIFY(f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(f.Find<QWidget>("pushButtonStoreBypasses")->isEnabled());
+    // Unlocking alone writes nothing.
+    QCOMPARE(f.CommandCount(0x21), 0);
+
+    QPushButton* sync = f.Find<QPushButton>("pushButtonSyncTime");
+    sync->click();
+    sync->click();
+    QCOMPARE(f.CommandCount(0x02), 2);
+    QCOMPARE(f.CommandCount(0x21), 1);
+
+    // A new unlock writes the name again with the next change.
+    w->Lock(true);
+    QVERIFY(w->IsLocked());
+    Unlock(f, QStringLiteral("Installer Two"));
+    QVERIFY(!w->IsLocked());
+    sync->click();
+    const auto names = f.Commands(0x21);
+    QCOMPARE(int(names.size()), 2);
+    const QByteArray expected = QByteArrayLiteral("Installer Two");
+    QCOMPARE(int(names[1][2]), expected.size() + 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(names[1].data() + 3), expected.size() + 1),
+             expected + QByteArray(1, '\0'));
+    QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QStringLiteral("Installer Two"));
+}
+
+void TestWelcome::clockSyncSendsSevenBytes()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(4)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    // Sunday, 31 December 2023, 23:59:58.
+    w->Clock().SetFixed(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
+    Unlock(f, QStringLiteral("Clock Setter"));
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    const auto clocks = f.Commands(0x02);
+    QCOMPARE(int(clocks.size()), 1);
+    const std::vector<uint8_t> expected{0x02, 0, 7, 59, 23, 31, 12, 23, 6, 58};
+    QVERIFY(clocks[0].size() >= expected.size());
+    QCOMPARE(std::vector<uint8_t>(clocks[0].begin(), clocks[0].begin() + expected.size()), expected);
+    QCOMPARE(f.StatusText(), QStringLiteral("Limiter clock is now synchronized."));
+    // The clock labels show the window's "now".
+    w->UpdateClockLabels();
+    QCOMPARE(f.Find<QLabel>("labelCurrentSystemTime")->text(), QStringLiteral("23:59:58"));
+    QCOMPARE(f.Find<QLabel>("labelCurrentSystemDate")->text(),
+             QLocale::system().toString(QDate(2023, 12, 31), QStringLiteral("dddd, dd MMMM yyyy")));
+}
+
+void TestWelcome::failingUserdataWriteLocksAgain()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    Unlock(f, QStringLiteral("Jane Doe"));
+    QVERIFY(!w->IsLocked());
+
+    f.Simulator()->SetFault(ESimFault::StatusZero, 0x21);
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QCOMPARE(f.StatusText(), QStringLiteral("Failed to store user data. Limiter is now locked again."));
+    QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
+    QVERIFY(w->IsLocked());
+    QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+
+    // Once the limiter takes it again, a new unlock and sync store the name.
+    f.Simulator()->ClearFaults();
+    Unlock(f, QStringLiteral("Jane Doe"));
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(!w->IsLocked());
+    QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QStringLiteral("Jane Doe"));
+}
+
+void TestWelcome::installerNameDialog_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("cancel") << true << "" << false << "";
+    QTest::newRow("empty") << false << "   " << false << "";
+    QTest::newRow("trimmed") << false << "  Jane Doe  " << true << "Jane Doe";
+    QTest::newRow("utf-8") << false << QStringLiteral("Zoë Ångström") << true
+                           << QStringLiteral("Zoë Ångström");
+    QTest::newRow("49 bytes") << false << QString(49, QLatin1Char('x')) << true
+                              << QString(49, QLatin1Char('x'));
+    QTest::newRow("50 bytes") << false << QString(50, QLatin1Char('x')) << false << "";
+    // 25 two-byte characters are 50 bytes.
+    QTest::newRow("50 bytes utf-8") << false << QString(25, QChar(0xE9)) << false << "";
+}
+
+void TestWelcome::installerNameDialog()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, answer);
+    QFETCH(bool, unlocked);
+    QFETCH(QString, stored);
+
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    QCOMPARE(w->MaxInstallerNameBytes(), 49);
+    if (cancel)
+        w->Prompts().PrepareCancel();
+    else
+        w->Prompts().PrepareText(answer);
+    f.Find<QPushButton>("pushButtonUnlock")->click();
+    QCOMPARE(!w->IsLocked(), unlocked);
+    QCOMPARE(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), !unlocked);
+    if (cancel)
+        QCOMPARE(f.StatusText(), QStringLiteral("Connected to Limiter."));
+    else if (!unlocked)
+        QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
+    if (!unlocked)
+        return;
+    QCOMPARE(w->Installer(), stored);
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(!w->IsLocked());
+    QCOMPARE(QString::fromUtf8(QByteArray::fromStdString(f.Simulator()->State().userName)), stored);
+}
+
+void TestWelcome::nameSuggestionIsLoginThenLastName()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    Unlock(f, QStringLiteral("Given Name"));
+    QCOMPARE(w->Prompts().LastSuggestion(), CLoginName::FullName());
+    w->Lock(true);
+    Unlock(f, QStringLiteral("Other Name"));
+    QCOMPARE(w->Prompts().LastSuggestion(), QStringLiteral("Given Name"));
+    QCOMPARE(w->Installer(), QStringLiteral("Other Name"));
+}
+
+QTEST_MAIN(TestWelcome)
+#include "tst_welcome.moc"

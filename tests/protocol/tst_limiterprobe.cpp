@@ -1,0 +1,161 @@
+// limiterprobe as a user runs it: a separate process against devices published
+// under a temporary ZELVO_HID_ROOT, next to a foreign device it must not open.
+#include "csimhidpublisher.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <atomic>
+
+class TestLimiterProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listsAndIdentifies();
+    void identifyWithoutAnswer();
+    void noLimiter();
+    void help();
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+    };
+    Result Run(const QStringList& args);
+    bool PublishLimiter(bool answer);
+    bool PublishForeign();
+
+    QTemporaryDir* m_pDir = nullptr;
+    CSimHidPublisher* m_pLimiter = nullptr;
+    CSimHidPublisher* m_pForeign = nullptr;
+};
+
+void TestLimiterProbe::init()
+{
+    m_pDir = new QTemporaryDir;
+    QVERIFY(m_pDir->isValid());
+    m_pLimiter = new CSimHidPublisher;
+    m_pForeign = new CSimHidPublisher;
+}
+
+void TestLimiterProbe::cleanup()
+{
+    delete m_pForeign;
+    delete m_pLimiter;
+    delete m_pDir;
+    m_pForeign = m_pLimiter = nullptr;
+    m_pDir = nullptr;
+}
+
+TestLimiterProbe::Result TestLimiterProbe::Run(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVO_HID_ROOT"), m_pDir->path());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(LIMITERPROBE_PATH), args);
+    Result r;
+    if (!p.waitForFinished(120000))
+    {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAll());
+    return r;
+}
+
+bool TestLimiterProbe::PublishLimiter(bool answer)
+{
+    m_pLimiter->SetOutputHandler(
+        [this, answer](const uint8_t* report, size_t length)
+        {
+            if (!answer || length < 2 || report[1] != 0x00)
+                return;
+            // CMD_GET_SYSTEMINFO: model 3, firmware 4.5, serial 0020-07-00123.
+            const uint8_t reply[3 + 16] = {0x00, 1, 16, 0, 45, 10, 0x06, 123, 0, 7, 64, 3};
+            m_pLimiter->SendInputReport(reply, sizeof reply);
+        });
+    CSimHidDescription d;
+    d.name = "hidraw1";
+    d.manufacturer = "Zelvo";
+    d.product = "Limiter";
+    d.serial = "SN0001";
+    std::string error;
+    const bool ok = m_pLimiter->Publish(m_pDir->path().toStdString(), d, &error);
+    if (!ok)
+        qWarning("publish: %s", error.c_str());
+    return ok;
+}
+
+bool TestLimiterProbe::PublishForeign()
+{
+    CSimHidDescription d;
+    d.name = "hidraw0";
+    d.vendorId = 0x046D;
+    d.productId = 0xC31C;
+    d.manufacturer = "Keys";
+    d.product = "Keyboard";
+    d.inputLength = 9;
+    d.outputLength = 2;
+    std::string error;
+    return m_pForeign->Publish(m_pDir->path().toStdString(), d, &error);
+}
+
+void TestLimiterProbe::listsAndIdentifies()
+{
+    QVERIFY(PublishForeign());
+    QVERIFY(PublishLimiter(true));
+
+    Result r = Run({});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(QLatin1String("/dev/hidraw1  vid=22f1 pid=0010")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QLatin1String("product=\"Limiter\"")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QLatin1String("serial=\"SN0001\"")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QLatin1String("in=65 out=65")), qPrintable(r.out));
+    QVERIFY2(!r.out.contains(QLatin1String("hidraw0")), qPrintable(r.out));
+    QVERIFY(!r.out.contains(QLatin1String("model=")));
+
+    r = Run({QStringLiteral("--identify")});
+    if (qEnvironmentVariableIsSet("SHOW_PROBE_OUTPUT"))
+        qInfo().noquote() << r.out;
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(QLatin1String("model=VRK3TS firmware=v4.5 serial=0020-07-00123")),
+             qPrintable(r.out));
+    // The foreign keyboard was never opened.
+    QCOMPARE(m_pForeign->AcceptedCount(), size_t(0));
+}
+
+void TestLimiterProbe::identifyWithoutAnswer()
+{
+    QVERIFY(PublishLimiter(false));
+    const Result r = Run({QStringLiteral("--identify")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains(QLatin1String("identify failed: no reply")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QLatin1String("No limiter answered.")), qPrintable(r.out));
+}
+
+void TestLimiterProbe::noLimiter()
+{
+    QVERIFY(PublishForeign());
+    const Result r = Run({QStringLiteral("--identify")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains(QLatin1String("No limiter found.")), qPrintable(r.out));
+    QCOMPARE(m_pForeign->AcceptedCount(), size_t(0));
+}
+
+void TestLimiterProbe::help()
+{
+    const Result r = Run({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains(QLatin1String("--identify")));
+}
+
+QTEST_GUILESS_MAIN(TestLimiterProbe)
+#include "tst_limiterprobe.moc"

@@ -1,0 +1,619 @@
+// The simulated limiter as the tool meets it: published under a temporary
+// ZELVO_HID_ROOT, found by the HID manager, driven through CAppDataHandler.
+#include "cappdatahandler.h"
+#include "climitersimulator.h"
+#include "cusbhiddevice.h"
+#include "cusbhidmanager.h"
+#include "cusbhidpipe.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Receives the handler's signals on the test thread, as the window does.
+class CSimReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QList<ev_event_t> events;
+    QList<bool> dataAvailable;
+
+    int Count(uint8_t code) const
+    {
+        int n = 0;
+        for (const ev_event_t& e : events)
+            n += e.code == code;
+        return n;
+    }
+
+public slots:
+    void slot_DataAvailable(CAppDataHandler*, bool ok) { dataAvailable.append(ok); }
+    void slot_pAsyncEvent(CAppDataHandler*, ev_event_t e) { events.append(e); }
+    void slot_pAsyncDebug(CAppDataHandler*, CAppReplyReport) {}
+};
+
+namespace
+{
+QByteArray Bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b.append(char(v));
+    return b;
+}
+
+CSimConfig ModelConfig(int model, uint16_t reportSize = 64)
+{
+    CSimConfig c;
+    CSimConfig::ForModelCode(model, c);
+    c.clockStart = "2024-03-04 12:00:00";
+    c.inputPayload = c.outputPayload = reportSize;
+    return c;
+}
+
+// One simulator, the manager that found it and the handler attached to it.
+struct CSimRig
+{
+    QTemporaryDir dir;
+    std::unique_ptr<CLimiterSimulator> sim;
+    CSimReceiver receiver;
+    CAppDataHandler handler;
+    std::unique_ptr<CUsbHidManager> manager;
+
+    ~CSimRig() { Detach(); }
+
+    bool Start(const CSimConfig& config)
+    {
+        if (!dir.isValid())
+            return false;
+        qputenv("ZELVO_HID_ROOT", QFile::encodeName(dir.path()));
+        sim = std::make_unique<CLimiterSimulator>(config);
+        sim->SetTraceEnabled(true);
+        std::string error;
+        if (!sim->Start(dir.path().toStdString(), &error))
+        {
+            qWarning("start: %s", error.c_str());
+            return false;
+        }
+        return Attach();
+    }
+
+    bool Attach()
+    {
+        Detach();
+        manager = std::make_unique<CUsbHidManager>();
+        manager->setFilter(0x22F1, 0x0010, std::string(), std::string(), -1);
+        if (manager->enumerate() != 0 || manager->deviceCount() == 0)
+            return false;
+        CUsbHidPipe* pipe = manager->device(0)->pipe(0);
+        if (!pipe)
+            return false;
+        handler.ConnectSignals(&receiver, &CSimReceiver::slot_DataAvailable, &CSimReceiver::slot_pAsyncEvent,
+                               &CSimReceiver::slot_pAsyncDebug, true);
+        handler.setPipe(pipe);
+        if (!handler.startReading())
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (sim->ConnectionCount() == 0 && t.elapsed() < 30000)
+            QTest::qWait(5);
+        return sim->ConnectionCount() > 0;
+    }
+
+    void Detach()
+    {
+        manager.reset(); // stops the reader before the pipe goes
+        handler.setPipe(nullptr);
+    }
+
+    // The last command the device received: header and the data its length names.
+    QByteArray LastCommand() const
+    {
+        const std::vector<CSimTraceEntry> trace = sim->Trace();
+        for (auto it = trace.rbegin(); it != trace.rend(); ++it)
+            if (it->direction == CSimTraceEntry::In && it->payload.size() >= 3)
+                return QByteArray(reinterpret_cast<const char*>(it->payload.data()), 3 + it->payload[2]);
+        return QByteArray();
+    }
+};
+
+enum Needs
+{
+    Always,
+    Calendar,
+    PeakLimiter,
+};
+
+struct CCommandCase
+{
+    const char* name;
+    Needs needs;
+    std::function<bool(CAppDataHandler&, int model)> op; // returns the handler's result plus its own checks
+    std::function<QByteArray(int model)> sent;           // command, parameter, length, data
+    std::function<bool(const CSimDeviceState&, int model)> effect;
+};
+
+const uint8_t kDay[9] = {0, 6, 12, 0, 10, 0, 30, 22, 31};
+const uint8_t kBypass[10] = {0, 9, 1, 6, 24, 30, 17, 2, 6, 24};
+
+QByteArray Fixed(QByteArray b)
+{
+    return b;
+}
+
+const std::vector<CCommandCase>& Cases()
+{
+    static const std::vector<CCommandCase> cases = {
+        {"GetSystemInfo", Always,
+         [](CAppDataHandler& h, int model) {
+             return h.GetSystemInfo() && h.m_SystemInfo.Model() == model && h.m_SystemInfo.SoftwareVersion() == 50 &&
+                    h.m_SystemInfo.HasLimiterControl() &&
+                    h.m_SystemInfo.SerialNumberText() ==
+                        QString("0021-%1-%2").arg(7 + model, 2, 10, QChar('0')).arg(123 + 11 * model, 5, 10, QChar('0'));
+         },
+         [](int) { return Bytes({0x00, 0, 0}); }, nullptr},
+        {"GetDeviceClock", Always,
+         [](CAppDataHandler& h, int) {
+             QDateTime t;
+             return h.GetDeviceClock(t) && t.date() == QDate(2024, 3, 4) && t.time().hour() == 12;
+         },
+         [](int) { return Bytes({0x01, 0, 0}); }, nullptr},
+        {"SetDeviceClock", Always,
+         [](CAppDataHandler& h, int) { return h.SetDeviceClock(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58))); },
+         [](int) { return Bytes({0x02, 0, 7, 59, 23, 31, 12, 23, 6, 58}); },
+         [](const CSimDeviceState& s, int) { return s.clockSet && s.clock.rfind("202", 0) == 0; }},
+        {"GetUserdata (never written)", Always,
+         [](CAppDataHandler& h, int) {
+             QDateTime t;
+             QString name = "x";
+             return h.GetUserdata(t, name) && !t.isValid() && name.isEmpty();
+         },
+         [](int) { return Bytes({0x20, 0, 0}); }, nullptr},
+        {"SetUserdata", Always, [](CAppDataHandler& h, int) { return h.SetUserdata(QString::fromUtf8("J\xC3\xB6rg")); },
+         [](int) { return Bytes({0x21, 0, 6, 'J', 0xC3, 0xB6, 'r', 'g', 0}); },
+         [](const CSimDeviceState& s, int) { return s.userName == "J\xC3\xB6rg"; }},
+        {"GetSettingList", Always,
+         [](CAppDataHandler& h, int) {
+             CSettingList list;
+             return h.GetSettingList(list) && list.Count() == 11 && list.IsValid() &&
+                    list.At(0)->name == QString::fromLatin1("Param\xE8tres version") &&
+                    list.At(8)->SignedValue() == -100;
+         },
+         [](int) { return Bytes({0x04, 11, 0}); }, nullptr},
+        {"GetSetting", Always,
+         [](CAppDataHandler& h, int model) {
+             CSettingList list;
+             uint16_t value = 0;
+             return h.GetSettingList(list) && h.GetSetting(list, 9, value) &&
+                    int16_t(value) == (model == 4 ? -200 : 0);
+         },
+         [](int) { return Bytes({0x05, 9, 0}); }, nullptr},
+        {"SetSetting", Always,
+         [](CAppDataHandler& h, int) {
+             CSettingList list;
+             return h.GetSettingList(list) && h.SetSetting(list, 8, uint16_t(-150));
+         },
+         [](int) { return Bytes({0x06, 8, 2, 0x6A, 0xFF}); },
+         [](const CSimDeviceState& s, int) { return int16_t(s.settings[8].value) == -150 && s.threshold == -150; }},
+        {"SetLimiterThreshold", Always, [](CAppDataHandler& h, int) { return h.SetLimiterThreshold(-123); },
+         [](int) { return Bytes({0x50, 0, 2, 0x85, 0xFF}); },
+         [](const CSimDeviceState& s, int) { return s.threshold == -123; }},
+        {"SetLimiterOutput", Always,
+         [](CAppDataHandler& h, int model) { return h.SetLimiterOutput(model == 4 ? -250 : -50); },
+         [](int model) { return model == 4 ? Bytes({0x51, 0, 2, 0x06, 0xFF}) : Bytes({0x51, 0, 2, 0xCE, 0xFF}); },
+         [](const CSimDeviceState& s, int model) { return s.output == (model == 4 ? -250 : -50); }},
+        {"SetLimiterSwitches", Always, [](CAppDataHandler& h, int) { return h.SetLimiterSwitches(6); },
+         [](int) { return Bytes({0x52, 0, 2, 6, 0}); },
+         [](const CSimDeviceState& s, int) { return s.switches == 6; }},
+        {"SetPeakThresholdOffset", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakThresholdOffset(-5); },
+         [](int) { return Bytes({0x60, 0, 1, 0xFB}); },
+         [](const CSimDeviceState& s, int) { return s.peakThresholdOffset == -5; }},
+        {"SetPeakTriggerLevel", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakTriggerLevel(127); },
+         [](int) { return Bytes({0x61, 0, 1, 0x7F}); },
+         [](const CSimDeviceState& s, int) { return s.peakTriggerLevel == 127; }},
+        {"SetPeakReductionLevel", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakReductionLevel(-128); },
+         [](int) { return Bytes({0x62, 0, 1, 0x80}); },
+         [](const CSimDeviceState& s, int) { return s.peakReductionLevel == -128; }},
+        {"SetPeakAttackTime", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakAttackTime(300); },
+         [](int) { return Bytes({0x63, 0, 2, 0x2C, 0x01}); },
+         [](const CSimDeviceState& s, int) { return s.peakAttackTime == 300; }},
+        {"SetPeakReleaseTime", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakReleaseTime(500, true); },
+         [](int) { return Bytes({0x64, 0, 2, 0xF4, 0x81}); },
+         [](const CSimDeviceState& s, int) { return s.peakReleaseTime == 33268; }},
+        {"GetCalendarInfo", Calendar,
+         [](CAppDataHandler& h, int) {
+             cal_info_t info;
+             // The clock was set to New Year's Eve 23:59:58 above: the factory New Year bypass is on.
+             return h.GetCalendarInfo(info) && info.TimeslotsUsable() && info.BypassesUsable() &&
+                    info.FullBypassFormat() && info.HasCurrentSlot() && info.currentBypass == 0;
+         },
+         [](int) { return Bytes({0x40, 0, 0}); }, nullptr},
+        {"GetTimeslotDay", Calendar,
+         [](CAppDataHandler& h, int) {
+             uint8_t day[9] = {};
+             const uint8_t expected[9] = {0, 0, 10, 0, 9, 0, 0, 23, 6}; // Sunday
+             return h.GetTimeslotDay(6, day) && std::equal(day, day + 9, expected);
+         },
+         [](int) { return Bytes({0x41, 6, 0}); }, nullptr},
+        {"SetTimeslotDay", Calendar, [](CAppDataHandler& h, int) { return h.SetTimeslotDay(3, kDay); },
+         [](int) { return Bytes({0x42, 3, 9, 0, 6, 12, 0, 10, 0, 30, 22, 31}); },
+         [](const CSimDeviceState& s, int) {
+             return s.stagedTimeslots[3] == std::vector<uint8_t>(kDay, kDay + 9) &&
+                    s.timeslots[3] != s.stagedTimeslots[3];
+         }},
+        {"CommitTimeslots", Calendar, [](CAppDataHandler& h, int) { return h.CommitTimeslots(); },
+         [](int) { return Bytes({0x43, 0, 0}); },
+         [](const CSimDeviceState& s, int) { return s.timeslotCommits == 1; }},
+        {"GetBypassEntry", Calendar,
+         [](CAppDataHandler& h, int) {
+             uint8_t entry[10] = {};
+             const uint8_t expected[10] = {0, 20, 31, 12, 100, 0, 4, 1, 1, 100};
+             return h.GetBypassEntry(0, entry, 10) && std::equal(entry, entry + 10, expected);
+         },
+         [](int) { return Bytes({0x44, 0, 0}); }, nullptr},
+        {"SetBypassEntry", Calendar, [](CAppDataHandler& h, int) { return h.SetBypassEntry(9, kBypass, 10); },
+         [](int) { return Bytes({0x45, 9, 10, 0, 9, 1, 6, 24, 30, 17, 2, 6, 24}); },
+         [](const CSimDeviceState& s, int) {
+             return s.stagedBypasses[9] == std::vector<uint8_t>(kBypass, kBypass + 10) && s.bypasses[9] != s.stagedBypasses[9];
+         }},
+        {"CommitBypasses", Calendar, [](CAppDataHandler& h, int) { return h.CommitBypasses(); },
+         [](int) { return Bytes({0x46, 0, 0}); },
+         [](const CSimDeviceState& s, int) { return s.bypassCommits == 1; }},
+        {"LedTestB0", Always, [](CAppDataHandler& h, int) { return h.LedTestB0(0xE0); },
+         [](int) { return Bytes({0xB0, 0, 1, 0xE0}); }, nullptr},
+        {"LedTestB2", Always, [](CAppDataHandler& h, int) { return h.LedTestB2(0xFF); },
+         [](int) { return Bytes({0xB2, 0, 1, 0xFF}); }, nullptr},
+        {"SetDebugMode", Always, [](CAppDataHandler& h, int) { return h.SetDebugMode(0); },
+         [](int) { return Bytes({0xB8, 0, 1, 0}); },
+         [](const CSimDeviceState& s, int) { return s.debugMode; }},
+        {"SetVolume", Always, [](CAppDataHandler& h, int) { return h.SetVolume(-2000); },
+         [](int) { return Bytes({0xB9, 0, 2, 0x30, 0xF8}); },
+         [](const CSimDeviceState& s, int) { return s.volume == -2000; }},
+        {"ServiceB1", Always, [](CAppDataHandler& h, int) { return h.ServiceB1(0x11); },
+         [](int) { return Bytes({0xB1, 0, 1, 0x11}); }, nullptr},
+        {"ServiceB3", Always, [](CAppDataHandler& h, int) { return h.ServiceB3(0x33); },
+         [](int) { return Bytes({0xB3, 0, 1, 0x33}); }, nullptr},
+        {"ServiceB4", Always, [](CAppDataHandler& h, int) { return h.ServiceB4(0x1234, 9); },
+         [](int) { return Bytes({0xB4, 0, 3, 0x34, 0x12, 9}); },
+         [](const CSimDeviceState& s, int) { return s.lastServiceCode == 0xB4; }},
+        {"ServiceB5", Always, [](CAppDataHandler& h, int) { return h.ServiceB5(0x55AA); },
+         [](int) { return Bytes({0xB5, 0, 2, 0xAA, 0x55}); }, nullptr},
+        {"ServiceB6", Always, [](CAppDataHandler& h, int) { return h.ServiceB6(7); },
+         [](int) { return Bytes({0xB6, 0, 5, 0x6B, 0xB6, 0xA5, 0x5A, 7}); },
+         [](const CSimDeviceState& s, int) { return s.lastServiceCode == 0xB6; }},
+        {"ServiceB7", Always, [](CAppDataHandler& h, int) { return h.ServiceB7(0x0102); },
+         [](int) { return Bytes({0xB7, 0, 2, 0x02, 0x01}); }, nullptr},
+        {"Service30", Always, [](CAppDataHandler& h, int) { return h.Service30(3); },
+         [](int) { return Bytes({0x30, 0, 1, 3}); }, nullptr},
+        {"Service1F", Always,
+         [](CAppDataHandler& h, int) {
+             const uint8_t data[4] = {1, 2, 0xFE, 0};
+             CAppReplyReport reply;
+             return h.Service1F(data, 4, reply) && reply.length() == 4 && reply.byteAt(2) == 0xFE;
+         },
+         [](int) { return Bytes({0x1F, 0, 4, 1, 2, 0xFE, 0}); }, nullptr},
+    };
+    return cases;
+}
+} // namespace
+
+class TestLimiterSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCommand_data();
+    void everyCommand();
+    void readWholeState_data();
+    void readWholeState();
+    void calendarCommit();
+    void userdataTimeStamp();
+    void faults_data();
+    void faults();
+    void faultForOneCommand();
+    void lateReplyIsDiscarded();
+    void floodOverflowsQueue();
+    void heartbeatStops();
+    void unplugAndReplug();
+    void traceAndStop();
+};
+
+void TestLimiterSimulator::everyCommand_data()
+{
+    QTest::addColumn<int>("model");
+    for (int m = 0; m < 5; ++m)
+        QTest::newRow(CSimConfig::ModelName(m).c_str()) << m;
+}
+
+void TestLimiterSimulator::everyCommand()
+{
+    QFETCH(int, model);
+    CSimRig rig;
+    const CSimConfig config = ModelConfig(model);
+    QVERIFY(rig.Start(config));
+    for (const CCommandCase& c : Cases())
+    {
+        const bool supported = c.needs == Always || (c.needs == Calendar && config.hasCalendar) ||
+                               (c.needs == PeakLimiter && (config.features & 0x04));
+        rig.sim->ClearTrace();
+        const bool result = c.op(rig.handler, model);
+        QVERIFY2(result == supported,
+                 qPrintable(QString("%1: %2 (%3)").arg(c.name).arg(result).arg(rig.handler.LastError())));
+        QCOMPARE(rig.LastCommand().toHex(' '), Fixed(c.sent(model)).toHex(' '));
+        if (supported && c.effect)
+            QVERIFY2(c.effect(rig.sim->State(), model), c.name);
+    }
+}
+
+void TestLimiterSimulator::readWholeState_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("reportSize");
+    for (int size : {32, 64})
+        for (int m = 0; m < 5; ++m)
+            QTest::addRow("%s/%d", CSimConfig::ModelName(m).c_str(), size) << m << size;
+}
+
+void TestLimiterSimulator::readWholeState()
+{
+    QFETCH(int, model);
+    QFETCH(int, reportSize);
+    CSimRig rig;
+    CSimConfig config = ModelConfig(model, uint16_t(reportSize));
+    QVERIFY(rig.Start(config));
+    QCOMPARE(int(rig.manager->device(0)->pipe(0)->inputReportLength()), reportSize + 1);
+    QVERIFY(rig.handler.GetSystemInfo());
+    QCOMPARE(int(rig.handler.m_SystemInfo.Model()), model);
+    CSettingList list;
+    QVERIFY(rig.handler.GetSettingList(list));
+    QCOMPARE(list.Count(), 11);
+    // Short reports cut long names to what fits; the entries stay valid.
+    QVERIFY(list.At(3)->name.startsWith("Sanction reset"));
+    if (config.hasCalendar)
+    {
+        cal_info_t info;
+        QVERIFY(rig.handler.GetCalendarInfo(info));
+        uint8_t day[9];
+        for (uint8_t d = 0; d < 7; ++d)
+            QVERIFY(rig.handler.GetTimeslotDay(d, day));
+        uint8_t entry[10];
+        for (uint8_t b = 0; b < 10; ++b)
+            QVERIFY(rig.handler.GetBypassEntry(b, entry, info.BypassEntryLength()));
+    }
+    const QString name = QString(49, QChar('a'));
+    const bool fits = 49 + 1 <= reportSize - 4;
+    QCOMPARE(rig.handler.SetUserdata(fits ? name : name.left(reportSize - 5)), true);
+    QDateTime stamp;
+    QString back;
+    QVERIFY(rig.handler.GetUserdata(stamp, back));
+    QCOMPARE(back, fits ? name : name.left(reportSize - 3 - 6));
+    QVERIFY(stamp.isValid());
+    // The event stream arrives with the front-panel codes of the model.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_SYS_ALIVE) >= 2, 10000);
+    for (uint8_t code : {EV_FP_LEDS, EV_FP_TIMESLOT_LEDS, EV_CLK_TIME, EV_CLK_COLON, EV_LIM_THRESHOLD, EV_LIM_OUTPUT})
+        QVERIFY2(rig.receiver.Count(code) > 0, qPrintable(QString::number(code)));
+    const bool lock = model == 4;
+    QCOMPARE(rig.receiver.Count(EV_FP_PEAK_LEFT) > 0, !lock);
+    QCOMPARE(rig.receiver.Count(EV_FP_LEVEL) > 0, lock);
+}
+
+void TestLimiterSimulator::calendarCommit()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    cal_info_t info;
+    uint8_t before[9], after[9];
+    QVERIFY(rig.handler.GetTimeslotDay(3, before));
+    // A transfer that ends without its store command stores nothing.
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    QVERIFY(rig.handler.SetTimeslotDay(3, kDay));
+    QVERIFY(rig.handler.SetBypassEntry(9, kBypass, 10));
+    QVERIFY(rig.handler.GetTimeslotDay(3, after));
+    QVERIFY(std::equal(before, before + 9, after));
+    // The next transfer starts afresh: committing it does not bring the abandoned day back.
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    QVERIFY(rig.handler.CommitTimeslots());
+    QVERIFY(rig.handler.CommitBypasses());
+    QVERIFY(rig.handler.GetTimeslotDay(3, after));
+    QVERIFY(std::equal(before, before + 9, after));
+    uint8_t entry[10];
+    QVERIFY(rig.handler.GetBypassEntry(9, entry, 10));
+    QCOMPARE(int(entry[2]), 0);
+    // With the commit both tables are stored.
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    for (uint8_t d = 0; d < 7; ++d)
+        QVERIFY(rig.handler.SetTimeslotDay(d, kDay));
+    QVERIFY(rig.handler.CommitTimeslots());
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    QVERIFY(rig.handler.SetBypassEntry(9, kBypass, 10));
+    QVERIFY(rig.handler.CommitBypasses());
+    for (uint8_t d = 0; d < 7; ++d)
+    {
+        QVERIFY(rig.handler.GetTimeslotDay(d, after));
+        QVERIFY(std::equal(kDay, kDay + 9, after));
+    }
+    QVERIFY(rig.handler.GetBypassEntry(9, entry, 10));
+    QVERIFY(std::equal(kBypass, kBypass + 10, entry));
+    // The slot in force follows the stored table (Monday 12:00 is now slot 1, from 10:00).
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    QCOMPARE(int(info.currentDay), 0);
+    QCOMPARE(int(info.currentSlot), 1);
+    // A change of the slot in force is announced: Monday 09:59:58, and slot 1 begins at 10:00.
+    QVERIFY(rig.handler.SetDeviceClock(QDateTime(QDate(2024, 3, 4), QTime(9, 59, 58))));
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(rig.receiver.events.begin(), rig.receiver.events.end(),
+                                         [](const ev_event_t& e) { return e.code == EV_TS_CURRENT && e.data == 0x0001; }),
+                             15000);
+    // A date-only read of a full-format table fails on its length.
+    QVERIFY(!rig.handler.GetBypassEntry(0, entry, 6));
+}
+
+void TestLimiterSimulator::userdataTimeStamp()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(1)));
+    const QDateTime set(QDate(2024, 5, 6), QTime(7, 8, 0));
+    QVERIFY(rig.handler.SetDeviceClock(set));
+    QVERIFY(rig.handler.SetUserdata("Installer"));
+    QDateTime stamp;
+    QString name;
+    QVERIFY(rig.handler.GetUserdata(stamp, name));
+    QCOMPARE(name, QString("Installer"));
+    QCOMPARE(stamp.date(), set.date());
+    QCOMPARE(stamp.time().hour(), 7);
+    QCOMPARE(stamp.time().minute(), 8);
+    // The device clock ran on from the time it was set.
+    QDateTime now;
+    QVERIFY(rig.handler.GetDeviceClock(now));
+    QVERIFY(now >= QDateTime(QDate(2024, 5, 6), QTime(7, 8)) && now <= QDateTime(QDate(2024, 5, 6), QTime(7, 10)));
+}
+
+void TestLimiterSimulator::faults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("no reply") << int(ESimFault::NoReply);
+    QTest::newRow("status 0") << int(ESimFault::StatusZero);
+    QTest::newRow("wrong command") << int(ESimFault::WrongCommand);
+    QTest::newRow("wrong length") << int(ESimFault::WrongLength);
+    QTest::newRow("unasked reply first") << int(ESimFault::UnaskedReply);
+    QTest::newRow("garbage") << int(ESimFault::Garbage);
+}
+
+void TestLimiterSimulator::faults()
+{
+    QFETCH(int, kind);
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    QVERIFY(rig.handler.GetSystemInfo());
+    rig.sim->SetFault(ESimFault(kind));
+    CSystemInfo before = rig.handler.m_SystemInfo;
+    QVERIFY(!rig.handler.GetSystemInfo());
+    cal_info_t info;
+    QVERIFY(!rig.handler.GetCalendarInfo(info));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(rig.handler.m_SystemInfo.Bytes()), 16),
+             QByteArray(reinterpret_cast<const char*>(before.Bytes()), 16));
+    rig.sim->ClearFaults();
+    QVERIFY(rig.handler.GetSystemInfo());
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+}
+
+void TestLimiterSimulator::faultForOneCommand()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    CSimFault fault;
+    fault.kind = ESimFault::StatusZero;
+    fault.command = CMD_GET_CLOCK;
+    fault.once = true;
+    rig.sim->SetFault(fault);
+    QVERIFY(rig.handler.GetSystemInfo());
+    QDateTime t;
+    QVERIFY(!rig.handler.GetDeviceClock(t));
+    QVERIFY(rig.handler.GetDeviceClock(t)); // it struck once
+    QVERIFY(rig.sim->Faults().empty());
+}
+
+void TestLimiterSimulator::lateReplyIsDiscarded()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    CSimFault fault;
+    fault.kind = ESimFault::ReplyDelay;
+    fault.command = CMD_GET_SYSTEMINFO;
+    fault.delayMs = 1400;
+    rig.sim->SetFault(fault);
+    QVERIFY(!rig.handler.GetSystemInfo());
+    // The late reply arrives while nothing waits for it ...
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.dataAvailable.size() >= 1, 10000);
+    QCOMPARE(int(rig.handler.QueuedReplies()), 1);
+    // ... and is never taken as the answer to the next command.
+    QDateTime t;
+    QVERIFY(rig.handler.GetDeviceClock(t));
+    // A delay within the host's wait is only slow.
+    fault.delayMs = 300;
+    rig.sim->SetFault(fault);
+    QVERIFY(rig.handler.GetSystemInfo());
+}
+
+void TestLimiterSimulator::floodOverflowsQueue()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(2)));
+    CSimFault fault;
+    fault.kind = ESimFault::Flood;
+    fault.count = 150;
+    fault.once = true;
+    rig.sim->SetFault(fault);
+    QVERIFY(!rig.handler.GetSystemInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.dataAvailable.size() >= 150, 20000);
+    QVERIFY(rig.receiver.dataAvailable.count(false) >= 49);
+    QVERIFY(rig.handler.QueuedReplies() >= 99); // one may have been taken after the queue filled
+    QVERIFY(rig.handler.GetSystemInfo());
+    // Unasked replies and garbage between commands are forgotten as well.
+    rig.sim->InjectUnaskedReplies(3);
+    rig.sim->InjectGarbage(3);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.dataAvailable.size() >= 154, 10000);
+    QVERIFY(rig.handler.GetSystemInfo());
+}
+
+void TestLimiterSimulator::heartbeatStops()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_SYS_ALIVE) >= 1, 10000);
+    rig.sim->SetFault(ESimFault::NoHeartbeat);
+    QTest::qWait(200); // let a heartbeat already on its way arrive
+    rig.receiver.events.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_CLK_TIME) >= 3, 10000);
+    QCOMPARE(rig.receiver.Count(EV_SYS_ALIVE), 0);
+    QVERIFY(rig.handler.GetSystemInfo()); // commands still work
+    rig.sim->ClearFault(ESimFault::NoHeartbeat);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_SYS_ALIVE) >= 1, 10000);
+}
+
+void TestLimiterSimulator::unplugAndReplug()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(4)));
+    QVERIFY(rig.handler.SetLimiterThreshold(-111));
+    QVERIFY(rig.handler.SetDebugMode(0));
+    QVERIFY(rig.sim->Unplug());
+    QVERIFY(!rig.sim->IsPlugged());
+    QVERIFY(!rig.handler.GetSystemInfo());
+    QVERIFY(!QFile::exists(QString::fromStdString(rig.sim->NodePath())) || rig.sim->NodePath().empty());
+    QVERIFY(rig.sim->Plug());
+    QVERIFY(rig.Attach());
+    QVERIFY(rig.handler.GetSystemInfo());
+    // Stored and live values survive the cable; service mode does not.
+    const CSimDeviceState s = rig.sim->State();
+    QCOMPARE(int(s.threshold), -111);
+    QVERIFY(!s.debugMode);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_SYS_ALIVE) >= 1, 10000);
+}
+
+void TestLimiterSimulator::traceAndStop()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(0)));
+    rig.sim->ClearTrace();
+    QVERIFY(rig.handler.GetSystemInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim->Trace().size() >= 2, 10000);
+    bool sawCommand = false, sawReply = false;
+    for (const CSimTraceEntry& e : rig.sim->Trace())
+    {
+        sawCommand |= e.direction == CSimTraceEntry::In && e.Code() == CMD_GET_SYSTEMINFO;
+        sawReply |= e.direction == CSimTraceEntry::Out && e.Code() == CMD_GET_SYSTEMINFO && e.payload[2] == 16;
+        QCOMPARE(e.payload.size(), size_t(64));
+    }
+    QVERIFY(sawCommand && sawReply);
+    QVERIFY(QString::fromStdString(rig.sim->Trace().front().Text()).contains(" 00 00 00"));
+    const QString node = QString::fromStdString(rig.sim->NodePath());
+    QVERIFY(QFile::exists(node));
+    rig.Detach();
+    rig.sim->Stop();
+    QVERIFY(!rig.sim->IsRunning());
+    QVERIFY(!QFile::exists(node));
+}
+
+QTEST_GUILESS_MAIN(TestLimiterSimulator)
+#include "tst_limitersimulator.moc"

@@ -1,0 +1,67 @@
+#ifndef CUSBHID_H
+#define CUSBHID_H
+
+// PUBLIC API FIXED (other layers code against it); private members are the backend owner's.
+#include "cusbhidapi.h"
+#include "usbhidresult.h"
+
+#include <string>
+#include <vector>
+
+class CUsbHidReport;
+class CUsbHidDeviceInfo;
+
+// One opened HID interface.
+class CUsbHid
+{
+public:
+    CUsbHid();
+    virtual ~CUsbHid();
+
+    UsbHidResult open(const std::string& path, const CUsbHidSetupRecord& setupDeviceRecord);
+    UsbHidResult close();
+    bool isOpen() const;
+    UsbHidResult checkPresent() const;
+
+    UsbHidResult writeReportTimeout(const CUsbHidReport& report, unsigned milliseconds);
+    UsbHidResult writeReport(const CUsbHidReport& report);
+    UsbHidResult readReportTimeout(CUsbHidReport& report, unsigned milliseconds);
+    UsbHidResult getFeatureReport(CUsbHidReport& report);
+    UsbHidResult setFeatureReport(const CUsbHidReport& report);
+
+    // Capability lengths (report-ID byte included); a given report is resized to it first.
+    uint16_t inputReportLength(CUsbHidReport* report = nullptr) const;
+    uint16_t outputReportLength(CUsbHidReport* report = nullptr) const;
+    uint16_t featureReportLength(CUsbHidReport* report = nullptr) const;
+
+    void getDeviceInfo(CUsbHidDeviceInfo& info) const;
+    // As above; a slow identification (over 1000 ms) adds a line to `diagnostics`.
+    void getDeviceInfo(CUsbHidDeviceInfo& info, std::vector<std::string>* diagnostics) const;
+    CUsbHidNode deviceNode() const;
+    UsbHidResult deviceChanged(unsigned event);
+
+    const std::string& path() const { return m_strPath; }
+    const std::string& savedPath() const { return m_strSavedPath; }
+    const CUsbHidSetupRecord& setupRecord() const { return m_SetupRecord; }
+    const CUsbHidCaps& caps() const { return m_Caps; }
+    // Why the last open failed, e.g. "open /dev/hidraw3: Permission denied".
+    const std::string& lastError() const { return m_strLastError; }
+
+    // Presence of an interface at `path` with this setup record.
+    static UsbHidResult checkPresent(const std::string& path, const CUsbHidSetupRecord& record);
+
+protected:
+    std::string m_strPath;
+    std::string m_strSavedPath;
+    CUsbHidHandle m_hHandle = kUsbHidInvalidHandle;
+    CUsbHidCaps m_Caps;
+    CUsbHidSetupRecord m_SetupRecord;
+    const CUsbHidApiTable* m_pApi = nullptr; // bound while this object holds a CUsbHidApi reference
+    std::string m_strLastError;
+
+private:
+    CUsbHid(const CUsbHid&) = delete;
+    CUsbHid& operator=(const CUsbHid&) = delete;
+};
+
+#endif // CUSBHID_H

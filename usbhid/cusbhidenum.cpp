@@ -1,0 +1,131 @@
+#include "cusbhidenum.h"
+
+#include "cusbhiddevice.h"
+#include "cusbhiddeviceinfo.h"
+#include "cusbhidpipe.h"
+
+#include <algorithm>
+
+bool CUsbHidEnum::listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error) const
+{
+    const CUsbHidApiTable* api = CUsbHidApi::table();
+    if (!api)
+    {
+        if (error)
+            *error = "HID access is unavailable";
+        return false;
+    }
+    return api->listInterfaces(entries, error);
+}
+
+bool CUsbHidEnum::matchesIds(const CUsbHidAttributes& attributes, const CUsbHidFilter& filter)
+{
+    if (static_cast<int8_t>(filter.selector & 0xFF) >= 0)
+        return false;
+    if (filter.vendorId != 0 && filter.vendorId != attributes.vendorId)
+        return false;
+    if (filter.productId != 0 && filter.productId != attributes.productId)
+        return false;
+    return true;
+}
+
+bool CUsbHidEnum::matches(const CUsbHidPipe& pipe, const CUsbHidFilter& filter) const
+{
+    CUsbHidDeviceInfo info;
+    if (filter.product.empty() && filter.extraString.empty())
+    {
+        // Only the IDs count: no string requests to the device.
+        const CUsbHidApiTable* api = CUsbHidApi::table();
+        CUsbHidAttributes attributes;
+        if (!api || !pipe.isOpen())
+            return false;
+        api->getIds(pipe.setupRecord(), attributes);
+        return matchesIds(attributes, filter);
+    }
+    pipe.getDeviceInfo(info);
+    if (!filter.product.empty() && filter.product != info.product)
+        return false;
+    if (!filter.extraString.empty() && filter.extraString != info.extraString)
+        return false;
+    CUsbHidAttributes attributes;
+    attributes.vendorId = info.vendorId;
+    attributes.productId = info.productId;
+    return matchesIds(attributes, filter);
+}
+
+int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& filter) const
+{
+    manager.m_Diagnostics.clear();
+    manager.m_Skipped.clear();
+    std::vector<CUsbHidInterfaceEntry> entries;
+    std::string error;
+    if (!listInterfaces(entries, &error))
+    {
+        manager.m_Diagnostics.push_back("Cannot list the HID interfaces: " + error);
+        return 1;
+    }
+    const CUsbHidApiTable* api = CUsbHidApi::table();
+    for (const CUsbHidInterfaceEntry& entry : entries)
+    {
+        // The IDs come from the system's records: a foreign device's node is never opened.
+        CUsbHidAttributes attributes;
+        const bool known = api->getIds(entry.record, attributes);
+        if ((!known && (filter.vendorId || filter.productId)) || !matchesIds(attributes, filter))
+            continue;
+
+        CUsbHidPipe* pipe = new CUsbHidPipe;
+        if (pipe->open(entry.path, entry.record) != HID_OK)
+        {
+            CUsbHidManager::SkippedInterface skipped;
+            skipped.node = entry.path;
+            skipped.vendorId = attributes.vendorId;
+            skipped.productId = attributes.productId;
+            skipped.reason = pipe->lastError();
+            manager.m_Skipped.push_back(skipped);
+            manager.m_Diagnostics.push_back("Skipped " + entry.path + ": " + skipped.reason);
+            delete pipe;
+            continue;
+        }
+        if (!matches(*pipe, filter))
+        {
+            delete pipe;
+            continue;
+        }
+        CUsbHidDevice* device = manager.findDevice(pipe);
+        if (!device)
+        {
+            const int index = manager.addDevice();
+            if (index < 0)
+            {
+                delete pipe;
+                continue;
+            }
+            device = manager.device(static_cast<uint8_t>(index));
+            CUsbHidDeviceInfo info;
+            pipe->getDeviceInfo(info, &manager.m_Diagnostics);
+            device->setInfo(info);
+        }
+        device->addPipe(pipe);
+    }
+    orderByDeviceTree(manager);
+    return 0;
+}
+
+bool CUsbHidEnum::orderByDeviceTree(CUsbHidManager& manager) const
+{
+    // The pre-order walk of the device tree visits the nodes in the order of their
+    // paths; devices without a node keep their relative order behind the others.
+    std::stable_sort(manager.m_Devices.begin(), manager.m_Devices.end(),
+                     [](const CUsbHidDevice* a, const CUsbHidDevice* b)
+                     {
+                         if (a->node().isNull() || b->node().isNull())
+                             return !a->node().isNull() && b->node().isNull();
+                         return a->node() < b->node();
+                     });
+    return true;
+}
+
+int CUsbHidEnum::findDeviceByNode(const CUsbHidManager& manager, const CUsbHidNode& node) const
+{
+    return manager.findDeviceByNode(node);
+}

@@ -1,0 +1,26 @@
+#ifndef CUSBHIDENUM_H
+#define CUSBHIDENUM_H
+
+#include "cusbhidapi.h"
+#include "cusbhidmanager.h"
+
+#include <vector>
+
+class CUsbHidPipe;
+
+// The work of one enumeration; holds no data.
+class CUsbHidEnum
+{
+public:
+    virtual ~CUsbHidEnum() {}
+
+    bool listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error) const;
+    int enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& filter) const;
+    // The IDs alone, from the records the platform keeps (nothing is opened).
+    static bool matchesIds(const CUsbHidAttributes& attributes, const CUsbHidFilter& filter);
+    bool matches(const CUsbHidPipe& pipe, const CUsbHidFilter& filter) const;
+    bool orderByDeviceTree(CUsbHidManager& manager) const;
+    int findDeviceByNode(const CUsbHidManager& manager, const CUsbHidNode& node) const;
+};
+
+#endif // CUSBHIDENUM_H

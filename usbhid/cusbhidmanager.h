@@ -1,0 +1,102 @@
+#ifndef CUSBHIDMANAGER_H
+#define CUSBHIDMANAGER_H
+
+#include "cusbhidapi.h"
+#include "usbhidresult.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CUsbHidDevice;
+class CUsbHidPipe;
+
+// The header of a device-change message (the layout of the OS's broadcast header).
+struct CUsbHidDeviceChangeHeader
+{
+    uint32_t size = sizeof(CUsbHidDeviceChangeHeader);
+    uint32_t deviceType = 0; // 5 = device interface
+    uint32_t reserved = 0;
+};
+
+// Device-change codes and the device type that concerns HID interfaces.
+enum : unsigned
+{
+    USBHID_DEVICE_ARRIVAL = 0x8000,
+    USBHID_DEVICE_REMOVE_COMPLETE = 0x8004,
+    USBHID_DEVICE_TYPE_INTERFACE = 5,
+};
+
+// The filter of one enumeration.
+struct CUsbHidFilter
+{
+    uint16_t vendorId = 0;  // 0 accepts any
+    uint16_t productId = 0; // 0 accepts any
+    std::string product;    // empty accepts any
+    std::string extraString;
+    int selector = -1; // only the low 8 bits, signed, count: -1 accepts any, 0 or more none
+};
+
+// Finds HID interfaces that pass a filter and keeps them, grouped into devices
+// and in device-tree order.
+class CUsbHidManager
+{
+public:
+    // An interface that passed the ID filter but could not be opened.
+    struct SkippedInterface
+    {
+        std::string node;
+        uint16_t vendorId = 0;
+        uint16_t productId = 0;
+        std::string reason; // e.g. "open /dev/hidraw3: Permission denied"
+    };
+
+    CUsbHidManager();
+    virtual ~CUsbHidManager();
+
+    void setFilter(uint16_t vendorId, uint16_t productId, const std::string& product,
+                   const std::string& extraString, int selector);
+    const CUsbHidFilter& filter() const { return m_Filter; }
+
+    // 0 when the HID interfaces could be listed, 1 when not. Removes all devices first.
+    int enumerate();
+
+    uint8_t deviceCount() const;
+    CUsbHidDevice* device(uint8_t index) const;
+    int addDevice();
+    bool removeDevice(uint8_t index);
+    void removeAllDevices();
+    bool moveDevice(uint8_t from, uint8_t to);
+    CUsbHidDevice* findDevice(const CUsbHidPipe* pipe) const;
+    int findDeviceByNode(const CUsbHidNode& node) const;
+
+    int claimDevices(int count, int mode);
+    int isDeviceClaimedElsewhere(uint8_t index) const;
+    int removeDevicesClaimedElsewhere();
+
+    UsbHidResult registerDeviceNotification(void* window);
+    // `header` points at a CUsbHidDeviceChangeHeader (or the OS's own broadcast header).
+    UsbHidResult handleDeviceChange(unsigned event, const void* header);
+    UsbHidResult unregisterDeviceNotification();
+    bool isNotificationRegistered() const { return m_pRecipientWindow != nullptr; }
+
+    // Lines of the last enumeration: slow identifications, interfaces that could
+    // not be opened, and why the interfaces could not be listed.
+    const std::vector<std::string>& diagnostics() const { return m_Diagnostics; }
+    const std::vector<SkippedInterface>& skippedInterfaces() const { return m_Skipped; }
+
+private:
+    friend class CUsbHidEnum;
+
+    CUsbHidManager(const CUsbHidManager&) = delete;
+    CUsbHidManager& operator=(const CUsbHidManager&) = delete;
+
+    void* m_pRecipientWindow = nullptr;
+    CUsbHidFilter m_Filter;
+    std::vector<CUsbHidDevice*> m_Devices;
+    std::vector<std::string> m_Diagnostics;
+    std::vector<SkippedInterface> m_Skipped;
+    bool m_bApi = false;
+};
+
+#endif // CUSBHIDMANAGER_H

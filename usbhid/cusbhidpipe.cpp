@@ -1,0 +1,101 @@
+#include "cusbhidpipe.h"
+
+#include "cusbhidpipedatahandler.h"
+#include "cusbhidreport.h"
+
+CUsbHidPipe::CUsbHidPipe() {}
+
+CUsbHidPipe::~CUsbHidPipe()
+{
+    stopReadThread();
+}
+
+bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
+{
+    if (!handler || m_Thread.isRunning() || !m_pApi || !isOpen())
+        return false;
+    m_pHandler = handler;
+    m_hStopEvent = m_pApi->createStopEvent();
+    // The reader has a handle of its own, so that closing the interface on the GUI
+    // thread never pulls a descriptor from under a waiting reader.
+    m_hReadHandle = m_pApi->duplicateHandle(m_hHandle);
+    if (m_hStopEvent == kUsbHidInvalidHandle || m_hReadHandle == kUsbHidInvalidHandle)
+    {
+        stopReadThread();
+        return false;
+    }
+    m_Thread.setPipe(this);
+    m_bReaderDone.store(false, std::memory_order_relaxed);
+    m_Thread.start(QThread::InheritPriority);
+    return true;
+}
+
+void CUsbHidPipe::stopReadThread()
+{
+    if (m_Thread.isRunning())
+    {
+        m_pApi->signalStopEvent(m_hStopEvent);
+        m_Thread.wait();
+    }
+    (void)m_bReaderDone.load(std::memory_order_acquire);
+    // Detach the receiver only after its last call has returned, and only from this pipe.
+    if (m_pHandler)
+    {
+        if (m_pHandler->pipe() == this)
+            m_pHandler->setPipe(nullptr);
+        m_pHandler = nullptr;
+    }
+    if (m_pApi)
+    {
+        if (m_hStopEvent != kUsbHidInvalidHandle)
+            m_pApi->closeStopEvent(m_hStopEvent);
+        if (m_hReadHandle != kUsbHidInvalidHandle)
+            m_pApi->closeHandle(m_hReadHandle);
+    }
+    m_hStopEvent = kUsbHidInvalidHandle;
+    m_hReadHandle = kUsbHidInvalidHandle;
+    m_Thread.setPipe(nullptr);
+}
+
+bool CUsbHidPipe::isReading() const
+{
+    return m_Thread.isRunning();
+}
+
+namespace
+{
+struct CDoneFlag
+{
+    std::atomic<bool>& flag;
+    ~CDoneFlag() { flag.store(true, std::memory_order_release); }
+};
+} // namespace
+
+void CUsbHidPipe::readLoop()
+{
+    CDoneFlag done{m_bReaderDone};
+    const CUsbHidCaps caps = m_Caps;
+    if (caps.inputReportByteLength == 0)
+    {
+        m_pApi->waitStop(m_hStopEvent); // nothing will ever arrive
+        return;
+    }
+    CUsbHidReport report;
+    report.resize(caps.inputReportByteLength);
+    for (;;)
+    {
+        size_t transferred = 0;
+        const CUsbHidWait wait =
+            m_pApi->waitReport(m_hReadHandle, m_hStopEvent, caps, report.data(), report.size(), &transferred);
+        if (wait == CUsbHidWait::Stopped)
+            return;
+        if (wait == CUsbHidWait::Gone)
+        {
+            // Unplugged: deliver nothing more and sleep until stopped.
+            m_pApi->waitStop(m_hStopEvent);
+            return;
+        }
+        if (transferred > 0 && m_pHandler)
+            m_pHandler->handlePipeData(report);
+    }
+}

@@ -1,0 +1,9 @@
+#include "cusbhidpipereadthread.h"
+
+#include "cusbhidpipe.h"
+
+void CUsbHidPipeReadThread::run()
+{
+    if (m_pPipe)
+        m_pPipe->readLoop();
+}
