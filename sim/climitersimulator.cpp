@@ -25,7 +25,8 @@ CLimiterSimulator::CLimiterSimulator(const CSimConfig& config)
     m_nStartNs = SteadyNs();
     m_pDevice->PowerOn(0);
     m_nRandom ^= config.signalSeed;
-    m_pPublisher->SetOutputHandler([this](const uint8_t* report, size_t length) { OnOutputReport(report, length); });
+    m_pPublisher->SetOutputHandler([this](const uint8_t* report, size_t length)
+                                   { OnOutputReport(report, length); });
 }
 
 CLimiterSimulator::~CLimiterSimulator()
@@ -189,9 +190,9 @@ void CLimiterSimulator::SetFault(ESimFault kind, int command)
 void CLimiterSimulator::ClearFault(ESimFault kind)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Faults.erase(std::remove_if(m_Faults.begin(), m_Faults.end(),
-                                  [&](const CSimFault& f) { return f.kind == kind; }),
-                   m_Faults.end());
+    m_Faults.erase(
+        std::remove_if(m_Faults.begin(), m_Faults.end(), [&](const CSimFault& f) { return f.kind == kind; }),
+        m_Faults.end());
     if (kind == ESimFault::NoHeartbeat)
         m_pDevice->SetHeartbeat(true);
 }

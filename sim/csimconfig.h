@@ -23,10 +23,10 @@ struct CSimConfig
     uint16_t productId = 0x0010;
     uint16_t bcdDevice = 0x0100;
     std::string manufacturer = "Zelvo";
-    std::string product;          // empty: "Limiter <model name>"
-    std::string serial;           // empty: made from the serial groups
-    std::string usbPort;          // empty: the publisher's choice
-    std::string deviceName;       // name of the published entry; empty: made from the model
+    std::string product;    // empty: "Limiter <model name>"
+    std::string serial;     // empty: made from the serial groups
+    std::string usbPort;    // empty: the publisher's choice
+    std::string deviceName; // name of the published entry; empty: made from the model
 
     // Report lengths without the report-ID byte (default 64 data bytes).
     uint16_t inputPayload = 64;
@@ -64,7 +64,7 @@ struct CSimConfig
 
     bool IsLockModel() const { return model == 4; }
     std::string EffectiveProduct() const;
-    std::string EffectiveSerial() const;    // "0021-07-00123"
+    std::string EffectiveSerial() const; // "0021-07-00123"
     std::string EffectiveDeviceName() const;
 };
 

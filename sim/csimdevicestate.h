@@ -28,9 +28,9 @@ struct CSimDeviceState
     std::vector<uint8_t> userStamp;
 
     // Calendars: stored tables and the staging area of the set commands.
-    std::vector<std::vector<uint8_t>> timeslots;       // per day, slotsPerDay * 3 bytes
+    std::vector<std::vector<uint8_t>> timeslots; // per day, slotsPerDay * 3 bytes
     std::vector<std::vector<uint8_t>> stagedTimeslots;
-    std::vector<std::vector<uint8_t>> bypasses;        // per entry, 6 or 10 bytes
+    std::vector<std::vector<uint8_t>> bypasses; // per entry, 6 or 10 bytes
     std::vector<std::vector<uint8_t>> stagedBypasses;
     uint8_t currentDay = 0xFF; // > 6 none
     uint8_t currentSlot = 0;

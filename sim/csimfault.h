@@ -8,15 +8,15 @@
 enum class ESimFault
 {
     None,
-    NoReply,        // the command is executed, no reply is sent
-    ReplyDelay,     // the reply is sent after delayMs (late when above the host's wait)
-    StatusZero,     // the reply carries status 0
-    WrongCommand,   // the reply carries another command code
-    WrongLength,    // the reply's data length is one more than it should be
-    UnaskedReply,   // a reply to another command is sent first, then the real one
-    Flood,          // count replies to another command instead of the reply
-    Garbage,        // a report of random bytes instead of the reply
-    NoHeartbeat,    // the heartbeat event stops (everything else goes on)
+    NoReply,      // the command is executed, no reply is sent
+    ReplyDelay,   // the reply is sent after delayMs (late when above the host's wait)
+    StatusZero,   // the reply carries status 0
+    WrongCommand, // the reply carries another command code
+    WrongLength,  // the reply's data length is one more than it should be
+    UnaskedReply, // a reply to another command is sent first, then the real one
+    Flood,        // count replies to another command instead of the reply
+    Garbage,      // a report of random bytes instead of the reply
+    NoHeartbeat,  // the heartbeat event stops (everything else goes on)
 };
 
 struct CSimFault

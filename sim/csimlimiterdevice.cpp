@@ -9,21 +9,27 @@
 
 namespace
 {
-constexpr uint8_t kTypeByte = 1;     // unsigned byte
-constexpr uint8_t kTypeWord = 4;     // signed 16-bit
-constexpr uint8_t kTypeRange = 5;    // two signed bytes: lower, upper bound
-constexpr uint8_t kTypeBits = 6;     // 16 switch bits
-constexpr int64_t kMeterPeriodMs = 100;   // front panel, about 10 Hz
-constexpr int64_t kHalfSecondMs = 500;    // colon blink
-constexpr int64_t kDebugPeriodMs = 50;    // service levels, 20 samples a second
+constexpr uint8_t kTypeByte = 1;        // unsigned byte
+constexpr uint8_t kTypeWord = 4;        // signed 16-bit
+constexpr uint8_t kTypeRange = 5;       // two signed bytes: lower, upper bound
+constexpr uint8_t kTypeBits = 6;        // 16 switch bits
+constexpr int64_t kMeterPeriodMs = 100; // front panel, about 10 Hz
+constexpr int64_t kHalfSecondMs = 500;  // colon blink
+constexpr int64_t kDebugPeriodMs = 50;  // service levels, 20 samples a second
 constexpr int64_t kInvertedPeriodMs = 30000;
 constexpr int64_t kInvertedTestMs = 4000;
 constexpr int64_t kLedTestMs = 2000;
 constexpr int64_t kMaxCatchUpMs = 1000; // a device does not replay what it missed
 
-uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Word(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
-bool TwoByteType(uint8_t type) { return type >= 3 && type <= 6; }
+bool TwoByteType(uint8_t type)
+{
+    return type >= 3 && type <= 6;
+}
 
 // Schedules a periodic deadline: the next multiple after now, skipping what was missed long ago.
 void Advance(int64_t& due, int64_t period, int64_t nowMs)
@@ -33,7 +39,10 @@ void Advance(int64_t& due, int64_t period, int64_t nowMs)
         due = nowMs;
 }
 
-int16_t Tenths(double dB) { return static_cast<int16_t>(std::lround(std::max(-3276.0, std::min(3276.0, dB)) * 10)); }
+int16_t Tenths(double dB)
+{
+    return static_cast<int16_t>(std::lround(std::max(-3276.0, std::min(3276.0, dB)) * 10));
+}
 } // namespace
 
 CSimLimiterDevice::CSimLimiterDevice(const CSimConfig& config) : m_Config(config), m_Signal(config.signalSeed)
@@ -282,7 +291,8 @@ int CSimLimiterDevice::CurrentBypassAt(const QDateTime& now) const
         const QTime startTime = full ? QTime(b[1], b[0]) : QTime(0, 0);
         const QTime endTime = full ? QTime(b[point + 1], b[point]) : QTime(23, 59, 59);
         const bool repeats = sd[2] == 100 || ed[2] == 100;
-        auto in = [&](int startYear, int endYear) {
+        auto in = [&](int startYear, int endYear)
+        {
             const QDate s(startYear, sd[1], sd[0]);
             const QDate e(endYear, ed[1], ed[0]);
             if (!s.isValid() || !e.isValid())
@@ -294,8 +304,8 @@ int CSimLimiterDevice::CurrentBypassAt(const QDateTime& now) const
         {
             // An annual period may run over the new year: try the one that began last year too.
             const int y = now.date().year();
-            const bool wraps = QDate(2000, ed[1], std::min<int>(ed[0], 28)) <
-                               QDate(2000, sd[1], std::min<int>(sd[0], 28));
+            const bool wraps =
+                QDate(2000, ed[1], std::min<int>(ed[0], 28)) < QDate(2000, sd[1], std::min<int>(sd[0], 28));
             if (in(y, wraps ? y + 1 : y) || (wraps && in(y - 1, y)))
                 return static_cast<int>(i);
         }
@@ -388,7 +398,8 @@ CSimLimiterDevice::Payload CSimLimiterDevice::MakeReply(uint8_t code, uint8_t st
     return reply;
 }
 
-CSimLimiterDevice::Payload CSimLimiterDevice::HandleCommand(const uint8_t* payload, size_t length, int64_t nowMs)
+CSimLimiterDevice::Payload CSimLimiterDevice::HandleCommand(const uint8_t* payload, size_t length,
+                                                            int64_t nowMs)
 {
     ++m_nCommands;
     ++m_nReplies;
@@ -504,8 +515,8 @@ CSimLimiterDevice::Payload CSimLimiterDevice::HandleCommand(const uint8_t* paylo
     {
         if (!needs(5))
             return fail();
-        const uint32_t guard = static_cast<uint32_t>(d[0] | (d[1] << 8) | (d[2] << 16)) |
-                               (static_cast<uint32_t>(d[3]) << 24);
+        const uint32_t guard =
+            static_cast<uint32_t>(d[0] | (d[1] << 8) | (d[2] << 16)) | (static_cast<uint32_t>(d[3]) << 24);
         if (guard != m_Config.serviceGuard)
             return fail(); // the guard protects the service interface from stray writes
         m_nLastServiceCode = code;
@@ -521,7 +532,8 @@ CSimLimiterDevice::Payload CSimLimiterDevice::HandleCommand(const uint8_t* paylo
         m_StagedBypasses = m_Bypasses;
         UpdateCalendar(DeviceTime(nowMs));
         const uint8_t info[7] = {m_Config.calendarDays, m_Config.slotsPerDay, m_Config.bypassFormat,
-                                 m_Config.bypassCount, m_nCurrentSlot, m_nCurrentDay, m_nCurrentBypass};
+                                 m_Config.bypassCount,  m_nCurrentSlot,       m_nCurrentDay,
+                                 m_nCurrentBypass};
         return ok(info, sizeof info);
     }
     case CMD_GET_TIMESLOT_DAY:
@@ -676,8 +688,7 @@ void CSimLimiterDevice::MeterTick(int64_t nowMs, std::vector<Event>& events)
     const double nominal = lock ? 98.0 : -10.0;
     left += nominal;
     right += nominal;
-    const double limit =
-        (lock ? m_nOutput / 10.0 + 120.0 : m_nThreshold / 10.0) - tsReduction;
+    const double limit = (lock ? m_nOutput / 10.0 + 120.0 : m_nThreshold / 10.0) - tsReduction;
     const double peak = std::max(left, right);
     m_dLeft = left;
     m_dRight = right;
@@ -690,7 +701,8 @@ void CSimLimiterDevice::MeterTick(int64_t nowMs, std::vector<Event>& events)
     if (peakOn && !bypassed && m_dOvershoot * 10 > m_nPeakTriggerLevel)
         target += std::abs(m_nPeakReductionLevel) / 10.0;
     const double attack = peakOn ? std::min(1.0, 100.0 / std::max<int>(1, m_nPeakAttackTime)) : 0.8;
-    const double release = peakOn ? std::min(1.0, 100.0 / std::max<int>(1, m_nPeakReleaseTime & 0x7FFF)) : 0.2;
+    const double release =
+        peakOn ? std::min(1.0, 100.0 / std::max<int>(1, m_nPeakReleaseTime & 0x7FFF)) : 0.2;
     m_dReduction += (target - m_dReduction) * (target > m_dReduction ? attack : release);
     if (m_dReduction < 0.05)
         m_dReduction = 0;
@@ -846,7 +858,8 @@ void CSimLimiterDevice::DebugTick(int64_t nowMs, std::vector<Event>& events)
     const double sanction = m_dSanctionLeftS > 0 ? 10.0 : 0.0;
     // Every fifth second one sample carries a measurement mark (a left peak of k * 1111).
     const bool mark = nowMs % 5000 < kDebugPeriodMs;
-    const uint16_t left = mark ? static_cast<uint16_t>(1111 * (++m_nMarker % 10)) : static_cast<uint16_t>(Tenths(m_dLeft));
+    const uint16_t left =
+        mark ? static_cast<uint16_t>(1111 * (++m_nMarker % 10)) : static_cast<uint16_t>(Tenths(m_dLeft));
     events.push_back({EV_DBG_TIMESLOT_REDUCTION_DB, static_cast<uint16_t>(Tenths(-ts))});
     events.push_back({EV_DBG_THRESHOLD_DB, static_cast<uint16_t>(Tenths(threshold))});
     events.push_back({EV_DBG_OUTPUTLEVEL_DB, static_cast<uint16_t>(m_nOutput)});
@@ -857,7 +870,8 @@ void CSimLimiterDevice::DebugTick(int64_t nowMs, std::vector<Event>& events)
     events.push_back({EV_DBG_FAST_PEAK_DB, static_cast<uint16_t>(Tenths(std::max(m_dLeft, m_dRight)))});
     events.push_back({EV_DBG_OVERSHOOT_DB, static_cast<uint16_t>(Tenths(std::max(0.0, m_dOvershoot)))});
     events.push_back({EV_DBG_REDUCTION_DB, static_cast<uint16_t>(Tenths(-m_dReduction))});
-    events.push_back({EV_DBG_TOTALREDUCTION_DB, static_cast<uint16_t>(Tenths(-(m_dReduction + ts + sanction)))});
+    events.push_back(
+        {EV_DBG_TOTALREDUCTION_DB, static_cast<uint16_t>(Tenths(-(m_dReduction + ts + sanction)))});
     events.push_back({EV_DBG_MIC_AVERAGE_PEAK, static_cast<uint16_t>(Tenths(m_dAverage - 3.0))});
 }
 

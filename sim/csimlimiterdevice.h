@@ -116,10 +116,10 @@ private:
 
     // Signal processing state (tenths of a dB unless said otherwise).
     double m_dLeft = -400, m_dRight = -400, m_dAverage = -400;
-    double m_dReduction = 0;   // dB of gain reduction now (positive)
-    double m_dOverTimeS = 0;   // seconds above the threshold, leaking
+    double m_dReduction = 0; // dB of gain reduction now (positive)
+    double m_dOverTimeS = 0; // seconds above the threshold, leaking
     double m_dSanctionLeftS = 0;
-    double m_dOvershoot = 0;   // dB
+    double m_dOvershoot = 0; // dB
     uint16_t m_nLeds = 0;
     bool m_bSanctionSeen = false, m_bWarningSeen = false, m_bReductionSeen = false;
     bool m_bInverted = false;

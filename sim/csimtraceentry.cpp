@@ -6,7 +6,8 @@
 std::string CSimTraceEntry::Text() const
 {
     char head[48];
-    std::snprintf(head, sizeof head, "%9.3f %c", static_cast<double>(timeMs) / 1000.0, direction == In ? '<' : '>');
+    std::snprintf(head, sizeof head, "%9.3f %c", static_cast<double>(timeMs) / 1000.0,
+                  direction == In ? '<' : '>');
     std::string text = head;
     // Header plus the data the length byte names; the zero tail says nothing.
     size_t shown = payload.size();

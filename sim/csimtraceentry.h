@@ -14,7 +14,7 @@ struct CSimTraceEntry
         Out, // input report to the host (reply, events, fault traffic)
     };
 
-    int64_t timeMs = 0;           // since the simulator started
+    int64_t timeMs = 0; // since the simulator started
     Direction direction = In;
     std::vector<uint8_t> payload; // without the report-ID byte
 

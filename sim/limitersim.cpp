@@ -8,8 +8,10 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,35 +23,34 @@ namespace
 {
 void PrintHelp()
 {
-    std::printf(
-        "Usage: limitersim --root DIR --model NAME [options]\n"
-        "Publishes a simulated sound-level limiter (USB HID 22F1:0010) under DIR, the\n"
-        "tree that ZELVO_HID_ROOT names, and answers the limiter protocol until stopped.\n"
-        "\n"
-        "  --root DIR           root of the fake HID tree (default: $ZELVO_HID_ROOT)\n"
-        "  --model NAME         VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (default VRK3TS)\n"
-        "  --firmware N         software version x10 (50 = v5.0; > 49 uses event codes 60/61)\n"
-        "  --hardware N         hardware version x10\n"
-        "  --features HEX       feature bits (0x02 limiter control, 0x04 peak limiter)\n"
-        "  --serial A-B-C       serial number groups (A 0..211, B and C 0..255)\n"
-        "  --siv N              identity record layout version (0)\n"
-        "  --report-size N      input and output report data bytes (default 64)\n"
-        "  --input-size N       input report data bytes only\n"
-        "  --output-size N      output report data bytes only\n"
-        "  --settings N         number of settings entries (default 11: entries 0..10)\n"
-        "  --bypass-format N    0 date-only bypass entries, 1 with times (default 1)\n"
-        "  --no-calendar        answer the calendar commands as unknown\n"
-        "  --clock TIME         device clock at start, \"yyyy-MM-dd hh:mm:ss\" (default: now)\n"
-        "  --frame-delay MS     time per report sent, to model USB frames (default 0)\n"
-        "  --fault KIND[:CODE[:MS]]  start with a fault; CODE a command code (hex), MS for delay\n"
-        "                       KIND: no-reply delay status0 wrong-command wrong-length\n"
-        "                             unasked flood garbage no-heartbeat\n"
-        "  --name NAME          name of the hidraw node (default: first free hidrawN)\n"
-        "  --trace              print every report in (<) and out (>)\n"
-        "  --help               this text\n"
-        "\n"
-        "Signals: SIGINT/SIGTERM stop (the entries are removed), SIGUSR1 unplug/replug.\n"
-        "Commands on stdin: plug | unplug | fault KIND [CODE [MS]] | clear | quit\n");
+    std::printf("Usage: limitersim --root DIR --model NAME [options]\n"
+                "Publishes a simulated sound-level limiter (USB HID 22F1:0010) under DIR, the\n"
+                "tree that ZELVO_HID_ROOT names, and answers the limiter protocol until stopped.\n"
+                "\n"
+                "  --root DIR           root of the fake HID tree (default: $ZELVO_HID_ROOT)\n"
+                "  --model NAME         VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (default VRK3TS)\n"
+                "  --firmware N         software version x10 (50 = v5.0; > 49 uses event codes 60/61)\n"
+                "  --hardware N         hardware version x10\n"
+                "  --features HEX       feature bits (0x02 limiter control, 0x04 peak limiter)\n"
+                "  --serial A-B-C       serial number groups (A 0..211, B and C 0..255)\n"
+                "  --siv N              identity record layout version (0)\n"
+                "  --report-size N      input and output report data bytes (default 64)\n"
+                "  --input-size N       input report data bytes only\n"
+                "  --output-size N      output report data bytes only\n"
+                "  --settings N         number of settings entries (default 11: entries 0..10)\n"
+                "  --bypass-format N    0 date-only bypass entries, 1 with times (default 1)\n"
+                "  --no-calendar        answer the calendar commands as unknown\n"
+                "  --clock TIME         device clock at start, \"yyyy-MM-dd hh:mm:ss\" (default: now)\n"
+                "  --frame-delay MS     time per report sent, to model USB frames (default 0)\n"
+                "  --fault KIND[:CODE[:MS]]  start with a fault; CODE a command code (hex), MS for delay\n"
+                "                       KIND: no-reply delay status0 wrong-command wrong-length\n"
+                "                             unasked flood garbage no-heartbeat\n"
+                "  --name NAME          name of the hidraw node (default: first free hidrawN)\n"
+                "  --trace              print every report in (<) and out (>)\n"
+                "  --help               this text\n"
+                "\n"
+                "Signals: SIGINT/SIGTERM stop (the entries are removed), SIGUSR1 unplug/replug.\n"
+                "Commands on stdin: plug | unplug | fault KIND [CODE [MS]] | clear | quit\n");
 }
 
 bool ParseNumber(const char* text, long minimum, long maximum, long& value)
@@ -113,7 +114,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
-        auto value = [&](const char* what) -> const char* {
+        auto value = [&](const char* what) -> const char*
+        {
             if (i + 1 >= argc)
             {
                 std::fprintf(stderr, "limitersim: %s needs a value\n", what);
@@ -212,6 +214,12 @@ int main(int argc, char** argv)
     }
     if (root.empty())
         return Fail("no root: give --root DIR or set ZELVO_HID_ROOT");
+    // The tree goes below an existing directory; a mistyped root must not grow a new one.
+    struct stat rootStat;
+    if (stat(root.c_str(), &rootStat) != 0)
+        return Fail("root " + root + ": " + std::strerror(errno));
+    if (!S_ISDIR(rootStat.st_mode))
+        return Fail("root " + root + ": Not a directory");
 
     CSimConfig config;
     if (!CSimConfig::ForModelName(model, config))
@@ -259,10 +267,12 @@ int main(int argc, char** argv)
 
     CLimiterSimulator simulator(config);
     if (trace)
-        simulator.SetTraceCallback([](const CSimTraceEntry& entry) {
-            std::printf("%s\n", entry.Text().c_str());
-            std::fflush(stdout);
-        });
+        simulator.SetTraceCallback(
+            [](const CSimTraceEntry& entry)
+            {
+                std::printf("%s\n", entry.Text().c_str());
+                std::fflush(stdout);
+            });
     for (const CSimFault& fault : faults)
         simulator.SetFault(fault);
     std::string error;

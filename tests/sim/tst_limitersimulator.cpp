@@ -146,153 +146,260 @@ const std::vector<CCommandCase>& Cases()
 {
     static const std::vector<CCommandCase> cases = {
         {"GetSystemInfo", Always,
-         [](CAppDataHandler& h, int model) {
-             return h.GetSystemInfo() && h.m_SystemInfo.Model() == model && h.m_SystemInfo.SoftwareVersion() == 50 &&
-                    h.m_SystemInfo.HasLimiterControl() &&
-                    h.m_SystemInfo.SerialNumberText() ==
-                        QString("0021-%1-%2").arg(7 + model, 2, 10, QChar('0')).arg(123 + 11 * model, 5, 10, QChar('0'));
+         [](CAppDataHandler& h, int model)
+         {
+             return h.GetSystemInfo() && h.m_SystemInfo.Model() == model &&
+                    h.m_SystemInfo.SoftwareVersion() == 50 && h.m_SystemInfo.HasLimiterControl() &&
+                    h.m_SystemInfo.SerialNumberText() == QString("0021-%1-%2")
+                                                             .arg(7 + model, 2, 10, QChar('0'))
+                                                             .arg(123 + 11 * model, 5, 10, QChar('0'));
          },
-         [](int) { return Bytes({0x00, 0, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x00, 0, 0});
+         },
+         nullptr},
         {"GetDeviceClock", Always,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              QDateTime t;
              return h.GetDeviceClock(t) && t.date() == QDate(2024, 3, 4) && t.time().hour() == 12;
          },
-         [](int) { return Bytes({0x01, 0, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x01, 0, 0});
+         },
+         nullptr},
         {"SetDeviceClock", Always,
-         [](CAppDataHandler& h, int) { return h.SetDeviceClock(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58))); },
-         [](int) { return Bytes({0x02, 0, 7, 59, 23, 31, 12, 23, 6, 58}); },
+         [](CAppDataHandler& h, int)
+         { return h.SetDeviceClock(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58))); },
+         [](int) {
+             return Bytes({0x02, 0, 7, 59, 23, 31, 12, 23, 6, 58});
+         },
          [](const CSimDeviceState& s, int) { return s.clockSet && s.clock.rfind("202", 0) == 0; }},
         {"GetUserdata (never written)", Always,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              QDateTime t;
              QString name = "x";
              return h.GetUserdata(t, name) && !t.isValid() && name.isEmpty();
          },
-         [](int) { return Bytes({0x20, 0, 0}); }, nullptr},
-        {"SetUserdata", Always, [](CAppDataHandler& h, int) { return h.SetUserdata(QString::fromUtf8("J\xC3\xB6rg")); },
-         [](int) { return Bytes({0x21, 0, 6, 'J', 0xC3, 0xB6, 'r', 'g', 0}); },
+         [](int) {
+             return Bytes({0x20, 0, 0});
+         },
+         nullptr},
+        {"SetUserdata", Always,
+         [](CAppDataHandler& h, int) { return h.SetUserdata(QString::fromUtf8("J\xC3\xB6rg")); },
+         [](int) {
+             return Bytes({0x21, 0, 6, 'J', 0xC3, 0xB6, 'r', 'g', 0});
+         },
          [](const CSimDeviceState& s, int) { return s.userName == "J\xC3\xB6rg"; }},
         {"GetSettingList", Always,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              CSettingList list;
              return h.GetSettingList(list) && list.Count() == 11 && list.IsValid() &&
                     list.At(0)->name == QString::fromLatin1("Param\xE8tres version") &&
                     list.At(8)->SignedValue() == -100;
          },
-         [](int) { return Bytes({0x04, 11, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x04, 11, 0});
+         },
+         nullptr},
         {"GetSetting", Always,
-         [](CAppDataHandler& h, int model) {
+         [](CAppDataHandler& h, int model)
+         {
              CSettingList list;
              uint16_t value = 0;
              return h.GetSettingList(list) && h.GetSetting(list, 9, value) &&
                     int16_t(value) == (model == 4 ? -200 : 0);
          },
-         [](int) { return Bytes({0x05, 9, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x05, 9, 0});
+         },
+         nullptr},
         {"SetSetting", Always,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              CSettingList list;
              return h.GetSettingList(list) && h.SetSetting(list, 8, uint16_t(-150));
          },
-         [](int) { return Bytes({0x06, 8, 2, 0x6A, 0xFF}); },
-         [](const CSimDeviceState& s, int) { return int16_t(s.settings[8].value) == -150 && s.threshold == -150; }},
+         [](int) {
+             return Bytes({0x06, 8, 2, 0x6A, 0xFF});
+         },
+         [](const CSimDeviceState& s, int)
+         { return int16_t(s.settings[8].value) == -150 && s.threshold == -150; }},
         {"SetLimiterThreshold", Always, [](CAppDataHandler& h, int) { return h.SetLimiterThreshold(-123); },
-         [](int) { return Bytes({0x50, 0, 2, 0x85, 0xFF}); },
+         [](int) {
+             return Bytes({0x50, 0, 2, 0x85, 0xFF});
+         },
          [](const CSimDeviceState& s, int) { return s.threshold == -123; }},
         {"SetLimiterOutput", Always,
          [](CAppDataHandler& h, int model) { return h.SetLimiterOutput(model == 4 ? -250 : -50); },
-         [](int model) { return model == 4 ? Bytes({0x51, 0, 2, 0x06, 0xFF}) : Bytes({0x51, 0, 2, 0xCE, 0xFF}); },
+         [](int model) {
+             return model == 4 ? Bytes({0x51, 0, 2, 0x06, 0xFF}) : Bytes({0x51, 0, 2, 0xCE, 0xFF});
+         },
          [](const CSimDeviceState& s, int model) { return s.output == (model == 4 ? -250 : -50); }},
         {"SetLimiterSwitches", Always, [](CAppDataHandler& h, int) { return h.SetLimiterSwitches(6); },
-         [](int) { return Bytes({0x52, 0, 2, 6, 0}); },
+         [](int) {
+             return Bytes({0x52, 0, 2, 6, 0});
+         },
          [](const CSimDeviceState& s, int) { return s.switches == 6; }},
-        {"SetPeakThresholdOffset", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakThresholdOffset(-5); },
-         [](int) { return Bytes({0x60, 0, 1, 0xFB}); },
+        {"SetPeakThresholdOffset", PeakLimiter,
+         [](CAppDataHandler& h, int) { return h.SetPeakThresholdOffset(-5); },
+         [](int) {
+             return Bytes({0x60, 0, 1, 0xFB});
+         },
          [](const CSimDeviceState& s, int) { return s.peakThresholdOffset == -5; }},
-        {"SetPeakTriggerLevel", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakTriggerLevel(127); },
-         [](int) { return Bytes({0x61, 0, 1, 0x7F}); },
+        {"SetPeakTriggerLevel", PeakLimiter,
+         [](CAppDataHandler& h, int) { return h.SetPeakTriggerLevel(127); },
+         [](int) {
+             return Bytes({0x61, 0, 1, 0x7F});
+         },
          [](const CSimDeviceState& s, int) { return s.peakTriggerLevel == 127; }},
-        {"SetPeakReductionLevel", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakReductionLevel(-128); },
-         [](int) { return Bytes({0x62, 0, 1, 0x80}); },
+        {"SetPeakReductionLevel", PeakLimiter,
+         [](CAppDataHandler& h, int) { return h.SetPeakReductionLevel(-128); },
+         [](int) {
+             return Bytes({0x62, 0, 1, 0x80});
+         },
          [](const CSimDeviceState& s, int) { return s.peakReductionLevel == -128; }},
         {"SetPeakAttackTime", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakAttackTime(300); },
-         [](int) { return Bytes({0x63, 0, 2, 0x2C, 0x01}); },
+         [](int) {
+             return Bytes({0x63, 0, 2, 0x2C, 0x01});
+         },
          [](const CSimDeviceState& s, int) { return s.peakAttackTime == 300; }},
-        {"SetPeakReleaseTime", PeakLimiter, [](CAppDataHandler& h, int) { return h.SetPeakReleaseTime(500, true); },
-         [](int) { return Bytes({0x64, 0, 2, 0xF4, 0x81}); },
+        {"SetPeakReleaseTime", PeakLimiter,
+         [](CAppDataHandler& h, int) { return h.SetPeakReleaseTime(500, true); },
+         [](int) {
+             return Bytes({0x64, 0, 2, 0xF4, 0x81});
+         },
          [](const CSimDeviceState& s, int) { return s.peakReleaseTime == 33268; }},
         {"GetCalendarInfo", Calendar,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              cal_info_t info;
              // The clock was set to New Year's Eve 23:59:58 above: the factory New Year bypass is on.
              return h.GetCalendarInfo(info) && info.TimeslotsUsable() && info.BypassesUsable() &&
                     info.FullBypassFormat() && info.HasCurrentSlot() && info.currentBypass == 0;
          },
-         [](int) { return Bytes({0x40, 0, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x40, 0, 0});
+         },
+         nullptr},
         {"GetTimeslotDay", Calendar,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              uint8_t day[9] = {};
              const uint8_t expected[9] = {0, 0, 10, 0, 9, 0, 0, 23, 6}; // Sunday
              return h.GetTimeslotDay(6, day) && std::equal(day, day + 9, expected);
          },
-         [](int) { return Bytes({0x41, 6, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x41, 6, 0});
+         },
+         nullptr},
         {"SetTimeslotDay", Calendar, [](CAppDataHandler& h, int) { return h.SetTimeslotDay(3, kDay); },
-         [](int) { return Bytes({0x42, 3, 9, 0, 6, 12, 0, 10, 0, 30, 22, 31}); },
-         [](const CSimDeviceState& s, int) {
+         [](int) {
+             return Bytes({0x42, 3, 9, 0, 6, 12, 0, 10, 0, 30, 22, 31});
+         },
+         [](const CSimDeviceState& s, int)
+         {
              return s.stagedTimeslots[3] == std::vector<uint8_t>(kDay, kDay + 9) &&
                     s.timeslots[3] != s.stagedTimeslots[3];
          }},
         {"CommitTimeslots", Calendar, [](CAppDataHandler& h, int) { return h.CommitTimeslots(); },
-         [](int) { return Bytes({0x43, 0, 0}); },
+         [](int) {
+             return Bytes({0x43, 0, 0});
+         },
          [](const CSimDeviceState& s, int) { return s.timeslotCommits == 1; }},
         {"GetBypassEntry", Calendar,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              uint8_t entry[10] = {};
              const uint8_t expected[10] = {0, 20, 31, 12, 100, 0, 4, 1, 1, 100};
              return h.GetBypassEntry(0, entry, 10) && std::equal(entry, entry + 10, expected);
          },
-         [](int) { return Bytes({0x44, 0, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x44, 0, 0});
+         },
+         nullptr},
         {"SetBypassEntry", Calendar, [](CAppDataHandler& h, int) { return h.SetBypassEntry(9, kBypass, 10); },
-         [](int) { return Bytes({0x45, 9, 10, 0, 9, 1, 6, 24, 30, 17, 2, 6, 24}); },
-         [](const CSimDeviceState& s, int) {
-             return s.stagedBypasses[9] == std::vector<uint8_t>(kBypass, kBypass + 10) && s.bypasses[9] != s.stagedBypasses[9];
+         [](int) {
+             return Bytes({0x45, 9, 10, 0, 9, 1, 6, 24, 30, 17, 2, 6, 24});
+         },
+         [](const CSimDeviceState& s, int)
+         {
+             return s.stagedBypasses[9] == std::vector<uint8_t>(kBypass, kBypass + 10) &&
+                    s.bypasses[9] != s.stagedBypasses[9];
          }},
         {"CommitBypasses", Calendar, [](CAppDataHandler& h, int) { return h.CommitBypasses(); },
-         [](int) { return Bytes({0x46, 0, 0}); },
+         [](int) {
+             return Bytes({0x46, 0, 0});
+         },
          [](const CSimDeviceState& s, int) { return s.bypassCommits == 1; }},
         {"LedTestB0", Always, [](CAppDataHandler& h, int) { return h.LedTestB0(0xE0); },
-         [](int) { return Bytes({0xB0, 0, 1, 0xE0}); }, nullptr},
+         [](int) {
+             return Bytes({0xB0, 0, 1, 0xE0});
+         },
+         nullptr},
         {"LedTestB2", Always, [](CAppDataHandler& h, int) { return h.LedTestB2(0xFF); },
-         [](int) { return Bytes({0xB2, 0, 1, 0xFF}); }, nullptr},
+         [](int) {
+             return Bytes({0xB2, 0, 1, 0xFF});
+         },
+         nullptr},
         {"SetDebugMode", Always, [](CAppDataHandler& h, int) { return h.SetDebugMode(0); },
-         [](int) { return Bytes({0xB8, 0, 1, 0}); },
+         [](int) {
+             return Bytes({0xB8, 0, 1, 0});
+         },
          [](const CSimDeviceState& s, int) { return s.debugMode; }},
         {"SetVolume", Always, [](CAppDataHandler& h, int) { return h.SetVolume(-2000); },
-         [](int) { return Bytes({0xB9, 0, 2, 0x30, 0xF8}); },
+         [](int) {
+             return Bytes({0xB9, 0, 2, 0x30, 0xF8});
+         },
          [](const CSimDeviceState& s, int) { return s.volume == -2000; }},
         {"ServiceB1", Always, [](CAppDataHandler& h, int) { return h.ServiceB1(0x11); },
-         [](int) { return Bytes({0xB1, 0, 1, 0x11}); }, nullptr},
+         [](int) {
+             return Bytes({0xB1, 0, 1, 0x11});
+         },
+         nullptr},
         {"ServiceB3", Always, [](CAppDataHandler& h, int) { return h.ServiceB3(0x33); },
-         [](int) { return Bytes({0xB3, 0, 1, 0x33}); }, nullptr},
+         [](int) {
+             return Bytes({0xB3, 0, 1, 0x33});
+         },
+         nullptr},
         {"ServiceB4", Always, [](CAppDataHandler& h, int) { return h.ServiceB4(0x1234, 9); },
-         [](int) { return Bytes({0xB4, 0, 3, 0x34, 0x12, 9}); },
+         [](int) {
+             return Bytes({0xB4, 0, 3, 0x34, 0x12, 9});
+         },
          [](const CSimDeviceState& s, int) { return s.lastServiceCode == 0xB4; }},
         {"ServiceB5", Always, [](CAppDataHandler& h, int) { return h.ServiceB5(0x55AA); },
-         [](int) { return Bytes({0xB5, 0, 2, 0xAA, 0x55}); }, nullptr},
+         [](int) {
+             return Bytes({0xB5, 0, 2, 0xAA, 0x55});
+         },
+         nullptr},
         {"ServiceB6", Always, [](CAppDataHandler& h, int) { return h.ServiceB6(7); },
-         [](int) { return Bytes({0xB6, 0, 5, 0x6B, 0xB6, 0xA5, 0x5A, 7}); },
+         [](int) {
+             return Bytes({0xB6, 0, 5, 0x6B, 0xB6, 0xA5, 0x5A, 7});
+         },
          [](const CSimDeviceState& s, int) { return s.lastServiceCode == 0xB6; }},
         {"ServiceB7", Always, [](CAppDataHandler& h, int) { return h.ServiceB7(0x0102); },
-         [](int) { return Bytes({0xB7, 0, 2, 0x02, 0x01}); }, nullptr},
+         [](int) {
+             return Bytes({0xB7, 0, 2, 0x02, 0x01});
+         },
+         nullptr},
         {"Service30", Always, [](CAppDataHandler& h, int) { return h.Service30(3); },
-         [](int) { return Bytes({0x30, 0, 1, 3}); }, nullptr},
+         [](int) {
+             return Bytes({0x30, 0, 1, 3});
+         },
+         nullptr},
         {"Service1F", Always,
-         [](CAppDataHandler& h, int) {
+         [](CAppDataHandler& h, int)
+         {
              const uint8_t data[4] = {1, 2, 0xFE, 0};
              CAppReplyReport reply;
              return h.Service1F(data, 4, reply) && reply.length() == 4 && reply.byteAt(2) == 0xFE;
          },
-         [](int) { return Bytes({0x1F, 0, 4, 1, 2, 0xFE, 0}); }, nullptr},
+         [](int) {
+             return Bytes({0x1F, 0, 4, 1, 2, 0xFE, 0});
+         },
+         nullptr},
     };
     return cases;
 }
@@ -391,7 +498,8 @@ void TestLimiterSimulator::readWholeState()
     QVERIFY(stamp.isValid());
     // The event stream arrives with the front-panel codes of the model.
     QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_SYS_ALIVE) >= 2, 10000);
-    for (uint8_t code : {EV_FP_LEDS, EV_FP_TIMESLOT_LEDS, EV_CLK_TIME, EV_CLK_COLON, EV_LIM_THRESHOLD, EV_LIM_OUTPUT})
+    for (uint8_t code :
+         {EV_FP_LEDS, EV_FP_TIMESLOT_LEDS, EV_CLK_TIME, EV_CLK_COLON, EV_LIM_THRESHOLD, EV_LIM_OUTPUT})
         QVERIFY2(rig.receiver.Count(code) > 0, qPrintable(QString::number(code)));
     const bool lock = model == 4;
     QCOMPARE(rig.receiver.Count(EV_FP_PEAK_LEFT) > 0, !lock);
@@ -442,7 +550,8 @@ void TestLimiterSimulator::calendarCommit()
     // A change of the slot in force is announced: Monday 09:59:58, and slot 1 begins at 10:00.
     QVERIFY(rig.handler.SetDeviceClock(QDateTime(QDate(2024, 3, 4), QTime(9, 59, 58))));
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(rig.receiver.events.begin(), rig.receiver.events.end(),
-                                         [](const ev_event_t& e) { return e.code == EV_TS_CURRENT && e.data == 0x0001; }),
+                                         [](const ev_event_t& e)
+                                         { return e.code == EV_TS_CURRENT && e.data == 0x0001; }),
                              15000);
     // A date-only read of a full-format table fails on its length.
     QVERIFY(!rig.handler.GetBypassEntry(0, entry, 6));
@@ -465,7 +574,8 @@ void TestLimiterSimulator::userdataTimeStamp()
     // The device clock ran on from the time it was set.
     QDateTime now;
     QVERIFY(rig.handler.GetDeviceClock(now));
-    QVERIFY(now >= QDateTime(QDate(2024, 5, 6), QTime(7, 8)) && now <= QDateTime(QDate(2024, 5, 6), QTime(7, 10)));
+    QVERIFY(now >= QDateTime(QDate(2024, 5, 6), QTime(7, 8)) &&
+            now <= QDateTime(QDate(2024, 5, 6), QTime(7, 10)));
 }
 
 void TestLimiterSimulator::faults_data()
@@ -602,11 +712,14 @@ void TestLimiterSimulator::traceAndStop()
     for (const CSimTraceEntry& e : rig.sim->Trace())
     {
         sawCommand |= e.direction == CSimTraceEntry::In && e.Code() == CMD_GET_SYSTEMINFO;
-        sawReply |= e.direction == CSimTraceEntry::Out && e.Code() == CMD_GET_SYSTEMINFO && e.payload[2] == 16;
+        sawReply |=
+            e.direction == CSimTraceEntry::Out && e.Code() == CMD_GET_SYSTEMINFO && e.payload[2] == 16;
         QCOMPARE(e.payload.size(), size_t(64));
     }
     QVERIFY(sawCommand && sawReply);
-    QVERIFY(QString::fromStdString(rig.sim->Trace().front().Text()).contains(" 00 00 00"));
+    for (const CSimTraceEntry& e : rig.sim->Trace())
+        if (e.direction == CSimTraceEntry::In)
+            QVERIFY(QString::fromStdString(e.Text()).endsWith(" < 00 00 00")); // header and named data only
     const QString node = QString::fromStdString(rig.sim->NodePath());
     QVERIFY(QFile::exists(node));
     rig.Detach();

@@ -11,7 +11,8 @@ namespace
 {
 using Payload = CSimLimiterDevice::Payload;
 
-Payload Command(CSimLimiterDevice& device, uint8_t code, uint8_t param, std::vector<uint8_t> data, int64_t nowMs)
+Payload Command(CSimLimiterDevice& device, uint8_t code, uint8_t param, std::vector<uint8_t> data,
+                int64_t nowMs)
 {
     std::vector<uint8_t> report(device.Config().outputPayload, 0);
     report[0] = code;
@@ -187,7 +188,8 @@ void TestSimDevice::clockRunsFromWhenSet()
     CSimLimiterDevice device(Model(3));
     // Sunday 31 December 2023 23:59:58.
     QCOMPARE(int(Command(device, CMD_SET_CLOCK, 0, {59, 23, 31, 12, 23, 6, 58}, 1000)[1]), 1);
-    QCOMPARE(Data(Command(device, CMD_GET_CLOCK, 0, {}, 1500)), (std::vector<uint8_t>{59, 23, 31, 12, 23, 6}));
+    QCOMPARE(Data(Command(device, CMD_GET_CLOCK, 0, {}, 1500)),
+             (std::vector<uint8_t>{59, 23, 31, 12, 23, 6}));
     // Three seconds later it is a Monday in 2024.
     QCOMPARE(Data(Command(device, CMD_GET_CLOCK, 0, {}, 4000)), (std::vector<uint8_t>{0, 0, 1, 1, 24, 0}));
     QVERIFY(device.State(4000).clockSet);
@@ -204,7 +206,8 @@ void TestSimDevice::userdataStampedWithClock()
     // Never written: zero date, empty name, 7 bytes.
     Payload r = Command(device, CMD_GET_USERDATA, 0, {}, 0);
     QCOMPARE(Data(r), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(int(Command(device, CMD_SET_CLOCK, 0, {10, 8, 6, 5, 24, 0, 30}, 0)[1]), 1); // 2024-05-06 08:10:30
+    QCOMPARE(int(Command(device, CMD_SET_CLOCK, 0, {10, 8, 6, 5, 24, 0, 30}, 0)[1]),
+             1); // 2024-05-06 08:10:30
     const std::string name = "J\xC3\xB6rg";
     std::vector<uint8_t> data(name.begin(), name.end());
     data.push_back(0);
@@ -369,8 +372,8 @@ void TestSimDevice::eventCodesByModelAndFirmware_data()
                                  << level + newCodes;
     QTest::newRow("ROVIVIV v5.0") << 4 << 50 << level + newCodes + QList<int>{EV_TS_CURRENT}
                                   << peak + oldCodes;
-    QTest::newRow("VRK2 no calendar") << 0 << 50 << QList<int>{EV_FP_TIMESLOT_LEDS}
-                                      << QList<int>{EV_TS_CURRENT, EV_BP_CURRENT};
+    QTest::newRow("VRK2 no calendar")
+        << 0 << 50 << QList<int>{EV_FP_TIMESLOT_LEDS} << QList<int>{EV_TS_CURRENT, EV_BP_CURRENT};
 }
 
 void TestSimDevice::eventCodesByModelAndFirmware()

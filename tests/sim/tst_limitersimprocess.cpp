@@ -1,0 +1,130 @@
+// limitersim as a program: ready line, found by the backend, cable pulled by
+// SIGUSR1 and by its stdin commands, entries gone after SIGTERM.
+#include "cappdatahandler.h"
+#include "cusbhiddevice.h"
+#include "cusbhidmanager.h"
+#include "cusbhidpipe.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <signal.h>
+
+namespace
+{
+// Finds the limiter under the current ZELVO_HID_ROOT and asks who it is.
+int IdentifiedModel()
+{
+    CUsbHidManager manager;
+    manager.setFilter(0x22F1, 0x0010, std::string(), std::string(), -1);
+    if (manager.enumerate() != 0 || manager.deviceCount() == 0)
+        return -1;
+    CAppDataHandler handler;
+    handler.setPipe(manager.device(0)->pipe(0));
+    if (!handler.startReading() || !handler.GetSystemInfo())
+        return -2;
+    const int model = handler.m_SystemInfo.Model();
+    manager.removeAllDevices();
+    return model;
+}
+
+// Collects what the program printed, so no line is missed between looks.
+bool Printed(QProcess& process, QByteArray& output, const char* text)
+{
+    output += process.readAllStandardOutput();
+    return output.contains(text);
+}
+
+bool NodeExists(const QString& root)
+{
+    return !QDir(root + "/dev").entryList(QStringList() << "hidraw*", QDir::System | QDir::Files).isEmpty();
+}
+} // namespace
+
+class TestLimiterSimProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsUnplugsAndStops_data();
+    void runsUnplugsAndStops();
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+};
+
+void TestLimiterSimProcess::runsUnplugsAndStops_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("code");
+    QTest::newRow("VRK2") << "VRK2" << 0;
+    QTest::newRow("ROVIVIV") << "ROVIVIV" << 4;
+}
+
+void TestLimiterSimProcess::runsUnplugsAndStops()
+{
+    QFETCH(QString, model);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qputenv("ZELVO_HID_ROOT", QFile::encodeName(dir.path()));
+    QProcess sim;
+    QByteArray output;
+    sim.start(LIMITERSIM_PATH, {"--root", dir.path(), "--model", model, "--report-size", "32"});
+    QVERIFY(sim.waitForStarted(30000));
+    QTRY_VERIFY2_WITH_TIMEOUT(Printed(sim, output, "ready at"), output + sim.readAllStandardError(), 30000);
+    QCOMPARE(IdentifiedModel(), code);
+
+    ::kill(pid_t(sim.processId()), SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(!NodeExists(dir.path()), 30000);
+    QCOMPARE(IdentifiedModel(), -1);
+    ::kill(pid_t(sim.processId()), SIGUSR1);
+    QTRY_COMPARE_WITH_TIMEOUT(IdentifiedModel(), code, 30000); // the node comes before the rest of the tree
+
+    sim.write("unplug\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!NodeExists(dir.path()), 30000);
+    sim.write("plug\nfault status0 0x00\n");
+    QTRY_VERIFY_WITH_TIMEOUT(Printed(sim, output, "fault status0 set"), 30000);
+    QCOMPARE(IdentifiedModel(), -2);
+    sim.write("clear\n");
+    QTRY_VERIFY_WITH_TIMEOUT(Printed(sim, output, "cleared"), 30000);
+    QCOMPARE(IdentifiedModel(), code);
+
+    sim.terminate(); // SIGTERM
+    QVERIFY(sim.waitForFinished(30000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+    QVERIFY(!NodeExists(dir.path()));
+    QVERIFY(QDir(dir.path() + "/sys/class/hidraw")
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                .isEmpty());
+}
+
+void TestLimiterSimProcess::refusesBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("model") << QStringList{"--model", "VRK9"} << "unknown model VRK9";
+    QTest::newRow("option") << QStringList{"--colour"} << "unknown option --colour";
+    QTest::newRow("size") << QStringList{"--report-size", "2"} << "bad --report-size";
+    QTest::newRow("fault") << QStringList{"--fault", "sometimes"} << "bad --fault";
+    QTest::newRow("serial") << QStringList{"--serial", "300-1-1"} << "bad --serial";
+    QTest::newRow("root") << QStringList{"--root", "/nonexistent-limitersim-root"}
+                          << "No such file or directory";
+}
+
+void TestLimiterSimProcess::refusesBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    sim.start(LIMITERSIM_PATH, QStringList{"--root", dir.path()} + arguments);
+    QVERIFY(sim.waitForFinished(30000));
+    QCOMPARE(sim.exitCode(), 2);
+    QVERIFY2(sim.readAll().contains(message.toUtf8()), qPrintable(message));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLimiterSimProcess)
+#include "tst_limitersimprocess.moc"
