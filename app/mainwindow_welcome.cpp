@@ -121,8 +121,15 @@ void MainWindow::on_pushButtonSyncTime_clicked()
     if (!m_AppDataHandler.m_bConnected)
         return;
     if (m_AppDataHandler.SetDeviceClock(m_Clock.Now()))
+    {
         ReportSuccess(tr("Limiter clock is now synchronized."));
+    }
     else
+    {
+        // A clock left wrong must not look like a success: say so (a failing
+        // user-data write below replaces this with its own message).
         qInfo().noquote() << "Setting the limiter clock failed:" << m_AppDataHandler.LastError();
+        ReportFailure(tr("Failed to synchronize the limiter clock."));
+    }
     StoreUserdata();
 }

@@ -137,6 +137,17 @@ void TestWelcome::failingUserdataWriteLocksAgain()
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
     QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
 
+    // A refused clock is reported; the user-data step still runs.
+    f.Simulator()->ClearFaults();
+    Unlock(f, QStringLiteral("Clock Refused"));
+    f.Simulator()->SetFault(ESimFault::StatusZero, 0x02);
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QCOMPARE(f.StatusText(), QStringLiteral("Failed to synchronize the limiter clock."));
+    QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
+    QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QStringLiteral("Clock Refused"));
+    QVERIFY(!w->IsLocked());
+    w->Lock(true);
+
     // Once the limiter takes it again, a new unlock and sync store the name.
     f.Simulator()->ClearFaults();
     Unlock(f, QStringLiteral("Jane Doe"));
