@@ -26,7 +26,7 @@ namespace
 constexpr uint16_t kLimiterVendorId = 0x22F1;
 constexpr uint16_t kLimiterProductId = 0x0010;
 
-const char* const kUdevRuleFile = "packaging/99-zelvo-limiter.rules";
+const char* const kUdevRuleFile = "packaging/70-zelvo-limiter.rules";
 const char* const kUdevRule = "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"22f1\", ATTRS{idProduct}==\"0010\", "
                               "MODE=\"0660\", TAG+=\"uaccess\"";
 
@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
     if (permissionHint)
         Out() << "\nThis login may not open the limiter. Install the udev rule " << kUdevRuleFile << ":\n"
               << "  " << kUdevRule << "\n"
-              << "as /etc/udev/rules.d/99-zelvo-limiter.rules, then run\n"
+              << "as /etc/udev/rules.d/70-zelvo-limiter.rules, then run\n"
               << "  udevadm control --reload-rules && udevadm trigger\n"
               << "and plug the limiter in again.\n";
 

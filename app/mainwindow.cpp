@@ -378,7 +378,7 @@ bool MainWindow::ConnectToLimiter()
         for (const CUsbHidManager::SkippedInterface& skipped : m_UsbHidManager.skippedInterfaces())
             reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) +
                       QString::fromStdString(skipped.reason) +
-                      QStringLiteral(" (install packaging/99-zelvo-limiter.rules for access as a user)");
+                      QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
         if (reason.isEmpty())
             reason = QStringLiteral("no limiter found");
         if (reason != m_strLoggedFailure)
