@@ -1,6 +1,7 @@
 #include "cappdatahandler.h"
 
 #include "cdevicedatetime.h"
+#include "cqueuedsignalscope.h"
 #include "cusbhidpipe.h"
 #include "usbhidresult.h"
 
@@ -528,15 +529,23 @@ bool CAppDataHandler::handlePipeData(const CUsbHidReport& report)
         // claims more than the report holds is limited to its capacity.
         const unsigned count = local.safeLength() / 3;
         for (unsigned i = 0; i < count; ++i)
-            emit sig_AsyncEvent(this, ev_event_t::FromBytes(local.dataAt(3 * i)));
+        {
+            const ev_event_t event = ev_event_t::FromBytes(local.dataAt(3 * i));
+            const CQueuedSignalScope queued;
+            emit sig_AsyncEvent(this, event);
+        }
         return true;
     }
     case REPORT_SERVICE:
+    {
+        const CQueuedSignalScope queued;
         emit sig_AsyncDebug(this, local);
         return true;
+    }
     default:
     {
         const bool bStored = m_Replies.Put(local);
+        const CQueuedSignalScope queued;
         emit sig_DataAvailable(this, bStored);
         return bStored;
     }

@@ -259,12 +259,14 @@ bool CSimHidPublisher::Publish(const std::string& root, const CSimHidDescription
     Unpublish();
     if (m_Thread.joinable())
         m_Thread.join();
+    // Whoever sends input reports (the simulator's own thread) reads the node, the
+    // lengths and the wake-up descriptor under the mutex: set them up under it too.
+    std::lock_guard<std::mutex> lock(m_Mutex);
 
     auto fail = [&](const std::string& text)
     {
         if (error)
             *error = text;
-        std::lock_guard<std::mutex> lock(m_Mutex);
         CloseAllLocked();
         RemoveEntries();
         return false;

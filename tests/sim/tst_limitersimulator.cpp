@@ -581,20 +581,23 @@ void TestLimiterSimulator::userdataTimeStamp()
 void TestLimiterSimulator::faults_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("no reply") << int(ESimFault::NoReply);
-    QTest::newRow("status 0") << int(ESimFault::StatusZero);
-    QTest::newRow("wrong command") << int(ESimFault::WrongCommand);
-    QTest::newRow("wrong length") << int(ESimFault::WrongLength);
-    QTest::newRow("unasked reply first") << int(ESimFault::UnaskedReply);
-    QTest::newRow("garbage") << int(ESimFault::Garbage);
+    QTest::addColumn<int>("replies"); // what the device sends back to one command under the fault
+    QTest::newRow("no reply") << int(ESimFault::NoReply) << 0;
+    QTest::newRow("status 0") << int(ESimFault::StatusZero) << 1;
+    QTest::newRow("wrong command") << int(ESimFault::WrongCommand) << 1;
+    QTest::newRow("wrong length") << int(ESimFault::WrongLength) << 1;
+    QTest::newRow("unasked reply first") << int(ESimFault::UnaskedReply) << 2;
+    QTest::newRow("garbage") << int(ESimFault::Garbage) << 1;
 }
 
 void TestLimiterSimulator::faults()
 {
     QFETCH(int, kind);
+    QFETCH(int, replies);
     CSimRig rig;
     QVERIFY(rig.Start(ModelConfig(3)));
     QVERIFY(rig.handler.GetSystemInfo());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.receiver.dataAvailable.size(), 1, 15000);
     rig.sim->SetFault(ESimFault(kind));
     CSystemInfo before = rig.handler.m_SystemInfo;
     QVERIFY(!rig.handler.GetSystemInfo());
@@ -602,6 +605,9 @@ void TestLimiterSimulator::faults()
     QVERIFY(!rig.handler.GetCalendarInfo(info));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(rig.handler.m_SystemInfo.Bytes()), 16),
              QByteArray(reinterpret_cast<const char*>(before.Bytes()), 16));
+    // A reply the failed commands left behind may still be on its way; one that came
+    // in after the next command was written would be taken as that command's answer.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.receiver.dataAvailable.size(), 1 + 2 * replies, 15000);
     rig.sim->ClearFaults();
     QVERIFY(rig.handler.GetSystemInfo());
     QVERIFY(rig.handler.GetCalendarInfo(info));
