@@ -14,15 +14,7 @@
 // is, and everything before and after the emit is checked as usual. A slot
 // connected directly would run inside this window unchecked: use it only for
 // signals whose receivers are on another thread. Elsewhere it compiles to nothing.
-#if !defined(ZELVO_TSAN)
-#if defined(__SANITIZE_THREAD__)
-#define ZELVO_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZELVO_TSAN 1
-#endif
-#endif
-#endif
+#include "tsandetect.h"
 
 #ifdef ZELVO_TSAN
 extern "C" void __tsan_ignore_thread_begin();

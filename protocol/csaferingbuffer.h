@@ -12,13 +12,7 @@
 // The queue tells it what the mutex does (lock, unlock, the unlock and relock
 // of a wait) at the exact points where they happen; accesses that are not under
 // the mutex are still reported. Outside a ThreadSanitizer build these are no-ops.
-#if defined(__SANITIZE_THREAD__)
-#define ZELVO_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZELVO_TSAN 1
-#endif
-#endif
+#include "tsandetect.h"
 #ifdef ZELVO_TSAN
 #include <sanitizer/tsan_interface.h>
 #endif

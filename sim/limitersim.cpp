@@ -67,11 +67,11 @@ bool ParseNumber(const char* text, long minimum, long maximum, long& value)
 // "KIND[:CODE[:MS]]" or "KIND CODE MS".
 bool ParseFault(const std::string& text, CSimFault& fault)
 {
-    std::string spec = text;
-    for (char& c : spec)
+    std::string words = text;
+    for (char& c : words)
         if (c == ':')
             c = ' ';
-    std::istringstream in(spec);
+    std::istringstream in(words);
     std::string kind, code, ms;
     in >> kind >> code >> ms;
     if (!CSimFault::FromName(kind.c_str(), fault.kind) || fault.kind == ESimFault::None)

@@ -3,6 +3,8 @@
 #include "cusbhidpipedatahandler.h"
 #include "cusbhidreport.h"
 
+#include <algorithm>
+
 CUsbHidPipe::CUsbHidPipe() {}
 
 CUsbHidPipe::~CUsbHidPipe()
@@ -33,10 +35,10 @@ bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
 void CUsbHidPipe::stopReadThread()
 {
     if (m_Thread.isRunning())
-    {
         m_pApi->signalStopEvent(m_hStopEvent);
-        m_Thread.wait();
-    }
+    // Also when it ended on its own: Qt may still be finishing the thread, and
+    // destroying or restarting it before then is not allowed. Returns at once otherwise.
+    m_Thread.wait();
     (void)m_bReaderDone.load(std::memory_order_acquire);
     // Detach the receiver only after its last call has returned, and only from this pipe.
     if (m_pHandler)
@@ -95,7 +97,12 @@ void CUsbHidPipe::readLoop()
             m_pApi->waitStop(m_hStopEvent);
             return;
         }
-        if (transferred > 0 && m_pHandler)
+        if (transferred == 0)
+            continue;
+        // The buffer is reused: a short report must not carry the previous one's tail.
+        if (transferred < report.size())
+            std::fill(report.data() + transferred, report.data() + report.size(), uint8_t(0));
+        if (m_pHandler)
             m_pHandler->handlePipeData(report);
     }
 }

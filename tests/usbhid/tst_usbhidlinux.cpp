@@ -115,6 +115,7 @@ private slots:
     void presenceAndClose();
     void pipeDeliversReports();
     void readerStopsDeliveringAfterUnplug();
+    void shortReportsCarryNoStaleBytes();
     void timedWrite();
     void timedRead();
     void deviceChange();
@@ -682,6 +683,67 @@ void TstUsbHidLinux::readerStopsDeliveringAfterUnplug()
     QCOMPARE(recorder.count(), size_t(1));
     pipe->stopReadThread();
     QVERIFY(!pipe->isReading());
+}
+
+void TstUsbHidLinux::shortReportsCarryNoStaleBytes()
+{
+    // A device that sends a report shorter than its input length: the rest of the
+    // reused buffer must read as zero, never as the previous report's bytes.
+    CSimHidDescription d = Limiter("Z");
+    d.inputLength = 17;
+    CSimHidPublisher* publisher = publish(d);
+    QVERIFY(publisher);
+    const std::string node = publisher->NodePath();
+    QCOMPARE(::unlink(node.c_str()), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, node.c_str(), sizeof addr.sun_path - 1);
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QCOMPARE(::listen(listener, 4), 0);
+
+    CUsbHidManager manager;
+    manager.setFilter(kVendor, kProduct, "", "", -1);
+    QCOMPARE(manager.enumerate(), 0);
+    QCOMPARE(int(manager.deviceCount()), 1);
+    CUsbHidPipe* pipe = manager.device(0)->pipe(0);
+    const int device = ::accept(listener, nullptr, nullptr);
+    QVERIFY(device >= 0);
+
+    const uint8_t full[16] = {0xE0, 1,    12,   0xAA, 0xAA, 0xAA, 0xAA, 0xAA,
+                              0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    const uint8_t shortReport[2] = {0xE0, 1};
+
+    // Timed reads into one report object.
+    CUsbHidReport report;
+    QCOMPARE(::send(device, full, sizeof full, MSG_NOSIGNAL), ssize_t(sizeof full));
+    QCOMPARE(pipe->readReportTimeout(report, 5000), HID_OK);
+    QCOMPARE(int(report.data()[16]), 0xAA);
+    QCOMPARE(::send(device, shortReport, sizeof shortReport, MSG_NOSIGNAL), ssize_t(sizeof shortReport));
+    QCOMPARE(pipe->readReportTimeout(report, 5000), HID_OK);
+    QCOMPARE(int(report.size()), 17);
+    QCOMPARE(int(report.data()[1]), 0xE0);
+    for (int i = 3; i < 17; ++i)
+        QCOMPARE(int(report.data()[i]), 0);
+
+    // The reader thread reuses its report object as well.
+    CRecorder recorder;
+    recorder.setPipe(pipe);
+    QVERIFY(recorder.startReading());
+    QCOMPARE(::send(device, full, sizeof full, MSG_NOSIGNAL), ssize_t(sizeof full));
+    QCOMPARE(::send(device, shortReport, sizeof shortReport, MSG_NOSIGNAL), ssize_t(sizeof shortReport));
+    QTRY_COMPARE(recorder.count(), size_t(2));
+    QCOMPARE(int(recorder.at(0)[16]), 0xAA);
+    const std::vector<uint8_t> second = recorder.at(1);
+    QCOMPARE(second.size(), size_t(17));
+    QCOMPARE(int(second[2]), 1);
+    for (size_t i = 3; i < second.size(); ++i)
+        QCOMPARE(int(second[i]), 0);
+
+    manager.removeAllDevices();
+    ::close(device);
+    ::close(listener);
 }
 
 void TstUsbHidLinux::timedWrite()
