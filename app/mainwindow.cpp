@@ -268,9 +268,12 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
         }
         else
         {
-            if (!m_bReconnect)
+            // A limiter that answers but never beats reconnects every few seconds;
+            // the log has it once until a heartbeat comes back.
+            if (!m_bHeartbeatLossLogged)
                 qInfo().noquote() << "No heartbeat from the limiter for" << WatchdogIntervalMs
                                   << "ms; reconnecting.";
+            m_bHeartbeatLossLogged = true;
             m_bReconnect = true;
             ui->stackedWidgetMain->setCurrentIndex(0);
             // The week editor's current slot is cleared here (ClearCurrentSlot).
@@ -316,6 +319,7 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
     {
     case EV_SYS_ALIVE:
         m_bHeartbeat = true;
+        m_bHeartbeatLossLogged = false;
         return;
     case EV_FP_LEDS:
     case EV_FP_TIMESLOT_LEDS:
@@ -370,6 +374,7 @@ bool MainWindow::ConnectToLimiter()
     if (!pPipe)
     {
         m_AppDataHandler.m_bConnected = false;
+        m_strLoggedConnection.clear();
         QString reason;
         if (listed != 0)
             reason = QStringLiteral("the HID interfaces could not be listed");
@@ -396,6 +401,7 @@ bool MainWindow::ConnectToLimiter()
     if (!m_AppDataHandler.startReading())
     {
         m_AppDataHandler.m_bConnected = false;
+        m_strLoggedConnection.clear();
         const QString reason =
             QStringLiteral("reading %1 could not be started").arg(QString::fromStdString(pPipe->path()));
         if (reason != m_strLoggedFailure)
@@ -415,14 +421,22 @@ bool MainWindow::ConnectToLimiter()
         !RetrieveUserdata())
     {
         m_AppDataHandler.m_bConnected = false;
+        m_strLoggedConnection.clear();
         return false;
     }
 
     const CSystemInfo& info = m_AppDataHandler.m_SystemInfo;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
-    qInfo().noquote() << "Connected:" << QString::fromStdString(pPipe->path()) << "model" << info.Model()
-                      << (m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel)
-                      << info.FirmwareText() << "serial" << info.SerialNumberText();
+    const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
+                                   .arg(QString::fromStdString(pPipe->path()), QString::number(info.Model()),
+                                        m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
+                                        info.FirmwareText(), info.SerialNumberText());
+    // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
+    if (connection != m_strLoggedConnection)
+    {
+        m_strLoggedConnection = connection;
+        qInfo().noquote() << "Connected:" << connection;
+    }
     ReportSuccess(tr("Connected to Limiter."));
     ui->pushButtonUnlock->setEnabled(true);
     if (m_bDebug)

@@ -138,7 +138,9 @@ private:
     CUserPrompts m_Prompts;
     QString m_strLoggedStatus; // last status text that reached the log, with its style
     QString m_strLoggedStyle;
-    QString m_strLoggedFailure; // last connection failure reason in the log
+    QString m_strLoggedFailure;          // last connection failure reason in the log
+    QString m_strLoggedConnection;       // last successful connection in the log, until a failure
+    bool m_bHeartbeatLossLogged = false; // until the next heartbeat
 };
 
 #endif // MAINWINDOW_H

@@ -180,7 +180,6 @@ void CSimLimiterDevice::UsbConnected(int64_t nowMs)
     m_nInvertedResultMs = -1;
     m_bColon = false;
     m_bCalendarAnnounced = false;
-    m_nLastThresholdEvent = m_nLastOutputEvent = 0x7FFF;
 }
 
 // ---------------------------------------------------------------------------
@@ -787,18 +786,18 @@ void CSimLimiterDevice::SecondTick(int64_t nowMs, std::vector<Event>& events)
     const bool newCodes = m_Config.softwareVersion > 49;
     events.push_back({newCodes ? EV_LIM_THRESHOLD : EV_LIM_THRESHOLD_OLD, static_cast<uint16_t>(threshold)});
     events.push_back({newCodes ? EV_LIM_OUTPUT : EV_LIM_OUTPUT_OLD, static_cast<uint16_t>(output)});
-    m_nLastThresholdEvent = threshold;
-    m_nLastOutputEvent = output;
 
     // Calendar entries in force: announced when they change.
     if (m_Config.hasCalendar)
     {
-        const uint8_t day = m_nCurrentDay, slot = m_nCurrentSlot, bypass = m_nCurrentBypass;
         UpdateCalendar(now);
-        if (!m_bCalendarAnnounced || day != m_nCurrentDay || slot != m_nCurrentSlot)
+        if (!m_bCalendarAnnounced || m_nAnnouncedDay != m_nCurrentDay || m_nAnnouncedSlot != m_nCurrentSlot)
             events.push_back({EV_TS_CURRENT, static_cast<uint16_t>((m_nCurrentDay << 8) | m_nCurrentSlot)});
-        if (!m_bCalendarAnnounced || bypass != m_nCurrentBypass)
+        if (!m_bCalendarAnnounced || m_nAnnouncedBypass != m_nCurrentBypass)
             events.push_back({EV_BP_CURRENT, m_nCurrentBypass});
+        m_nAnnouncedDay = m_nCurrentDay;
+        m_nAnnouncedSlot = m_nCurrentSlot;
+        m_nAnnouncedBypass = m_nCurrentBypass;
         m_bCalendarAnnounced = true;
     }
 

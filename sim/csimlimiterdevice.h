@@ -96,6 +96,8 @@ private:
     std::vector<Payload> m_Bypasses, m_StagedBypasses;
     unsigned m_nTimeslotCommits = 0, m_nBypassCommits = 0;
     uint8_t m_nCurrentDay = 0xFF, m_nCurrentSlot = 0, m_nCurrentBypass = 0xFF;
+    // What events 16 and 17 last told the host; a change by a store or a query is announced too.
+    uint8_t m_nAnnouncedDay = 0xFF, m_nAnnouncedSlot = 0, m_nAnnouncedBypass = 0xFF;
     bool m_bCalendarAnnounced = false;
 
     // Live values.
@@ -130,7 +132,6 @@ private:
     bool m_bHeartbeat = true;
     int64_t m_nNextMeterMs = 0, m_nNextHalfMs = 0, m_nNextDebugMs = 0, m_nNextInvertedMs = 0;
     bool m_bColon = false;
-    int16_t m_nLastThresholdEvent = 0x7FFF, m_nLastOutputEvent = 0x7FFF;
 
     // Traffic.
     uint64_t m_nCommands = 0, m_nReplies = 0, m_nEventReports = 0, m_nEvents = 0;

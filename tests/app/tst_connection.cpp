@@ -210,10 +210,17 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
     QVERIFY(!w->IsLocked());
     QCOMPARE(f.CommandCount(0x00), 1);
 
+    g_LogLines.clear();
+    g_PreviousHandler = qInstallMessageHandler(CaptureLog);
     f.Simulator()->SetFault(ESimFault::NoHeartbeat);
     // Watchdog (3 s) notices, the next connect tick (2 s) reads everything again and locks.
     QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 2, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(w->IsLocked() && f.StatusText() == "Connected to Limiter.", 10000);
+    // Still no heartbeat: it goes on reconnecting, and the log does not grow with every round.
+    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 4, 30000);
+    qInstallMessageHandler(g_PreviousHandler);
+    QCOMPARE(g_LogLines.filter(QStringLiteral("No heartbeat")).size(), 1);
+    QVERIFY(g_LogLines.filter(QStringLiteral("Connected:")).size() <= 1);
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
     QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
     QVERIFY(f.Find<QWidget>("labelInvertedLines")->isHidden());

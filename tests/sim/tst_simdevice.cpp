@@ -79,6 +79,7 @@ private slots:
     void userdataStampedWithClock();
     void timeslotCommit();
     void bypassCommitAndCurrent();
+    void storedTablesAnnounceNewCurrentEntries();
     void unknownAndUnsupportedCommands();
     void heartbeatAndClockEvents();
     void eventCodesByModelAndFirmware_data();
@@ -301,6 +302,34 @@ void TestSimDevice::bypassCommitAndCurrent()
     QCOMPARE(int(Command(dateOnly, CMD_SET_BYPASS, 5, {4, 3, 24, 4, 3, 24}, 0)[1]), 1);
     QCOMPARE(int(Command(dateOnly, CMD_STORE_BYPASSES, 0, {}, 0)[1]), 1);
     QCOMPARE(int(Data(Command(dateOnly, CMD_GET_CALENDAR_INFO, 0, {}, 0))[6]), 5); // clock starts 2024-03-04
+}
+
+// A store that changes the entry in force is announced with the next second,
+// as when the clock crosses a boundary; a query in between must not swallow it.
+void TestSimDevice::storedTablesAnnounceNewCurrentEntries()
+{
+    CSimLimiterDevice device(Model(3)); // Monday 10:00: day 0, slot 1, no bypass
+    Events events;
+    events.Run(device, 0, 1500);
+    QCOMPARE(events.Count(EV_TS_CURRENT), size_t(1));
+    QCOMPARE(int(events.Of(EV_TS_CURRENT)[0].second.data), 0x0001);
+    QCOMPARE(int(events.Of(EV_BP_CURRENT)[0].second.data), 0xFF);
+
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 2000)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_SET_TIMESLOT_DAY, 0, {0, 0, 10, 0, 9, 0, 30, 9, 6}, 2000)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_STORE_TIMESLOTS, 0, {}, 2000)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 2000)[1]), 1);
+    // 3 March 2024 12:00 to 5 March 2024 12:00.
+    QCOMPARE(int(Command(device, CMD_SET_BYPASS, 4, {0, 12, 3, 3, 24, 0, 12, 5, 3, 24}, 2000)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_STORE_BYPASSES, 0, {}, 2000)[1]), 1);
+    QCOMPARE(int(Data(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 2000))[4]), 2);
+
+    events.list.clear();
+    events.Run(device, 2000, 3500);
+    QCOMPARE(events.Count(EV_TS_CURRENT), size_t(1));
+    QCOMPARE(int(events.Of(EV_TS_CURRENT)[0].second.data), 0x0002);
+    QCOMPARE(events.Count(EV_BP_CURRENT), size_t(1));
+    QCOMPARE(int(events.Of(EV_BP_CURRENT)[0].second.data), 4);
 }
 
 void TestSimDevice::unknownAndUnsupportedCommands()
