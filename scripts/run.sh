@@ -3,7 +3,7 @@
 # against the built-in simulated limiter; pass arguments to override.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$(pwd)/scripts/build.sh" build >/dev/null
+"$(pwd)/scripts/build.sh" build
 args=("$@")
 if [ ${#args[@]} -eq 0 ]; then
   if ! grep -qsi 'HID_ID=0003:000022F1:00000010' /sys/class/hidraw/*/device/uevent; then
