@@ -133,11 +133,6 @@ UsbHidResult CUsbHid::readReportTimeout(CUsbHidReport& report, unsigned millisec
     size_t transferred = 0;
     const UsbHidResult result = m_pApi->readReport(m_hHandle, m_Caps, report.data(), report.size(),
                                                    Milliseconds(milliseconds), &transferred);
-    if (result == HID_OK && transferred < report.size())
-    {
-        // A short report must not carry the tail of whatever the buffer held before.
-        std::fill(report.data() + transferred, report.data() + report.size(), uint8_t(0));
-    }
     if (result == HID_DEVICE_REMOVED)
         close();
     return result;

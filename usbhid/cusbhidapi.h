@@ -123,7 +123,8 @@ struct CUsbHidApiTable
     bool (*isPresent)(const std::string& path, const CUsbHidSetupRecord& record);
     // Writes one report (report-ID byte first) within the limit (-1: no limit).
     UsbHidResult (*writeReport)(CUsbHidHandle handle, const uint8_t* data, size_t length, int milliseconds);
-    // Reads one report into `data` (report-ID byte first) within the limit.
+    // Reads one report into `data` (report-ID byte first) within the limit; the rest of
+    // `data` after the report is zeroed. waitReport fills `data` the same way.
     UsbHidResult (*readReport)(CUsbHidHandle handle, const CUsbHidCaps& caps, uint8_t* data, size_t length,
                                int milliseconds, size_t* transferred);
     UsbHidResult (*getFeature)(CUsbHidHandle handle, uint8_t* data, size_t length);

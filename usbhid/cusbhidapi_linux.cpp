@@ -534,6 +534,9 @@ int ReadOnce(int fd, const CUsbHidCaps& caps, uint8_t* data, size_t length, size
             if (offset && length)
                 data[0] = 0;
             *transferred = target == scratch ? 0 : static_cast<size_t>(n) + offset;
+            // Callers reuse their buffers: a short report must not carry an older one's tail.
+            if (*transferred < length)
+                std::fill(data + *transferred, data + length, uint8_t(0));
             return 1;
         }
         if (n == 0)

@@ -3,8 +3,6 @@
 #include "cusbhidpipedatahandler.h"
 #include "cusbhidreport.h"
 
-#include <algorithm>
-
 CUsbHidPipe::CUsbHidPipe() {}
 
 CUsbHidPipe::~CUsbHidPipe()
@@ -97,12 +95,7 @@ void CUsbHidPipe::readLoop()
             m_pApi->waitStop(m_hStopEvent);
             return;
         }
-        if (transferred == 0)
-            continue;
-        // The buffer is reused: a short report must not carry the previous one's tail.
-        if (transferred < report.size())
-            std::fill(report.data() + transferred, report.data() + report.size(), uint8_t(0));
-        if (m_pHandler)
+        if (transferred > 0 && m_pHandler)
             m_pHandler->handlePipeData(report);
     }
 }
