@@ -373,8 +373,6 @@ bool MainWindow::ConnectToLimiter()
     CUsbHidPipe* pPipe = pDevice ? pDevice->pipe(0) : nullptr;
     if (!pPipe)
     {
-        m_AppDataHandler.m_bConnected = false;
-        m_strLoggedConnection.clear();
         QString reason;
         if (listed != 0)
             reason = QStringLiteral("the HID interfaces could not be listed");
@@ -386,32 +384,15 @@ bool MainWindow::ConnectToLimiter()
                       QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
         if (reason.isEmpty())
             reason = QStringLiteral("no limiter found");
-        if (reason != m_strLoggedFailure)
-        {
-            m_strLoggedFailure = reason;
-            qInfo().noquote() << "Connect:" << reason;
-        }
-        ReportFailure(tr("Could not connect to Limiter."));
-        return false;
+        return ConnectFailed(reason);
     }
 
     m_AppDataHandler.ConnectSignals(this, &MainWindow::slot_DataAvailable, &MainWindow::slot_pAsyncEvent,
                                     &MainWindow::slot_pAsyncDebug, true);
     m_AppDataHandler.setPipe(pPipe);
     if (!m_AppDataHandler.startReading())
-    {
-        m_AppDataHandler.m_bConnected = false;
-        m_strLoggedConnection.clear();
-        const QString reason =
-            QStringLiteral("reading %1 could not be started").arg(QString::fromStdString(pPipe->path()));
-        if (reason != m_strLoggedFailure)
-        {
-            m_strLoggedFailure = reason;
-            qInfo().noquote() << "Connect:" << reason;
-        }
-        ReportFailure(tr("Could not connect to Limiter."));
-        return false;
-    }
+        return ConnectFailed(
+            QStringLiteral("reading %1 could not be started").arg(QString::fromStdString(pPipe->path())));
     m_strLoggedFailure.clear();
     m_AppDataHandler.m_bConnected = true;
     m_bReconnect = false;
@@ -442,6 +423,20 @@ bool MainWindow::ConnectToLimiter()
     if (m_bDebug)
         m_AppDataHandler.SetDebugMode(0);
     return true;
+}
+
+bool MainWindow::ConnectFailed(const QString& Reason)
+{
+    m_AppDataHandler.m_bConnected = false;
+    m_strLoggedConnection.clear();
+    // Retried every connect tick: the reason reaches the log once until it changes.
+    if (Reason != m_strLoggedFailure)
+    {
+        m_strLoggedFailure = Reason;
+        qInfo().noquote() << "Connect:" << Reason;
+    }
+    ReportFailure(tr("Could not connect to Limiter."));
+    return false;
 }
 
 bool MainWindow::RetrieveSystemInfo()

@@ -109,6 +109,8 @@ private:
     bool RetrieveTimeslots();
     bool RetrieveBypasses();
     bool IsConfigurableModel() const;
+    // No limiter could be attached: drops the connection and reports why.
+    bool ConnectFailed(const QString& Reason);
     QString AskInstallerName(bool* pAccepted);
 
     Ui::MainWindow* ui = nullptr;
