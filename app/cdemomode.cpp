@@ -1,6 +1,7 @@
 #include "cdemomode.h"
 
 #include "cappdatahandler.h"
+#include "cappoptions.h"
 #include "climitermodel.h"
 #include "climitersimulator.h"
 #include "cusbhiddevice.h"
@@ -13,13 +14,11 @@
 
 #include <string>
 
-const char* const CDemoMode::DefaultModel = "VRK3TS";
 const char* const CDemoMode::DemoInstaller = "Demo installer";
 
 namespace
 {
 const char* const RootVariable = "ZELVO_HID_ROOT";
-const QString Option = QStringLiteral("-simulate");
 } // namespace
 
 CDemoMode::CDemoMode() {}
@@ -29,51 +28,11 @@ CDemoMode::~CDemoMode()
     Stop();
 }
 
-bool CDemoMode::ParseArguments(const QStringList& Arguments, bool* pEnabled, QString* pModel, QString* pError)
+bool CDemoMode::StartFromOptions(const CAppOptions& Options, QString* pError)
 {
-    bool enabled = false;
-    QString model = QString::fromLatin1(DefaultModel);
-    for (int i = 1; i < Arguments.size(); ++i)
-    {
-        const QString& arg = Arguments.at(i);
-        if (arg == Option)
-        {
-            enabled = true;
-            model = QString::fromLatin1(DefaultModel);
-        }
-        else if (arg.startsWith(Option + QLatin1Char('=')))
-        {
-            enabled = true;
-            model = arg.mid(Option.size() + 1).trimmed().toUpper();
-            CSimConfig probe;
-            if (!CSimConfig::ForModelName(model.toStdString(), probe))
-            {
-                if (pError)
-                    *pError = QStringLiteral("unknown model \"%1\" for -simulate (known: VRK2, VRK2TS, VRK3, "
-                                             "VRK3TS, ROVIVIV)")
-                                  .arg(arg.mid(Option.size() + 1));
-                if (pEnabled)
-                    *pEnabled = true;
-                return false;
-            }
-        }
-    }
-    if (pEnabled)
-        *pEnabled = enabled;
-    if (pModel)
-        *pModel = model;
-    return true;
-}
-
-bool CDemoMode::StartFromArguments(const QStringList& Arguments, QString* pError)
-{
-    bool enabled = false;
-    QString model;
-    if (!ParseArguments(Arguments, &enabled, &model, pError))
-        return false;
-    if (!enabled)
+    if (!Options.m_bSimulate)
         return true;
-    return Start(model, pError);
+    return Start(Options.m_strSimulateModel, pError);
 }
 
 bool CDemoMode::Start(const QString& ModelName, QString* pError)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CAppOptions;
 class CLimiterSimulator;
 class QTemporaryDir;
 
@@ -15,19 +16,13 @@ class QTemporaryDir;
 class CDemoMode
 {
 public:
-    static const char* const DefaultModel;  // "VRK3TS"
     static const char* const DemoInstaller; // the user data a demo limiter starts with
 
     CDemoMode();
     virtual ~CDemoMode(); // stops the simulator, removes the root, restores the environment
 
-    // Looks for the option. Returns false with a reason for an option it cannot
-    // use (an unknown model name); *pEnabled tells whether the option was given.
-    static bool ParseArguments(const QStringList& Arguments, bool* pEnabled, QString* pModel,
-                               QString* pError);
-
-    // Starts the simulator when the arguments ask for it; true when nothing was asked.
-    bool StartFromArguments(const QStringList& Arguments, QString* pError);
+    // Starts the simulator when the options ask for it; true when nothing was asked.
+    bool StartFromOptions(const CAppOptions& Options, QString* pError);
     // Must run before the first enumeration: it sets ZELVO_HID_ROOT.
     bool Start(const QString& ModelName, QString* pError);
     void Stop();

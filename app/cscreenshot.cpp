@@ -1,5 +1,6 @@
 #include "cscreenshot.h"
 
+#include "cappoptions.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -21,23 +22,11 @@ CScreenshot::CScreenshot(MainWindow* pWindow) : QObject(pWindow), m_pWindow(pWin
 
 CScreenshot::~CScreenshot() {}
 
-QString CScreenshot::FileFromArguments(const QStringList& Arguments)
+bool CScreenshot::StartFromOptions(const CAppOptions& Options)
 {
-    const QString option = QStringLiteral("-screenshot=");
-    for (int i = 1; i < Arguments.size(); ++i)
-    {
-        if (Arguments.at(i).startsWith(option))
-            return Arguments.at(i).mid(option.size());
-    }
-    return QString();
-}
-
-bool CScreenshot::StartFromArguments(const QStringList& Arguments)
-{
-    const QString file = FileFromArguments(Arguments);
-    if (file.isEmpty())
+    if (Options.m_strScreenshotFile.isEmpty())
         return false;
-    Start(file);
+    Start(Options.m_strScreenshotFile);
     return true;
 }
 

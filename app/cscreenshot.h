@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class CAppOptions;
 class MainWindow;
 
 // "-screenshot=<file>": once the window is connected and the front panel has
@@ -19,9 +20,8 @@ public:
     explicit CScreenshot(MainWindow* pWindow);
     ~CScreenshot() override;
 
-    static QString FileFromArguments(const QStringList& Arguments);
     // Starts when the option is given; returns whether it was.
-    bool StartFromArguments(const QStringList& Arguments);
+    bool StartFromOptions(const CAppOptions& Options);
     void Start(const QString& FileName);
 
 private slots:

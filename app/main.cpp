@@ -1,3 +1,4 @@
+#include "cappoptions.h"
 #include "cdemomode.h"
 #include "cfixdeadkeysonlinux.h"
 #include "cscreenshot.h"
@@ -13,17 +14,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{time yyyyMMdd hh:mm:ss.zzz} | %{message}"));
 
+    CAppOptions options;
+    QString error;
+    if (!CAppOptions::Parse(app.arguments(), &options, &error))
+    {
+        std::fprintf(stderr, "limiterconfig: %s\n", qPrintable(error));
+        return 2;
+    }
     // Demo mode: a simulated limiter inside this process, found through the normal path.
     CDemoMode demo;
-    QString error;
-    if (!demo.StartFromArguments(app.arguments(), &error))
+    if (!demo.StartFromOptions(options, &error))
     {
         std::fprintf(stderr, "limiterconfig: %s\n", qPrintable(error));
         return 2;
     }
 
-    MainWindow window;
+    MainWindow window(options);
     CScreenshot screenshot(&window);
-    screenshot.StartFromArguments(app.arguments());
+    screenshot.StartFromOptions(options);
     return app.exec();
 }

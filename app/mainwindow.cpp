@@ -1,22 +1,27 @@
 #include "mainwindow.h"
 
+#include "cconfigurationpage.h"
+#include "cdevicedatetime.h"
+#include "cdevicenodewatcher.h"
 #include "cfrontpanelvrklimiterwidget.h"
 #include "climitermodel.h"
+#include "cpagefactory.h"
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDial>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QToolButton>
 #include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
 
 const char* const MainWindow::StyleFailure = "color: red;";
 
@@ -24,8 +29,6 @@ namespace
 {
 const uint16_t LimiterVendorId = 0x22F1;
 const uint16_t LimiterProductId = 0x0010;
-const int ConnectIntervalMs = 2000;
-const int WatchdogIntervalMs = 3000;
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
@@ -45,36 +48,29 @@ static void InitResources()
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    Construct(QCoreApplication::arguments());
+    Construct(CAppOptions::FromArguments(QCoreApplication::arguments()));
 }
 
 MainWindow::MainWindow(const QStringList& Arguments, QWidget* parent) : QMainWindow(parent)
 {
-    Construct(Arguments);
+    Construct(CAppOptions::FromArguments(Arguments));
 }
 
-void MainWindow::Construct(const QStringList& Arguments)
+MainWindow::MainWindow(const CAppOptions& Options, QWidget* parent) : QMainWindow(parent)
+{
+    Construct(Options);
+}
+
+void MainWindow::Construct(const CAppOptions& Options)
 {
     InitResources();
-    m_bDebug = Arguments.contains(QStringLiteral("-debug"), Qt::CaseSensitive);
+    m_Options = Options;
+    m_bDebug = Options.m_bDebug;
 
-    m_pDialStyle = QStyleFactory::create(QStringLiteral("Fusion"));
-    if (m_pDialStyle)
-        m_pDialStyle->setParent(this);
-    m_pDialThresholdRange = new QDial(this);
-    m_pDialOutputRange = new QDial(this);
-    m_pDialLimiterThreshold = new QDial(this);
-    m_pDialLimiterOutput = new QDial(this);
     ui = new Ui::MainWindow;
     ui->setupUi(this);
-
-    ui->scrollAreaBypasses->FixBackgroundcolorScrollArea();
-
-    const QString storeCaption = tr("&Store settings");
-    ui->pushButtonStoreLimiterSettings->setText(storeCaption);
-    ui->pushButtonStorePeakLimiterSettings->setText(storeCaption);
-    ui->pushButtonStoreTimeslots->setText(storeCaption);
-    ui->pushButtonStoreBypasses->setText(storeCaption);
+    for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
+        AddPage(pPage);
 
     if (!m_bDebug)
     {
@@ -86,19 +82,8 @@ void MainWindow::Construct(const QStringList& Arguments)
 
     m_strModel.clear();
     m_nModel = CLimiterModel::NoModel;
-
-    ui->groupBoxLimiterFrontPanelControl->hide();
-    ui->spinBoxThresholdRangeMin->setRange(-24, 3);
-    ui->spinBoxThresholdRangeMin->setValue(-24);
-    ui->spinBoxThresholdRangeMax->setRange(-21, 6);
-    ui->spinBoxThresholdRangeMax->setValue(6);
-    ConfigureForLimiter();
-
-    SetUpDials();
-
+    ui->widgetFrontPanel->ShowPeakMeters();
     ui->toolButtonTabPeakLimiterSettings->hide();
-    ui->labelSpeechLimiterWarning->hide();
-    ui->labelLimiterWarning->hide();
 
     m_pLabelInvertedLines = new QLabel(tr("Inverted lines detected!"), this);
     m_pLabelInvertedLines->setObjectName(QStringLiteral("labelInvertedLines"));
@@ -110,24 +95,22 @@ void MainWindow::Construct(const QStringList& Arguments)
     m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
 
-    // The week editor's "Clone from" menu joins here (sig_DayNameClicked).
-
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(ui->stackedWidgetConfigurationPagesWelcome);
+    ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
-    ui->stackedWidgetTimeslot->setCurrentWidget(ui->pageTimeslotBeingRetrieved);
-    ui->stackedWidgetBypass->setCurrentWidget(ui->pageBypassBeingRetrieved);
 
     Lock(false);
 
-    ui->labelUserdataTimestamp->clear();
-    ui->labelUserdataUsername->clear();
-
-    // The ten bypass editors are created here (CreateBypassWidgets).
-
-    m_nConnectTimer = startTimer(ConnectIntervalMs, Qt::CoarseTimer);
-    m_nWatchdogTimer = startTimer(WatchdogIntervalMs, Qt::CoarseTimer);
+    m_nConnectTimer = startTimer(m_Options.m_nConnectIntervalMs, Qt::CoarseTimer);
+    m_nWatchdogTimer = startTimer(m_Options.m_nWatchdogIntervalMs, Qt::CoarseTimer);
     m_nClockTimer = startTimer(ClockIntervalMs, Qt::CoarseTimer);
     UpdateClockLabels();
+
+    // A limiter that is already there, or plugged in later, is connected at
+    // once; the connect timer stays the fallback for what the watch misses.
+    m_pNodeWatcher = new CDeviceNodeWatcher(this);
+    connect(m_pNodeWatcher, &CDeviceNodeWatcher::sig_NodesChanged, this, &MainWindow::slot_NodesChanged);
+    m_pNodeWatcher->Start();
+    QTimer::singleShot(0, this, &MainWindow::ConnectStep);
 
     QTimer::singleShot(50, this, &MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition);
 }
@@ -141,33 +124,22 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-void MainWindow::SetUpDials()
+void MainWindow::AddPage(CConfigurationPage* pPage)
 {
-    struct Placement
-    {
-        QDial* pDial;
-        QFrame* pFrame;
-    };
-    const Placement placements[] = {
-        {m_pDialOutputRange, ui->frameSoundLevelRange},
-        {m_pDialThresholdRange, ui->frameThresholdRange},
-        {m_pDialLimiterOutput, ui->frameLimiterOutput},
-        {m_pDialLimiterThreshold, ui->frameLimiterThreshold},
-    };
-    for (const Placement& p : placements)
-    {
-        p.pDial->setNotchesVisible(true);
-        p.pDial->setNotchTarget(20.0);
-        p.pDial->setEnabled(false);
-        if (m_pDialStyle)
-            p.pDial->setStyle(m_pDialStyle);
-        QGridLayout* pGrid = qobject_cast<QGridLayout*>(p.pFrame->layout());
-        if (pGrid)
-            pGrid->addWidget(p.pDial, 0, 0, 3, 3);
-        // The current-value label is drawn over the dial's corner.
-        for (QLabel* pLabel : p.pFrame->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            pLabel->raise();
-    }
+    ui->stackedWidgetConfigurationPages->addWidget(pPage);
+    m_Pages << pPage;
+    if (pPage->RetrieveOrder() != CConfigurationPage::RetrieveNone)
+        m_RetrievePages << pPage;
+    if (pPage->StoreOrder() != CConfigurationPage::StoreNone)
+        m_StorePages << pPage;
+    std::stable_sort(m_RetrievePages.begin(), m_RetrievePages.end(),
+                     [](const CConfigurationPage* a, const CConfigurationPage* b)
+                     { return a->RetrieveOrder() < b->RetrieveOrder(); });
+    std::stable_sort(m_StorePages.begin(), m_StorePages.end(),
+                     [](const CConfigurationPage* a, const CConfigurationPage* b)
+                     { return a->StoreOrder() < b->StoreOrder(); });
+    for (uint8_t code : pPage->EventCodes())
+        m_EventPages[code] << pPage;
 }
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
@@ -179,41 +151,49 @@ void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 
 // ---------------------------------------------------------------- tabs
 
+void MainWindow::ShowPage(const char* TabButtonName)
+{
+    const QString name = QString::fromLatin1(TabButtonName);
+    for (CConfigurationPage* pPage : m_Pages)
+    {
+        if (pPage->TabButtonName() == name)
+            ui->stackedWidgetConfigurationPages->setCurrentWidget(pPage);
+    }
+}
+
 void MainWindow::on_toolButtonTabWelcome_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(ui->stackedWidgetConfigurationPagesWelcome);
+    ShowPage("toolButtonTabWelcome");
 }
 
 void MainWindow::on_toolButtonTabLimiterSettings_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(ui->stackedWidgetConfigurationPagesLimiterSettings);
+    ShowPage("toolButtonTabLimiterSettings");
 }
 
 void MainWindow::on_toolButtonTabPeakLimiterSettings_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(
-        ui->stackedWidgetConfigurationPagesPeakLimiterSettings);
+    ShowPage("toolButtonTabPeakLimiterSettings");
 }
 
 void MainWindow::on_toolButtonTabTimeslotSettings_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(
-        ui->stackedWidgetConfigurationPagesTimeslotSettings);
+    ShowPage("toolButtonTabTimeslotSettings");
 }
 
 void MainWindow::on_toolButtonTabBypassCalender_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(ui->stackedWidgetConfigurationPagesBypassCalender);
+    ShowPage("toolButtonTabBypassCalender");
 }
 
 void MainWindow::on_toolButtonTabDEBUG_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(ui->stackedWidgetConfigurationPagesDEBUG);
+    ShowPage("toolButtonTabDEBUG");
 }
 
 void MainWindow::on_toolButtonTabDEBUG2_clicked()
 {
-    ui->stackedWidgetConfigurationPages->setCurrentWidget(ui->stackedWidgetConfigurationPagesDEBUG2);
+    ShowPage("toolButtonTabDEBUG2");
 }
 
 // ---------------------------------------------------------------- status bar
@@ -254,11 +234,9 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
     const int id = pEvent->timerId();
     if (id == m_nConnectTimer)
     {
-        if (!m_AppDataHandler.m_bConnected || m_bReconnect)
-        {
-            if (ConnectToLimiter())
-                Lock(IsConfigurableModel());
-        }
+        // A dev/ directory that did not exist yet may exist now.
+        m_pNodeWatcher->Start();
+        ConnectStep();
     }
     if (id == m_nWatchdogTimer && m_AppDataHandler.m_bConnected)
     {
@@ -271,17 +249,53 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
             // A limiter that answers but never beats reconnects every few seconds;
             // the log has it once until a heartbeat comes back.
             if (!m_bHeartbeatLossLogged)
-                qInfo().noquote() << "No heartbeat from the limiter for" << WatchdogIntervalMs
+                qInfo().noquote() << "No heartbeat from the limiter for" << m_Options.m_nWatchdogIntervalMs
                                   << "ms; reconnecting.";
             m_bHeartbeatLossLogged = true;
-            m_bReconnect = true;
-            ui->stackedWidgetMain->setCurrentIndex(0);
-            // The week editor's current slot is cleared here (ClearCurrentSlot).
-            m_pLabelInvertedLines->hide();
+            LimiterLost();
         }
     }
     if (id == m_nClockTimer)
         UpdateClockLabels();
+}
+
+void MainWindow::ConnectStep()
+{
+    // The installer-name dialog and other modal loops let timers and the node
+    // watch run; a connect step never starts inside another one.
+    if (m_bInConnectStep)
+        return;
+    if (m_AppDataHandler.m_bConnected && !m_bReconnect)
+        return;
+    m_bInConnectStep = true;
+    if (ConnectToLimiter())
+        Lock(IsConfigurableModel());
+    m_bInConnectStep = false;
+}
+
+void MainWindow::LimiterLost()
+{
+    m_bReconnect = true;
+    ui->stackedWidgetMain->setCurrentIndex(0);
+    m_pLabelInvertedLines->hide();
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->ClearOnDisconnect();
+}
+
+void MainWindow::slot_NodesChanged(const QStringList& Removed)
+{
+    if (m_AppDataHandler.m_bConnected && !m_strConnectedNode.isEmpty() && Removed.contains(m_strConnectedNode))
+    {
+        qInfo().noquote() << "Limiter node" << m_strConnectedNode << "went away; reconnecting.";
+        LimiterLost();
+    }
+    ConnectStep();
+}
+
+void MainWindow::UpdateClockLabels()
+{
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->ClockTick();
 }
 
 void MainWindow::closeEvent(QCloseEvent* pEvent)
@@ -293,7 +307,11 @@ void MainWindow::changeEvent(QEvent* pEvent)
 {
     QMainWindow::changeEvent(pEvent);
     if (pEvent->type() == QEvent::LanguageChange)
+    {
         ui->retranslateUi(this);
+        for (CConfigurationPage* pPage : m_Pages)
+            pPage->Retranslate();
+    }
 }
 
 void MainWindow::slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes)
@@ -304,23 +322,20 @@ void MainWindow::slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succe
 
 void MainWindow::slot_pAsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report)
 {
-    // Service reports carry nothing the window shows.
     Q_UNUSED(pAppDataHandler);
-    Q_UNUSED(Report);
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->HandleServiceReport(Report);
 }
 
 void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t Event)
 {
     Q_UNUSED(pAppDataHandler);
-    if (ui->pushButtonPause->isChecked() && Event.code > 223)
-        return;
-
     switch (Event.code)
     {
     case EV_SYS_ALIVE:
         m_bHeartbeat = true;
         m_bHeartbeatLossLogged = false;
-        return;
+        break;
     case EV_FP_LEDS:
     case EV_FP_TIMESLOT_LEDS:
     case EV_FP_PEAK_LEFT:
@@ -329,28 +344,21 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
     case EV_FP_LEVEL:
     case EV_FP_FAST_LEVEL:
     case EV_FP_THRESHOLD:
-        ui->widgetFrontPanel->HandleEvent(Event.code, Event.data);
-        return;
     case EV_CLK_TIME:
     case EV_CLK_COLON:
-        // The panel keeps the device time and colon state; the week editor's
-        // time marker follows it (CurrentTimeMinutes).
         ui->widgetFrontPanel->HandleEvent(Event.code, Event.data);
-        return;
+        break;
     case EV_AI_INVERTED_LINES_DETECTOR:
         if (Event.data == EV_INVERTED_TEST_BEGINS || Event.data == EV_INVERTED_NOT_ENOUGH_SIGNAL)
-            return;
+            break;
         if (Event.data == 0 || Event.data == 1 || (Event.data & EV_INVERTED_CHANGE_BIT) != 0)
             m_pLabelInvertedLines->setVisible((Event.data & 1) != 0);
-        return;
-    case EV_MIC_MICDETECTOR:
-        ui->label_ZELVO_MIC_DETECT_ADC->setText(QString::number(Event.SignedData()));
-        return;
+        break;
     default:
-        // Current timeslot and bypass, current levels, daylight-saving list and
-        // the service levels are handled by their pages.
-        return;
+        break;
     }
+    for (CConfigurationPage* pPage : m_EventPages[Event.code])
+        pPage->HandleEvent(Event);
 }
 
 // ---------------------------------------------------------------- connection
@@ -363,6 +371,8 @@ bool MainWindow::IsConfigurableModel() const
 bool MainWindow::ConnectToLimiter()
 {
     Lock(false);
+    ++m_nConnectionSerial;
+    m_strConnectedNode.clear();
 
     // The manager destroys the pipes it found last time; the handler must not keep pointing at one.
     m_AppDataHandler.setPipe(nullptr);
@@ -396,10 +406,13 @@ bool MainWindow::ConnectToLimiter()
     m_strLoggedFailure.clear();
     m_AppDataHandler.m_bConnected = true;
     m_bReconnect = false;
+    m_strConnectedNode = QString::fromStdString(pPipe->path());
 
     // The fixed reading order: identity, settings, timeslots, bypasses, user data.
-    if (!RetrieveSystemInfo() || !RetrieveCurrentSettings() || !RetrieveTimeslots() || !RetrieveBypasses() ||
-        !RetrieveUserdata())
+    bool read = RetrieveSystemInfo();
+    for (int i = 0; read && i < m_RetrievePages.size(); ++i)
+        read = m_RetrievePages.at(i)->Retrieve();
+    if (!read)
     {
         m_AppDataHandler.m_bConnected = false;
         m_strLoggedConnection.clear();
@@ -409,7 +422,7 @@ bool MainWindow::ConnectToLimiter()
     const CSystemInfo& info = m_AppDataHandler.m_SystemInfo;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
-                                   .arg(QString::fromStdString(pPipe->path()), QString::number(info.Model()),
+                                   .arg(m_strConnectedNode, QString::number(info.Model()),
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
@@ -419,7 +432,7 @@ bool MainWindow::ConnectToLimiter()
         qInfo().noquote() << "Connected:" << connection;
     }
     ReportSuccess(tr("Connected to Limiter."));
-    ui->pushButtonUnlock->setEnabled(true);
+    Lock(true);
     if (m_bDebug)
         m_AppDataHandler.SetDebugMode(0);
     return true;
@@ -454,18 +467,12 @@ bool MainWindow::RetrieveSystemInfo()
     {
         m_strModel = CLimiterModel::Name(m_nModel);
         if (CLimiterModel::ConfigurationOf(m_nModel) == CLimiterModel::ConfigLock)
-            ConfigureForLock();
+            ui->widgetFrontPanel->ShowLevelMeters();
         else
-            ConfigureForLimiter();
+            ui->widgetFrontPanel->ShowPeakMeters();
         ui->widgetFrontPanel->SetModelText(CLimiterModel::FrontPanelText(m_nModel, info.Features()));
-        const bool calendar = CLimiterModel::HasCalendar(m_nModel);
-        ui->stackedWidgetTimeslot->setCurrentWidget(calendar ? ui->pageTimeslot
-                                                             : ui->pageTimeslotNotSupported);
-        ui->stackedWidgetBypass->setCurrentWidget(calendar ? ui->pageBypass : ui->pageBypassNotSupported);
-        ui->stackedWidgetSettings->setCurrentWidget(CLimiterModel::HasLiveMusicSettings(m_nModel)
-                                                        ? ui->pageVrk3Settings
-                                                        : ui->pageVrk3SettingsNotSupported);
-        ui->checkBoxLimiterMic->setVisible(CLimiterModel::MicSwitchShown(m_nModel));
+        for (CConfigurationPage* pPage : m_Pages)
+            pPage->ConfigureForModel(info);
     }
     ui->widgetFrontPanel->SetReductionMeterVisible(info.SoftwareVersionByte() > FirmwareReductionMeter);
     ui->toolButtonTabPeakLimiterSettings->setVisible(info.HasPeakLimiter());
@@ -473,80 +480,95 @@ bool MainWindow::RetrieveSystemInfo()
     return true;
 }
 
-// The settings page fills its fields here (step 2 of the connection sequence).
-bool MainWindow::RetrieveCurrentSettings()
-{
-    return m_AppDataHandler.m_bConnected;
-}
-
-// The timeslot page reads its table here (step 3).
-bool MainWindow::RetrieveTimeslots()
-{
-    return m_AppDataHandler.m_bConnected;
-}
-
-// The bypass page reads its calendar here (step 4).
-bool MainWindow::RetrieveBypasses()
-{
-    return m_AppDataHandler.m_bConnected;
-}
-
 // ---------------------------------------------------------------- lock state
 
 void MainWindow::Lock(bool EnableUnlockButton)
 {
     m_bLocked = true;
-    ui->labelSpeechLimiterWarning->hide();
-    ui->labelLimiterWarning->hide();
-    ui->stackedWidgetConfigurationPagesLimiterSettings->setEnabled(false);
-    ui->pushButtonStoreLimiterSettings->setEnabled(false);
-    ui->stackedWidgetConfigurationPagesPeakLimiterSettings->setEnabled(false);
-    ui->pushButtonStorePeakLimiterSettings->setEnabled(false);
-    ui->scrollAreaWidgetTimeslots->setEnabled(false);
-    ui->pushButtonStoreTimeslots->setEnabled(false);
-    ui->scrollAreaWidgetBypasses->setEnabled(false);
-    ui->pushButtonStoreBypasses->setEnabled(false);
-    ui->pushButtonUnlock->setEnabled(EnableUnlockButton);
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->SetLocked(true, EnableUnlockButton);
 }
 
-void MainWindow::Unlock()
+bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 {
+    // The name dialog runs its own event loop: meanwhile the limiter may have
+    // gone, or been swapped for one that must only be browsed. Unlock only the
+    // limiter the name was asked for, and only if it still answers as itself.
+    const CSystemInfo before = m_AppDataHandler.m_SystemInfo;
+    const bool same = m_AppDataHandler.m_bConnected && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
+                      IsConfigurableModel() && m_AppDataHandler.GetSystemInfo() &&
+                      std::memcmp(m_AppDataHandler.m_SystemInfo.Bytes(), before.Bytes(), CSystemInfo::Size) == 0;
+    if (!same)
+    {
+        if (m_AppDataHandler.m_bConnected && SerialAsked == m_nConnectionSerial)
+        {
+            qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:"
+                              << m_AppDataHandler.LastError();
+            m_AppDataHandler.m_SystemInfo = before;
+            LimiterLost();
+        }
+        ReportFailure(tr("The Limiter changed or went away while the name was asked. It stays locked."));
+        return false;
+    }
+    const int maxBytes = MaxInstallerNameBytes();
+    if (Installer.toUtf8().size() > maxBytes)
+    {
+        ReportFailure(
+            tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).").arg(maxBytes));
+        return false;
+    }
+    m_strInstaller = Installer;
     m_bLocked = false;
-    ui->stackedWidgetConfigurationPagesLimiterSettings->setEnabled(true);
-    ui->pushButtonStoreLimiterSettings->setEnabled(true);
-    ui->stackedWidgetConfigurationPagesPeakLimiterSettings->setEnabled(true);
-    ui->pushButtonStorePeakLimiterSettings->setEnabled(true);
-    ui->scrollAreaWidgetTimeslots->setEnabled(true);
-    ui->pushButtonStoreTimeslots->setEnabled(true);
-    ui->scrollAreaWidgetBypasses->setEnabled(true);
-    ui->pushButtonStoreBypasses->setEnabled(true);
-    ui->pushButtonUnlock->setEnabled(false);
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->SetLocked(false, false);
     m_bUserdataStored = false;
     ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
+    return true;
 }
 
-// ---------------------------------------------------------------- model configurations
-
-void MainWindow::ConfigureForLimiter()
+int MainWindow::MaxInstallerNameBytes() const
 {
-    ui->widgetFrontPanel->ShowPeakMeters();
-    // The level plot switches to its limiter scale here (SetLimiterScale).
-    ui->frameThresholdRange->show();
-    ui->frameLimiterThreshold->show();
-    ui->spinBoxOutputRangeMin->setRange(-60, -3);
-    ui->spinBoxOutputRangeMax->setRange(-57, 0);
-    ui->spinBoxOutputRangeMin->setValue(ui->spinBoxOutputRangeMin->minimum());
-    ui->spinBoxOutputRangeMax->setValue(ui->spinBoxOutputRangeMax->maximum());
+    // The name travels with its zero byte in one command (data capacity = output
+    // length minus report ID and three header bytes) and comes back at most 49 bytes long.
+    int limit = static_cast<int>(CDeviceDateTime::NameMax);
+    const CUsbHidPipe* pPipe = m_AppDataHandler.pipe();
+    if (pPipe)
+    {
+        const int capacity = static_cast<int>(pPipe->outputReportLength()) - 4;
+        if (capacity - 1 < limit)
+            limit = capacity - 1;
+    }
+    return limit < 0 ? 0 : limit;
 }
 
-void MainWindow::ConfigureForLock()
+bool MainWindow::StoreUserdata()
 {
-    ui->widgetFrontPanel->ShowLevelMeters();
-    // The level plot switches to its lock scale here (SetLockScale).
-    ui->frameThresholdRange->hide();
-    ui->frameLimiterThreshold->hide();
-    ui->spinBoxOutputRangeMin->setRange(60, 117);
-    ui->spinBoxOutputRangeMax->setRange(63, 120);
-    ui->spinBoxOutputRangeMin->setValue(60);
-    ui->spinBoxOutputRangeMax->setValue(120);
+    if (!m_AppDataHandler.m_bConnected || m_bLocked)
+        return false;
+    if (m_bUserdataStored)
+        return true;
+    if (m_AppDataHandler.SetUserdata(m_strInstaller))
+    {
+        m_bUserdataStored = true;
+        return true;
+    }
+    qInfo().noquote() << "Storing user data failed:" << m_AppDataHandler.LastError();
+    Lock(true);
+    ReportFailure(tr("Failed to store user data. Limiter is now locked again."));
+    return false;
+}
+
+bool MainWindow::StoreAllSettings()
+{
+    if (!m_AppDataHandler.m_bConnected)
+        return false;
+    if (!StoreUserdata())
+        return false;
+    for (CConfigurationPage* pPage : m_StorePages)
+    {
+        if (!pPage->Store())
+            return false;
+    }
+    ReportSuccess(tr("All limiter settings programmed succesfully."));
+    return true;
 }

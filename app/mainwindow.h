@@ -2,17 +2,21 @@
 #define MAINWINDOW_H
 
 #include "cappdatahandler.h"
+#include "cappoptions.h"
 #include "cclock.h"
+#include "climiterdocument.h"
+#include "cpagehost.h"
 #include "csettinglist.h"
 #include "cusbhidmanager.h"
 #include "cuserprompts.h"
 #include "evevent.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+#include <array>
 #include <cstdint>
 
 namespace Ui
@@ -20,54 +24,56 @@ namespace Ui
 class MainWindow;
 }
 
-class QDial;
+class CConfigurationPage;
+class CDeviceNodeWatcher;
 class QLabel;
-class QStyle;
 
-// The one window of the tool: finds a limiter on a timer, reads it in a fixed
-// order, watches its heartbeat, holds the lock state and routes the limiter's
-// events to the front panel and the pages.
-class MainWindow : public QMainWindow
+// The window shell: tab bar and pages, status bar, timers, the connection
+// sequence, the heartbeat watchdog and the lock state. Everything a page shows
+// lives in its page class; the shell reaches the pages through
+// CConfigurationPage only.
+class MainWindow : public QMainWindow, public CPageHost
 {
     Q_OBJECT
 
 public:
-    // Arguments as the command line gave them ("-debug" shows the service pages).
     explicit MainWindow(QWidget* parent = nullptr);
+    // Arguments as the command line gave them ("-debug" shows the service pages).
     explicit MainWindow(const QStringList& Arguments, QWidget* parent = nullptr);
+    explicit MainWindow(const CAppOptions& Options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Connection sequence; true when the limiter was found and read completely.
     bool ConnectToLimiter();
-    // Locks editing; the Unlock button gets the given enabled state.
-    void Lock(bool EnableUnlockButton);
-    void Unlock();
     bool RetrieveSystemInfo();
-
-    // Model configurations of the Limiter settings page.
-    void ConfigureForLimiter();
-    void ConfigureForLock();
-
-    // Welcome page: user data and clock.
-    bool RetrieveUserdata();
-    bool StoreUserdata();
     void UpdateClockLabels();
 
-    // State, for the entry function's helpers and for tests.
-    bool IsConnected() const { return m_AppDataHandler.m_bConnected; }
-    bool IsLocked() const { return m_bLocked; }
-    bool IsDebug() const { return m_bDebug; }
-    uint8_t Model() const { return m_nModel; }
-    QString ModelName() const { return m_strModel; }
-    QString Installer() const { return m_strInstaller; }
+    // CPageHost
+    CAppDataHandler& Handler() override { return m_AppDataHandler; }
+    CSettingList& Settings() override { return m_Settings; }
+    CLimiterDocument& Document() override { return m_Document; }
+    CClock& Clock() override { return m_Clock; }
+    CUserPrompts& Prompts() override { return m_Prompts; }
+    QWidget* DialogParent() override { return this; }
+    bool IsConnected() const override { return m_AppDataHandler.m_bConnected; }
+    bool IsLocked() const override { return m_bLocked; }
+    bool IsDebug() const override { return m_bDebug; }
+    uint8_t Model() const override { return m_nModel; }
+    QString ModelName() const override { return m_strModel; }
+    void ReportSuccess(const QString& Text) override;
+    void ReportFailure(const QString& Text) override;
+    void ReportNeutral(const QString& Text) override;
+    // Locks editing; the Unlock button gets the given enabled state.
+    void Lock(bool EnableUnlockButton) override;
+    bool Unlock(const QString& Installer, quint64 SerialAsked) override;
+    QString Installer() const override { return m_strInstaller; }
+    bool StoreUserdata() override;
+    bool StoreAllSettings() override;
+
     const CSystemInfo& SystemInfo() const { return m_AppDataHandler.m_SystemInfo; }
-
-    // Where "now" comes from and who answers questions; tests and scripted runs prepare them.
-    CClock& Clock() { return m_Clock; }
-    CUserPrompts& Prompts() { return m_Prompts; }
-
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
     int MaxInstallerNameBytes() const;
+    quint64 ConnectionSerial() const override { return m_nConnectionSerial; }
 
     static const char* const StyleFailure; // "color: red;"
 
@@ -82,8 +88,6 @@ private slots:
     void on_toolButtonTabBypassCalender_clicked();
     void on_toolButtonTabDEBUG_clicked();
     void on_toolButtonTabDEBUG2_clicked();
-    void on_pushButtonUnlock_clicked();
-    void on_pushButtonSyncTime_clicked();
 
 public slots:
     void slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes);
@@ -95,32 +99,26 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
 
+private slots:
+    void slot_NodesChanged(const QStringList& Removed);
+
 private:
-    void Construct(const QStringList& Arguments);
-    void SetUpDials();
-    // The status bar: every outcome is shown without time-out and logged once per change.
-    void ReportSuccess(const QString& Text);
-    void ReportFailure(const QString& Text);
-    // A failure that the user sees in the normal style.
-    void ReportNeutral(const QString& Text);
+    void Construct(const CAppOptions& Options);
+    void AddPage(CConfigurationPage* pPage);
+    void ShowPage(const char* ObjectName);
     void ShowStatus(const QString& Text, const QString& StyleSheet);
-    // Steps of the connection sequence supplied by the settings and calendar pages.
-    bool RetrieveCurrentSettings();
-    bool RetrieveTimeslots();
-    bool RetrieveBypasses();
     bool IsConfigurableModel() const;
+    // The connect step of the timer, the first show and the node watch.
+    void ConnectStep();
+    // The limiter went quiet or its node went away: reconnect at the next connect step.
+    void LimiterLost();
     // No limiter could be attached: drops the connection and reports why.
     bool ConnectFailed(const QString& Reason);
-    QString AskInstallerName(bool* pAccepted);
 
     Ui::MainWindow* ui = nullptr;
     QString m_strModel;
     uint8_t m_nModel = 255;
     bool m_bDebug = false;
-    QDial* m_pDialThresholdRange = nullptr;
-    QDial* m_pDialOutputRange = nullptr;
-    QDial* m_pDialLimiterThreshold = nullptr;
-    QDial* m_pDialLimiterOutput = nullptr;
     QLabel* m_pLabelFirmware = nullptr;
     QLabel* m_pLabelInvertedLines = nullptr;
     int m_nClockTimer = 0;
@@ -131,13 +129,24 @@ private:
     CAppDataHandler m_AppDataHandler;
     CUsbHidManager m_UsbHidManager;
     CSettingList m_Settings;
+    CLimiterDocument m_Document;
     bool m_bLocked = true;
     bool m_bUserdataStored = false;
     QString m_strInstaller;
 
-    QStyle* m_pDialStyle = nullptr; // shared by the four dials, owned by the window
+    CAppOptions m_Options;
     CClock m_Clock;
     CUserPrompts m_Prompts;
+    // In the order of the tab bar; the sequences below run over them.
+    QVector<CConfigurationPage*> m_Pages;
+    QVector<CConfigurationPage*> m_RetrievePages; // connection sequence order
+    QVector<CConfigurationPage*> m_StorePages;    // store-all sequence order, after the user data
+    std::array<QVector<CConfigurationPage*>, 256> m_EventPages; // by event code
+    CDeviceNodeWatcher* m_pNodeWatcher = nullptr;
+    QString m_strConnectedNode; // node path of the connected limiter
+    quint64 m_nConnectionSerial = 0;
+    bool m_bInConnectStep = false;
+
     QString m_strLoggedStatus; // last status text that reached the log, with its style
     QString m_strLoggedStyle;
     QString m_strLoggedFailure;          // last connection failure reason in the log

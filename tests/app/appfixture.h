@@ -4,6 +4,7 @@
 // The real window against a simulated limiter published under a private
 // ZELVO_HID_ROOT, found through the real Linux backend.
 
+#include "cappoptions.h"
 #include "climitersimulator.h"
 #include "mainwindow.h"
 
@@ -62,8 +63,12 @@ public:
 
     MainWindow* CreateWindow(const QStringList& arguments = QStringList{QStringLiteral("limiterconfig")})
     {
+        return CreateWindow(CAppOptions::FromArguments(arguments));
+    }
+    MainWindow* CreateWindow(const CAppOptions& options)
+    {
         m_pWindow.reset(); // the old window lets go of the device first
-        m_pWindow.reset(new MainWindow(arguments));
+        m_pWindow.reset(new MainWindow(options));
         return m_pWindow.get();
     }
 

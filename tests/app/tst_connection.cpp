@@ -10,6 +10,7 @@
 
 namespace
 {
+const int WatchdogMs = 1500;
 const char* const NotConfigurable = "This Limiter model cannot be configured through USB.";
 
 QStringList g_LogLines;
@@ -203,21 +204,26 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
 {
     CAppFixture f;
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
-    MainWindow* w = f.CreateWindow();
+    // The limiter beats once a second; a shorter watchdog than the product's keeps the test short.
+    CAppOptions options;
+    options.m_nWatchdogIntervalMs = WatchdogMs;
+    options.m_nConnectIntervalMs = 500;
+    MainWindow* w = f.CreateWindow(options);
     QVERIFY(f.WaitConnected());
     w->Prompts().PrepareText(QStringLiteral("Jane Installer"));
     QTest::mouseClick(f.Find<QPushButton>("pushButtonUnlock"), Qt::LeftButton);
     QVERIFY(!w->IsLocked());
-    QCOMPARE(f.CommandCount(0x00), 1);
+    // The connection read the identity once; unlocking checked it once more.
+    QCOMPARE(f.CommandCount(0x00), 2);
 
     g_LogLines.clear();
     g_PreviousHandler = qInstallMessageHandler(CaptureLog);
     f.Simulator()->SetFault(ESimFault::NoHeartbeat);
-    // Watchdog (3 s) notices, the next connect tick (2 s) reads everything again and locks.
-    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 2, 20000);
+    // The watchdog notices, the next connect step reads everything again and locks.
+    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 3, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(w->IsLocked() && f.StatusText() == "Connected to Limiter.", 10000);
     // Still no heartbeat: it goes on reconnecting, and the log does not grow with every round.
-    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 4, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 5, 30000);
     qInstallMessageHandler(g_PreviousHandler);
     QCOMPARE(g_LogLines.filter(QStringLiteral("No heartbeat")).size(), 1);
     QVERIFY(g_LogLines.filter(QStringLiteral("Connected:")).size() <= 1);
@@ -227,9 +233,11 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
 
     // Heartbeat back: the connection holds.
     f.Simulator()->ClearFault(ESimFault::NoHeartbeat);
-    QTest::qWait(3500);
+    QTRY_VERIFY_WITH_TIMEOUT(w->IsConnected(), 20000);
+    QTest::qWait(WatchdogMs + 500);
+    // Three watchdog periods with heartbeats: no further reconnect.
     const int reads = f.CommandCount(0x00);
-    QTest::qWait(7000);
+    QTest::qWait(3 * WatchdogMs);
     QCOMPARE(f.CommandCount(0x00), reads);
     QVERIFY(w->IsConnected());
 }

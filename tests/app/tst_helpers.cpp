@@ -1,6 +1,7 @@
 // The plain helpers of the application: demo mode, the login's name, the
 // prepared answers and the clock seam.
 #include "appfixture.h"
+#include "cappoptions.h"
 #include "cdemomode.h"
 #include "cloginname.h"
 #include "cscreenshot.h"
@@ -43,13 +44,12 @@ void TestHelpers::demoOptions()
     QFETCH(bool, ok);
     QFETCH(bool, enabled);
     QFETCH(QString, model);
-    bool isEnabled = false;
-    QString parsed;
+    CAppOptions options;
     QString error;
-    QCOMPARE(CDemoMode::ParseArguments(args, &isEnabled, &parsed, &error), ok);
-    QCOMPARE(isEnabled, enabled);
+    QCOMPARE(CAppOptions::Parse(args, &options, &error), ok);
+    QCOMPARE(options.m_bSimulate, enabled);
     if (ok)
-        QCOMPARE(parsed, model);
+        QCOMPARE(options.m_strSimulateModel, model);
     else
         QVERIFY(error.contains(QLatin1String("VRK9")));
 }
@@ -60,7 +60,8 @@ void TestHelpers::demoModeConnectsTheWindow()
     {
         CDemoMode demo;
         QString error;
-        QVERIFY2(demo.StartFromArguments({"limiterconfig", "-simulate=VRK2TS"}, &error), qPrintable(error));
+        QVERIFY2(demo.StartFromOptions(CAppOptions::FromArguments({"limiterconfig", "-simulate=VRK2TS"}), &error),
+                 qPrintable(error));
         QVERIFY(demo.IsRunning());
         QCOMPARE(qgetenv("ZELVO_HID_ROOT"), QFile::encodeName(demo.Root()));
         QVERIFY(QDir(demo.Root()).exists());
@@ -123,9 +124,12 @@ void TestHelpers::preparedAnswersInOrder()
 
 void TestHelpers::screenshotOption()
 {
-    QCOMPARE(CScreenshot::FileFromArguments({"limiterconfig", "-screenshot=/tmp/x.png"}),
+    QCOMPARE(CAppOptions::FromArguments({"limiterconfig", "-screenshot=/tmp/x.png"}).m_strScreenshotFile,
              QStringLiteral("/tmp/x.png"));
-    QCOMPARE(CScreenshot::FileFromArguments({"limiterconfig", "-simulate"}), QString());
+    QCOMPARE(CAppOptions::FromArguments({"limiterconfig", "-simulate"}).m_strScreenshotFile, QString());
+    // "-debug" counts only as written.
+    QVERIFY(CAppOptions::FromArguments({"limiterconfig", "-debug"}).m_bDebug);
+    QVERIFY(!CAppOptions::FromArguments({"limiterconfig", "-Debug", "-DEBUG"}).m_bDebug);
 }
 
 QTEST_MAIN(TestHelpers)

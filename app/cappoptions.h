@@ -1,0 +1,32 @@
+#ifndef CAPPOPTIONS_H
+#define CAPPOPTIONS_H
+
+#include <QString>
+#include <QStringList>
+
+// The tool's command line, read once: "-debug" (exact, case-sensitive) shows
+// the service pages, "-simulate[=<model>]" runs a simulated limiter,
+// "-screenshot=<file>" saves the connected window and quits. The intervals are
+// not options: tests and benchmarks shorten them.
+class CAppOptions
+{
+public:
+    static const int DefaultConnectIntervalMs = 2000;
+    static const int DefaultWatchdogIntervalMs = 3000;
+
+    virtual ~CAppOptions() = default;
+
+    // False with a reason for an option that cannot be used (an unknown model).
+    static bool Parse(const QStringList& Arguments, CAppOptions* pOptions, QString* pError);
+    // Parses and ignores what cannot be used: for callers that only need the window's options.
+    static CAppOptions FromArguments(const QStringList& Arguments);
+
+    bool m_bDebug = false;
+    bool m_bSimulate = false;
+    QString m_strSimulateModel;  // upper case; the default model when only "-simulate" was given
+    QString m_strScreenshotFile; // empty: no screenshot
+    int m_nConnectIntervalMs = DefaultConnectIntervalMs;
+    int m_nWatchdogIntervalMs = DefaultWatchdogIntervalMs;
+};
+
+#endif // CAPPOPTIONS_H

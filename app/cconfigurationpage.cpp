@@ -1,0 +1,45 @@
+#include "cconfigurationpage.h"
+
+#include "cappreplyreport.h"
+#include "csysteminfo.h"
+
+CConfigurationPage::CConfigurationPage(CPageHost& Host, QWidget* pParent) : QWidget(pParent), m_Host(Host) {}
+
+CConfigurationPage::~CConfigurationPage() {}
+
+void CConfigurationPage::ConfigureForModel(const CSystemInfo& Info)
+{
+    Q_UNUSED(Info);
+}
+
+void CConfigurationPage::SetLocked(bool Locked, bool CanUnlock)
+{
+    Q_UNUSED(Locked);
+    Q_UNUSED(CanUnlock);
+}
+
+bool CConfigurationPage::Retrieve()
+{
+    return true;
+}
+
+bool CConfigurationPage::Store()
+{
+    return true;
+}
+
+void CConfigurationPage::HandleEvent(const ev_event_t& Event)
+{
+    Q_UNUSED(Event);
+}
+
+void CConfigurationPage::HandleServiceReport(const CAppReplyReport& Report)
+{
+    Q_UNUSED(Report);
+}
+
+void CConfigurationPage::ClearOnDisconnect() {}
+
+void CConfigurationPage::ClockTick() {}
+
+void CConfigurationPage::Retranslate() {}

@@ -1,0 +1,79 @@
+#ifndef CCONFIGURATIONPAGE_H
+#define CCONFIGURATIONPAGE_H
+
+#include "evevent.h"
+
+#include <QVector>
+#include <QWidget>
+
+class CAppReplyReport;
+class CPageHost;
+class CSystemInfo;
+
+// One page of the window. The window reaches every page through this
+// interface only: it configures pages for the identified limiter, locks and
+// unlocks them, runs their steps of the connection and store-all sequences in
+// a fixed order, hands them the events they asked for, and clears them when
+// the limiter goes away.
+class CConfigurationPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Places in the window's fixed sequences; a page takes part in a sequence
+    // when it returns one of these from RetrieveStep or StoreStep.
+    enum RetrieveStep
+    {
+        RetrieveNone = -1,
+        RetrieveSettings = 1,
+        RetrieveTimeslots = 2,
+        RetrieveBypasses = 3,
+        RetrieveUserdata = 4,
+    };
+    enum StoreStep
+    {
+        StoreNone = -1,
+        StoreBypasses = 1,
+        StoreSettings = 2,
+        StoreTimeslots = 3,
+    };
+
+    CConfigurationPage(CPageHost& Host, QWidget* pParent = nullptr);
+    ~CConfigurationPage() override;
+
+    // Object name of the tab button that shows this page.
+    virtual QString TabButtonName() const = 0;
+
+    // After the limiter was identified; only for models of the model table.
+    virtual void ConfigureForModel(const CSystemInfo& Info);
+    // Editing locked or unlocked; pages that are never locked ignore it.
+    // CanUnlock: whether the Unlock button is offered while locked.
+    virtual void SetLocked(bool Locked, bool CanUnlock);
+
+    virtual RetrieveStep RetrieveOrder() const { return RetrieveNone; }
+    // Step of the connection sequence; reports its own failure.
+    virtual bool Retrieve();
+    virtual StoreStep StoreOrder() const { return StoreNone; }
+    // Step of the store-all sequence; reports its own failure.
+    virtual bool Store();
+
+    // Event codes this page handles; asked once, when the page is added.
+    virtual QVector<uint8_t> EventCodes() const { return {}; }
+    virtual void HandleEvent(const ev_event_t& Event);
+    virtual void HandleServiceReport(const CAppReplyReport& Report);
+
+    // The limiter went quiet or away.
+    virtual void ClearOnDisconnect();
+    // Once a second, for pages that show the computer's clock.
+    virtual void ClockTick();
+    // Generated captions again, after a language change.
+    virtual void Retranslate();
+
+protected:
+    CPageHost& Host() const { return m_Host; }
+
+private:
+    CPageHost& m_Host;
+};
+
+#endif // CCONFIGURATIONPAGE_H

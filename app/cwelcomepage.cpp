@@ -1,0 +1,88 @@
+#include "cwelcomepage.h"
+
+#include "cappdatahandler.h"
+#include "climitermodel.h"
+#include "cloginname.h"
+#include "cpagehost.h"
+#include "cuserprompts.h"
+#include "ui_welcomepage.h"
+
+#include <QLocale>
+
+namespace
+{
+const char* const UserdataDateTimeFormat = "dddd, dd MMMM yyyy  hh:mm:ss";
+} // namespace
+
+CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CWelcomePage)
+{
+    m_ui->setupUi(this);
+    m_ui->labelUserdataTimestamp->clear();
+    m_ui->labelUserdataUsername->clear();
+}
+
+CWelcomePage::~CWelcomePage() {}
+
+void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
+{
+    m_ui->pushButtonUnlock->setEnabled(Locked && CanUnlock);
+}
+
+bool CWelcomePage::Retrieve()
+{
+    CAppDataHandler& handler = Host().Handler();
+    if (!handler.m_bConnected)
+        return false;
+    if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
+    {
+        m_ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
+        m_ui->labelUserdataUsername->clear();
+        return true;
+    }
+    QDateTime stamp;
+    QString name;
+    if (!handler.GetUserdata(stamp, name))
+    {
+        Host().ReportFailure(tr("Failed to retrieve userdata."));
+        return false;
+    }
+    // A limiter that never received user data answers with a date that does not exist.
+    m_ui->labelUserdataTimestamp->setText(
+        stamp.isValid() ? QLocale::system().toString(stamp, QLatin1String(UserdataDateTimeFormat))
+                        : QString());
+    m_ui->labelUserdataUsername->setText(name);
+    return true;
+}
+
+void CWelcomePage::Retranslate()
+{
+    m_ui->retranslateUi(this);
+}
+
+QString CWelcomePage::AskInstallerName(bool* pAccepted)
+{
+    const QString suggestion = m_strLastInstaller.isEmpty() ? CLoginName::FullName() : m_strLastInstaller;
+    return Host().Prompts().GetText(
+        Host().DialogParent(), tr("Unlock the limiter"),
+        tr("The Limiter records who changes its settings.\nName of the certified installer:"), suggestion,
+        pAccepted);
+}
+
+void CWelcomePage::on_pushButtonUnlock_clicked()
+{
+    if (!Host().IsConnected())
+        return;
+    const quint64 serial = Host().ConnectionSerial();
+    bool accepted = false;
+    const QString name = AskInstallerName(&accepted).trimmed();
+    if (!accepted)
+        return;
+    if (name.isEmpty())
+    {
+        Host().ReportFailure(tr("An installer name is required to unlock the Limiter."));
+        return;
+    }
+    m_strLastInstaller = name;
+    Host().Unlock(name, serial);
+}

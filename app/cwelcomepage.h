@@ -1,0 +1,39 @@
+#ifndef CWELCOMEPAGE_H
+#define CWELCOMEPAGE_H
+
+#include "cconfigurationpage.h"
+
+#include <memory>
+
+namespace Ui
+{
+class CWelcomePage;
+}
+
+// Who configured the limiter last and when, and the Unlock button that asks
+// for the installer's name.
+class CWelcomePage : public CConfigurationPage
+{
+    Q_OBJECT
+
+public:
+    explicit CWelcomePage(CPageHost& Host, QWidget* pParent = nullptr);
+    ~CWelcomePage() override;
+
+    QString TabButtonName() const override { return QStringLiteral("toolButtonTabWelcome"); }
+    void SetLocked(bool Locked, bool CanUnlock) override;
+    RetrieveStep RetrieveOrder() const override { return RetrieveUserdata; }
+    bool Retrieve() override;
+    void Retranslate() override;
+
+private slots:
+    void on_pushButtonUnlock_clicked();
+
+private:
+    QString AskInstallerName(bool* pAccepted);
+
+    std::unique_ptr<Ui::CWelcomePage> m_ui;
+    QString m_strLastInstaller; // suggested at the next unlock
+};
+
+#endif // CWELCOMEPAGE_H
