@@ -8,11 +8,12 @@ CUserPrompts::CUserPrompts() {}
 
 CUserPrompts::~CUserPrompts() {}
 
-void CUserPrompts::PrepareText(const QString& Text)
+void CUserPrompts::PrepareText(const QString& Text, std::function<void()> WhileOpen)
 {
     Answer a;
     a.kind = KindText;
     a.text = Text;
+    a.whileOpen = std::move(WhileOpen);
     m_Answers.push_back(a);
 }
 
@@ -45,6 +46,8 @@ bool CUserPrompts::TakeAnswer(Answer& Next)
         return false;
     Next = m_Answers.front();
     m_Answers.pop_front();
+    if (Next.whileOpen)
+        Next.whileOpen();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -17,8 +18,10 @@ public:
     CUserPrompts();
     virtual ~CUserPrompts();
 
-    // Next text question is answered with Text and accepted.
-    void PrepareText(const QString& Text);
+    // Next text question is answered with Text and accepted. WhileOpen runs
+    // first, standing for what happens while a real dialog would be open (its
+    // event loop keeps timers and device events running).
+    void PrepareText(const QString& Text, std::function<void()> WhileOpen = nullptr);
     // Next question of any kind is cancelled (text, file name) or answered with Cancel (message box).
     void PrepareCancel();
     // Next message box is answered with Button.
@@ -57,6 +60,7 @@ private:
         Kind kind = KindCancel;
         QString text;
         QMessageBox::StandardButton button = QMessageBox::Cancel;
+        std::function<void()> whileOpen;
     };
 
     bool TakeAnswer(Answer& Next);

@@ -24,6 +24,8 @@ private slots:
     void installerNameDialog_data();
     void installerNameDialog();
     void nameSuggestionIsLoginThenLastName();
+    void limiterGoneWhileNameAsked_data();
+    void limiterGoneWhileNameAsked();
 
 private:
     static void Unlock(CAppFixture& f, const QString& name)
@@ -218,6 +220,46 @@ void TestWelcome::nameSuggestionIsLoginThenLastName()
     Unlock(f, QStringLiteral("Other Name"));
     QCOMPARE(w->Prompts().LastSuggestion(), QStringLiteral("Given Name"));
     QCOMPARE(w->Installer(), QStringLiteral("Other Name"));
+}
+
+void TestWelcome::limiterGoneWhileNameAsked_data()
+{
+    QTest::addColumn<bool>("swapped");
+    QTest::newRow("unplugged") << false;
+    QTest::newRow("swapped for a model that is only browsed") << true;
+}
+
+// The name dialog keeps the event loop running: the limiter may go, or be
+// replaced, before OK is pressed. Only the limiter that was asked about unlocks.
+void TestWelcome::limiterGoneWhileNameAsked()
+{
+    QFETCH(bool, swapped);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    w->Prompts().PrepareText(QStringLiteral("Jane Doe"),
+                             [&]()
+                             {
+                                 if (!swapped)
+                                 {
+                                     QVERIFY(f.Simulator()->Unplug());
+                                     return;
+                                 }
+                                 QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(0)));
+                                 QTRY_COMPARE_WITH_TIMEOUT(w->ModelName(), QStringLiteral("VRK2"), 20000);
+                             });
+    f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(w->IsLocked());
+    QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
+    QVERIFY(f.StatusText() != QLatin1String("Limiter is now unlocked. Changes can be stored."));
+    QVERIFY(!f.Find<QPushButton>("pushButtonSyncTime")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    if (swapped)
+        QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Could not connect to Limiter."), 20000);
+    QCOMPARE(f.CommandCount(0x21), 0);
 }
 
 QTEST_MAIN(TestWelcome)
