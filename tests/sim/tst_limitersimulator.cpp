@@ -415,6 +415,7 @@ private slots:
     void readWholeState_data();
     void readWholeState();
     void calendarCommit();
+    void calendarFormats();
     void userdataTimeStamp();
     void faults_data();
     void faults();
@@ -555,6 +556,37 @@ void TestLimiterSimulator::calendarCommit()
                              15000);
     // A date-only read of a full-format table fails on its length.
     QVERIFY(!rig.handler.GetBypassEntry(0, entry, 6));
+}
+
+void TestLimiterSimulator::calendarFormats()
+{
+    // A limiter with four slots a day and date-only bypass entries.
+    CSimConfig config = ModelConfig(3);
+    config.slotsPerDay = 4;
+    config.bypassFormat = 0;
+    CSimRig rig;
+    QVERIFY(rig.Start(config));
+    cal_info_t info;
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    QVERIFY(!info.TimeslotsUsable());
+    QVERIFY(info.BypassesUsable());
+    QCOMPARE(info.BypassEntryLength(), 6u);
+    // Its days do not have the nine bytes of three slots.
+    uint8_t day[9];
+    QVERIFY(!rig.handler.GetTimeslotDay(0, day));
+    // Bypasses move in the date-only form only, and are stored by their commit.
+    uint8_t entry[10];
+    QVERIFY(!rig.handler.GetBypassEntry(1, entry, 10));
+    QVERIFY(rig.handler.GetBypassEntry(1, entry, 6));
+    const uint8_t expected[6] = {12, 7, 25, 14, 7, 25};
+    QVERIFY(std::equal(expected, expected + 6, entry));
+    const uint8_t written[6] = {1, 2, 26, 3, 2, 26};
+    QVERIFY(!rig.handler.SetBypassEntry(4, kBypass, 10));
+    QVERIFY(rig.handler.SetBypassEntry(4, written, 6));
+    QVERIFY(rig.handler.CommitBypasses());
+    QCOMPARE(rig.sim->State().bypassCommits, 1u);
+    QVERIFY(rig.handler.GetBypassEntry(4, entry, 6));
+    QVERIFY(std::equal(written, written + 6, entry));
 }
 
 void TestLimiterSimulator::userdataTimeStamp()

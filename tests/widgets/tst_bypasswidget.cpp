@@ -1,0 +1,225 @@
+// The bypass entry editor through its controls: filling from both record
+// formats, the feedback line, the getters' refusal and the yearly repeat.
+#include "cbypasswidget.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <cstring>
+
+namespace
+{
+QByteArray Bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b.append(char(v));
+    return b;
+}
+const uint8_t* U(const QByteArray& b)
+{
+    return reinterpret_cast<const uint8_t*>(b.constData());
+}
+} // namespace
+
+class TestBypassWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    CBypassWidget* m_pWidget = nullptr;
+
+    template <typename T> T* Child(const char* name)
+    {
+        T* child = m_pWidget->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("no child %s", name);
+        return child;
+    }
+    QString Feedback() { return Child<QLabel>("labelFeedback")->text(); }
+    void Fill(const QByteArray& record)
+    {
+        if (record.size() == 10)
+            m_pWidget->SetBypass(U(record), U(record) + 5);
+        else
+            m_pWidget->SetBypassDateOnly(U(record), U(record) + 3);
+    }
+
+private slots:
+    void init()
+    {
+        m_pWidget = new CBypassWidget(nullptr, 3);
+        m_pWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pWidget));
+    }
+    void cleanup()
+    {
+        delete m_pWidget;
+        m_pWidget = nullptr;
+    }
+
+    void construction()
+    {
+        QCOMPARE(Child<QLabel>("labelBypassNo")->text(), QStringLiteral("4"));
+        QVERIFY(Feedback().isEmpty());
+        QVERIFY(!Child<QTimeEdit>("timeEditTimeStart")->isVisible());
+        QVERIFY(!Child<QDateEdit>("dateEditDateStart")->isEnabled());
+        QVERIFY(!Child<QCheckBox>("checkBoxEnable")->isChecked());
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("feedback");
+        QTest::addColumn<QByteArray>("back"); // what the getter of the same format gives; empty: refused
+
+        QTest::newRow("end date first") << Bytes({0, 0, 10, 5, 24, 0, 23, 9, 5, 24})
+                                        << "Start date is past the end date." << QByteArray();
+        QTest::newRow("end time first") << Bytes({0, 18, 10, 5, 24, 59, 17, 10, 5, 24})
+                                        << "Start time is past the end time." << QByteArray();
+        QTest::newRow("date-only, same day") << Bytes({10, 5, 24, 10, 5, 24}) << QString()
+                                             << Bytes({10, 5, 24, 10, 5, 24});
+        QTest::newRow("equal is valid") << Bytes({30, 18, 10, 5, 24, 30, 18, 10, 5, 24}) << QString()
+                                        << Bytes({30, 18, 10, 5, 24, 30, 18, 10, 5, 24});
+        QTest::newRow("every year") << Bytes({0, 20, 31, 12, 100, 0, 4, 1, 1, 100}) << QString()
+                                    << QByteArray(); // valid only across New Year's: see annualAcrossNewYear
+        QTest::newRow("disabled, reversed dates") << Bytes({5, 5, 0, 9, 24, 0, 0, 1, 1, 20}) << QString()
+                                                  << QByteArray(10, '\0');
+        QTest::newRow("disabled date-only") << Bytes({0, 9, 24, 1, 1, 20}) << QString() << QByteArray(6, '\0');
+    }
+    void records()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, feedback);
+        QFETCH(QByteArray, back);
+
+        Fill(record);
+        if (QByteArray(QTest::currentDataTag()) == "every year")
+        {
+            // Both dates show the current year: 31 December to 1 January is reversed.
+            QVERIFY(Child<QCheckBox>("checkBoxAnnualRepeat")->isChecked());
+            QCOMPARE(Child<QDateEdit>("dateEditDateStart")->displayFormat(), QStringLiteral("dd-MM"));
+            QCOMPARE(Feedback(), QStringLiteral("Start date is past the end date."));
+            return;
+        }
+        QCOMPARE(Feedback(), feedback);
+        QCOMPARE(Child<QTimeEdit>("timeEditTimeStart")->isVisible(), record.size() == 10);
+        uint8_t start[5], end[5];
+        std::memset(start, 0xEE, 5);
+        std::memset(end, 0xEE, 5);
+        const bool ok = record.size() == 10 ? m_pWidget->GetBypass(start, end)
+                                            : m_pWidget->GetBypassDateOnly(start, end);
+        QCOMPARE(ok, !back.isEmpty());
+        const int point = record.size() / 2;
+        if (!ok)
+        {
+            QCOMPARE(int(start[0]), 0xEE); // nothing written
+            return;
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(start), point) +
+                     QByteArray(reinterpret_cast<const char*>(end), point),
+                 back);
+    }
+
+    void disabledEntryShowsNewYearsDay()
+    {
+        Fill(Bytes({7, 7, 255, 7, 7, 7, 7, 7, 7, 7}));
+        const int year = QDate::currentDate().year();
+        QVERIFY(!Child<QCheckBox>("checkBoxEnable")->isChecked());
+        QVERIFY(!Child<QDateEdit>("dateEditDateEnd")->isEnabled());
+        QVERIFY(!Child<QCheckBox>("checkBoxAnnualRepeat")->isEnabled());
+        QCOMPARE(Child<QDateEdit>("dateEditDateStart")->date(), QDate(year, 1, 1));
+        QCOMPARE(Child<QTimeEdit>("timeEditTimeStart")->time(), QTime(0, 0));
+        QCOMPARE(Child<QTimeEdit>("timeEditTimeEnd")->time(), QTime(23, 59));
+    }
+
+    void yearsOfTheCentury()
+    {
+        // Start year byte 23, end every year: both in 2023 (in this century).
+        Fill(Bytes({0, 8, 1, 3, 23, 0, 9, 2, 3, 100}));
+        const int century = QDate::currentDate().year() / 100 * 100;
+        QCOMPARE(Child<QDateEdit>("dateEditDateStart")->date(), QDate(century + 23, 3, 1));
+        QCOMPARE(Child<QDateEdit>("dateEditDateEnd")->date(), QDate(century + 23, 3, 2));
+        QVERIFY(!Child<QCheckBox>("checkBoxAnnualRepeat")->isChecked());
+    }
+
+    void editingThroughControls()
+    {
+        Fill(Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QCheckBox* enable = Child<QCheckBox>("checkBoxEnable");
+        QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(5, enable->height() / 2));
+        QVERIFY(enable->isChecked());
+        QVERIFY(Child<QDateEdit>("dateEditDateStart")->isEnabled());
+        QVERIFY(Child<QTimeEdit>("timeEditTimeEnd")->isEnabled());
+
+        QDateEdit* startDate = Child<QDateEdit>("dateEditDateStart");
+        QDateEdit* endDate = Child<QDateEdit>("dateEditDateEnd");
+        QTimeEdit* endTime = Child<QTimeEdit>("timeEditTimeEnd");
+        startDate->setDate(QDate(2024, 3, 1));
+        endDate->setDate(QDate(2025, 2, 15));
+        QVERIFY(Feedback().isEmpty());
+        // Typing an earlier end time on the same day is reported at once.
+        endDate->setDate(QDate(2024, 3, 1));
+        endTime->setFocus();
+        endTime->setTime(QTime(12, 0));
+        Child<QTimeEdit>("timeEditTimeStart")->setTime(QTime(13, 0));
+        QCOMPARE(Feedback(), QStringLiteral("Start time is past the end time."));
+        uint8_t start[5] = {}, end[5] = {};
+        QVERIFY(!m_pWidget->GetBypass(start, end));
+        endTime->setTime(QTime(13, 0));
+        QVERIFY(Feedback().isEmpty());
+
+        // Yearly repeat moves the end into the start's year: 01-03 to 15-02 is reversed.
+        endDate->setDate(QDate(2025, 2, 15));
+        QCheckBox* annual = Child<QCheckBox>("checkBoxAnnualRepeat");
+        QTest::mouseClick(annual, Qt::LeftButton, Qt::NoModifier, QPoint(5, annual->height() / 2));
+        QVERIFY(annual->isChecked());
+        QCOMPARE(endDate->date(), QDate(2024, 2, 15));
+        QCOMPARE(endDate->displayFormat(), QStringLiteral("dd-MM"));
+        QCOMPARE(Feedback(), QStringLiteral("Start date is past the end date."));
+        endDate->setDate(QDate(2024, 3, 2));
+        QVERIFY(m_pWidget->GetBypass(start, end));
+        QCOMPARE(int(start[4]), 100);
+        QCOMPARE(int(end[4]), 100);
+        QTest::mouseClick(annual, Qt::LeftButton, Qt::NoModifier, QPoint(5, annual->height() / 2));
+        QCOMPARE(endDate->displayFormat(), QStringLiteral("dd-MM-yy"));
+
+        // Switching the entry off makes it valid whatever it says.
+        endDate->setDate(QDate(2020, 1, 1));
+        QVERIFY(!Feedback().isEmpty());
+        QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(5, enable->height() / 2));
+        QVERIFY(Feedback().isEmpty());
+        std::memset(start, 0xEE, 5);
+        QVERIFY(m_pWidget->GetBypass(start, end));
+        QCOMPARE(int(start[2]), 0);
+    }
+
+    void recordsOfEitherLength()
+    {
+        const QByteArray full = Bytes({0, 9, 1, 6, 24, 30, 17, 2, 6, 24});
+        QVERIFY(m_pWidget->SetRecord(U(full), 10));
+        QVERIFY(m_pWidget->WithTime());
+        uint8_t back[10] = {};
+        QVERIFY(m_pWidget->GetRecord(back, 10));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(back), 10), full);
+        QVERIFY(!m_pWidget->SetRecord(U(full), 7));
+        QVERIFY(m_pWidget->SetRecord(U(full), 6)); // read as day 0: disabled
+        QVERIFY(!m_pWidget->WithTime());
+        QVERIFY(!m_pWidget->GetRecord(back, 8));
+    }
+
+    void highlight()
+    {
+        m_pWidget->SetHighlighted(true);
+        QCOMPARE(Child<QFrame>("frameBypassPanel")->styleSheet(),
+                 QStringLiteral("#frameBypassPanel{border: 4px solid gold; padding: -2px;}"));
+        m_pWidget->SetHighlighted(false);
+        QVERIFY(Child<QFrame>("frameBypassPanel")->styleSheet().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestBypassWidget)
+#include "tst_bypasswidget.moc"

@@ -1,0 +1,359 @@
+// The week editor driven through real mouse and key events on the offscreen
+// widget: start drags in quarter hours within the neighbours, level drags, the
+// level dialog, "Clone from", the keyboard path and the current-slot marker.
+#include "cspinboxdialog.h"
+#include "ctimeslotswidget.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+class TestTimeslotsWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    CTimeslotsWidget* m_pWidget = nullptr;
+
+    int Start(int day, int slot) const
+    {
+        int minutes = 0;
+        uint8_t level = 0;
+        m_pWidget->GetSlot(day, slot, minutes, level);
+        return minutes;
+    }
+    int Level(int day, int slot) const
+    {
+        int minutes = 0;
+        uint8_t level = 0;
+        m_pWidget->GetSlot(day, slot, minutes, level);
+        return level;
+    }
+    // A move with buttons held, as a drag delivers it.
+    void Move(const QPoint& pos, Qt::MouseButtons buttons)
+    {
+        if (buttons == Qt::NoButton)
+        {
+            QTest::mouseMove(m_pWidget, pos);
+            return;
+        }
+        QMouseEvent move(QEvent::MouseMove, pos, m_pWidget->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(m_pWidget, &move);
+    }
+    void Drag(const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(m_pWidget, Qt::LeftButton, Qt::NoModifier, from);
+        Move((from + to) / 2, Qt::LeftButton);
+        Move(to, Qt::LeftButton);
+        QTest::mouseRelease(m_pWidget, Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+private slots:
+    void init()
+    {
+        m_pWidget = new CTimeslotsWidget;
+        // An axis of 1440 pixels: one pixel per minute.
+        m_pWidget->resize(1500, 1000);
+        m_pWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pWidget));
+    }
+    void cleanup()
+    {
+        delete m_pWidget;
+        m_pWidget = nullptr;
+    }
+
+    void timeDrag_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("expected");
+
+        // Initial table: 07:00, 19:00, 23:00.
+        QTest::newRow("7 minutes right stays") << 0 << 420 << 7 << 420;
+        QTest::newRow("7 minutes left of 07:00") << 0 << 420 << -7 << 405;
+        QTest::newRow("an hour right") << 0 << 420 << 60 << 480;
+        QTest::newRow("press and release only") << 0 << 425 << 0 << 420;
+        QTest::newRow("slot 1 far left") << 1 << 1140 << -1400 << 435;
+        QTest::newRow("slot 1 far right") << 1 << 1140 << 1400 << 1365;
+        QTest::newRow("slot 0 far left") << 0 << 420 << -1400 << 0;
+        QTest::newRow("slot 2 far right") << 2 << 1380 << 1400 << 1440;
+    }
+    void timeDrag()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, start);
+        QFETCH(int, dx);
+        QFETCH(int, expected);
+
+        m_pWidget->SetSlot(3, slot, start, Level(3, slot));
+        const QPoint from = m_pWidget->HandleRect(3, slot).center();
+        Drag(from, from + QPoint(dx, 0));
+        QCOMPARE(Start(3, slot), expected);
+        QCOMPARE(Start(2, slot), slot == 0 ? 420 : slot == 1 ? 1140 : 1380); // other days untouched
+        // The drag is over: a move without a button changes nothing.
+        Move(from, Qt::NoButton);
+        QCOMPARE(Start(3, slot), expected);
+    }
+
+    void levelDrag_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("93 pixels down is 31 levels") << 0 << 93 << 31;
+        QTest::newRow("far up") << 5 << -1000 << 0;
+        QTest::newRow("far down") << 5 << 1000 << 31;
+        QTest::newRow("6 pixels down") << 5 << 6 << 7;
+        QTest::newRow("2 pixels up rounds to none") << 5 << -2 << 5;
+    }
+    void levelDrag()
+    {
+        QFETCH(int, level);
+        QFETCH(int, dy);
+        QFETCH(int, expected);
+
+        m_pWidget->SetSlot(1, 1, 600, level);
+        const QPoint from = m_pWidget->LevelRect(1, 1).center();
+        Drag(from, from + QPoint(0, dy));
+        QCOMPARE(Level(1, 1), expected);
+        QCOMPARE(Start(1, 1), 600);
+    }
+
+    void dragInOneDayIgnoresOthers()
+    {
+        // While Monday's handle is held, Tuesday's handle under the mouse starts nothing.
+        const QPoint monday = m_pWidget->HandleRect(0, 1).center();
+        const QPoint tuesday = m_pWidget->HandleRect(1, 1).center();
+        QTest::mousePress(m_pWidget, Qt::LeftButton, Qt::NoModifier, monday);
+        Move(tuesday + QPoint(30, 0), Qt::LeftButton);
+        QTest::mouseRelease(m_pWidget, Qt::LeftButton, Qt::NoModifier, tuesday + QPoint(30, 0));
+        QCOMPARE(Start(0, 1), 1170);
+        QCOMPARE(Start(1, 1), 1140);
+    }
+
+    void doubleClickLevelDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("accept mute") << true << -31 << 31;
+        QTest::newRow("accept -3") << true << -3 << 3;
+        QTest::newRow("cancel") << false << -20 << 10;
+    }
+    void doubleClickLevelDialog()
+    {
+        QFETCH(bool, accept);
+        QFETCH(int, answer);
+        QFETCH(int, expected);
+
+        int runs = 0;
+        QString title, intro, suffix;
+        int shown = 1, minimum = 1, maximum = 1;
+        m_pWidget->SetDialogRunner(
+            [&](QDialog& dialog)
+            {
+                ++runs;
+                title = dialog.windowTitle();
+                intro = dialog.findChild<QLabel*>("labelIntroduction")->text();
+                QSpinBox* spin = dialog.findChild<QSpinBox*>("spinBox");
+                shown = spin->value();
+                suffix = spin->suffix();
+                minimum = spin->minimum();
+                maximum = spin->maximum();
+                static_cast<CSpinboxDialog&>(dialog).SetValue(answer);
+                return accept ? QDialog::Accepted : QDialog::Rejected;
+            });
+        const QPoint at = m_pWidget->LevelRect(4, 2).center(); // Friday, slot 3, level 10
+        QTest::mouseDClick(m_pWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(runs, 1);
+        QCOMPARE(title, QStringLiteral("Set reduction level"));
+        QCOMPARE(intro, QStringLiteral("Set reduction level for Friday, slot 3."));
+        QCOMPARE(shown, -10);
+        QCOMPARE(suffix, QStringLiteral("dB"));
+        QCOMPARE(minimum, -31);
+        QCOMPARE(maximum, 0);
+        QCOMPARE(Level(4, 2), expected);
+        // The double-click's press began no drag that outlives the dialog.
+        Move(at + QPoint(0, -60), Qt::LeftButton);
+        Move(at + QPoint(0, -60), Qt::NoButton);
+        QCOMPARE(Level(4, 2), expected);
+    }
+
+    void realDialogAnswers()
+    {
+        // The default runner shows the dialog modally; a person presses OK.
+        m_pWidget->SetSlot(0, 0, 420, 4);
+        QTimer::singleShot(0, this,
+                           []
+                           {
+                               QWidget* modal = QApplication::activeModalWidget();
+                               QVERIFY(modal);
+                               modal->findChild<QSpinBox*>("spinBox")->setValue(-12);
+                               modal->findChild<QDialogButtonBox*>("buttonBox")
+                                   ->button(QDialogButtonBox::Ok)
+                                   ->click();
+                           });
+        QTest::mouseDClick(m_pWidget, Qt::LeftButton, Qt::NoModifier, m_pWidget->LevelRect(0, 0).center());
+        QCOMPARE(Level(0, 0), 12);
+    }
+
+    void cloneFrom_data()
+    {
+        QTest::addColumn<int>("dest");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("source");
+
+        QTest::newRow("Wednesday from Monday") << 2 << 0 << 0;
+        QTest::newRow("Wednesday from Thursday") << 2 << 2 << 3;
+        QTest::newRow("Monday from Sunday") << 0 << 5 << 6;
+    }
+    void cloneFrom()
+    {
+        QFETCH(int, dest);
+        QFETCH(int, position);
+        QFETCH(int, source);
+
+        QLocale::setDefault(QLocale::c());
+        m_pWidget->SetSlot(source, 0, 30, 1);
+        m_pWidget->SetSlot(source, 1, 600, 31);
+        m_pWidget->SetSlot(source, 2, 1440, 2);
+        QStringList offered;
+        m_pWidget->SetMenuRunner(
+            [&](QMenu& menu, const QPoint&) -> QAction*
+            {
+                for (QAction* a : menu.actions())
+                    offered << a->text();
+                return menu.actions().value(position);
+            });
+        // The window shows the menu when a day name is clicked.
+        connect(m_pWidget, &CTimeslotsWidget::sig_DayNameClicked, m_pWidget,
+                [this](int day, QPoint pos) { m_pWidget->ShowCloneFromMenu(day, pos); });
+        QSignalSpy clicked(m_pWidget, &CTimeslotsWidget::sig_DayNameClicked);
+        const QPoint name = m_pWidget->DayNameRect(dest).center();
+        QTest::mousePress(m_pWidget, Qt::RightButton, Qt::NoModifier, name);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), dest);
+        QCOMPARE(clicked.at(0).at(1).toPoint(), m_pWidget->mapToGlobal(name));
+        QCOMPARE(offered.size(), 6);
+        QCOMPARE(offered, CTimeslotsWidget::CloneFromEntries(dest));
+        QVERIFY(!offered.join('|').contains(QLocale::system().standaloneDayName(dest + 1)));
+        for (int s = 0; s < 3; ++s)
+        {
+            QCOMPARE(Start(dest, s), Start(source, s));
+            QCOMPARE(Level(dest, s), Level(source, s));
+        }
+    }
+
+    void cloneFromNothingChosen()
+    {
+        m_pWidget->SetMenuRunner([](QMenu&, const QPoint&) -> QAction* { return nullptr; });
+        m_pWidget->SetSlot(5, 0, 60, 9);
+        QCOMPARE(m_pWidget->ShowCloneFromMenu(1, QPoint()), -1);
+        QCOMPARE(Start(1, 0), 420);
+    }
+
+    void keyboard()
+    {
+        m_pWidget->setFocus();
+        QTRY_VERIFY(m_pWidget->hasFocus());
+        const QImage unfocusedShot = [this]
+        {
+            m_pWidget->clearFocus();
+            return m_pWidget->grab().toImage();
+        }();
+        m_pWidget->setFocus();
+        QTRY_VERIFY(m_pWidget->hasFocus());
+        QVERIFY(m_pWidget->grab().toImage() != unfocusedShot); // the focused slot is drawn
+
+        QTest::keyClick(m_pWidget, Qt::Key_Down);
+        QTest::keyClick(m_pWidget, Qt::Key_Down);
+        QTest::keyClick(m_pWidget, Qt::Key_Right);
+        QCOMPARE(m_pWidget->FocusDay(), 2);
+        QCOMPARE(m_pWidget->FocusSlot(), 1);
+        // Quarter hours, within the neighbours: 19:00 goes to 18:45, then stops at 22:45.
+        QTest::keyClick(m_pWidget, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(Start(2, 1), 1125);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(m_pWidget, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(Start(2, 1), 1365);
+        m_pWidget->SetSlot(2, 1, 1085, 5); // off the grid: 18:05
+        QTest::keyClick(m_pWidget, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(Start(2, 1), 1080);
+        // Levels: up is less reduction, bounded by 0 and 31.
+        QTest::keyClick(m_pWidget, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(Level(2, 1), 4);
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(m_pWidget, Qt::Key_Minus);
+        QCOMPARE(Level(2, 1), 31);
+        QCOMPARE(Start(1, 1), 1140); // only the chosen day moved
+        // Bounds of the choice.
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(m_pWidget, Qt::Key_Up);
+        QCOMPARE(m_pWidget->FocusDay(), 0);
+
+        // Enter opens the level dialog for the chosen slot.
+        QString intro;
+        m_pWidget->SetDialogRunner(
+            [&](QDialog& dialog)
+            {
+                intro = dialog.findChild<QLabel*>("labelIntroduction")->text();
+                static_cast<CSpinboxDialog&>(dialog).SetValue(-8);
+                return int(QDialog::Accepted);
+            });
+        QTest::keyClick(m_pWidget, Qt::Key_Return);
+        QCOMPARE(intro, QStringLiteral("Set reduction level for Monday, slot 2."));
+        QCOMPARE(Level(0, 1), 8);
+
+        // The menu key asks for "Clone from" for the chosen day.
+        QSignalSpy clicked(m_pWidget, &CTimeslotsWidget::sig_DayNameClicked);
+        QTest::keyClick(m_pWidget, Qt::Key_Down);
+        QTest::keyClick(m_pWidget, Qt::Key_Menu);
+        QTest::keyClick(m_pWidget, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 1);
+    }
+
+    void setSlotLimits()
+    {
+        m_pWidget->SetSlot(7, 0, 60, 1);
+        m_pWidget->SetSlot(0, 3, 60, 1);
+        QCOMPARE(Start(0, 0), 420);
+        m_pWidget->SetSlot(6, 2, 2000, 40);
+        QCOMPARE(Start(6, 2), 1440);
+        QCOMPARE(Level(6, 2), 31);
+    }
+
+    void disabledTakesNoMouse()
+    {
+        m_pWidget->setEnabled(false);
+        const QPoint from = m_pWidget->HandleRect(0, 0).center();
+        Drag(from, from + QPoint(120, 0));
+        QCOMPARE(Start(0, 0), 420);
+    }
+
+    void marker()
+    {
+        m_pWidget->SetDeviceTime(615); // no current slot: the computer's clock counts
+        QVERIFY(m_pWidget->MarkerTime() != QTime(10, 15) || QTime::currentTime().hour() == 10);
+        m_pWidget->SetCurrentSlot(2, 1);
+        m_pWidget->SetDeviceTime(615);
+        QCOMPARE(m_pWidget->MarkerTime(), QTime(10, 15));
+        m_pWidget->SetDeviceTime(1440); // no time of day: ignored
+        QCOMPARE(m_pWidget->MarkerTime(), QTime(10, 15));
+        m_pWidget->ClearCurrentSlot();
+        QVERIFY(!m_pWidget->HasCurrentSlot());
+        const QTime now = QTime::currentTime();
+        QVERIFY(qAbs(m_pWidget->MarkerTime().secsTo(QTime(now.hour(), now.minute()))) <= 60);
+    }
+};
+
+QTEST_MAIN(TestTimeslotsWidget)
+#include "tst_timeslotswidget.moc"

@@ -1,0 +1,31 @@
+#include "cspinboxdialog.h"
+
+#include "ui_spinboxdialog.h"
+
+CSpinboxDialog::CSpinboxDialog(QWidget* parent, const QString& title, const QString& introduction,
+                               const QString& label, const QString& suffix, int minimum, int maximum, int value)
+    : QDialog(parent), ui(new Ui::CSpinboxDialog)
+{
+    ui->setupUi(this);
+    setWindowTitle(title);
+    ui->labelIntroduction->setText(introduction);
+    ui->labelSpinboxLabel->setText(label);
+    ui->spinBox->setSuffix(suffix);
+    ui->spinBox->setRange(minimum, maximum);
+    ui->spinBox->setValue(value);
+}
+
+CSpinboxDialog::~CSpinboxDialog()
+{
+    delete ui;
+}
+
+int CSpinboxDialog::GetValue() const
+{
+    return ui->spinBox->value();
+}
+
+void CSpinboxDialog::SetValue(int value)
+{
+    ui->spinBox->setValue(value);
+}
