@@ -51,8 +51,10 @@ if [ ${#desktops[@]} -ne 1 ]; then
   fail "expected one desktop file, found ${#desktops[@]}"
 else
   desktop=${desktops[0]}
-  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+  # Some errors ("will be fatal in the future") still exit 0: any complaint fails.
+  out=$(desktop-file-validate "$desktop" 2>&1) || true
   echo "desktop-file-validate $(basename "$desktop"): ${out:-no complaints}"
+  [ -z "$out" ] || fail "desktop-file-validate complains"
   exec_prog=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "$root/usr/bin/$exec_prog" ] || fail "desktop Exec=$exec_prog is not in usr/bin"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
