@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 deps=${1:-scripts/deps.sh}
 
 # The PACKAGES=( ... ) list, which may span lines and carry comments.
-mapfile -t listed < <(sed -n '/^PACKAGES=(/,/)/{s/#.*//;s/^PACKAGES=(//;s/).*//;p}' "$deps" | tr -s ' \t' '\n\n' | sed '/^$/d')
+mapfile -t listed < <(sed -n '/^PACKAGES=(/,/)/{s/#.*//;s/^PACKAGES=(//;s/).*//;p}' "$deps" | tr -s ' \t' '\n' | sed '/^$/d')
 if [ ${#listed[@]} -eq 0 ]; then
   echo "check-deps: no PACKAGES=( ... ) list in $deps" >&2
   exit 2
@@ -38,12 +38,10 @@ mapfile -t qt_components < <( {
     grep -o 'find_package *( *Qt5 [^)]*)' <<<"$cmake_text" | sed 's/^[^(]*( *Qt5 //;s/)$//' | while read -r args; do
       on=0
       for w in $args; do
-        case $w in
-          COMPONENTS|OPTIONAL_COMPONENTS) on=1 ;;
-          REQUIRED|QUIET|CONFIG|NO_MODULE|EXACT|[0-9]*) ;;
-          [A-Z][A-Z_]*) on=0 ;;
-          *) [ $on -eq 1 ] && echo "$w" ;;
-        esac
+        if [ "$w" = COMPONENTS ] || [ "$w" = OPTIONAL_COMPONENTS ]; then on=1
+        elif [[ $w =~ ^[A-Z_]+$ ]]; then [ "$w" = REQUIRED ] || [ "$w" = QUIET ] || on=0  # another keyword
+        elif [ $on -eq 1 ] && [[ ! $w =~ ^[0-9] ]]; then echo "$w"
+        fi
       done
     done
     grep -o 'find_package *( *Qt5[A-Z][A-Za-z]*' <<<"$cmake_text" | sed 's/.*Qt5//'
@@ -103,8 +101,8 @@ while [ ${#queue[@]} -gt 0 ]; do
   for d in $(sed -n "s/.*_Qt5${c}_MODULE_DEPENDENCIES \"\([^\"]*\)\".*/\1/p" "$cfg" | tr ';' ' '); do
     queue+=("$d")
   done
-  for extra in "$cdir"/Qt5"${c}"ConfigExtras.cmake; do
-    [ -f "$extra" ] || continue
+  extra=$cdir/Qt5${c}ConfigExtras.cmake
+  if [ -f "$extra" ]; then
     # Tools: moc and rcc (Core), uic (Widgets), qmake.
     while read -r tool; do
       tool=${tool//\$\{_qt5${c}_install_prefix\}/$prefix}
@@ -117,7 +115,7 @@ while [ ${#queue[@]} -gt 0 ]; do
       if [ -e "$f" ]; then need_file "$f" "Qt5 component $c links lib$lib"
       else failures+=("Qt5 component $c: $f missing"); fi
     done < <(sed -n 's/^_qt5[a-z]*_find_extra_libs([A-Z_]* "\([^"]*\)".*/\1/p' "$extra" | tr ';' '\n' | sed '/^$/d')
-  done
+  fi
 done
 
 # The build tools: CMake's generator, pkg-config, the compiler.
@@ -154,6 +152,7 @@ owners_of() {
   local q t
   for q in "$@"; do
     t=$(twin "$q")
+    # shellcheck disable=SC2086  # each holds space-separated package names
     printf '%s\n' ${owned_by[$q]:-} ${t:+${owned_by[$t]:-}}
   done | sed '/^$/d' | sort -u
 }
