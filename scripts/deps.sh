@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the project needs; does nothing when all are there.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev libqt5svg5-dev libqt5opengl5-dev
-          xvfb xauth fonts-liberation)
+          xvfb xauth fonts-liberation
+          dpkg-dev file desktop-file-utils appstream)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/make-artwork.sh: renders the hand-written SVG sources in res/ to the
-# PNG images and the Windows icon that res/res.qrc compiles into the program.
+# PNG images and the Windows icon that res/res.qrc compiles into the program, and
+# the application icon in the sizes of the desktop icon theme that the package installs.
 # The outputs are checked in; run this only after editing an SVG.
 # Needs g++, pkg-config and the Qt 5 Gui and Svg development files.
 set -euo pipefail
@@ -169,4 +170,8 @@ for name in arm-up settings clock calendar; do
   "$work/render" "res/$name.svg" "res/$name@2x.png" 100
 done
 "$work/render-ico" res/ApplicationIcon.svg res/ApplicationIcon.ico 16 24 32 48 64 256
-echo "artwork written to res/"
+# Desktop icon theme (packaging/CMakeLists.txt installs these and the SVG itself).
+for size in 16 24 32 48 64 128 256; do
+  "$work/render" res/ApplicationIcon.svg "packaging/icons/limiterconfig-$size.png" "$size"
+done
+echo "artwork written to res/ and packaging/icons/"
