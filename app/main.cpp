@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
 {
     CFixDeadkeysOnLinux fixDeadkeys;
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zelvo.limiterconfig"));
     qSetMessagePattern(QStringLiteral("%{time yyyyMMdd hh:mm:ss.zzz} | %{message}"));
 
     CAppOptions options;
