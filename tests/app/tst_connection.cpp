@@ -35,6 +35,7 @@ private slots:
     void noLimiterStaysLockedAndLogsOnce();
     void heartbeatLostReconnectsAndLocksAgain();
     void unplugAndReplugWhileRunning();
+    void nodeWatchConnectsWithoutTheTimer();
     void debugOptionShowsServiceTabs_data();
     void debugOptionShowsServiceTabs();
 };
@@ -261,6 +262,29 @@ void TestConnection::unplugAndReplugWhileRunning()
     QCOMPARE(f.StatusStyle(), QString());
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
     QCOMPARE(w->ModelName(), QStringLiteral("VRK2TS"));
+}
+
+// The timers are set far beyond the test's limits: connecting at start, noticing
+// the unplug and connecting the replugged limiter all come from the node watch.
+void TestConnection::nodeWatchConnectsWithoutTheTimer()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    CAppOptions options;
+    options.m_nConnectIntervalMs = 3600 * 1000;
+    options.m_nWatchdogIntervalMs = 3600 * 1000;
+    MainWindow* w = f.CreateWindow(options);
+    QVERIFY(f.WaitConnected(10000));
+
+    QVERIFY(f.Simulator()->Unplug());
+    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Could not connect to Limiter."), 10000);
+    QVERIFY(!w->IsConnected());
+    QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+
+    std::string error;
+    QVERIFY2(f.Simulator()->Plug(&error), error.c_str());
+    QVERIFY(f.WaitConnected(10000));
+    QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
 }
 
 void TestConnection::debugOptionShowsServiceTabs_data()
