@@ -534,8 +534,11 @@ void CLimiterCtl::PrintText(const QJsonObject& r)
     if (userdata.isObject())
     {
         const QJsonObject u = userdata.toObject();
-        m_Out << "Last configured: " << dateTime(u.value(QLatin1String("time"))) << " by \""
-              << Printable(u.value(QLatin1String("installer")).toString()) << "\"\n";
+        const QString name = Printable(u.value(QLatin1String("installer")).toString());
+        if (u.value(QLatin1String("time")).isNull() && name.isEmpty())
+            m_Out << "Last configured: never\n";
+        else
+            m_Out << "Last configured: " << dateTime(u.value(QLatin1String("time"))) << " by \"" << name << "\"\n";
     }
     else
     {
