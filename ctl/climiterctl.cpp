@@ -225,22 +225,23 @@ int CLimiterCtl::Run(const QStringList& arguments)
         return Fail(ExitUsage, QStringLiteral("--device may be given once"));
     const QString node = parser.value(device);
 
-    // Options that belong to another command are mistakes, not things to ignore.
-    const auto onlyFor = [&](const QCommandLineOption& option, const QString& owner) -> bool
-    { return !parser.isSet(option) || command == owner; };
-    const QString optionName[] = {QStringLiteral("--identify"), QStringLiteral("--json"),
-                                  QStringLiteral("--installer")};
-    const QString owners[] = {QStringLiteral("list"), QStringLiteral("show"), QStringLiteral("sync-clock")};
-    const QCommandLineOption* options[] = {&identify, &json, &installer};
-    const bool known = command == owners[0] || command == owners[1] || command == owners[2];
-    if (!known)
+    const QString list = QStringLiteral("list");
+    const QString show = QStringLiteral("show");
+    const QString syncClock = QStringLiteral("sync-clock");
+    if (command != list && command != show && command != syncClock)
         return Fail(ExitUsage,
                     QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
     if (words.size() > 1)
         return Fail(ExitUsage, QStringLiteral("%1 takes no argument \"%2\"").arg(command, words.at(1)));
-    for (int i = 0; i < 3; ++i)
-        if (!onlyFor(*options[i], owners[i]))
-            return Fail(ExitUsage, QStringLiteral("%1 does not apply to %2").arg(optionName[i], command));
+    // An option of another command is a mistake, not something to ignore.
+    const struct
+    {
+        const QCommandLineOption& option;
+        const QString& owner;
+    } owned[] = {{identify, list}, {json, show}, {installer, syncClock}};
+    for (const auto& o : owned)
+        if (parser.isSet(o.option) && command != o.owner)
+            return Fail(ExitUsage, QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
 
     if (command == QLatin1String("list"))
         return List(parser.isSet(identify), node);
