@@ -48,7 +48,7 @@ public:
     QString InfoText() const;
     // "Firmware: v%1.%2" from the software version byte (tens, units).
     QString FirmwareText() const;
-    // "v%1.%2" alone (used by limiterprobe).
+    // "v%1.%2" alone (used by limiterctl).
     static QString VersionText(uint8_t versionTimesTen);
 
 private:

@@ -1,4 +1,4 @@
-// limiterprobe as a user runs it: a separate process against devices published
+// limiterctl list as a user runs it: a separate process against devices published
 // under a temporary ZELVO_HID_ROOT, next to a foreign device it must not open.
 #include "csimhidpublisher.h"
 
@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-class TestLimiterProbe : public QObject
+class TestLimiterCtlList : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private:
     CSimHidPublisher* m_pForeign = nullptr;
 };
 
-void TestLimiterProbe::init()
+void TestLimiterCtlList::init()
 {
     m_pDir = new QTemporaryDir;
     QVERIFY(m_pDir->isValid());
@@ -42,7 +42,7 @@ void TestLimiterProbe::init()
     m_pForeign = new CSimHidPublisher;
 }
 
-void TestLimiterProbe::cleanup()
+void TestLimiterCtlList::cleanup()
 {
     delete m_pForeign;
     delete m_pLimiter;
@@ -51,14 +51,14 @@ void TestLimiterProbe::cleanup()
     m_pDir = nullptr;
 }
 
-TestLimiterProbe::Result TestLimiterProbe::Run(const QStringList& args)
+TestLimiterCtlList::Result TestLimiterCtlList::Run(const QStringList& args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZELVO_HID_ROOT"), m_pDir->path());
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(LIMITERPROBE_PATH), args);
+    p.start(QStringLiteral(LIMITERCTL_PATH), QStringList{QStringLiteral("list")} + args);
     Result r;
     if (!p.waitForFinished(120000))
     {
@@ -71,7 +71,7 @@ TestLimiterProbe::Result TestLimiterProbe::Run(const QStringList& args)
     return r;
 }
 
-bool TestLimiterProbe::PublishLimiter(bool answer)
+bool TestLimiterCtlList::PublishLimiter(bool answer)
 {
     m_pLimiter->SetOutputHandler(
         [this, answer](const uint8_t* report, size_t length)
@@ -94,7 +94,7 @@ bool TestLimiterProbe::PublishLimiter(bool answer)
     return ok;
 }
 
-bool TestLimiterProbe::PublishForeign()
+bool TestLimiterCtlList::PublishForeign()
 {
     CSimHidDescription d;
     d.name = "hidraw0";
@@ -108,7 +108,7 @@ bool TestLimiterProbe::PublishForeign()
     return m_pForeign->Publish(m_pDir->path().toStdString(), d, &error);
 }
 
-void TestLimiterProbe::listsAndIdentifies()
+void TestLimiterCtlList::listsAndIdentifies()
 {
     QVERIFY(PublishForeign());
     QVERIFY(PublishLimiter(true));
@@ -123,7 +123,7 @@ void TestLimiterProbe::listsAndIdentifies()
     QVERIFY(!r.out.contains(QLatin1String("model=")));
 
     r = Run({QStringLiteral("--identify")});
-    if (qEnvironmentVariableIsSet("SHOW_PROBE_OUTPUT"))
+    if (qEnvironmentVariableIsSet("SHOW_LIMITERCTL_OUTPUT"))
         qInfo().noquote() << r.out;
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains(QLatin1String("model=VRK3TS firmware=v4.5 serial=0020-07-00123")),
@@ -132,7 +132,7 @@ void TestLimiterProbe::listsAndIdentifies()
     QCOMPARE(m_pForeign->AcceptedCount(), size_t(0));
 }
 
-void TestLimiterProbe::identifyWithoutAnswer()
+void TestLimiterCtlList::identifyWithoutAnswer()
 {
     QVERIFY(PublishLimiter(false));
     const Result r = Run({QStringLiteral("--identify")});
@@ -141,7 +141,7 @@ void TestLimiterProbe::identifyWithoutAnswer()
     QVERIFY2(r.out.contains(QLatin1String("No limiter answered.")), qPrintable(r.out));
 }
 
-void TestLimiterProbe::noLimiter()
+void TestLimiterCtlList::noLimiter()
 {
     QVERIFY(PublishForeign());
     const Result r = Run({QStringLiteral("--identify")});
@@ -150,12 +150,12 @@ void TestLimiterProbe::noLimiter()
     QCOMPARE(m_pForeign->AcceptedCount(), size_t(0));
 }
 
-void TestLimiterProbe::help()
+void TestLimiterCtlList::help()
 {
     const Result r = Run({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.contains(QLatin1String("--identify")));
 }
 
-QTEST_GUILESS_MAIN(TestLimiterProbe)
-#include "tst_limiterprobe.moc"
+QTEST_GUILESS_MAIN(TestLimiterCtlList)
+#include "tst_limiterctllist.moc"

@@ -1,0 +1,111 @@
+#include "climitersession.h"
+
+#include "cusbhiddevice.h"
+#include "cusbhidpipe.h"
+
+CLimiterSession::CLimiterSession()
+{
+    m_Manager.setFilter(LimiterVendorId, LimiterProductId, std::string(), std::string(), -1);
+}
+
+CLimiterSession::~CLimiterSession()
+{
+    Detach();
+}
+
+bool CLimiterSession::Enumerate()
+{
+    Detach(); // enumerating destroys the pipes the handler would point at
+    return m_Manager.enumerate() == 0;
+}
+
+std::vector<CLimiterSession::Interface> CLimiterSession::Interfaces() const
+{
+    std::vector<Interface> found;
+    for (uint8_t d = 0; d < m_Manager.deviceCount(); ++d)
+    {
+        CUsbHidDevice* device = m_Manager.device(d);
+        for (uint8_t p = 0; device && p < device->pipeCount(); ++p)
+        {
+            CUsbHidPipe* pipe = device->pipe(p);
+            if (pipe)
+                found.push_back(Interface{device, pipe});
+        }
+    }
+    return found;
+}
+
+bool CLimiterSession::Matches(const CUsbHidPipe& pipe, const QString& node)
+{
+    return MatchesPath(pipe.path(), node);
+}
+
+bool CLimiterSession::MatchesPath(const std::string& path, const QString& node)
+{
+    if (node.isEmpty())
+        return false;
+    const QString full = QString::fromStdString(path);
+    if (full == node)
+        return true;
+    return !node.contains(QLatin1Char('/')) && full.section(QLatin1Char('/'), -1) == node;
+}
+
+bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QString& error, bool& busy)
+{
+    Detach();
+    busy = false;
+    error.clear();
+    m_strClaimWarning.clear();
+    if (!limiter.device || !limiter.pipe)
+    {
+        error = QStringLiteral("no limiter");
+        return false;
+    }
+    if (limiter.device->isClaimedElsewhere())
+    {
+        busy = true;
+        error = QStringLiteral("another program is using this limiter (close the configuration tool first)");
+        return false;
+    }
+    // Hold the claim while talking to it, so a tool started meanwhile leaves it alone.
+    if (limiter.device->claim(true))
+    {
+        m_bClaimed = true;
+    }
+    else
+    {
+        busy = limiter.device->claimError().empty();
+        const QString reason =
+            busy ? QStringLiteral("another program is using this limiter (close the configuration tool first)")
+                 : QStringLiteral("the limiter could not be claimed: %1")
+                       .arg(QString::fromStdString(limiter.device->claimError()));
+        if (busy || requireClaim)
+        {
+            error = reason;
+            return false;
+        }
+        m_strClaimWarning = reason;
+    }
+    m_Attached = limiter;
+    m_Handler.setPipe(limiter.pipe);
+    if (!m_Handler.startReading())
+    {
+        error = QStringLiteral("the reader of %1 could not be started").arg(QString::fromStdString(limiter.pipe->path()));
+        Detach();
+        return false;
+    }
+    m_Handler.m_bConnected = true;
+    return true;
+}
+
+void CLimiterSession::Detach()
+{
+    if (m_Attached.pipe)
+        m_Attached.pipe->stopReadThread(); // also detaches the handler
+    m_Handler.setPipe(nullptr);
+    m_Handler.m_bConnected = false;
+    if (m_bClaimed && m_Attached.device)
+        m_Attached.device->claim(false);
+    m_bClaimed = false;
+    m_Attached = Interface();
+}

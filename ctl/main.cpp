@@ -1,0 +1,20 @@
+// limiterctl: the limiter without a window (see CLimiterCtl and limiterctl --help).
+#include "climiterctl.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("limiterctl"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CLimiterCtl ctl(out, err);
+    const int result = ctl.Run(QCoreApplication::arguments());
+    out.flush();
+    err.flush();
+    return result;
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# limitersim, run as its own process for every model, is found and identified by
+# limiterctl list --identify through the normal Linux HID path; show, sync-clock
+# and the choice between two limiters run the same way.
+# Usage: limiterctl_limitersim.sh <limitersim> <limiterctl>
+set -uo pipefail
+sim=$1
+ctl=$2
+root=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
+  rm -rf "$root"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# start_sim OUTFILE ARGS...: starts limitersim and waits until it is published.
+start_sim() {
+  local out=$1; shift
+  "$sim" --root "$root" "$@" >"$out" 2>&1 &
+  local pid=$!
+  pids+=("$pid")
+  for _ in $(seq 1 600); do
+    grep -q "ready at" "$out" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "limitersim $* exited: $(cat "$out")"
+    sleep 0.1
+  done
+  fail "limitersim $* never became ready: $(cat "$out")"
+}
+stop_sims() {
+  for p in "${pids[@]}"; do kill "$p"; wait "$p" 2>/dev/null; done
+  pids=()
+  [ -z "$(ls -A "$root/sys/class/hidraw" 2>/dev/null)" ] || fail "limitersim left its entries behind"
+}
+
+for model in VRK2 VRK2TS VRK3 VRK3TS ROVIVIV; do
+  start_sim "$root/sim.out" --model "$model"
+  result=$(ZELVO_HID_ROOT="$root" "$ctl" list --identify 2>&1)
+  status=$?
+  echo "$result"
+  [ $status -eq 0 ] || fail "limiterctl list --identify exited $status for $model"
+  echo "$result" | grep -q "model=$model firmware=v" || fail "$model not identified"
+
+  json=$(ZELVO_HID_ROOT="$root" "$ctl" show --json 2>&1)
+  status=$?
+  [ $status -eq 0 ] || fail "limiterctl show --json exited $status for $model: $json"
+  echo "$json" | grep -q "\"model\": \"$model\"" || fail "show --json does not name $model: $json"
+  stop_sims
+done
+
+# sync-clock reaches the limiter as the clock command, then the installer's name.
+start_sim "$root/sim.out" --model VRK3TS --trace --name hidraw4
+result=$(ZELVO_HID_ROOT="$root" "$ctl" sync-clock --installer "E2E Installer" 2>&1)
+status=$?
+echo "$result"
+[ $status -eq 0 ] || fail "limiterctl sync-clock exited $status"
+for _ in $(seq 1 100); do grep -q "< 21 00" "$root/sim.out" && break; sleep 0.1; done
+grep -q "< 02 00 07" "$root/sim.out" || fail "no clock command in the trace: $(cat "$root/sim.out")"
+grep -q "< 21 00" "$root/sim.out" || fail "no user-data command in the trace"
+ZELVO_HID_ROOT="$root" "$ctl" show 2>&1 | grep -q 'by "E2E Installer"' || fail "the installer was not recorded"
+
+# Two limiters: without --device limiterctl names both and exits 2; --device picks one.
+start_sim "$root/sim2.out" --model ROVIVIV --name hidraw5
+result=$(ZELVO_HID_ROOT="$root" "$ctl" show 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "show with two limiters exited $status, expected 2: $result"
+echo "$result" | grep -q "hidraw4" && echo "$result" | grep -q "hidraw5" || fail "both limiters not listed: $result"
+ZELVO_HID_ROOT="$root" "$ctl" --device hidraw5 show --json | grep -q '"model": "ROVIVIV"' \
+  || fail "--device hidraw5 did not pick the ROVIVIV"
+ZELVO_HID_ROOT="$root" "$ctl" show --json --device "$root/dev/hidraw4" | grep -q '"model": "VRK3TS"' \
+  || fail "--device $root/dev/hidraw4 did not pick the VRK3TS"
+stop_sims
+
+# With nothing published no limiter is found.
+ZELVO_HID_ROOT="$root" "$ctl" list >/dev/null 2>&1
+status=$?
+[ $status -eq 1 ] || fail "limiterctl list without a limiter exited $status, expected 1"
+ZELVO_HID_ROOT="$root" "$ctl" show >/dev/null 2>&1
+status=$?
+[ $status -eq 1 ] || fail "limiterctl show without a limiter exited $status, expected 1"
+echo "PASS"
