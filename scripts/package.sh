@@ -13,7 +13,7 @@ fi
 # Only what the package installs; the tests and benchmarks are not needed for it.
 targets=()
 available=$(cmake --build "$dir" --target help)
-for t in limiterconfig limitersim limiterctl limiterprobe; do
+for t in limiterconfig limitersim limiterctl; do
   grep -q "^$t:" <<<"$available" && targets+=("$t")
 done
 cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"

@@ -36,8 +36,7 @@ grep -Eq '(^|[ ,])libqwt-qt5-[0-9]+( |,|$)' <<<"$depends" || fail "Depends does 
 for prog in limiterconfig limitersim; do
   [ -x "$root/usr/bin/$prog" ] || fail "usr/bin/$prog missing or not executable"
 done
-[ -x "$root/usr/bin/limiterctl" ] || [ -x "$root/usr/bin/limiterprobe" ] \
-  || fail "no command-line tool (usr/bin/limiterctl or usr/bin/limiterprobe)"
+[ -x "$root/usr/bin/limiterctl" ] || fail "no command-line tool (usr/bin/limiterctl)"
 for f in "$root"/usr/bin/*; do
   file -b "$f" | grep -q 'ELF.*, stripped' || fail "${f#"$root"/} is not a stripped ELF executable"
 done
