@@ -21,6 +21,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 const char* const MainWindow::StyleFailure = "color: red;";
@@ -117,10 +118,8 @@ void MainWindow::Construct(const CAppOptions& Options)
 
 MainWindow::~MainWindow()
 {
-    // The handler must not point at a pipe that the manager is about to destroy.
     m_AppDataHandler.DisconnectSignals();
-    m_AppDataHandler.setPipe(nullptr);
-    m_UsbHidManager.removeAllDevices();
+    ReleaseLimiter();
     delete ui;
 }
 
@@ -375,23 +374,27 @@ bool MainWindow::ConnectToLimiter()
     m_strConnectedNode.clear();
 
     // The manager destroys the pipes it found last time; the handler must not keep pointing at one.
-    m_AppDataHandler.setPipe(nullptr);
+    ReleaseLimiter();
     m_UsbHidManager.setFilter(LimiterVendorId, LimiterProductId, "", "", -1);
-    m_UsbHidManager.removeAllDevices();
     const int listed = m_UsbHidManager.enumerate();
-    CUsbHidDevice* pDevice = m_UsbHidManager.deviceCount() > 0 ? m_UsbHidManager.device(0) : nullptr;
+    bool busy = false;
+    CUsbHidDevice* pDevice = ClaimFirstFreeLimiter(&busy);
     CUsbHidPipe* pPipe = pDevice ? pDevice->pipe(0) : nullptr;
+    if (busy && !pPipe)
+        return ConnectFailed(QStringLiteral("every limiter found is in use by another program"),
+                             tr("Limiter is in use by another program."));
     if (!pPipe)
     {
         QString reason;
         if (listed != 0)
             reason = QStringLiteral("the HID interfaces could not be listed");
+        bool permission = false;
         for (const std::string& line : m_UsbHidManager.diagnostics())
             reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
         for (const CUsbHidManager::SkippedInterface& skipped : m_UsbHidManager.skippedInterfaces())
-            reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) +
-                      QString::fromStdString(skipped.reason) +
-                      QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
+            permission = permission || IsPermissionProblem(skipped.reason);
+        if (permission)
+            reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
         if (reason.isEmpty())
             reason = QStringLiteral("no limiter found");
         return ConnectFailed(reason);
@@ -403,7 +406,6 @@ bool MainWindow::ConnectToLimiter()
     if (!m_AppDataHandler.startReading())
         return ConnectFailed(
             QStringLiteral("reading %1 could not be started").arg(QString::fromStdString(pPipe->path())));
-    m_strLoggedFailure.clear();
     m_AppDataHandler.m_bConnected = true;
     m_bReconnect = false;
     m_strConnectedNode = QString::fromStdString(pPipe->path());
@@ -414,8 +416,12 @@ bool MainWindow::ConnectToLimiter()
         read = m_RetrievePages.at(i)->Retrieve();
     if (!read)
     {
+        // The failing step has shown its message; the log also gets the engine's reason.
+        LogConnectFailureOnce(QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(),
+                                                            m_AppDataHandler.LastError()));
         m_AppDataHandler.m_bConnected = false;
         m_strLoggedConnection.clear();
+        ReleaseLimiter();
         return false;
     }
 
@@ -431,6 +437,7 @@ bool MainWindow::ConnectToLimiter()
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
     }
+    m_strLoggedFailure.clear();
     ReportSuccess(tr("Connected to Limiter."));
     Lock(true);
     if (m_bDebug)
@@ -438,18 +445,65 @@ bool MainWindow::ConnectToLimiter()
     return true;
 }
 
-bool MainWindow::ConnectFailed(const QString& Reason)
+bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
     m_AppDataHandler.m_bConnected = false;
     m_strLoggedConnection.clear();
+    ReleaseLimiter();
+    LogConnectFailureOnce(Reason);
+    ReportFailure(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status);
+    return false;
+}
+
+void MainWindow::LogConnectFailureOnce(const QString& Reason)
+{
     // Retried every connect tick: the reason reaches the log once until it changes.
     if (Reason != m_strLoggedFailure)
     {
         m_strLoggedFailure = Reason;
         qInfo().noquote() << "Connect:" << Reason;
     }
-    ReportFailure(tr("Could not connect to Limiter."));
-    return false;
+}
+
+void MainWindow::ReleaseLimiter()
+{
+    // The handler must not keep pointing at a pipe that the manager destroys;
+    // destroying the devices also gives up the claim.
+    m_AppDataHandler.setPipe(nullptr);
+    m_UsbHidManager.removeAllDevices();
+}
+
+CUsbHidDevice* MainWindow::ClaimFirstFreeLimiter(bool* pBusy)
+{
+    // One program per limiter: another window or limiterctl talking to the same
+    // limiter would take this window's replies.
+    *pBusy = false;
+    for (uint8_t i = 0; i < m_UsbHidManager.deviceCount(); ++i)
+    {
+        CUsbHidDevice* pDevice = m_UsbHidManager.device(i);
+        if (!pDevice || !pDevice->pipe(0))
+            continue;
+        if (pDevice->claim(true))
+            return pDevice;
+        if (pDevice->claimError().empty())
+        {
+            *pBusy = true;
+            continue;
+        }
+        // The claim itself could not be made (no runtime directory): talk to the
+        // limiter anyway, as before claims existed, and say so once.
+        LogConnectFailureOnce(QStringLiteral("claim %1: %2")
+                                  .arg(QString::fromStdString(pDevice->pipe(0)->path()),
+                                       QString::fromStdString(pDevice->claimError())));
+        return pDevice;
+    }
+    return nullptr;
+}
+
+bool MainWindow::IsPermissionProblem(const std::string& Reason)
+{
+    return Reason.find(std::strerror(EACCES)) != std::string::npos ||
+           Reason.find(std::strerror(EPERM)) != std::string::npos;
 }
 
 bool MainWindow::RetrieveSystemInfo()

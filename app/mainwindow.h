@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace Ui
 {
@@ -26,6 +27,7 @@ class MainWindow;
 
 class CConfigurationPage;
 class CDeviceNodeWatcher;
+class CUsbHidDevice;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
@@ -112,8 +114,16 @@ private:
     void ConnectStep();
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
-    // No limiter could be attached: drops the connection and reports why.
-    bool ConnectFailed(const QString& Reason);
+    // No limiter could be attached: drops the connection, logs the reason once
+    // until it changes and shows Status (or "Could not connect to Limiter.").
+    bool ConnectFailed(const QString& Reason, const QString& Status = QString());
+    void LogConnectFailureOnce(const QString& Reason);
+    // Lets go of the limiter's pipe, device and claim.
+    void ReleaseLimiter();
+    // The first limiter found that no other program holds, claimed; *pBusy
+    // tells whether one was passed over because another program holds it.
+    CUsbHidDevice* ClaimFirstFreeLimiter(bool* pBusy);
+    static bool IsPermissionProblem(const std::string& Reason);
 
     Ui::MainWindow* ui = nullptr;
     QString m_strModel;

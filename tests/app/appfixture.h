@@ -73,6 +73,7 @@ public:
     }
 
     MainWindow* Window() const { return m_pWindow.get(); }
+    void CloseWindow() { m_pWindow.reset(); }
     CLimiterSimulator* Simulator() const { return m_pSimulator.get(); }
 
     template <typename T> T* Find(const char* name) const

@@ -36,6 +36,10 @@ private slots:
     void heartbeatLostReconnectsAndLocksAgain();
     void unplugAndReplugWhileRunning();
     void nodeWatchConnectsWithoutTheTimer();
+    void failedReadLogsTheReasonOnce_data();
+    void failedReadLogsTheReasonOnce();
+    void skippedInterfaceLoggedOnceWithoutHint();
+    void secondWindowWaitsForTheLimiter();
     void debugOptionShowsServiceTabs_data();
     void debugOptionShowsServiceTabs();
 };
@@ -178,12 +182,13 @@ void TestConnection::noLimiterStaysLockedAndLogsOnce()
     CAppFixture f;
     g_LogLines.clear();
     g_PreviousHandler = qInstallMessageHandler(CaptureLog);
-    MainWindow* w = f.CreateWindow();
+    CAppOptions options;
+    options.m_nConnectIntervalMs = 100;
+    MainWindow* w = f.CreateWindow(options);
     QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Could not connect to Limiter."), 10000);
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     // Several connect ticks repeat the failure; the log has it once.
-    const int ticks = 3;
-    QTest::qWait(ticks * 2000 + 500);
+    QTest::qWait(10 * options.m_nConnectIntervalMs);
     qInstallMessageHandler(g_PreviousHandler);
     QCOMPARE(g_LogLines.filter(QStringLiteral("Could not connect to Limiter.")).size(), 1);
 
@@ -285,6 +290,83 @@ void TestConnection::nodeWatchConnectsWithoutTheTimer()
     QVERIFY2(f.Simulator()->Plug(&error), error.c_str());
     QVERIFY(f.WaitConnected(10000));
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+}
+
+void TestConnection::failedReadLogsTheReasonOnce_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no reply") << int(ESimFault::NoReply) << "no reply";
+    QTest::newRow("status 0") << int(ESimFault::StatusZero) << "status";
+    QTest::newRow("wrong command") << int(ESimFault::WrongCommand) << "0x";
+    QTest::newRow("wrong length") << int(ESimFault::WrongLength) << "data bytes";
+}
+
+// The status bar says which step failed; the log also says why, once until it changes.
+void TestConnection::failedReadLogsTheReasonOnce()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    f.Simulator()->SetFault(static_cast<ESimFault>(fault), 0x00);
+    g_LogLines.clear();
+    g_PreviousHandler = qInstallMessageHandler(CaptureLog);
+    CAppOptions options;
+    options.m_nConnectIntervalMs = 100;
+    f.CreateWindow(options);
+    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Failed to retrieve system information."), 20000);
+    // A few more failing rounds.
+    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 4, 20000);
+    qInstallMessageHandler(g_PreviousHandler);
+    const QStringList lines = g_LogLines.filter(QStringLiteral("Connect: Failed to retrieve system information."));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(reason, Qt::CaseInsensitive), qPrintable(lines.first()));
+}
+
+void TestConnection::skippedInterfaceLoggedOnceWithoutHint()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    // The limiter's node is there but cannot be opened (and not for lack of permission).
+    const QString node = QString::fromStdString(f.Simulator()->NodePath());
+    QVERIFY(QFile::remove(node));
+    QVERIFY(QDir().mkdir(node));
+    g_LogLines.clear();
+    g_PreviousHandler = qInstallMessageHandler(CaptureLog);
+    CAppOptions options;
+    options.m_nConnectIntervalMs = 100;
+    f.CreateWindow(options);
+    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Could not connect to Limiter."), 10000);
+    QTest::qWait(5 * options.m_nConnectIntervalMs);
+    qInstallMessageHandler(g_PreviousHandler);
+    const QStringList lines = g_LogLines.filter(QStringLiteral("Connect:"));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().count(QLatin1String("Is a directory")), 1);
+    QVERIFY(!lines.first().contains(QLatin1String("udev")) && !lines.first().contains(QLatin1String(".rules")));
+    QDir().rmdir(node);
+}
+
+// One program per limiter: a second window says who has it, and connects once it is free.
+void TestConnection::secondWindowWaitsForTheLimiter()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* first = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+
+    CAppOptions options;
+    options.m_nConnectIntervalMs = 100;
+    std::unique_ptr<MainWindow> second(new MainWindow(options));
+    QTRY_COMPARE_WITH_TIMEOUT(second->statusBar()->currentMessage(),
+                              QStringLiteral("Limiter is in use by another program."), 10000);
+    QCOMPARE(second->statusBar()->styleSheet(), QStringLiteral("color: red;"));
+    QVERIFY(!second->IsConnected());
+    QVERIFY(first->IsConnected());
+
+    f.CloseWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(second->IsConnected(), 10000);
+    QCOMPARE(second->statusBar()->currentMessage(), QStringLiteral("Connected to Limiter."));
 }
 
 void TestConnection::debugOptionShowsServiceTabs_data()

@@ -24,6 +24,7 @@ private slots:
     void installerNameDialog_data();
     void installerNameDialog();
     void nameSuggestionIsLoginThenLastName();
+    void nameFromTheLimiterIsPlainText();
     void limiterGoneWhileNameAsked_data();
     void limiterGoneWhileNameAsked();
 
@@ -220,6 +221,25 @@ void TestWelcome::nameSuggestionIsLoginThenLastName()
     Unlock(f, QStringLiteral("Other Name"));
     QCOMPARE(w->Prompts().LastSuggestion(), QStringLiteral("Given Name"));
     QCOMPARE(w->Installer(), QStringLiteral("Other Name"));
+}
+
+void TestWelcome::nameFromTheLimiterIsPlainText()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    const QString name = QStringLiteral("Jan <i>x</i> & <b>co</b>");
+    Unlock(f, name);
+    f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QCOMPARE(f.CommandCount(0x21), 1);
+
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    QLabel* label = f.Find<QLabel>("labelUserdataUsername");
+    QCOMPARE(label->text(), name);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(f.Find<QLabel>("labelUserdataTimestamp")->textFormat(), Qt::PlainText);
 }
 
 void TestWelcome::limiterGoneWhileNameAsked_data()
