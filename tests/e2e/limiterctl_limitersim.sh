@@ -4,6 +4,8 @@
 # and the choice between two limiters run the same way.
 # Usage: limiterctl_limitersim.sh <limitersim> <limiterctl>
 set -uo pipefail
+# Matches read captured output (grep -q <<<): grep -q stops reading at the first match, and
+# under pipefail the writer of a pipe would then fail the pipeline with SIGPIPE.
 sim=$1
 ctl=$2
 root=$(mktemp -d)
@@ -40,12 +42,12 @@ for model in VRK2 VRK2TS VRK3 VRK3TS ROVIVIV; do
   status=$?
   echo "$result"
   [ $status -eq 0 ] || fail "limiterctl list --identify exited $status for $model"
-  echo "$result" | grep -q "model=$model firmware=v" || fail "$model not identified"
+  grep -q "model=$model firmware=v" <<<"$result" || fail "$model not identified"
 
   json=$(ZELVO_HID_ROOT="$root" "$ctl" show --json 2>&1)
   status=$?
   [ $status -eq 0 ] || fail "limiterctl show --json exited $status for $model: $json"
-  echo "$json" | grep -q "\"model\": \"$model\"" || fail "show --json does not name $model: $json"
+  grep -q "\"model\": \"$model\"" <<<"$json" || fail "show --json does not name $model: $json"
   stop_sims
 done
 
@@ -58,17 +60,17 @@ echo "$result"
 for _ in $(seq 1 100); do grep -q "< 21 00" "$root/sim.out" && break; sleep 0.1; done
 grep -q "< 02 00 07" "$root/sim.out" || fail "no clock command in the trace: $(cat "$root/sim.out")"
 grep -q "< 21 00" "$root/sim.out" || fail "no user-data command in the trace"
-ZELVO_HID_ROOT="$root" "$ctl" show 2>&1 | grep -q 'by "E2E Installer"' || fail "the installer was not recorded"
+grep -q 'by "E2E Installer"' <<<"$(ZELVO_HID_ROOT="$root" "$ctl" show 2>&1)" || fail "the installer was not recorded"
 
 # Two limiters: without --device limiterctl names both and exits 2; --device picks one.
 start_sim "$root/sim2.out" --model ROVIVIV --name hidraw5
 result=$(ZELVO_HID_ROOT="$root" "$ctl" show 2>&1)
 status=$?
 [ $status -eq 2 ] || fail "show with two limiters exited $status, expected 2: $result"
-echo "$result" | grep -q "hidraw4" && echo "$result" | grep -q "hidraw5" || fail "both limiters not listed: $result"
-ZELVO_HID_ROOT="$root" "$ctl" --device hidraw5 show --json | grep -q '"model": "ROVIVIV"' \
+grep -q "hidraw4" <<<"$result" && grep -q "hidraw5" <<<"$result" || fail "both limiters not listed: $result"
+grep -q '"model": "ROVIVIV"' <<<"$(ZELVO_HID_ROOT="$root" "$ctl" --device hidraw5 show --json)" \
   || fail "--device hidraw5 did not pick the ROVIVIV"
-ZELVO_HID_ROOT="$root" "$ctl" show --json --device "$root/dev/hidraw4" | grep -q '"model": "VRK3TS"' \
+grep -q '"model": "VRK3TS"' <<<"$(ZELVO_HID_ROOT="$root" "$ctl" show --json --device "$root/dev/hidraw4")" \
   || fail "--device $root/dev/hidraw4 did not pick the VRK3TS"
 stop_sims
 
