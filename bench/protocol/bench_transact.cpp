@@ -1,6 +1,8 @@
 // Median time of one Transact round trip (write, device answers at once,
 // reader thread, reply queue, wake-up) through the real Linux backend against
-// a published device. Prints its figures; target: median <= 100 us.
+// a published device, next to the floor of this machine: one report of the
+// same size through a socket pair to a thread that echoes it at once.
+// Prints its figures; targets: median <= 100 us and at most 1.2 times the floor.
 #include "cappdatahandler.h"
 #include "csimhidpublisher.h"
 #include "cusbhiddevice.h"
@@ -13,7 +15,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -33,6 +39,42 @@ void Print(const char* what, const Stats& s, size_t n)
 {
     std::printf("%-34s n=%zu  median %.1f us  p90 %.1f us  p99 %.1f us  min %.1f us  max %.1f us\n", what, n,
                 s.median, s.p90, s.p99, s.min, s.max);
+}
+
+// The machine's floor: write one report into a SOCK_SEQPACKET pair, a thread
+// reads it and writes it straight back, read the echo. Nothing of the tool is involved.
+bool MeasureFloor(int rounds, size_t reportBytes, std::vector<qint64>& ns)
+{
+    int sv[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) != 0)
+        return false;
+    std::thread echo(
+        [fd = sv[1]]()
+        {
+            char buffer[1024];
+            for (;;)
+            {
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n <= 0 || ::write(fd, buffer, size_t(n)) != n)
+                    return;
+            }
+        });
+    std::vector<char> report(reportBytes, 0x5A), back(reportBytes);
+    QElapsedTimer t;
+    bool ok = true;
+    for (int i = 0; ok && i < rounds + 200; ++i)
+    {
+        t.start();
+        ok = ::write(sv[0], report.data(), report.size()) == ssize_t(report.size()) &&
+             ::read(sv[0], back.data(), back.size()) == ssize_t(back.size());
+        if (i >= 200) // after the warm-up
+            ns.push_back(t.nsecsElapsed());
+    }
+    ::shutdown(sv[0], SHUT_RDWR);
+    echo.join();
+    ::close(sv[0]);
+    ::close(sv[1]);
+    return ok;
 }
 } // namespace
 
@@ -108,9 +150,18 @@ int main(int argc, char* argv[])
         failures += ok ? 0 : 1;
     }
 
+    std::vector<qint64> floor;
+    floor.reserve(size_t(rounds));
+    if (!MeasureFloor(rounds, 65, floor))
+        ++failures;
+
     std::printf("Transact round trip, 65-byte reports, device answering at once\n");
-    Print("Transact", Measure(transact), transact.size());
+    const Stats transactStats = Measure(transact);
+    Print("Transact", transactStats, transact.size());
     Print("GetSystemInfo (presence + decode)", Measure(command), command.size());
-    std::printf("failures: %d\ntarget: median Transact <= 100 us\n", failures);
+    const Stats floorStats = Measure(floor);
+    Print("floor: socket pair + echo thread", floorStats, floor.size());
+    std::printf("Transact / floor (medians): %.2f\n", transactStats.median / floorStats.median);
+    std::printf("failures: %d\ntargets: median Transact <= 100 us, at most 1.2 times the floor\n", failures);
     return failures == 0 ? 0 : 1;
 }
