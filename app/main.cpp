@@ -1,6 +1,7 @@
 #include "cappoptions.h"
 #include "cdemomode.h"
 #include "cfixdeadkeysonlinux.h"
+#include "cquitonsignal.h"
 #include "cscreenshot.h"
 #include "mainwindow.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    CQuitOnSignal quitOnSignal;
     MainWindow window(options);
     CScreenshot screenshot(&window);
     screenshot.StartFromOptions(options);
