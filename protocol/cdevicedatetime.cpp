@@ -22,7 +22,10 @@ QDateTime CDeviceDateTime::DecodeDateTime(const uint8_t* bytes)
     const QTime time(bytes[1], bytes[0], 0);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time);
+    // The device's wall-clock time has no zone. As local time, an instant in the
+    // hour skipped at the spring change (02:30 on a last Sunday of March) would not
+    // exist and read as invalid; UTC holds every wall-clock time and formats as stored.
+    return QDateTime(date, time, Qt::UTC);
 }
 
 bool CDeviceDateTime::DecodeUserdata(const uint8_t* data, unsigned length, QDateTime& dateTime, QString& name)
