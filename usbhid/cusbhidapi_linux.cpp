@@ -45,12 +45,38 @@ std::string Root()
     return root;
 }
 
-bool ReadFile(const std::string& path, std::string& content)
+// Reads a sysfs attribute. Only a regular file is read, opened without blocking:
+// a FIFO or a device node planted in the tree would otherwise hang open() or read().
+bool ReadFile(const std::string& path, std::string& content, std::string* error = nullptr)
 {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
+    {
+        const int e = errno;
+        if (error)
+            *error = ErrnoText("read", path, e);
+        errno = e;
         return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+    {
+        const int e = errno;
+        ::close(fd);
+        if (error)
+            *error = ErrnoText("stat", path, e);
+        errno = e;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        if (error)
+            *error = "read " + path + ": not a regular file";
+        errno = EINVAL;
+        return false;
+    }
     char buffer[kMaxAttributeBytes];
     size_t total = 0;
     while (total < sizeof buffer)
@@ -236,17 +262,17 @@ bool LinuxListInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::strin
     return true;
 }
 
-bool LinuxGetIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
+bool LinuxGetIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes, std::string* error)
 {
     std::string uevent;
     const std::string path =
         record.deviceDir.empty() ? record.interfaceEntry + "/device/uevent" : record.deviceDir + "/uevent";
-    return ReadFile(path, uevent) && ParseHidId(uevent, attributes);
+    return ReadFile(path, uevent, error) && ParseHidId(uevent, attributes);
 }
 
 bool LinuxGetAttributes(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
 {
-    const bool ok = LinuxGetIds(record, attributes);
+    const bool ok = LinuxGetIds(record, attributes, nullptr);
     const std::string usb = UsbDeviceDir(record);
     std::string text;
     uint32_t value = 0;
@@ -379,12 +405,8 @@ bool LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record, CUsbHi
     }
     std::string descriptor;
     const std::string descriptorPath = record.deviceDir + "/report_descriptor";
-    if (!ReadFile(descriptorPath, descriptor))
-    {
-        if (error)
-            *error = ErrnoText("read", descriptorPath, errno);
+    if (!ReadFile(descriptorPath, descriptor, error))
         return false;
-    }
     CUsbHidReportDescriptor parser;
     if (!parser.parse(reinterpret_cast<const uint8_t*>(descriptor.data()), descriptor.size()))
     {
