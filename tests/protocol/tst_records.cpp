@@ -233,6 +233,10 @@ void TestRecords::userdata_data()
         << stamp + QByteArray(50, 'x') << true << at << QString(49, QLatin1Char('x'));
     QTest::newRow("UTF-8 name") << stamp + QString::fromUtf8("Jürgen Ø").toUtf8() + QByteArray(1, '\0')
                                 << true << at << QString::fromUtf8("Jürgen Ø");
+    QTest::newRow("56 bytes, character cut at byte 49")
+        << stamp + QByteArray(48, 'x') + "\xc3\x98" << true << at << QString(48, QLatin1Char('x'));
+    QTest::newRow("invalid byte inside kept as replacement")
+        << stamp + QByteArray("a\xff" "b", 3) << true << at << QString::fromUtf8("a\xef\xbf\xbd" "b");
     QTest::newRow("never written: invalid date") << QByteArray(8, '\0') << true << QDateTime() << "";
     QTest::newRow("6 bytes fails") << stamp << false << QDateTime() << "";
     QTest::newRow("57 bytes fails") << stamp + QByteArray(51, 'x') << false << QDateTime() << "";
