@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -216,11 +217,21 @@ std::vector<uint8_t> MakeDeviceDescriptor(const CSimHidDescription& d)
 }
 
 // A socket node that nobody listens on: left behind by a publisher that was killed.
-bool IsStaleSocket(const std::string& node)
+// A live publisher holds a lock on its hidraw "dev" attribute; only where nobody
+// holds it is the node tried (so a live one never sees a probing connection).
+bool IsStaleSocket(const std::string& classEntry, const std::string& node)
 {
     struct stat st;
     if (::lstat(node.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode))
         return false;
+    const int lock = ::open((classEntry + "/dev").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (lock >= 0)
+    {
+        const bool held = ::flock(lock, LOCK_SH | LOCK_NB) != 0;
+        ::close(lock);
+        if (held)
+            return false;
+    }
     sockaddr_un addr;
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
@@ -334,7 +345,7 @@ bool CSimHidPublisher::Publish(const std::string& root, const CSimHidDescription
             return fail("bind " + node + ": path too long for a socket");
         std::memcpy(addr.sun_path, node.c_str(), node.size());
         struct stat st;
-        if (IsStaleSocket(node))
+        if (IsStaleSocket(classDir + "/" + name, node))
             RemoveStaleLocked(root, classDir + "/" + name, node);
         const bool taken = ::lstat((classDir + "/" + name).c_str(), &st) == 0;
         if (!taken && ::bind(m_nListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
@@ -456,6 +467,10 @@ bool CSimHidPublisher::Publish(const std::string& root, const CSimHidDescription
                    &err) ||
         !WriteText(hidrawDir + "/dev", "243:" + std::to_string(g_nHidSequence.load()) + "\n", &err))
         return fail(err);
+    // Held while published: tells a later publisher that this node is alive.
+    m_nLock = ::open((hidrawDir + "/dev").c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_nLock < 0 || ::flock(m_nLock, LOCK_EX | LOCK_NB) != 0)
+        return fail(ErrnoText("lock", hidrawDir + "/dev", errno));
     if (::symlink(("../../../" + hidName).c_str(), (hidrawDir + "/device").c_str()) != 0)
         return fail(ErrnoText("symlink", hidrawDir + "/device", errno));
 
@@ -503,6 +518,9 @@ void CSimHidPublisher::CloseAllLocked()
     if (m_nWake >= 0)
         ::close(m_nWake);
     m_nWake = -1;
+    if (m_nLock >= 0)
+        ::close(m_nLock);
+    m_nLock = -1;
 }
 
 void CSimHidPublisher::RemoveStaleLocked(const std::string& root, const std::string& classEntry,

@@ -92,6 +92,7 @@ private:
     mutable std::vector<int> m_Connections;
     int m_nListen = -1;
     int m_nWake = -1; // eventfd that wakes the publisher thread
+    int m_nLock = -1; // flock on the hidraw "dev" attribute while published
     std::thread m_Thread;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bReceiving{true};
