@@ -85,7 +85,7 @@ bool Identify(CUsbHidDevice& device, CUsbHidPipe& pipe)
     handler.setPipe(&pipe);
     bool ok = false;
     if (!handler.startReading())
-        Out() << "  identify failed: the reader of " << Printable(pipe.path()) << " could not be started\n";
+        Out() << "  identify failed: " << Printable(pipe.lastError()) << "\n";
     else if (!handler.GetSystemInfo())
         Out() << "  identify failed: " << handler.LastError() << "\n";
     else
