@@ -22,7 +22,7 @@ for t in "${TARGETS[@]}"; do
   status=0
   (cd build-fuzz && "./fuzz/$t" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
      "../$work" "../$corpus" >"../$work.log" 2>&1) || status=$?
-  grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|SUMMARY)|cov: .* DONE" "$work.log" || true
+  grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|SUMMARY)| DONE +cov:" "$work.log" || true
   if [ "$status" -ne 0 ]; then
     echo "$t failed (exit $status); see $work.log and build-fuzz/crash-*"
     exit 1
