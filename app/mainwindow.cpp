@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "cconfigurationpage.h"
-#include "cdevicedatetime.h"
 #include "cdevicenodewatcher.h"
 #include "cfrontpanelvrklimiterwidget.h"
 #include "climitermodel.h"
@@ -404,8 +403,7 @@ bool MainWindow::ConnectToLimiter()
                                     &MainWindow::slot_pAsyncDebug, true);
     m_AppDataHandler.setPipe(pPipe);
     if (!m_AppDataHandler.startReading())
-        return ConnectFailed(
-            QStringLiteral("reading %1 could not be started").arg(QString::fromStdString(pPipe->path())));
+        return ConnectFailed(QString::fromStdString(pPipe->lastError()));
     m_AppDataHandler.m_bConnected = true;
     m_bReconnect = false;
     m_strConnectedNode = QString::fromStdString(pPipe->path());
@@ -582,17 +580,7 @@ bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 
 int MainWindow::MaxInstallerNameBytes() const
 {
-    // The name travels with its zero byte in one command (data capacity = output
-    // length minus report ID and three header bytes) and comes back at most 49 bytes long.
-    int limit = static_cast<int>(CDeviceDateTime::NameMax);
-    const CUsbHidPipe* pPipe = m_AppDataHandler.pipe();
-    if (pPipe)
-    {
-        const int capacity = static_cast<int>(pPipe->outputReportLength()) - 4;
-        if (capacity - 1 < limit)
-            limit = capacity - 1;
-    }
-    return limit < 0 ? 0 : limit;
+    return m_AppDataHandler.MaxUserdataNameBytes();
 }
 
 bool MainWindow::StoreUserdata()

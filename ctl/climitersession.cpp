@@ -90,7 +90,7 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
     m_Handler.setPipe(limiter.pipe);
     if (!m_Handler.startReading())
     {
-        error = QStringLiteral("the reader of %1 could not be started").arg(QString::fromStdString(limiter.pipe->path()));
+        error = QString::fromStdString(limiter.pipe->lastError());
         Detach();
         return false;
     }

@@ -7,6 +7,8 @@
 
 #include <QMetaType>
 
+#include <algorithm>
+
 namespace
 {
 QString Hex(unsigned value)
@@ -57,6 +59,11 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
     }
     // A late reply to an earlier command must never answer this one.
     m_Replies.Clear();
+    if (m_Replies.IsClosed())
+    {
+        SetError(QStringLiteral("command %1 not sent: the limiter was disconnected").arg(Hex(request.command())));
+        return false;
+    }
     const UsbHidResult result = p->writeReportTimeout(request, CMD_WRITE_TIMEOUT_MS);
     if (result != HID_OK)
     {
@@ -66,8 +73,12 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
     }
     if (!m_Replies.Take(reply, waitMs))
     {
-        SetError(
-            QStringLiteral("no reply to command %1 within %2 ms").arg(Hex(request.command())).arg(waitMs));
+        SetError(m_Replies.IsClosed()
+                     ? QStringLiteral("no reply to command %1: the limiter was disconnected")
+                           .arg(Hex(request.command()))
+                     : QStringLiteral("no reply to command %1 within %2 ms")
+                           .arg(Hex(request.command()))
+                           .arg(waitMs));
         return false;
     }
     return true;
@@ -77,7 +88,8 @@ bool CAppDataHandler::TakeReply(CAppReplyReport& reply, unsigned waitMs)
 {
     if (!m_Replies.Take(reply, waitMs))
     {
-        SetError(QStringLiteral("no reply within %1 ms").arg(waitMs));
+        SetError(m_Replies.IsClosed() ? QStringLiteral("no reply: the limiter was disconnected")
+                                      : QStringLiteral("no reply within %1 ms").arg(waitMs));
         return false;
     }
     return true;
@@ -250,11 +262,50 @@ bool CAppDataHandler::GetUserdata(QDateTime& dateTime, QString& name)
     return CDeviceDateTime::DecodeUserdata(bytes, reply.length(), dateTime, name);
 }
 
+int CAppDataHandler::MaxUserdataNameBytes(unsigned outputReportLength, unsigned inputReportLength)
+{
+    // Both lengths count the report-ID byte; three header bytes follow it.
+    const int header = 1 + static_cast<int>(CAppReplyReport::APP_HEADER);
+    const int sent = static_cast<int>(outputReportLength) - header - 1; // the zero byte
+    const int returned =
+        static_cast<int>(inputReportLength) - header - static_cast<int>(CDeviceDateTime::DateTimeBytes);
+    const int limit = std::min({sent, returned, static_cast<int>(CDeviceDateTime::NameMax)});
+    return limit < 0 ? 0 : limit;
+}
+
+int CAppDataHandler::MaxUserdataNameBytes() const
+{
+    const CUsbHidPipe* p = pipe();
+    if (!p)
+        return static_cast<int>(CDeviceDateTime::NameMax);
+    return MaxUserdataNameBytes(p->outputReportLength(), p->inputReportLength());
+}
+
+QString CAppDataHandler::TruncateUtf8(const QString& text, int maxBytes)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return text;
+    int cut = maxBytes < 0 ? 0 : maxBytes;
+    // Step back over continuation bytes (10xxxxxx) to the start of the cut character.
+    while (cut > 0 && (static_cast<uint8_t>(bytes[cut]) & 0xC0) == 0x80)
+        --cut;
+    return QString::fromUtf8(bytes.constData(), cut);
+}
+
 bool CAppDataHandler::SetUserdata(const QString& name)
 {
     const QByteArray bytes = CDeviceDateTime::EncodeUserdataName(name);
-    // A name that does not fit is refused whole: a cut name would be stored as
+    // A name that does not come back whole is refused: a cut name would be stored as
     // if it were the installer's, and a cut UTF-8 sequence would not even decode.
+    const int limit = MaxUserdataNameBytes();
+    if (bytes.size() - 1 > limit)
+    {
+        SetError(QStringLiteral("installer name of %1 bytes is longer than the %2 bytes the limiter keeps")
+                     .arg(bytes.size() - 1)
+                     .arg(limit));
+        return false;
+    }
     return SendStatusCommand(CMD_SET_USERDATA, 0, reinterpret_cast<const uint8_t*>(bytes.constData()),
                              static_cast<unsigned>(bytes.size()));
 }
@@ -516,6 +567,16 @@ bool CAppDataHandler::Service1F(const uint8_t* data, uint8_t length, CAppReplyRe
 }
 
 // --- receive path -------------------------------------------------------------------------------------
+
+void CAppDataHandler::handlePipeClosed()
+{
+    m_Replies.Close();
+}
+
+void CAppDataHandler::handlePipeStarted()
+{
+    m_Replies.Open();
+}
 
 bool CAppDataHandler::handlePipeData(const CUsbHidReport& report)
 {

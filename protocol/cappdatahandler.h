@@ -91,9 +91,16 @@ public:
     bool GetDeviceClock(QDateTime& dateTime);             // CMD_GET_CLOCK: exactly 6 bytes
     bool SetDeviceClock(const QDateTime& dateTime);       // CMD_SET_CLOCK: 7 bytes from local time
     bool GetUserdata(QDateTime& dateTime, QString& name); // CMD_GET_USERDATA: 7..56 bytes
-    // CMD_SET_USERDATA: name in UTF-8 plus a zero byte. A name that does not fit
-    // the report's data capacity is refused: false, nothing is sent.
+    // CMD_SET_USERDATA: name in UTF-8 plus a zero byte. A name longer than
+    // MaxUserdataNameBytes() is refused: false, nothing is sent.
     bool SetUserdata(const QString& name);
+    // The longest installer name (UTF-8 bytes) that travels whole both ways: out with
+    // its zero byte in the command, back after the 6-byte time stamp in the reply,
+    // and at most CDeviceDateTime::NameMax. Without a pipe only the last limit counts.
+    int MaxUserdataNameBytes() const;
+    static int MaxUserdataNameBytes(unsigned outputReportLength, unsigned inputReportLength);
+    // text cut to at most maxBytes UTF-8 bytes, never inside a character.
+    static QString TruncateUtf8(const QString& text, int maxBytes);
 
     // --- settings ------------------------------------------------------------
     bool GetSettingList(CSettingList& list); // CMD_GET_SETTING_INFO 0, 1, ... until length 0
@@ -136,6 +143,9 @@ public:
 
     // --- receive path (pipe's reader thread) ----------------------------------
     bool handlePipeData(const CUsbHidReport& report) override;
+    // The device hung up: a command waiting for its reply fails at once.
+    void handlePipeClosed() override;
+    void handlePipeStarted() override;
 
 signals:
     void sig_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes);

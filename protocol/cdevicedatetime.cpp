@@ -22,7 +22,10 @@ QDateTime CDeviceDateTime::DecodeDateTime(const uint8_t* bytes)
     const QTime time(bytes[1], bytes[0], 0);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time);
+    // The device's wall-clock time has no zone. As local time, an instant in the
+    // hour skipped at the spring change (02:30 on a last Sunday of March) would not
+    // exist and read as invalid; UTC holds every wall-clock time and formats as stored.
+    return QDateTime(date, time, Qt::UTC);
 }
 
 bool CDeviceDateTime::DecodeUserdata(const uint8_t* data, unsigned length, QDateTime& dateTime, QString& name)
@@ -34,7 +37,24 @@ bool CDeviceDateTime::DecodeUserdata(const uint8_t* data, unsigned length, QDate
     const unsigned nameBytes = length - DateTimeBytes < NameMax ? length - DateTimeBytes : NameMax;
     buffer[DateTimeBytes + nameBytes] = 0; // the name can never run past the buffer
     dateTime = DecodeDateTime(buffer);
-    name = QString::fromUtf8(reinterpret_cast<const char*>(buffer + DateTimeBytes));
+    const char* text = reinterpret_cast<const char*>(buffer + DateTimeBytes);
+    unsigned size = static_cast<unsigned>(std::strlen(text));
+    if (size == nameBytes)
+    {
+        // The device cut the name at its limit: a character split there is left
+        // out rather than shown as a replacement character.
+        unsigned lead = size;
+        while (lead > 0 && size - lead < 4 && (static_cast<uint8_t>(text[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0)
+        {
+            const uint8_t first = static_cast<uint8_t>(text[lead - 1]);
+            const unsigned needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (needed > 1 && size - (lead - 1) < needed)
+                size = lead - 1;
+        }
+    }
+    name = QString::fromUtf8(text, static_cast<int>(size));
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
 
     // The 7 bytes of CMD_SET_CLOCK from a local date and time (years before 2000 as 0).
     static void EncodeClock(const QDateTime& local, uint8_t out[ClockBytes]);
-    // Date and time from bytes 0..4 (seconds 0). Invalid when not a calendar date.
+    // Date and time from bytes 0..4 (seconds 0) as a zone-less wall-clock time
+    // (Qt::UTC): format it as it is, never convert it. Invalid when not a calendar date.
     static QDateTime DecodeDateTime(const uint8_t* bytes);
     // User-data reply data: false unless 7 <= length <= 56. The name ends at its
     // first zero or after 49 bytes, whichever comes first.

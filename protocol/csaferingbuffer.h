@@ -76,14 +76,15 @@ public:
     }
 
     // Takes the oldest entry into item, waiting at most waitMs for one (0: do
-    // not wait). Returns false when none arrived in time.
+    // not wait). Returns false when none arrived in time, and at once when the
+    // queue is empty and closed: nothing more will come.
     bool Take(T& item, unsigned long waitMs)
     {
         Locker lock(this);
         if (m_nCount == 0 && waitMs > 0)
         {
             QDeadlineTimer deadline(static_cast<qint64>(waitMs));
-            while (m_nCount == 0 && !deadline.hasExpired())
+            while (m_nCount == 0 && !m_bClosed && !deadline.hasExpired())
                 lock.Wait(m_NotEmpty, deadline);
         }
         if (m_nCount == 0)
@@ -108,6 +109,25 @@ public:
         m_nWrite = 0;
         m_nRead = 0;
         m_NotFull.wakeAll();
+    }
+
+    // The producer has ended: wakes every waiting Take, which then fails once the
+    // queue is empty. Entries still queued can be taken. Open() undoes it.
+    void Close()
+    {
+        Locker lock(this);
+        m_bClosed = true;
+        m_NotEmpty.wakeAll();
+    }
+    void Open()
+    {
+        Locker lock(this);
+        m_bClosed = false;
+    }
+    bool IsClosed() const
+    {
+        Locker lock(this);
+        return m_bClosed;
     }
 
     void SetDropWhenFull(bool bDrop)
@@ -192,6 +212,7 @@ private:
     uint16_t m_nWrite = 0;
     uint16_t m_nRead = 0;
     bool m_bDropWhenFull = true;
+    bool m_bClosed = false;
     mutable QMutex m_Mutex;
     QWaitCondition m_NotEmpty;
     QWaitCondition m_NotFull;

@@ -439,15 +439,20 @@ void CLimiterSimulator::Run()
             const unsigned frameDelay = m_Config.frameDelayMs;
             for (const auto& report : batch)
                 TraceLocked(CSimTraceEntry::Out, report);
-            lock.unlock();
             for (const auto& report : batch)
             {
-                if (frameDelay)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(frameDelay));
+                // Each frame's wait ends early on a stop: a long batch (a flood) must
+                // not hold the simulator for one frame delay per report.
+                if (frameDelay &&
+                    m_Wake.wait_for(lock, std::chrono::milliseconds(frameDelay), [this] { return m_bStopRequested; }))
+                    break;
                 if (plugged)
+                {
+                    lock.unlock();
                     m_pPublisher->SendInputReport(report.data(), report.size());
+                    lock.lock();
+                }
             }
-            lock.lock();
             continue;
         }
 

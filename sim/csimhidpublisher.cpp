@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -214,6 +216,45 @@ std::vector<uint8_t> MakeDeviceDescriptor(const CSimHidDescription& d)
     return b;
 }
 
+// A socket node that nobody listens on: left behind by a publisher that was killed.
+// A live publisher holds a lock on its hidraw "dev" attribute; only where nobody
+// holds it is the node tried (so a live one never sees a probing connection).
+bool IsStaleSocket(const std::string& classEntry, const std::string& node)
+{
+    struct stat st;
+    if (::lstat(node.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode))
+        return false;
+    const int lock = ::open((classEntry + "/dev").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (lock >= 0)
+    {
+        const bool held = ::flock(lock, LOCK_SH | LOCK_NB) != 0;
+        ::close(lock);
+        if (held)
+            return false;
+    }
+    sockaddr_un addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    if (node.size() >= sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, node.c_str(), node.size());
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int r;
+    do
+        r = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    while (r != 0 && errno == EINTR);
+    const bool refused = r != 0 && errno == ECONNREFUSED;
+    ::close(fd);
+    return refused;
+}
+
+std::string ParentDir(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+}
 } // namespace
 
 CSimHidPublisher::CSimHidPublisher() {}
@@ -304,6 +345,8 @@ bool CSimHidPublisher::Publish(const std::string& root, const CSimHidDescription
             return fail("bind " + node + ": path too long for a socket");
         std::memcpy(addr.sun_path, node.c_str(), node.size());
         struct stat st;
+        if (IsStaleSocket(classDir + "/" + name, node))
+            RemoveStaleLocked(root, classDir + "/" + name, node);
         const bool taken = ::lstat((classDir + "/" + name).c_str(), &st) == 0;
         if (!taken && ::bind(m_nListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
         {
@@ -424,6 +467,10 @@ bool CSimHidPublisher::Publish(const std::string& root, const CSimHidDescription
                    &err) ||
         !WriteText(hidrawDir + "/dev", "243:" + std::to_string(g_nHidSequence.load()) + "\n", &err))
         return fail(err);
+    // Held while published: tells a later publisher that this node is alive.
+    m_nLock = ::open((hidrawDir + "/dev").c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_nLock < 0 || ::flock(m_nLock, LOCK_EX | LOCK_NB) != 0)
+        return fail(ErrnoText("lock", hidrawDir + "/dev", errno));
     if (::symlink(("../../../" + hidName).c_str(), (hidrawDir + "/device").c_str()) != 0)
         return fail(ErrnoText("symlink", hidrawDir + "/device", errno));
 
@@ -471,6 +518,37 @@ void CSimHidPublisher::CloseAllLocked()
     if (m_nWake >= 0)
         ::close(m_nWake);
     m_nWake = -1;
+    if (m_nLock >= 0)
+        ::close(m_nLock);
+    m_nLock = -1;
+}
+
+void CSimHidPublisher::RemoveStaleLocked(const std::string& root, const std::string& classEntry,
+                                         const std::string& node)
+{
+    // The entries of the dead publisher, found from its class entry
+    // (<U>/<port>:1.<n>/<HID device>/hidraw/<name>), go as its own unplug would remove them;
+    // directories only when the entry leads into the tree below the root.
+    m_strClassEntry = classEntry;
+    m_strNode = node;
+    char* resolvedRoot = ::realpath(root.empty() ? "/" : root.c_str(), nullptr);
+    char* resolved = ::realpath(classEntry.c_str(), nullptr);
+    if (resolvedRoot && resolved)
+    {
+        const std::string base = std::string(resolvedRoot) + "/" + kControllerDir + "/";
+        const std::string hidraw(resolved);
+        const std::string interface = ParentDir(ParentDir(ParentDir(hidraw)));
+        const std::string usb = ParentDir(interface);
+        if (usb.size() > base.size() && usb.compare(0, base.size(), base) == 0)
+        {
+            m_strInterface = interface;
+            m_strUsbDevice = usb;
+            m_strUsbPortName = usb.substr(usb.rfind('/') + 1);
+        }
+    }
+    std::free(resolved);
+    std::free(resolvedRoot);
+    RemoveEntries();
 }
 
 void CSimHidPublisher::RemoveEntries()

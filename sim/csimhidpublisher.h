@@ -46,6 +46,8 @@ public:
     // Called on the publisher's own thread, one call per output report.
     void SetOutputHandler(OutputHandler handler);
 
+    // A name whose socket nobody listens on (its publisher was killed) is taken over:
+    // the dead publisher's entries are removed first.
     bool Publish(const std::string& root, const CSimHidDescription& description, std::string* error);
     // Removes the entries as an unplugged device disappears; connections see a hangup.
     // Must not be called from within the output handler.
@@ -80,6 +82,8 @@ private:
     void Run();
     void CloseAllLocked();
     void RemoveEntries();
+    // Takes over the name of a publisher that died without unpublishing.
+    void RemoveStaleLocked(const std::string& root, const std::string& classEntry, const std::string& node);
     void Wake();
     void AcceptPendingLocked() const;
 
@@ -88,6 +92,7 @@ private:
     mutable std::vector<int> m_Connections;
     int m_nListen = -1;
     int m_nWake = -1; // eventfd that wakes the publisher thread
+    int m_nLock = -1; // flock on the hidraw "dev" attribute while published
     std::thread m_Thread;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bReceiving{true};

@@ -138,7 +138,7 @@ void CSimLimiterDevice::PowerOn(int64_t nowMs)
     MakeTables();
     QDateTime start;
     if (!m_Config.clockStart.empty())
-        start = QDateTime::fromString(QString::fromStdString(m_Config.clockStart), "yyyy-MM-dd hh:mm:ss");
+        start = ParseClockStart(m_Config.clockStart);
     if (!start.isValid())
         start = QDateTime::currentDateTime();
     // Civil time without zone: UTC arithmetic never skips or repeats an hour.
@@ -240,6 +240,18 @@ bool CSimLimiterDevice::SetSettingValue(unsigned index, const uint8_t* data, siz
 
 // ---------------------------------------------------------------------------
 // Clock and calendars
+
+QDateTime CSimLimiterDevice::ParseClockStart(const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (value.size() != 19 || value.at(10) != QLatin1Char(' '))
+        return QDateTime();
+    const QDate date = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(value.mid(11), QStringLiteral("hh:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
 
 QDateTime CSimLimiterDevice::DeviceTime(int64_t nowMs) const
 {

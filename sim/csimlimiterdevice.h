@@ -24,6 +24,10 @@ public:
     explicit CSimLimiterDevice(const CSimConfig& config);
     virtual ~CSimLimiterDevice() {}
 
+    // "yyyy-MM-dd hh:mm:ss" as a zone-less wall-clock time (Qt::UTC), so that a time in
+    // the hour skipped at the spring change is valid too; invalid for no such date or time.
+    static QDateTime ParseClockStart(const std::string& text);
+
     // Factory state: settings, tables, clock (from the configured start), live values.
     void PowerOn(int64_t nowMs);
     // The USB session ends: staged tables are dropped, service mode and the LED test end.

@@ -4,6 +4,7 @@
 // it back. Commands on stdin: plug, unplug, fault KIND [CODE [MS]], clear, quit.
 
 #include "climitersimulator.h"
+#include "csimlimiterdevice.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -184,8 +185,8 @@ int main(int argc, char** argv)
         else if (arg == "--bypass-format")
         {
             const char* text = value("--bypass-format");
-            if (!ParseNumber(text, 0, 255, bypassFormat))
-                return Fail(std::string("bad --bypass-format value: ") + text);
+            if (!ParseNumber(text, 0, 1, bypassFormat))
+                return Fail(std::string("bad --bypass-format value (0 or 1): ") + text);
         }
         else if (arg == "--frame-delay")
         {
@@ -204,7 +205,12 @@ int main(int argc, char** argv)
         else if (arg == "--no-calendar")
             noCalendar = true;
         else if (arg == "--clock")
+        {
             clock = value("--clock");
+            // A date that does not exist (30 February) would silently start the clock now.
+            if (!CSimLimiterDevice::ParseClockStart(clock).isValid())
+                return Fail("bad --clock value (\"yyyy-MM-dd hh:mm:ss\", a real date and time): " + clock);
+        }
         else if (arg == "--name")
             name = value("--name");
         else if (arg == "--trace")

@@ -44,7 +44,8 @@ public:
     const std::string& savedPath() const { return m_strSavedPath; }
     const CUsbHidSetupRecord& setupRecord() const { return m_SetupRecord; }
     const CUsbHidCaps& caps() const { return m_Caps; }
-    // Why the last open failed, e.g. "open /dev/hidraw3: Permission denied".
+    // Why the last open (or the last start of a pipe's reader) failed, e.g.
+    // "open /dev/hidraw3: Permission denied", "start reader for /dev/hidraw3: Too many open files".
     const std::string& lastError() const { return m_strLastError; }
 
     // Presence of an interface at `path` with this setup record.

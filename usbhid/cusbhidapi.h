@@ -109,7 +109,8 @@ struct CUsbHidApiTable
     // Lists every present HID interface. False (with the reason) when they cannot be listed.
     bool (*listInterfaces)(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error);
     // Vendor and product ID alone, as cheaply as the platform allows, without opening the node.
-    bool (*getIds)(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes);
+    // `error` is set only when the platform's record could not be read (not when it names no IDs).
+    bool (*getIds)(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes, std::string* error);
     // IDs and release number from the platform's records, without opening the node.
     bool (*getAttributes)(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes);
     // A string of the device; false (text empty) when it cannot be supplied.

@@ -4,6 +4,7 @@
 
 #include "cusbhidapi.h"
 #include "cusbhidreportdescriptor.h"
+#include "cusbhidsysfs.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,12 +46,38 @@ std::string Root()
     return root;
 }
 
-bool ReadFile(const std::string& path, std::string& content)
+// Reads a sysfs attribute. Only a regular file is read, opened without blocking:
+// a FIFO or a device node planted in the tree would otherwise hang open() or read().
+bool ReadFile(const std::string& path, std::string& content, std::string* error = nullptr)
 {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
+    {
+        const int e = errno;
+        if (error)
+            *error = ErrnoText("read", path, e);
+        errno = e;
         return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+    {
+        const int e = errno;
+        ::close(fd);
+        if (error)
+            *error = ErrnoText("stat", path, e);
+        errno = e;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        if (error)
+            *error = "read " + path + ": not a regular file";
+        errno = EINVAL;
+        return false;
+    }
     char buffer[kMaxAttributeBytes];
     size_t total = 0;
     while (total < sizeof buffer)
@@ -74,59 +101,6 @@ bool ReadAttribute(const std::string& path, std::string& text)
         return false;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\0'))
         text.pop_back();
-    return true;
-}
-
-bool ParseHex(const std::string& text, uint32_t& value)
-{
-    if (text.empty() || text.size() > 8)
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long v = std::strtoul(text.c_str(), &end, 16);
-    if (errno || !end || *end)
-        return false;
-    value = static_cast<uint32_t>(v);
-    return true;
-}
-
-// The value of KEY= in a uevent file.
-bool UeventValue(const std::string& uevent, const char* key, std::string& value)
-{
-    const size_t keyLength = std::strlen(key);
-    size_t start = 0;
-    while (start < uevent.size())
-    {
-        size_t end = uevent.find('\n', start);
-        if (end == std::string::npos)
-            end = uevent.size();
-        if (end - start > keyLength && uevent.compare(start, keyLength, key) == 0 &&
-            uevent[start + keyLength] == '=')
-        {
-            value = uevent.substr(start + keyLength + 1, end - start - keyLength - 1);
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
-// HID_ID=<bus>:<vendor, 8 hex>:<product, 8 hex>
-bool ParseHidId(const std::string& uevent, CUsbHidAttributes& attributes)
-{
-    std::string id;
-    if (!UeventValue(uevent, "HID_ID", id))
-        return false;
-    const size_t first = id.find(':');
-    const size_t second = first == std::string::npos ? first : id.find(':', first + 1);
-    if (second == std::string::npos)
-        return false;
-    uint32_t vendor = 0, product = 0;
-    if (!ParseHex(id.substr(first + 1, second - first - 1), vendor) ||
-        !ParseHex(id.substr(second + 1), product) || vendor > 0xFFFF || product > 0xFFFF)
-        return false;
-    attributes.vendorId = static_cast<uint16_t>(vendor);
-    attributes.productId = static_cast<uint16_t>(product);
     return true;
 }
 
@@ -236,28 +210,28 @@ bool LinuxListInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::strin
     return true;
 }
 
-bool LinuxGetIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
+bool LinuxGetIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes, std::string* error)
 {
     std::string uevent;
     const std::string path =
         record.deviceDir.empty() ? record.interfaceEntry + "/device/uevent" : record.deviceDir + "/uevent";
-    return ReadFile(path, uevent) && ParseHidId(uevent, attributes);
+    return ReadFile(path, uevent, error) && CUsbHidSysfs::ParseHidId(uevent, attributes);
 }
 
 bool LinuxGetAttributes(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
 {
-    const bool ok = LinuxGetIds(record, attributes);
+    const bool ok = LinuxGetIds(record, attributes, nullptr);
     const std::string usb = UsbDeviceDir(record);
     std::string text;
     uint32_t value = 0;
-    if (!usb.empty() && ReadAttribute(usb + "/bcdDevice", text) && ParseHex(text, value) && value <= 0xFFFF)
+    if (!usb.empty() && ReadAttribute(usb + "/bcdDevice", text) && CUsbHidSysfs::ParseHex(text, value) && value <= 0xFFFF)
         attributes.versionNumber = static_cast<uint16_t>(value);
     if (!ok && !usb.empty())
     {
         // A HID device without HID_ID: the USB device's own IDs.
         uint32_t vendor = 0, product = 0;
-        if (ReadAttribute(usb + "/idVendor", text) && ParseHex(text, vendor) && vendor <= 0xFFFF &&
-            ReadAttribute(usb + "/idProduct", text) && ParseHex(text, product) && product <= 0xFFFF)
+        if (ReadAttribute(usb + "/idVendor", text) && CUsbHidSysfs::ParseHex(text, vendor) && vendor <= 0xFFFF &&
+            ReadAttribute(usb + "/idProduct", text) && CUsbHidSysfs::ParseHex(text, product) && product <= 0xFFFF)
         {
             attributes.vendorId = static_cast<uint16_t>(vendor);
             attributes.productId = static_cast<uint16_t>(product);
@@ -314,9 +288,9 @@ bool LinuxGetString(const CUsbHidSetupRecord& record, CUsbHidString which, int i
         if (ReadFile(DeviceDir(record) + "/uevent", uevent))
         {
             if (which == CUsbHidString::Product)
-                return UeventValue(uevent, "HID_NAME", text);
+                return CUsbHidSysfs::UeventValue(uevent, "HID_NAME", text);
             if (which == CUsbHidString::SerialNumber)
-                return UeventValue(uevent, "HID_UNIQ", text);
+                return CUsbHidSysfs::UeventValue(uevent, "HID_UNIQ", text);
         }
     }
     text.clear();
@@ -379,12 +353,8 @@ bool LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record, CUsbHi
     }
     std::string descriptor;
     const std::string descriptorPath = record.deviceDir + "/report_descriptor";
-    if (!ReadFile(descriptorPath, descriptor))
-    {
-        if (error)
-            *error = ErrnoText("read", descriptorPath, errno);
+    if (!ReadFile(descriptorPath, descriptor, error))
         return false;
-    }
     CUsbHidReportDescriptor parser;
     if (!parser.parse(reinterpret_cast<const uint8_t*>(descriptor.data()), descriptor.size()))
     {

@@ -5,6 +5,8 @@
 #include "cusbhidpipe.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 bool CUsbHidEnum::listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error) const
 {
@@ -39,7 +41,7 @@ bool CUsbHidEnum::matches(const CUsbHidPipe& pipe, const CUsbHidFilter& filter) 
         CUsbHidAttributes attributes;
         if (!api || !pipe.isOpen())
             return false;
-        api->getIds(pipe.setupRecord(), attributes);
+        api->getIds(pipe.setupRecord(), attributes, nullptr);
         return matchesIds(attributes, filter);
     }
     pipe.getDeviceInfo(info);
@@ -69,27 +71,54 @@ int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& fil
     {
         // The IDs come from the system's records: a foreign device's node is never opened.
         CUsbHidAttributes attributes;
-        const bool known = api->getIds(entry.record, attributes);
+        std::string idError;
+        const bool known = api->getIds(entry.record, attributes, &idError);
+        CUsbHidFilter anyIds;
+        anyIds.selector = filter.selector;
+        if (!known && !idError.empty() && matchesIds(attributes, anyIds))
+        {
+            // The record could not be read (no descriptors left, a bad node in the tree):
+            // the interface may well be ours, so it must not vanish without a word.
+            CUsbHidManager::SkippedInterface skipped;
+            skipped.node = entry.path;
+            skipped.reason = idError;
+            manager.m_Skipped.push_back(skipped);
+            manager.m_Diagnostics.push_back("Skipped " + entry.path + ": " + skipped.reason);
+            continue;
+        }
         if ((!known && (filter.vendorId || filter.productId)) || !matchesIds(attributes, filter))
             continue;
 
         CUsbHidPipe* pipe = new CUsbHidPipe;
-        if (pipe->open(entry.path, entry.record) != HID_OK)
+        CUsbHidManager::SkippedInterface skipped;
+        skipped.node = entry.path;
+        skipped.vendorId = attributes.vendorId;
+        skipped.productId = attributes.productId;
+        auto skip = [&](const std::string& reason)
         {
-            CUsbHidManager::SkippedInterface skipped;
-            skipped.node = entry.path;
-            skipped.vendorId = attributes.vendorId;
-            skipped.productId = attributes.productId;
-            skipped.reason = pipe->lastError();
+            skipped.reason = reason;
             manager.m_Skipped.push_back(skipped);
             manager.m_Diagnostics.push_back("Skipped " + entry.path + ": " + skipped.reason);
             delete pipe;
+        };
+        if (pipe->open(entry.path, entry.record) != HID_OK)
+        {
+            skip(pipe->lastError());
             continue;
         }
-        if (!matches(*pipe, filter))
+        // The IDs matched above; only string filters need the device's strings.
+        if (!filter.product.empty() || !filter.extraString.empty())
         {
-            delete pipe;
-            continue;
+            errno = 0;
+            if (!matches(*pipe, filter))
+            {
+                // Strings that could not be read for want of descriptors are no mismatch.
+                if (errno == EMFILE || errno == ENFILE)
+                    skip("read the strings of " + entry.path + ": " + std::strerror(errno));
+                else
+                    delete pipe;
+                continue;
+            }
         }
         CUsbHidDevice* device = manager.findDevice(pipe);
         if (!device)
@@ -97,7 +126,7 @@ int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& fil
             const int index = manager.addDevice();
             if (index < 0)
             {
-                delete pipe;
+                skip("no room for more than 256 devices");
                 continue;
             }
             device = manager.device(static_cast<uint8_t>(index));

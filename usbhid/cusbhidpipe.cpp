@@ -3,6 +3,9 @@
 #include "cusbhidpipedatahandler.h"
 #include "cusbhidreport.h"
 
+#include <cerrno>
+#include <cstring>
+
 CUsbHidPipe::CUsbHidPipe() {}
 
 CUsbHidPipe::~CUsbHidPipe()
@@ -13,19 +16,30 @@ CUsbHidPipe::~CUsbHidPipe()
 bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
 {
     if (!handler || m_Thread.isRunning() || !m_pApi || !isOpen())
+    {
+        m_strLastError = "start reader for " + m_strSavedPath + ": " +
+                         (!handler ? "no receiver" : m_Thread.isRunning() ? "already reading" : "not open");
         return false;
+    }
     m_pHandler = handler;
     m_hStopEvent = m_pApi->createStopEvent();
+    const int stopError = errno;
     // The reader has a handle of its own, so that closing the interface on the GUI
     // thread never pulls a descriptor from under a waiting reader.
-    m_hReadHandle = m_pApi->duplicateHandle(m_hHandle);
+    m_hReadHandle = m_hStopEvent == kUsbHidInvalidHandle ? kUsbHidInvalidHandle
+                                                         : m_pApi->duplicateHandle(m_hHandle);
+    const int duplicateError = errno;
     if (m_hStopEvent == kUsbHidInvalidHandle || m_hReadHandle == kUsbHidInvalidHandle)
     {
+        // Mostly EMFILE: the process has run out of descriptors.
+        m_strLastError = "start reader for " + m_strSavedPath + ": " +
+                         std::strerror(m_hStopEvent == kUsbHidInvalidHandle ? stopError : duplicateError);
         stopReadThread();
         return false;
     }
     m_Thread.setPipe(this);
     m_bReaderDone.store(false, std::memory_order_relaxed);
+    m_pHandler->handlePipeStarted();
     m_Thread.start(QThread::InheritPriority);
     return true;
 }
@@ -91,7 +105,11 @@ void CUsbHidPipe::readLoop()
             return;
         if (wait == CUsbHidWait::Gone)
         {
-            // Unplugged: deliver nothing more and sleep until stopped.
+            // Unplugged: tell the receiver at once (a command waiting for its reply
+            // need not wait out its time limit), then deliver nothing more and sleep
+            // until stopped.
+            if (m_pHandler)
+                m_pHandler->handlePipeClosed();
             m_pApi->waitStop(m_hStopEvent);
             return;
         }

@@ -21,6 +21,11 @@ public:
     bool startReading();
 
     virtual bool handlePipeData(const CUsbHidReport& report) = 0;
+    // Runs on the reader thread once, when the device has hung up or failed
+    // (unplugged, connection closed): nothing more will arrive.
+    virtual void handlePipeClosed() {}
+    // Runs on the starting thread before the reader thread starts.
+    virtual void handlePipeStarted() {}
 
 private:
     CUsbHidPipe* m_pPipe = nullptr;

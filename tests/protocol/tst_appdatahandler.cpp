@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -117,7 +118,7 @@ const std::vector<CCommandCase>& CommandCases()
          [](CAppDataHandler& h)
          {
              QDateTime dt;
-             return h.GetDeviceClock(dt) && dt == QDateTime(QDate(2024, 6, 15), QTime(8, 30));
+             return h.GetDeviceClock(dt) && dt == QDateTime(QDate(2024, 6, 15), QTime(8, 30), Qt::UTC);
          },
          Bytes({0x01, 0, 0})},
         {"SetDeviceClock", nullptr,
@@ -133,7 +134,7 @@ const std::vector<CCommandCase>& CommandCases()
              QDateTime dt;
              QString name;
              return h.GetUserdata(dt, name) && name == QLatin1String("Jo") &&
-                    dt == QDateTime(QDate(2024, 6, 15), QTime(8, 30));
+                    dt == QDateTime(QDate(2024, 6, 15), QTime(8, 30), Qt::UTC);
          },
          Bytes({0x20, 0, 0})},
         {"SetUserdata", nullptr, [](CAppDataHandler& h) { return h.SetUserdata(QStringLiteral("Jan")); },
@@ -313,6 +314,10 @@ private slots:
     void settingWriteOutsideList();
     void unplugDuringTransaction();
     void noPipe();
+    void nameLimit_data();
+    void nameLimit();
+    void truncateUtf8_data();
+    void truncateUtf8();
 };
 
 void TestAppDataHandler::commands_data()
@@ -360,14 +365,22 @@ void TestAppDataHandler::reportSizes()
     QCOMPARE(rig.handler.GetSystemInfo(), capacity >= 16);
     QCOMPARE(int(rig.handler.m_SystemInfo.Model()), capacity >= 16 ? 1 : 0);
 
-    // A name that fits exactly is sent; one byte more is refused and nothing is sent.
-    const QString fits(capacity - 1, QLatin1Char('n'));
+    // The longest name must also come back whole behind the 6-byte time stamp.
+    const int longest = std::min(capacity - 6, 49);
+    QCOMPARE(rig.handler.MaxUserdataNameBytes(), longest);
+    const QString fits(longest, QLatin1Char('n'));
     QVERIFY(rig.handler.SetUserdata(fits));
     QCOMPARE(rig.device.ReceivedCount(), 2);
     QCOMPARE(rig.device.Received().last().size(), length);
-    QCOMPARE(int(uint8_t(rig.device.Received().last()[3])), capacity);
+    QCOMPARE(int(uint8_t(rig.device.Received().last()[3])), longest + 1);
     QVERIFY(!rig.handler.SetUserdata(fits + QLatin1Char('x')));
+    QVERIFY(rig.handler.LastError().contains(QLatin1String("installer name")));
     QCOMPARE(rig.device.ReceivedCount(), 2);
+    rig.device.SetAnswer(CMD_GET_USERDATA, Bytes({30, 8, 15, 6, 24, 0}) + fits.toLatin1());
+    QDateTime stamp;
+    QString back;
+    QVERIFY2(rig.handler.GetUserdata(stamp, back), qPrintable(rig.handler.LastError()));
+    QCOMPARE(back, fits);
 
     // Events: a length byte that claims more yields only the whole events inside.
     QByteArray events = Bytes({REPORT_EVENTS, 1, 255});
@@ -650,8 +663,12 @@ void TestAppDataHandler::unplugDuringTransaction()
                 std::this_thread::yield();
             rig.device.Publisher().Unpublish();
         });
+    // The reader sees the hang-up and fails the waiting command with that reason
+    // (not with the time limit).
     QVERIFY(!rig.handler.GetSystemInfo());
     unplug.join();
+    QVERIFY2(rig.handler.LastError().contains(QLatin1String("disconnected")),
+             qPrintable(rig.handler.LastError()));
     // Every further command fails without writing.
     QVERIFY(!rig.handler.SetDebugMode(0));
     QVERIFY2(rig.handler.LastError().contains(QLatin1String("present")), qPrintable(rig.handler.LastError()));
@@ -674,6 +691,54 @@ void TestAppDataHandler::noPipe()
     QVERIFY(!handler.Transact(request, reply));
     QVERIFY(handler.m_SystemInfo.IsValid());
     QCOMPARE(int(handler.m_SystemInfo.Model()), 0);
+}
+
+void TestAppDataHandler::nameLimit_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("32-byte reports") << 33 << 33 << 23;
+    QTest::newRow("short reply") << 65 << 17 << 7;
+    QTest::newRow("short command") << 17 << 65 << 12;
+    QTest::newRow("the device keeps 49") << 65 << 65 << 49;
+    QTest::newRow("too short for any") << 5 << 5 << 0;
+}
+
+void TestAppDataHandler::nameLimit()
+{
+    QFETCH(int, output);
+    QFETCH(int, input);
+    QFETCH(int, limit);
+    QCOMPARE(CAppDataHandler::MaxUserdataNameBytes(unsigned(output), unsigned(input)), limit);
+}
+
+void TestAppDataHandler::truncateUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("fits") << "Jan" << 3 << "Jan";
+    QTest::newRow("ASCII") << "Jansen" << 3 << "Jan";
+    QTest::newRow("two-byte character not split") << QString::fromUtf8("J\xc3\xb8rn") << 2 << "J";
+    QTest::newRow("two-byte character kept") << QString::fromUtf8("J\xc3\xb8rn") << 3
+                                             << QString::fromUtf8("J\xc3\xb8");
+    QTest::newRow("three-byte character") << QString::fromUtf8("a\xe2\x82\xac") << 3 << "a";
+    QTest::newRow("surrogate pair") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << 4 << "a";
+    QTest::newRow("surrogate pair kept") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << 5
+                                         << QString::fromUtf8("a\xf0\x9f\x98\x80");
+    QTest::newRow("zero") << "Jan" << 0 << "";
+    QTest::newRow("negative") << "Jan" << -1 << "";
+}
+
+void TestAppDataHandler::truncateUtf8()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, cut);
+    const QString result = CAppDataHandler::TruncateUtf8(text, maxBytes);
+    QCOMPARE(result, cut);
+    QVERIFY(result.toUtf8().size() <= std::max(maxBytes, 0));
 }
 
 QTEST_GUILESS_MAIN(TestAppDataHandler)

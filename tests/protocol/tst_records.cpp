@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 class TestRecords : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ private slots:
     void userdata_data();
     void userdata();
     void userdataName();
+    void springForwardHour();
     void settingEntry_data();
     void settingEntry();
     void settingList();
@@ -222,7 +225,7 @@ void TestRecords::userdata_data()
     QTest::addColumn<QString>("name");
 
     const QByteArray stamp("\x1e\x08\x0f\x06\x18\x00", 6); // 2024-06-15 08:30
-    const QDateTime at(QDate(2024, 6, 15), QTime(8, 30));
+    const QDateTime at(QDate(2024, 6, 15), QTime(8, 30), Qt::UTC);
     QTest::newRow("7 bytes, one name byte") << stamp + "A" << true << at << "A";
     QTest::newRow("7 bytes, zero name byte") << stamp + QByteArray(1, '\0') << true << at << "";
     QTest::newRow("name ends at zero") << stamp + QByteArray("Jan\0junk", 8) << true << at << "Jan";
@@ -230,6 +233,10 @@ void TestRecords::userdata_data()
         << stamp + QByteArray(50, 'x') << true << at << QString(49, QLatin1Char('x'));
     QTest::newRow("UTF-8 name") << stamp + QString::fromUtf8("Jürgen Ø").toUtf8() + QByteArray(1, '\0')
                                 << true << at << QString::fromUtf8("Jürgen Ø");
+    QTest::newRow("56 bytes, character cut at byte 49")
+        << stamp + QByteArray(48, 'x') + "\xc3\x98" << true << at << QString(48, QLatin1Char('x'));
+    QTest::newRow("invalid byte inside kept as replacement")
+        << stamp + QByteArray("a\xff" "b", 3) << true << at << QString::fromUtf8("a\xef\xbf\xbd" "b");
     QTest::newRow("never written: invalid date") << QByteArray(8, '\0') << true << QDateTime() << "";
     QTest::newRow("6 bytes fails") << stamp << false << QDateTime() << "";
     QTest::newRow("57 bytes fails") << stamp + QByteArray(51, 'x') << false << QDateTime() << "";
@@ -257,6 +264,35 @@ void TestRecords::userdata()
     {
         QCOMPARE(n, QStringLiteral("unchanged"));
     }
+}
+
+void TestRecords::springForwardHour()
+{
+    // 31 Mar 2024 02:30 does not exist in Amsterdam (the clocks jump from 02:00 to
+    // 03:00), but the device keeps wall-clock time without a zone and may hold it.
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Amsterdam");
+    tzset();
+    const QByteArray data("\x1e\x02\x1f\x03\x18\x00Jan\0", 10);
+    QDateTime dt;
+    QString name;
+    const bool ok = CDeviceDateTime::DecodeUserdata(reinterpret_cast<const uint8_t*>(data.constData()),
+                                                    unsigned(data.size()), dt, name);
+    const QString shown = QLocale::c().toString(dt, QStringLiteral("dd.MM.yyyy hh:mm"));
+    const QDateTime clock = CDeviceDateTime::DecodeDateTime(reinterpret_cast<const uint8_t*>(data.constData()));
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QVERIFY(ok);
+    QVERIFY(dt.isValid());
+    QCOMPARE(dt.date(), QDate(2024, 3, 31));
+    QCOMPARE(dt.time(), QTime(2, 30));
+    QCOMPARE(shown, QStringLiteral("31.03.2024 02:30"));
+    QVERIFY(clock.isValid());
+    QCOMPARE(clock.time(), QTime(2, 30));
 }
 
 void TestRecords::userdataName()

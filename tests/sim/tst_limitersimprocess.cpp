@@ -50,6 +50,8 @@ private slots:
     void runsUnplugsAndStops();
     void refusesBadArguments_data();
     void refusesBadArguments();
+    void stopsDuringSlowFlood();
+    void takesOverStaleSocket();
 };
 
 void TestLimiterSimProcess::runsUnplugsAndStops_data()
@@ -108,6 +110,9 @@ void TestLimiterSimProcess::refusesBadArguments_data()
     QTest::newRow("size") << QStringList{"--report-size", "2"} << "bad --report-size";
     QTest::newRow("fault") << QStringList{"--fault", "sometimes"} << "bad --fault";
     QTest::newRow("serial") << QStringList{"--serial", "300-1-1"} << "bad --serial";
+    QTest::newRow("impossible clock") << QStringList{"--clock", "2024-02-30 10:00:00"} << "bad --clock";
+    QTest::newRow("clock not a time") << QStringList{"--clock", "tomorrow"} << "bad --clock";
+    QTest::newRow("bypass format") << QStringList{"--bypass-format", "7"} << "bad --bypass-format";
     QTest::newRow("root") << QStringList{"--root", "/nonexistent-limitersim-root"}
                           << "No such file or directory";
 }
@@ -124,6 +129,71 @@ void TestLimiterSimProcess::refusesBadArguments()
     QCOMPARE(sim.exitCode(), 2);
     QVERIFY2(sim.readAll().contains(message.toUtf8()), qPrintable(message));
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestLimiterSimProcess::stopsDuringSlowFlood()
+{
+    // 50 unasked replies, one per second: SIGTERM must not wait for all of them.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qputenv("ZELVO_HID_ROOT", QFile::encodeName(dir.path()));
+    QProcess sim;
+    QByteArray output;
+    sim.start(LIMITERSIM_PATH,
+              {"--root", dir.path(), "--model", "VRK2", "--frame-delay", "1000", "--fault", "flood:0x00:50"});
+    QVERIFY(sim.waitForStarted(30000));
+    QTRY_VERIFY2_WITH_TIMEOUT(Printed(sim, output, "ready at"), output + sim.readAllStandardError(), 30000);
+    {
+        CUsbHidManager manager;
+        manager.setFilter(0x22F1, 0x0010, std::string(), std::string(), -1);
+        QCOMPARE(manager.enumerate(), 0);
+        QCOMPARE(int(manager.deviceCount()), 1);
+        CAppDataHandler handler;
+        handler.setPipe(manager.device(0)->pipe(0));
+        QVERIFY(handler.startReading());
+        CAppReplyReport reply;
+        handler.GetSystemInfo(); // starts the flood
+        QVERIFY(handler.TakeReply(reply, 30000)); // the flood is under way
+        manager.removeAllDevices();
+    }
+    sim.terminate();
+    QVERIFY2(sim.waitForFinished(15000), "limitersim still sending its flood after SIGTERM");
+    QCOMPARE(sim.exitCode(), 0);
+}
+
+void TestLimiterSimProcess::takesOverStaleSocket()
+{
+    // A simulator killed outright leaves its socket and entries behind; the next one
+    // takes its name over instead of leaving a dead interface in the tree.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qputenv("ZELVO_HID_ROOT", QFile::encodeName(dir.path()));
+    const QStringList arguments{"--root", dir.path(), "--model", "VRK2"};
+    const QByteArray node = "ready at " + QFile::encodeName(dir.path()) + "/dev/hidraw0 ";
+    QByteArray first, second;
+    QProcess killed;
+    killed.start(LIMITERSIM_PATH, arguments);
+    QVERIFY(killed.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(Printed(killed, first, "ready at"), 30000);
+    killed.kill(); // SIGKILL
+    QVERIFY(killed.waitForFinished(30000));
+    QVERIFY(NodeExists(dir.path()));
+
+    QProcess sim;
+    sim.start(LIMITERSIM_PATH, arguments);
+    QVERIFY(sim.waitForStarted(30000));
+    QTRY_VERIFY2_WITH_TIMEOUT(Printed(sim, second, "ready at"), second + sim.readAllStandardError(), 30000);
+    QVERIFY2(first.contains(node), first.constData());
+    QVERIFY2(second.contains(node), second.constData());
+    CUsbHidManager manager;
+    manager.setFilter(0x22F1, 0x0010, std::string(), std::string(), -1);
+    QCOMPARE(manager.enumerate(), 0);
+    QCOMPARE(int(manager.deviceCount()), 1);
+    QVERIFY(manager.skippedInterfaces().empty());
+    manager.removeAllDevices();
+    QCOMPARE(IdentifiedModel(), 0);
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(30000));
 }
 
 QTEST_GUILESS_MAIN(TestLimiterSimProcess)

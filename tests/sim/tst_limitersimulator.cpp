@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -489,13 +491,17 @@ void TestLimiterSimulator::readWholeState()
         for (uint8_t b = 0; b < 10; ++b)
             QVERIFY(rig.handler.GetBypassEntry(b, entry, info.BypassEntryLength()));
     }
-    const QString name = QString(49, QChar('a'));
-    const bool fits = 49 + 1 <= reportSize - 4;
-    QCOMPARE(rig.handler.SetUserdata(fits ? name : name.left(reportSize - 5)), true);
+    // The longest name the reports carry both ways comes back whole; one more byte is refused.
+    const int longest = rig.handler.MaxUserdataNameBytes();
+    QCOMPARE(longest, std::min(49, reportSize - 3 - 6));
+    const QString name = QString(longest, QChar('a'));
+    if (longest < 49)
+        QVERIFY(!rig.handler.SetUserdata(name + QChar('a')));
+    QCOMPARE(rig.handler.SetUserdata(name), true);
     QDateTime stamp;
     QString back;
     QVERIFY(rig.handler.GetUserdata(stamp, back));
-    QCOMPARE(back, fits ? name : name.left(reportSize - 3 - 6));
+    QCOMPARE(back, name);
     QVERIFY(stamp.isValid());
     // The event stream arrives with the front-panel codes of the model.
     QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.Count(EV_SYS_ALIVE) >= 2, 10000);

@@ -1,4 +1,5 @@
 #include "cusbhidreportdescriptor.h"
+#include "cusbhidsysfs.h"
 
 #include <QtTest>
 
@@ -16,6 +17,10 @@ private slots:
     void lengths();
     void malformed_data();
     void malformed();
+    void parseHex_data();
+    void parseHex();
+    void hidId_data();
+    void hidId();
 };
 
 void TstUsbHidDescriptor::lengths_data()
@@ -106,6 +111,61 @@ void TstUsbHidDescriptor::malformed()
     QCOMPARE(QString::fromStdString(parser.error()), error);
     QCOMPARE(int(parser.inputReportLength()), 0);
     QCOMPARE(int(parser.outputReportLength()), 0);
+}
+
+void TstUsbHidDescriptor::parseHex_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<uint>("value");
+    QTest::newRow("lower") << QByteArray("22f1") << true << 0x22F1u;
+    QTest::newRow("upper, 8 digits") << QByteArray("0000ABCD") << true << 0xABCDu;
+    QTest::newRow("empty") << QByteArray() << false << 0u;
+    QTest::newRow("9 digits") << QByteArray("000000001") << false << 0u;
+    QTest::newRow("sign") << QByteArray("-ffffffff") << false << 0u;
+    QTest::newRow("plus") << QByteArray("+1") << false << 0u;
+    QTest::newRow("leading blank") << QByteArray(" 22f1") << false << 0u;
+    QTest::newRow("0x prefix") << QByteArray("0x10") << false << 0u;
+    QTest::newRow("embedded zero byte") << QByteArray("00\0\0\0\xfd" "1", 7) << false << 0u;
+}
+
+void TstUsbHidDescriptor::parseHex()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    QFETCH(uint, value);
+    uint32_t parsed = 0;
+    QCOMPARE(CUsbHidSysfs::ParseHex(text.toStdString(), parsed), ok);
+    if (ok)
+        QCOMPARE(uint(parsed), value);
+}
+
+void TstUsbHidDescriptor::hidId_data()
+{
+    QTest::addColumn<QByteArray>("uevent");
+    QTest::addColumn<int>("vendor"); // -1: not parsed
+    QTest::addColumn<int>("product");
+    QTest::newRow("USB") << QByteArray("DRIVER=hid-generic\nHID_ID=0003:000022F1:00000010\nHID_NAME=x\n")
+                         << 0x22F1 << 0x0010;
+    QTest::newRow("last line without end") << QByteArray("HID_ID=0005:0000046D:0000B342") << 0x046D << 0xB342;
+    QTest::newRow("negative vendor") << QByteArray("HID_ID=0003:-ffffffe:00000010\n") << -1 << -1;
+    QTest::newRow("vendor over 16 bits") << QByteArray("HID_ID=0003:00010000:00000010\n") << -1 << -1;
+    QTest::newRow("one field") << QByteArray("HID_ID=0003\n") << -1 << -1;
+    QTest::newRow("key prefix only") << QByteArray("HID_IDX=0003:1:2\n") << -1 << -1;
+}
+
+void TstUsbHidDescriptor::hidId()
+{
+    QFETCH(QByteArray, uevent);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    CUsbHidAttributes attributes;
+    QCOMPARE(CUsbHidSysfs::ParseHidId(uevent.toStdString(), attributes), vendor >= 0);
+    if (vendor >= 0)
+    {
+        QCOMPARE(int(attributes.vendorId), vendor);
+        QCOMPARE(int(attributes.productId), product);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstUsbHidDescriptor)

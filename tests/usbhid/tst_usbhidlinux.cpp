@@ -11,8 +11,13 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -76,6 +81,50 @@ private:
     std::vector<std::vector<uint8_t>> m_Reports;
 };
 
+// Lowers the soft descriptor limit and fills every free slot below it, then frees
+// `free` of them, so that exactly that many descriptors can still be opened.
+class CDescriptorSqueeze
+{
+public:
+    explicit CDescriptorSqueeze(int free)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_Saved);
+        int highest = 0;
+        for (int fd = 0; fd < 4096; ++fd)
+            if (::fcntl(fd, F_GETFD) != -1)
+                highest = fd;
+        rlimit lowered = m_Saved;
+        lowered.rlim_cur = static_cast<rlim_t>(highest + 64);
+        if (lowered.rlim_cur > m_Saved.rlim_cur)
+            lowered.rlim_cur = m_Saved.rlim_cur;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (;;)
+        {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                break;
+            m_Fillers.push_back(fd);
+        }
+        for (int i = 0; i < free && !m_Fillers.empty(); ++i)
+        {
+            ::close(m_Fillers.back());
+            m_Fillers.pop_back();
+        }
+    }
+    ~CDescriptorSqueeze() { Release(); }
+    void Release()
+    {
+        for (int fd : m_Fillers)
+            ::close(fd);
+        m_Fillers.clear();
+        setrlimit(RLIMIT_NOFILE, &m_Saved);
+    }
+
+private:
+    rlimit m_Saved;
+    std::vector<int> m_Fillers;
+};
+
 long CpuMilliseconds()
 {
     rusage usage;
@@ -119,6 +168,9 @@ private slots:
     void timedWrite();
     void timedRead();
     void deviceChange();
+    void sysfsFifo_data();
+    void sysfsFifo();
+    void descriptorsRunOut();
 
 private:
     std::string root() const { return m_pRoot->path().toStdString(); }
@@ -901,6 +953,91 @@ void TstUsbHidLinux::deviceChange()
 
     QCOMPARE(manager.unregisterDeviceNotification(), HID_OK);
     QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_NOT_REGISTERED);
+}
+
+void TstUsbHidLinux::sysfsFifo_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("uevent") << "uevent";
+    QTest::newRow("report_descriptor") << "report_descriptor";
+}
+
+void TstUsbHidLinux::sysfsFifo()
+{
+    // A FIFO in place of a sysfs attribute: a blocking open() would wait for a
+    // writer forever. It must be refused as what it is.
+    QFETCH(QString, attribute);
+    CSimHidPublisher* publisher = publish(Limiter("F"));
+    QVERIFY(publisher);
+    const std::string fifo = publisher->HidDevicePath() + "/" + attribute.toStdString();
+    QCOMPARE(::unlink(fifo.c_str()), 0);
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // Should the enumeration hang, a writer comes along after a while and frees it,
+    // so the test fails instead of hanging.
+    std::atomic<bool> done{false}, rescued{false};
+    std::thread watchdog(
+        [&]
+        {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!done && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while (!done)
+            {
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                {
+                    rescued = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    CUsbHidManager manager;
+    manager.setFilter(kVendor, kProduct, "", "", -1);
+    const int result = manager.enumerate();
+    done = true;
+    watchdog.join();
+    QVERIFY2(!rescued, "the enumeration hung on the FIFO");
+    QCOMPARE(result, 0);
+    QCOMPARE(int(manager.deviceCount()), 0);
+    QCOMPARE(manager.skippedInterfaces().size(), size_t(1));
+    const QString reason = QString::fromStdString(manager.skippedInterfaces()[0].reason);
+    QVERIFY2(reason.startsWith("read ") && reason.endsWith(attribute + ": not a regular file"),
+             qPrintable(reason));
+}
+
+void TstUsbHidLinux::descriptorsRunOut()
+{
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(publish(Limiter("M" + std::to_string(i))));
+    CUsbHidManager manager;
+    manager.setFilter(kVendor, kProduct, "", "", -1);
+    CDescriptorSqueeze squeeze(3);
+    QCOMPARE(manager.enumerate(), 0);
+    squeeze.Release();
+    // Every interface is either found or skipped with the reason.
+    const size_t found = manager.deviceCount();
+    QVERIFY(found >= 1);
+    QVERIFY(!manager.skippedInterfaces().empty());
+    QCOMPARE(found + manager.skippedInterfaces().size(), size_t(4));
+    for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
+        QVERIFY2(QString::fromStdString(skipped.reason).endsWith("Too many open files"),
+                 skipped.reason.c_str());
+
+    // A reader that cannot get its descriptors says why.
+    CUsbHidPipe* pipe = manager.device(0)->pipe(0);
+    CRecorder recorder;
+    recorder.setPipe(pipe);
+    CDescriptorSqueeze none(0);
+    QVERIFY(!recorder.startReading());
+    none.Release();
+    QVERIFY2(QString::fromStdString(pipe->lastError()).endsWith("Too many open files"),
+             pipe->lastError().c_str());
+    QVERIFY(!pipe->isReading());
+    recorder.setPipe(pipe);
+    QVERIFY(recorder.startReading());
+    pipe->stopReadThread();
 }
 
 int main(int argc, char** argv)
