@@ -147,10 +147,16 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
     CSettingList& list = Host().Settings();
     if (!handler.GetSettingList(list) || !Host().Document().FromSettings(list, Host().Model()))
     {
-        qInfo().noquote() << "Reading the settings list failed:" << handler.LastError();
+        // Retried with every connection attempt: the reason reaches the log once until it changes.
+        if (handler.LastError() != m_strLoggedRetrieveError)
+        {
+            m_strLoggedRetrieveError = handler.LastError();
+            qInfo().noquote() << "Reading the settings list failed:" << m_strLoggedRetrieveError;
+        }
         Host().ReportFailure(tr("Failed to retrieve current settings."));
         return false;
     }
+    m_strLoggedRetrieveError.clear();
     const int n = list.Count();
     const bool limiterControl = handler.SystemInfo().HasLimiterControl();
     m_ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);

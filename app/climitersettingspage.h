@@ -112,6 +112,7 @@ private:
     // Full ranges of the sound level pair in the current model configuration.
     int m_nOutputRangeLowest = 0;
     int m_nOutputRangeHighest = 0;
+    QString m_strLoggedRetrieveError; // last reason in the log, until a read succeeds
 };
 
 #endif // CLIMITERSETTINGSPAGE_H

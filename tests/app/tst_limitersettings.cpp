@@ -70,6 +70,7 @@ class TestLimiterSettings : public QObject
 private slots:
     void settingsListSizes_data();
     void settingsListSizes();
+    void failedReadStopsTheConnection();
     void modelConfigurations_data();
     void modelConfigurations();
     void lockModelBothWays();
@@ -146,6 +147,23 @@ void TestLimiterSettings::settingsListSizes()
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
     QTEST(SettingWrites(f), "writes");
+}
+
+void TestLimiterSettings::failedReadStopsTheConnection()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    f.Simulator()->SetFault(ESimFault::StatusZero, 0x04);
+    MainWindow* w = f.CreateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Failed to retrieve current settings."),
+                              CAppFixture::ConnectTimeoutMs);
+    QCOMPARE(f.StatusStyle(), QString::fromLatin1(MainWindow::StyleFailure));
+    QVERIFY(!w->IsConnected());
+    // Nothing after the settings was read.
+    QCOMPARE(f.CommandCount(0x40) + f.CommandCount(0x41), 0);
+
+    f.Simulator()->ClearFault(ESimFault::StatusZero);
+    QVERIFY(f.WaitConnected());
 }
 
 void TestLimiterSettings::modelConfigurations_data()
