@@ -42,8 +42,9 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
     m_ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
 
     m_ui->groupBoxLimiterFrontPanelControl->hide();
-    SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest, CLimiterDocument::ThresholdRangeHighest,
-                 CLimiterDocument::ThresholdRangeLowest, CLimiterDocument::ThresholdRangeHighest);
+    SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
+                 CLimiterDocument::ThresholdRangeHighest, CLimiterDocument::ThresholdRangeLowest,
+                 CLimiterDocument::ThresholdRangeHighest);
     ConfigureForLimiter();
     SetUpDials();
     m_ui->labelLimiterWarning->hide();
@@ -102,7 +103,6 @@ void CLimiterSettingsPage::SetLocked(bool Locked, bool CanUnlock)
     setEnabled(!Locked);
     m_ui->pushButtonStoreLimiterSettings->setEnabled(!Locked);
 }
-
 
 void CLimiterSettingsPage::ClockTick()
 {
@@ -268,8 +268,8 @@ void CLimiterSettingsPage::ShowEntry(int Position)
         m_ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
         break;
     case SETTING_THRESHOLD_RANGE:
-        SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest, CLimiterDocument::ThresholdRangeHighest,
-                     d.m_nThresholdRangeMin, d.m_nThresholdRangeMax);
+        SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
+                     CLimiterDocument::ThresholdRangeHighest, d.m_nThresholdRangeMin, d.m_nThresholdRangeMax);
         break;
     case SETTING_OUTPUT_RANGE:
         SetRangePair(OutputPair(), m_nOutputRangeLowest, m_nOutputRangeHighest, d.m_nOutputRangeMin,
@@ -303,10 +303,12 @@ CLimiterSettingsPage::RangePair CLimiterSettingsPage::ThresholdPair() const
 
 CLimiterSettingsPage::RangePair CLimiterSettingsPage::OutputPair() const
 {
-    return {m_ui->spinBoxOutputRangeMin, m_ui->spinBoxOutputRangeMax, m_ui->labelOutputRange, m_pDialOutputRange};
+    return {m_ui->spinBoxOutputRangeMin, m_ui->spinBoxOutputRangeMax, m_ui->labelOutputRange,
+            m_pDialOutputRange};
 }
 
-void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int Highest, int Minimum, int Maximum)
+void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int Highest, int Minimum,
+                                        int Maximum)
 {
     const int gap = CLimiterDocument::RangeGap;
     const int oldMinimum = Pair.pMin->value();

@@ -6,7 +6,8 @@
 #include "cpagehost.h"
 #include "ui_peaklimiterpage.h"
 
-CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CPeakLimiterPage)
+CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CPeakLimiterPage)
 {
     m_ui->setupUi(this);
     m_ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
@@ -15,9 +16,9 @@ CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent) : CConfigu
     // Ranges whose every value reaches the limiter unchanged: the three levels
     // travel as one byte of tenths, the release time shares its word with the
     // enable flag in bit 15.
-    for (QDoubleSpinBox* pLevel : {m_ui->doubleSpinBoxSpeechLimiterThresholdOffset,
-                                   m_ui->doubleSpinBoxSpeechLimiterTriggerLevel,
-                                   m_ui->doubleSpinBoxSpeechLimiterReductionLevel})
+    for (QDoubleSpinBox* pLevel :
+         {m_ui->doubleSpinBoxSpeechLimiterThresholdOffset, m_ui->doubleSpinBoxSpeechLimiterTriggerLevel,
+          m_ui->doubleSpinBoxSpeechLimiterReductionLevel})
     {
         pLevel->setSingleStep(0.1);
         pLevel->setRange(CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
@@ -25,7 +26,7 @@ CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent) : CConfigu
     m_ui->spinBoxSpeechLimiterAttackTime->setRange(0, CLimiterDocument::PeakAttackTimeMax);
     m_ui->spinBoxSpeechLimiterReleaseTime->setRange(0, CLimiterDocument::PeakReleaseTimeMax);
     m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setRange(CLimiterDocument::PeakRecoveryMin,
-                                                               CLimiterDocument::PeakRecoveryMax);
+                                                              CLimiterDocument::PeakRecoveryMax);
     UpdateDocument();
 }
 

@@ -40,7 +40,8 @@ bool CLimiterDocument::FromSettings(const CSettingList& List, int Model)
 {
     if (!List.IsValid())
         return false;
-    for (int index = SETTING_WEIGHTING_FILTER; index <= SETTING_PILOT_TONE_GAIN && index < List.Count(); ++index)
+    for (int index = SETTING_WEIGHTING_FILTER; index <= SETTING_PILOT_TONE_GAIN && index < List.Count();
+         ++index)
         FromSetting(List, index, Model);
     return true;
 }
@@ -99,7 +100,8 @@ bool CLimiterDocument::FromSetting(const CSettingList& List, int Index, int Mode
     }
 }
 
-bool CLimiterDocument::StoreWrites(int EntryCount, int Model, QVector<SettingWrite>& Writes, QString* pError) const
+bool CLimiterDocument::StoreWrites(int EntryCount, int Model, QVector<SettingWrite>& Writes,
+                                   QString* pError) const
 {
     Writes.clear();
     auto fail = [pError](const QString& Text)
@@ -114,7 +116,8 @@ bool CLimiterDocument::StoreWrites(int EntryCount, int Model, QVector<SettingWri
     if (!FitsByte(m_nSanctionTime))
         return fail(QStringLiteral("sanction time %1 s does not fit one byte").arg(m_nSanctionTime));
     if (!FitsByte(m_nSanctionResetTime))
-        return fail(QStringLiteral("sanction reset time %1 s does not fit one byte").arg(m_nSanctionResetTime));
+        return fail(
+            QStringLiteral("sanction reset time %1 s does not fit one byte").arg(m_nSanctionResetTime));
     if (!FitsSignedByte(m_nThresholdRangeMin) || !FitsSignedByte(m_nThresholdRangeMax))
         return fail(QStringLiteral("threshold range %1 to %2 dB does not fit two signed bytes")
                         .arg(m_nThresholdRangeMin)
@@ -195,7 +198,8 @@ uint8_t CLimiterDocument::PeakLevelByte(double Level)
 
 uint16_t CLimiterDocument::PeakReleaseWord() const
 {
-    return CLevelConversion::ReleaseTimeWord(static_cast<uint16_t>(m_nPeakReleaseTime), m_bPeakLimiterEnabled);
+    return CLevelConversion::ReleaseTimeWord(static_cast<uint16_t>(m_nPeakReleaseTime),
+                                             m_bPeakLimiterEnabled);
 }
 
 bool CLimiterDocument::CheckPeakLimiter(QString* pError) const

@@ -75,7 +75,8 @@ public:
     // more than 6 entries, then 7 to 9 when it has more than 9; never an entry
     // the list does not have. False, with the reason, when a value cannot
     // travel unchanged (it would wrap); Writes is then empty.
-    bool StoreWrites(int EntryCount, int Model, QVector<SettingWrite>& Writes, QString* pError = nullptr) const;
+    bool StoreWrites(int EntryCount, int Model, QVector<SettingWrite>& Writes,
+                     QString* pError = nullptr) const;
     // Puts those writes into the list's entry values (no device traffic), as a
     // successful store leaves them. False, list unchanged, when the list holds
     // an invalid entry or a value cannot travel.
@@ -84,8 +85,14 @@ public:
     // Encodings, shared with the live commands.
     // Range entry: maximum * 256 + (minimum & 0xFF), each bound minus the offset.
     static uint16_t RangeWord(int Minimum, int Maximum, int OffsetDb = 0);
-    static int RangeMinimum(uint16_t Word, int OffsetDb = 0) { return static_cast<int8_t>(Word & 0xFF) + OffsetDb; }
-    static int RangeMaximum(uint16_t Word, int OffsetDb = 0) { return static_cast<int8_t>(Word >> 8) + OffsetDb; }
+    static int RangeMinimum(uint16_t Word, int OffsetDb = 0)
+    {
+        return static_cast<int8_t>(Word & 0xFF) + OffsetDb;
+    }
+    static int RangeMaximum(uint16_t Word, int OffsetDb = 0)
+    {
+        return static_cast<int8_t>(Word >> 8) + OffsetDb;
+    }
     // Switch bits of entry 7 and CMD_SET_SWITCHES.
     static uint16_t SwitchBits(bool FrontPanelDisabled, bool MicOn, bool BypassOn);
     uint16_t SwitchBits() const { return SwitchBits(m_bFrontPanelDisabled, m_bMicOn, m_bBypassOn); }

@@ -198,8 +198,8 @@ void TestLimiterSettings::modelConfigurations()
     QCOMPARE(output->minimum(), (lock ? -80.0 : -40.0) + offset);
     QCOMPARE(output->maximum(), (lock ? 0.0 : 10.0) + offset);
     QCOMPARE(output->value(), (lock ? -20.0 : 0.0) + offset);
-    QCOMPARE(f.Find<QLabel>("labelCurrentLimiterOutputDB")->text(), lock ? QStringLiteral("100.0dB")
-                                                                          : QStringLiteral("0.0dB"));
+    QCOMPARE(f.Find<QLabel>("labelCurrentLimiterOutputDB")->text(),
+             lock ? QStringLiteral("100.0dB") : QStringLiteral("0.0dB"));
     // A threshold range below the page's lowest bound is shown clamped.
     QCOMPARE(f.Find<QSpinBox>("spinBoxThresholdRangeMin")->value(), -24);
     QCOMPARE(f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->value(), -10.0);
@@ -208,8 +208,9 @@ void TestLimiterSettings::modelConfigurations()
     QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-100)});
     QCOMPARE(Values(f, CmdSetOutput), lock ? QVector<int>{Word(-200)} : QVector<int>{});
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
-    QCOMPARE(f.Find<QWidget>("stackedWidgetSettings")->findChild<QWidget*>("pageVrk3Settings")->isVisibleTo(
-                 f.Find<QWidget>("stackedWidgetSettings")),
+    QCOMPARE(f.Find<QWidget>("stackedWidgetSettings")
+                 ->findChild<QWidget*>("pageVrk3Settings")
+                 ->isVisibleTo(f.Find<QWidget>("stackedWidgetSettings")),
              model >= 2);
 }
 

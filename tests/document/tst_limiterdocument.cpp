@@ -34,9 +34,9 @@ uint16_t Range(int lower, int upper)
 }
 
 // A list as a limiter describes it, cut to count entries.
-CSettingList List(int count, uint16_t filter, uint16_t sanction, uint16_t reset, uint16_t dst, uint16_t thresholdRange,
-                  uint16_t outputRange, uint16_t switches, int16_t threshold, int16_t output, int16_t pilot = -60,
-                  int16_t outputMin = -400, int16_t outputMax = 100)
+CSettingList List(int count, uint16_t filter, uint16_t sanction, uint16_t reset, uint16_t dst,
+                  uint16_t thresholdRange, uint16_t outputRange, uint16_t switches, int16_t threshold,
+                  int16_t output, int16_t pilot = -60, int16_t outputMin = -400, int16_t outputMax = 100)
 {
     const setting_t all[] = {
         Entry(3, TypeByte, 0, 255),
@@ -109,17 +109,18 @@ void TestLimiterDocument::fromSettings_data()
     QTest::addColumn<double>("outputMinDb");
     QTest::addColumn<double>("outputMaxDb");
 
-    QTest::newRow("limiter") << 3 << int(Range(-30, 0)) << int(Range(-30, 0)) << 0x0002 << -100 << 0 << -30 << 0
-                             << -30 << 0 << false << true << false << -10.0 << 0.0 << -40.0 << 10.0;
-    QTest::newRow("limiter, negative tenths") << 1 << int(Range(-24, 6)) << int(Range(-60, -3)) << 0x0005 << -123
-                                              << -255 << -24 << 6 << -60 << -3 << true << false << true << -12.3
-                                              << -25.5 << -40.0 << 10.0;
+    QTest::newRow("limiter") << 3 << int(Range(-30, 0)) << int(Range(-30, 0)) << 0x0002 << -100 << 0 << -30
+                             << 0 << -30 << 0 << false << true << false << -10.0 << 0.0 << -40.0 << 10.0;
+    QTest::newRow("limiter, negative tenths")
+        << 1 << int(Range(-24, 6)) << int(Range(-60, -3)) << 0x0005 << -123 << -255 << -24 << 6 << -60 << -3
+        << true << false << true << -12.3 << -25.5 << -40.0 << 10.0;
     // The lock model shows its output values 120 dB up: -57..0 reads as 63..120.
-    QTest::newRow("lock model") << 4 << int(Range(-30, 0)) << int(Range(-57, 0)) << 0x0007 << -100 << -250 << -30
-                                << 0 << 63 << 120 << true << true << true << -10.0 << 95.0 << 80.0 << 130.0;
-    QTest::newRow("unknown model, no offset") << 9 << int(Range(-30, 0)) << int(Range(-57, 0)) << 0 << 0 << -250
-                                              << -30 << 0 << -57 << 0 << false << false << false << 0.0 << -25.0
-                                              << -40.0 << 10.0;
+    QTest::newRow("lock model") << 4 << int(Range(-30, 0)) << int(Range(-57, 0)) << 0x0007 << -100 << -250
+                                << -30 << 0 << 63 << 120 << true << true << true << -10.0 << 95.0 << 80.0
+                                << 130.0;
+    QTest::newRow("unknown model, no offset")
+        << 9 << int(Range(-30, 0)) << int(Range(-57, 0)) << 0 << 0 << -250 << -30 << 0 << -57 << 0 << false
+        << false << false << 0.0 << -25.0 << -40.0 << 10.0;
 }
 
 void TestLimiterDocument::fromSettings()
@@ -132,8 +133,9 @@ void TestLimiterDocument::fromSettings()
     QFETCH(int, output);
 
     // A one-byte entry whose high byte is not zero: only byte 0 counts.
-    const CSettingList list = List(11, 0x0102, 0xFF14, 30, 0x0100, uint16_t(thresholdRange), uint16_t(outputRange),
-                                   uint16_t(switches), int16_t(threshold), int16_t(output));
+    const CSettingList list =
+        List(11, 0x0102, 0xFF14, 30, 0x0100, uint16_t(thresholdRange), uint16_t(outputRange),
+             uint16_t(switches), int16_t(threshold), int16_t(output));
     CLimiterDocument doc;
     QVERIFY(doc.FromSettings(list, model));
     QCOMPARE(doc.m_nWeightFilter, 2);
@@ -209,14 +211,17 @@ void TestLimiterDocument::storeWrites_data()
         << 10 << 3 << -60 << -5 << -12.25 << 12.25 << head + ranges + W({{7, 5}, {8, 0xFF85}, {9, 123}});
     QTest::newRow("11 entries: the pilot gain is not stored")
         << 11 << 1 << -60 << -5 << 0.05 << -0.05 << head + ranges + W({{7, 5}, {8, 1}, {9, 0xFFFF}});
-    QTest::newRow("3 entries: only what the list has") << 3 << 3 << -60 << -5 << 0.0 << 0.0 << W({{1, 2}, {2, 25}});
+    QTest::newRow("3 entries: only what the list has")
+        << 3 << 3 << -60 << -5 << 0.0 << 0.0 << W({{1, 2}, {2, 25}});
     // Lock model: bounds and level 120 dB down before they travel.
     QTest::newRow("lock 60..120 as -60 and 0")
-        << 10 << 4 << 60 << 120 << 0.0 << 95.0 << head + W({{5, 0x03EC}, {6, 0x00C4}, {7, 5}, {8, 0}, {9, 0xFF06}});
+        << 10 << 4 << 60 << 120 << 0.0 << 95.0
+        << head + W({{5, 0x03EC}, {6, 0x00C4}, {7, 5}, {8, 0}, {9, 0xFF06}});
     QTest::newRow("lock 80..110 as -40 and -10")
         << 7 << 4 << 80 << 110 << 0.0 << 95.0 << head + W({{5, 0x03EC}, {6, 0xF6D8}});
     QTest::newRow("lock 95.04 rounds to -250")
-        << 10 << 4 << 63 << 120 << -0.04 << 95.04 << head + W({{5, 0x03EC}, {6, 0x00C7}, {7, 5}, {8, 0}, {9, 0xFF06}});
+        << 10 << 4 << 63 << 120 << -0.04 << 95.04
+        << head + W({{5, 0x03EC}, {6, 0x00C7}, {7, 5}, {8, 0}, {9, 0xFF06}});
 }
 
 void TestLimiterDocument::storeWrites()
@@ -258,14 +263,17 @@ void TestLimiterDocument::valuesThatWouldWrap_data()
     QTest::newRow("sanction time") << 3 << "sanction" << -1.0 << "sanction time -1 s does not fit one byte";
     QTest::newRow("threshold range") << 3 << "thresholdRangeMin" << -129.0
                                      << "threshold range -129 to 6 dB does not fit two signed bytes";
-    QTest::newRow("output range of a limiter") << 3 << "outputRangeMax" << 128.0
-                                               << "sound level range -60 to 128 dB does not fit two signed bytes";
+    QTest::newRow("output range of a limiter")
+        << 3 << "outputRangeMax" << 128.0 << "sound level range -60 to 128 dB does not fit two signed bytes";
     // The lock model's bounds travel 120 dB down: -9 dB would be -129.
-    QTest::newRow("output range of the lock model") << 4 << "outputRangeMin" << -9.0
-                                                    << "sound level range -9 to 120 dB does not fit two signed bytes";
-    QTest::newRow("threshold") << 3 << "threshold" << 3276.8 << "threshold 3276.8 dB does not fit 16-bit tenths";
-    QTest::newRow("output, lock") << 4 << "output" << -3157.0 << "sound level -3157 dB does not fit 16-bit tenths";
-    QTest::newRow("not a number") << 3 << "threshold" << std::nan("") << "threshold nan dB does not fit 16-bit tenths";
+    QTest::newRow("output range of the lock model")
+        << 4 << "outputRangeMin" << -9.0 << "sound level range -9 to 120 dB does not fit two signed bytes";
+    QTest::newRow("threshold") << 3 << "threshold" << 3276.8
+                               << "threshold 3276.8 dB does not fit 16-bit tenths";
+    QTest::newRow("output, lock") << 4 << "output" << -3157.0
+                                  << "sound level -3157 dB does not fit 16-bit tenths";
+    QTest::newRow("not a number") << 3 << "threshold" << std::nan("")
+                                  << "threshold nan dB does not fit 16-bit tenths";
 }
 
 void TestLimiterDocument::valuesThatWouldWrap()
