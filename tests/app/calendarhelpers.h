@@ -6,12 +6,36 @@
 #include "appfixture.h"
 #include "cbypasscalendar.h"
 #include "cbypasspage.h"
+#include "cbypasswidget.h"
 #include "ctimeslotpage.h"
 #include "ctimeslottable.h"
 
 #include <QPushButton>
 
 #include <vector>
+
+namespace QTest
+{
+template <> inline char* toString(const CTimeslotTable& table)
+{
+    QString text;
+    for (int d = 0; d < CTimeslotTable::Days; ++d)
+        for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
+            text += QStringLiteral("%1/%2 ").arg(CTimeslotTable::TimeText(table.Slot(d, s).nStart)).arg(table.Slot(d, s).nLevel);
+    return qstrdup(text.toLatin1().constData());
+}
+template <> inline char* toString(const std::vector<std::vector<uint8_t>>& records)
+{
+    QString text;
+    for (const std::vector<uint8_t>& r : records)
+    {
+        for (uint8_t b : r)
+            text += QString::number(b) + QLatin1Char(' ');
+        text += QStringLiteral("| ");
+    }
+    return qstrdup(text.toLatin1().constData());
+}
+} // namespace QTest
 
 namespace calendar
 {
@@ -48,12 +72,18 @@ inline std::vector<std::vector<uint8_t>> Records(const CBypassCalendar& calendar
     return out;
 }
 
-inline std::vector<std::vector<uint8_t>> PageRecords(const CAppFixture& f)
+// The editors' records in the limiter's format; an empty record for an invalid entry.
+inline std::vector<std::vector<uint8_t>> PageRecords(const CAppFixture& f, unsigned length = CBypassEntry::FullBytes)
 {
-    CBypassCalendar calendar;
-    if (!BypassPage(f)->Entries(calendar))
-        return {};
-    return Records(calendar);
+    std::vector<std::vector<uint8_t>> out;
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+    {
+        std::vector<uint8_t> record(length);
+        if (!BypassPage(f)->Editor(i)->GetRecord(record.data(), length))
+            record.clear();
+        out.push_back(record);
+    }
+    return out;
 }
 
 // Codes and parameters of the calendar commands, in the order they reached the device.

@@ -99,6 +99,11 @@ void TestCalendarEditing::EditWithMouse(CAppFixture& f)
 
 void TestCalendarEditing::EditBypassWithMouse(CAppFixture& f)
 {
+    // The New Year's night entry runs across the year end, which the editor
+    // refuses with yearly repeat: switched off, or nothing could be stored.
+    QCheckBox* first = BypassPage(f)->Editor(0)->findChild<QCheckBox*>("checkBoxEnable");
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(8, first->height() / 2));
+
     // The third bypass: switched on with a click, its end moved a day on with the spin arrow.
     CBypassWidget* bypass = BypassPage(f)->Editor(EditedEntry);
     QCheckBox* enable = bypass->findChild<QCheckBox*>("checkBoxEnable");
@@ -137,6 +142,9 @@ void TestCalendarEditing::EditWithKeyboard(CAppFixture& f)
 
 void TestCalendarEditing::EditBypassWithKeyboard(CAppFixture& f)
 {
+    // The New Year's night entry off, as with the mouse.
+    QTest::keyClick(BypassPage(f)->Editor(0)->findChild<QCheckBox*>("checkBoxEnable"), Qt::Key_Space);
+
     // The third bypass: switched on with Space, every year with Space too.
     CBypassWidget* bypass = BypassPage(f)->Editor(EditedEntry);
     QTest::keyClick(bypass->findChild<QCheckBox*>("checkBoxEnable"), Qt::Key_Space);
@@ -183,6 +191,7 @@ void TestCalendarEditing::editStoreAndReadBack()
     QCOMPARE(table, expected);
     CBypassCalendar calendar;
     QVERIFY(BypassPage(f)->Entries(calendar));
+    QVERIFY(calendar.Entry(0).IsDisabled());
     const CBypassEntry entry = calendar.Entry(EditedEntry);
     QVERIFY(!entry.IsDisabled());
     QCOMPARE(entry.m_Start.day, uint8_t(1));

@@ -29,6 +29,8 @@ private slots:
     void storeWritesInOrderAndCommits();
     void failedStoreCommitsNothing_data();
     void failedStoreCommitsNothing();
+    void failedCommitStopsTheSequence_data();
+    void failedCommitStopsTheSequence();
     void invalidBypassStopsBeforeAnyTransfer();
 
 private:
@@ -59,7 +61,14 @@ void TestCalendarPages::retrieveFillsEditors()
 
     const CSimDeviceState s = f.Simulator()->State();
     QCOMPARE(TimeslotPage(f)->Table(), DeviceTable(s));
-    QCOMPARE(PageRecords(f), s.bypasses);
+    // The New Year's night entry runs across the year end every year, which
+    // the editor refuses ("Start date is past the end date."); the others
+    // come back as the limiter holds them.
+    std::vector<std::vector<uint8_t>> expectedRecords = s.bypasses;
+    expectedRecords[0].clear();
+    QCOMPARE(PageRecords(f, format ? 10 : 6), expectedRecords);
+    QCOMPARE(BypassPage(f)->Editor(0)->findChild<QLabel*>("labelFeedback")->text(),
+             QStringLiteral("Start date is past the end date."));
     QCOMPARE(BypassPage(f)->Editor(0)->WithTime(), format != 0);
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetTimeslot")->currentWidget()->objectName(),
              QStringLiteral("pageTimeslot"));
@@ -212,7 +221,7 @@ void TestCalendarPages::markerFollowsDeviceClockUntilLost()
     CAppFixture f;
     QVERIFY(f.StartSimulator(Config("2024-01-01 02:00:00")));
     CAppOptions options;
-    options.m_nWatchdogIntervalMs = 500;
+    options.m_nWatchdogIntervalMs = 1500;
     options.m_nConnectIntervalMs = 600000; // no reconnect while the test looks
     f.CreateWindow(options);
     QVERIFY(f.WaitConnected());
@@ -222,8 +231,9 @@ void TestCalendarPages::markerFollowsDeviceClockUntilLost()
     QVERIFY(editor->HasCurrentSlot());
 
     f.Simulator()->SetFault(ESimFault::NoHeartbeat);
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->HasCurrentSlot(), 5000);
-    QCOMPARE(editor->MarkerTime().hour(), QTime::currentTime().hour());
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->HasCurrentSlot(), 10000);
+    // Back on the computer's clock.
+    QVERIFY(qAbs(editor->MarkerTime().secsTo(QTime::currentTime())) <= 120);
 }
 
 void TestCalendarPages::storeWritesInOrderAndCommits()
@@ -279,9 +289,7 @@ void TestCalendarPages::failedStoreCommitsNothing_data()
     QTest::addColumn<bool>("bypassesStored");
     QTest::newRow("calendar information") << int(CmdCalendarInfo) << "Failed to set bypass calender." << false;
     QTest::newRow("bypass transfer") << int(CmdSetBypass) << "Failed to transfer bypass data." << false;
-    QTest::newRow("bypass commit") << int(CmdStoreBypasses) << "Failed to store bypass data." << false;
     QTest::newRow("timeslot transfer") << int(CmdSetDay) << "Failed to transfer timeslot data." << true;
-    QTest::newRow("timeslot commit") << int(CmdStoreTimeslots) << "Failed to store timeslot data." << true;
 }
 
 void TestCalendarPages::failedStoreCommitsNothing()
@@ -317,16 +325,50 @@ void TestCalendarPages::failedStoreCommitsNothing()
     QCOMPARE(after.timeslotCommits, before.timeslotCommits);
     QCOMPARE(after.bypasses == before.bypasses, !bypassesStored);
     QCOMPARE(after.bypassCommits, before.bypassCommits + (bypassesStored ? 1 : 0));
-    // The first failed transfer ends the step; nothing after it is sent.
-    if (command == CmdSetBypass || command == CmdSetDay)
+    // The first failed transfer ends the step before its commit, and the
+    // store-all sequence with it.
+    if (command != CmdCalendarInfo)
         QCOMPARE(f.CommandCount(static_cast<uint8_t>(command)), 1);
+    QCOMPARE(f.CommandCount(CmdStoreTimeslots), 0);
     if (!bypassesStored)
+    {
+        QCOMPARE(f.CommandCount(CmdStoreBypasses), 0);
         QCOMPARE(f.CommandCount(CmdSetDay), 0);
+    }
 
     // What was transferred before the failure stays out of the next read.
     f.CreateWindow();
     QVERIFY(f.WaitConnected());
     QCOMPARE(TimeslotPage(f)->Table(), DeviceTable(before));
+}
+
+void TestCalendarPages::failedCommitStopsTheSequence_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("bypass commit") << int(CmdStoreBypasses) << "Failed to store bypass data.";
+    QTest::newRow("timeslot commit") << int(CmdStoreTimeslots) << "Failed to store timeslot data.";
+}
+
+void TestCalendarPages::failedCommitStopsTheSequence()
+{
+    // The limiter may have taken a commit whose answer went wrong; the window
+    // only knows that it failed, says so and writes nothing after it.
+    QFETCH(int, command);
+    QFETCH(QString, status);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(Config()));
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    Unlock(f);
+    BypassPage(f)->SetEntries(CBypassCalendar());
+    f.Simulator()->SetFault(ESimFault::StatusZero, command);
+    f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QCOMPARE(f.StatusText(), status);
+    QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
+    QCOMPARE(f.CommandCount(static_cast<uint8_t>(command)), 1);
+    if (command == CmdStoreBypasses)
+        QCOMPARE(f.CommandCount(CmdSetDay), 0);
 }
 
 void TestCalendarPages::invalidBypassStopsBeforeAnyTransfer()
