@@ -89,10 +89,12 @@ void TestCalendarEditing::EditWithMouse(CAppFixture& f)
     const QPoint handle = editor->HandleRect(day, 2).center();
     Drag(editor, handle, QPoint(editor->XOfMinutes(11 * 60 + 37), handle.y()));
     const QPoint step = editor->LevelRect(day, 2).center();
+    Move(editor, step, Qt::NoButton); // the pointer travels there first, as a hand moves it
     Drag(editor, step, step + QPoint(0, 30)); // 30 pixels down: 10 dB more reduction
     // The next day takes today's three slots: right click on its name, "Clone from".
     ChooseClone(editor, day);
     const QPoint name = editor->DayNameRect(CloneDay()).center();
+    Move(editor, name, Qt::NoButton);
     QTest::mousePress(editor, Qt::RightButton, Qt::NoModifier, name);
     QTest::mouseRelease(editor, Qt::RightButton, Qt::NoModifier, name);
 }
