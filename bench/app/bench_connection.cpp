@@ -14,24 +14,48 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <cstdio>
 #include <vector>
 
 namespace
 {
-const uint8_t ReportEvents = 0xE0;
 const int Runs = 20;
 
 struct run_t
 {
     int transactions = 0;
+    double deviceMs = 0;  // command received to reply sent, the reply's frame included
+    double hostMs = 0;    // reply sent to the next command, the window's own work
     double wallMs = 0;    // first command to its last reply, as the device saw them
     double blockedMs = 0; // the window's connect call, enumeration and attach included
 };
 
+// Reports as the device saw them, timed in microseconds (the trace keeps milliseconds).
+struct stamp_t
+{
+    bool command = false;
+    bool reply = false;
+    int64_t us = 0;
+};
+std::mutex g_Mutex;
+std::vector<stamp_t> g_Stamps;
+
+int64_t NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 run_t Measure(MainWindow& window, CLimiterSimulator& sim)
 {
     sim.ClearTrace();
+    {
+        std::lock_guard<std::mutex> lock(g_Mutex);
+        g_Stamps.clear();
+    }
     QElapsedTimer timer;
     timer.start();
     const bool ok = window.ConnectToLimiter();
@@ -42,21 +66,32 @@ run_t Measure(MainWindow& window, CLimiterSimulator& sim)
         std::fprintf(stderr, "connection sequence failed\n");
         return run;
     }
-    int64_t first = -1, last = -1;
     for (const CSimTraceEntry& e : sim.Trace())
-    {
         if (e.direction == CSimTraceEntry::In)
-        {
             ++run.transactions;
-            if (first < 0)
-                first = e.timeMs;
-        }
-        else if (first >= 0 && e.Code() != ReportEvents && e.Code() < 0xE0)
+    // A reply is traced when the device queues it and leaves one frame later.
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    int64_t firstUs = -1, lastUs = -1, commandUs = -1, replyUs = -1;
+    for (const stamp_t& s : g_Stamps)
+    {
+        if (s.command)
         {
-            last = e.timeMs;
+            if (firstUs < 0)
+                firstUs = s.us;
+            if (replyUs >= 0)
+                run.hostMs += (s.us - replyUs) / 1000.0;
+            commandUs = s.us;
+            replyUs = -1;
+        }
+        else if (s.reply && commandUs >= 0 && replyUs < 0)
+        {
+            replyUs = s.us + 1000 * sim.Config().frameDelayMs;
+            run.deviceMs += (replyUs - commandUs) / 1000.0;
+            lastUs = replyUs;
         }
     }
-    run.wallMs = (first >= 0 && last >= first) ? double(last - first) : 0;
+    if (firstUs >= 0 && lastUs > firstUs)
+        run.wallMs = (lastUs - firstUs) / 1000.0;
     return run;
 }
 } // namespace
@@ -77,6 +112,16 @@ int main(int argc, char** argv)
     config.frameDelayMs = 1;
     CLimiterSimulator sim(config);
     sim.SetTraceEnabled(true);
+    sim.SetTraceCallback(
+        [](const CSimTraceEntry& e)
+        {
+            stamp_t s;
+            s.command = e.direction == CSimTraceEntry::In;
+            s.reply = e.direction == CSimTraceEntry::Out && e.Code() < 0xE0;
+            s.us = NowUs();
+            std::lock_guard<std::mutex> lock(g_Mutex);
+            g_Stamps.push_back(s);
+        });
     std::string error;
     if (!sim.Start(QFile::encodeName(root.path()).toStdString(), &error))
     {
@@ -108,6 +153,8 @@ int main(int argc, char** argv)
     std::printf("  wall time:             %.1f ms\n", median.wallMs);
     std::printf("  pure wire time:        %.1f ms (2 ms per transaction)\n", wireMs);
     std::printf("  wall / wire:           %.3f (target at most 1.05)\n", wireMs > 0 ? median.wallMs / wireMs : 0.0);
+    std::printf("  of it in the device:   %.1f ms (command in to reply out, its frame included)\n", median.deviceMs);
+    std::printf("  of it in the window:   %.1f ms (reply out to the next command)\n", median.hostMs);
     std::printf("  window blocked:        %.1f ms (fastest %.1f, slowest %.1f)\n", median.blockedMs,
                 runs.front().blockedMs, runs.back().blockedMs);
     sim.Stop();
