@@ -53,6 +53,12 @@ CServicePage::CServicePage(CPageHost& Host, QWidget* pParent) : CConfigurationPa
     // the event loop instead of once per sample.
     if (QwtPlotCanvas* pCanvas = qobject_cast<QwtPlotCanvas*>(m_ui->widgetPlot->canvas()))
         pCanvas->setPaintAttribute(QwtPlotCanvas::ImmediatePaint, false);
+    // The values change twenty times a second; a column that followed their
+    // width would lay out the page, and resize the plot, again and again.
+    const int width = m_ui->label_TIMESLOT_REDUCTION_DB->fontMetrics().horizontalAdvance(QStringLiteral("-32768"));
+    for (QLabel* pLabel : m_pLevelLabels)
+        pLabel->setMinimumWidth(width);
+    m_ui->label_ZELVO_MIC_DETECT_ADC->setMinimumWidth(width);
     // A service session can run for hours; the log keeps its newest lines.
     m_ui->plainTextEditDEBUG->setMaximumBlockCount(MeasurementLogLines);
 }

@@ -80,16 +80,20 @@ template <typename Condition> bool WaitFor(Condition condition, int ms)
     return true;
 }
 
+// Counts paint events (and resizes) of the watched widget.
 class CPaintCounter : public QObject
 {
 public:
     int m_nPaints = 0;
+    int m_nResizes = 0;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
         if (pEvent->type() == QEvent::Paint)
             ++m_nPaints;
+        if (pEvent->type() == QEvent::Resize)
+            ++m_nResizes;
         return QObject::eventFilter(pWatched, pEvent);
     }
 };
@@ -158,12 +162,14 @@ void DispatchThroughput()
     CLimiterPlot* pPlot = pWindow->findChild<CLimiterPlot*>(QStringLiteral("widgetPlot"));
     CPaintCounter paints;
     pPlot->canvas()->installEventFilter(&paints);
+    std::printf("  mix: %zu events a second of service mode\n", ServiceModeSecond().size());
     const std::vector<ev_event_t> second = ServiceModeSecond();
     CAppDataHandler* pHandler = &pWindow->Handler();
 
-    // Direct calls, the event loop run after every 20 events (one report).
+    // The dispatch alone: direct calls, the event loop run once at the end
+    // (labels and plot history are updated, the canvas painted once).
     {
-        const int seconds = 20;
+        const int seconds = 200;
         const qint64 cpu0 = ThreadCpuNs();
         QElapsedTimer t;
         t.start();
@@ -173,16 +179,14 @@ void DispatchThroughput()
             for (const ev_event_t& e : second)
             {
                 pWindow->slot_pAsyncEvent(pHandler, e);
-                if (++n % 20 == 0)
-                    QCoreApplication::processEvents();
+                ++n;
             }
         }
         QCoreApplication::processEvents();
         const double wall = t.nsecsElapsed() / 1e9;
         const double cpu = (ThreadCpuNs() - cpu0) / 1e9;
-        std::printf("  direct:        %zu events in %.3f s (CPU %.3f s): %.0f events/s wall, %.0f events/s CPU, "
-                    "%d canvas paints for %d samples\n",
-                    n, wall, cpu, n / wall, n / cpu, paints.m_nPaints, seconds * 20);
+        std::printf("  dispatch alone: %zu events in %.3f s (CPU %.3f s): %.0f events/s wall, %.0f events/s CPU\n", n,
+                    wall, cpu, n / wall, n / cpu);
     }
 
     // Through the receive path: a reader thread hands reports to handlePipeData.
@@ -190,7 +194,7 @@ void DispatchThroughput()
         pWindow->Handler().ConnectSignals(pWindow, &MainWindow::slot_DataAvailable, &MainWindow::slot_pAsyncEvent,
                                           &MainWindow::slot_pAsyncDebug, true);
         std::vector<CUsbHidReport> reports;
-        const int seconds = 20;
+        const int seconds = 200;
         for (int s = 0; s < seconds; ++s)
         {
             for (size_t i = 0; i < second.size(); i += 20)
@@ -237,11 +241,16 @@ void DispatchThroughput()
         const double wall = t.nsecsElapsed() / 1e9;
         const double cpu = (ThreadCpuNs() - cpu0) / 1e9;
         reader.join();
-        std::printf("  receive path:  %zu events in %.3f s (GUI thread CPU %.3f s): %.0f events/s wall, "
+        std::printf("  receive path:   %zu events in %.3f s (GUI thread CPU %.3f s): %.0f events/s wall, "
                     "%d canvas paints for %d samples\n",
                     events, wall, cpu, events / wall, paints.m_nPaints, seconds * 20);
-        std::printf("  full-speed limiter: %.0f events/s; target %.0f events/s (5x): %s\n", LimiterEventsPerSecond,
-                    5 * LimiterEventsPerSecond, events / wall >= 5 * LimiterEventsPerSecond ? "met" : "MISSED");
+        // The GUI thread's CPU time is its capacity; the wall time also holds
+        // the reader thread and whatever else runs on the machine.
+        std::printf("  full-speed limiter: %.0f events/s; target %.0f events/s (5x): %s by the GUI thread's CPU "
+                    "(%.0f events/s), %s by wall time\n",
+                    LimiterEventsPerSecond, 5 * LimiterEventsPerSecond,
+                    events / cpu >= 5 * LimiterEventsPerSecond ? "met" : "MISSED", events / cpu,
+                    events / wall >= 5 * LimiterEventsPerSecond ? "met" : "missed");
         pWindow->Handler().DisconnectSignals();
     }
     delete pWindow;
@@ -288,6 +297,7 @@ void PlotSampleCost()
     };
     print("wall", wallNs);
     print("CPU", cpuNs);
+    std::printf("  canvas resized %d times in %d samples\n", paints.m_nResizes, rounds + 61);
     delete pWindow;
 }
 
