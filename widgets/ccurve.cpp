@@ -25,5 +25,10 @@ void CCurve::drawLines(QPainter* pPainter, const QwtScaleMap& XMap, const QwtSca
         m_Lines[i - nFrom - 1] = QLineF(Previous, Mapped);
         Previous = Mapped;
     }
+    // Square caps would overlap where two segments meet and blend the
+    // translucent pen twice there: a dark dot at every sample.
+    QPen Pen = pPainter->pen();
+    Pen.setCapStyle(Qt::FlatCap);
+    pPainter->setPen(Pen);
     pPainter->drawLines(m_Lines);
 }

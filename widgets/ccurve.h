@@ -8,11 +8,10 @@
 // One curve of the level plot; a type of its own so the plot's items can be
 // told apart from Qwt's.
 //
-// Its lines are stroked as separate segments in one call: a wide, antialiased,
-// translucent polyline costs Qt's stroker its joins, and on the level plot
-// that doubled the cost of every redraw. The segments keep the pen's square
-// caps, which close the gaps where they meet, and are filled as one path, so
-// overlapping ends are not blended twice.
+// Its lines are drawn as separate segments with flat caps: a wide,
+// antialiased, translucent polyline costs Qt's stroker its joins, and on the
+// level plot that nearly doubled the cost of every redraw. The curves look the
+// same at the plot's pen width of 3; the ends lie on the canvas border.
 class CCurve : public QwtPlotCurve
 {
 public:
