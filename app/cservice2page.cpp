@@ -3,7 +3,8 @@
 #include "cpagehost.h"
 #include "ui_service2page.h"
 
-CService2Page::CService2Page(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CService2Page)
+CService2Page::CService2Page(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CService2Page)
 {
     m_ui->setupUi(this);
 }
@@ -17,8 +18,8 @@ void CService2Page::Retranslate()
 
 QVector<uint8_t> CService2Page::EventCodes() const
 {
-    return {EV_AI_INVERTED_LINES_DETECTOR, EV_MIC_MICDETECTOR,          EV_MIC_MICTYPE,
-            EV_CLK_DST_PERIOD_START,       EV_CLK_DST_PERIOD_END,       EV_CLK_SUMMERTIME,
+    return {EV_AI_INVERTED_LINES_DETECTOR, EV_MIC_MICDETECTOR,    EV_MIC_MICTYPE,
+            EV_CLK_DST_PERIOD_START,       EV_CLK_DST_PERIOD_END, EV_CLK_SUMMERTIME,
             EV_CLK_DST_PERIOD_TRANSITION};
 }
 
@@ -43,8 +44,8 @@ QString CService2Page::EventLine(const ev_event_t& Event)
     case EV_MIC_MICTYPE:
         return QString::asprintf("EV_MIC_MICTYPE\tdata:%u (0x%04X)", data, data);
     case EV_CLK_DST_PERIOD_START:
-        return QString::asprintf("EV_CLK_DST_PERIOD_START\tdata:%u (0x%04X) %d-%d", data, data, Event.DataLow(),
-                                 Event.DataHigh());
+        return QString::asprintf("EV_CLK_DST_PERIOD_START\tdata:%u (0x%04X) %d-%d", data, data,
+                                 Event.DataLow(), Event.DataHigh());
     case EV_CLK_DST_PERIOD_END:
         return QString::asprintf("EV_CLK_DST_PERIOD_END\tdata:%u (0x%04X) %d-%d", data, data, Event.DataLow(),
                                  Event.DataHigh());

@@ -38,14 +38,15 @@ const uint8_t LedTestTimeslotValue = 0xE0;
 const uint8_t LedTestStatusValue = 0xFF;
 } // namespace
 
-CServicePage::CServicePage(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CServicePage)
+CServicePage::CServicePage(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CServicePage)
 {
     m_ui->setupUi(this);
     m_pLevelLabels = {
-        m_ui->label_TIMESLOT_REDUCTION_DB, m_ui->label_THRESHOLD_DB,    m_ui->label_OUTPUTLEVEL_DB,
-        m_ui->label_EXTERNALATTENUATION_DB, m_ui->label_LEFT_PEAK,      m_ui->label_RIGHT_PEAK,
-        m_ui->label_AVERAGE_PEAK_DB,       m_ui->label_FAST_PEAK_DB,    m_ui->label_OVERSHOOT_DB,
-        m_ui->label_REDUCTION_DB,          m_ui->label_TOTALREDUCTION_DB, m_ui->label_MIC_AVERAGE_PEAK,
+        m_ui->label_TIMESLOT_REDUCTION_DB,  m_ui->label_THRESHOLD_DB,      m_ui->label_OUTPUTLEVEL_DB,
+        m_ui->label_EXTERNALATTENUATION_DB, m_ui->label_LEFT_PEAK,         m_ui->label_RIGHT_PEAK,
+        m_ui->label_AVERAGE_PEAK_DB,        m_ui->label_FAST_PEAK_DB,      m_ui->label_OVERSHOOT_DB,
+        m_ui->label_REDUCTION_DB,           m_ui->label_TOTALREDUCTION_DB, m_ui->label_MIC_AVERAGE_PEAK,
     };
     // A limiter may send its level stream faster than it can be drawn, and
     // the window catches up after every blocking command: each sample still
@@ -55,7 +56,8 @@ CServicePage::CServicePage(CPageHost& Host, QWidget* pParent) : CConfigurationPa
         pCanvas->setPaintAttribute(QwtPlotCanvas::ImmediatePaint, false);
     // The values change twenty times a second; a column that followed their
     // width would lay out the page, and resize the plot, again and again.
-    const int width = m_ui->label_TIMESLOT_REDUCTION_DB->fontMetrics().horizontalAdvance(QStringLiteral("-32768"));
+    const int width =
+        m_ui->label_TIMESLOT_REDUCTION_DB->fontMetrics().horizontalAdvance(QStringLiteral("-32768"));
     for (QLabel* pLabel : m_pLevelLabels)
         pLabel->setMinimumWidth(width);
     m_ui->label_ZELVO_MIC_DETECT_ADC->setMinimumWidth(width);
@@ -154,7 +156,8 @@ void CServicePage::ShowLevel(const ev_event_t& Event)
     case EV_DBG_RIGHT_PEAK_DB:
         if (!m_strMarker.isEmpty())
         {
-            m_ui->plainTextEditDEBUG->appendPlainText(m_strMarker + QLatin1Char(' ') + QString::number(Event.data));
+            m_ui->plainTextEditDEBUG->appendPlainText(m_strMarker + QLatin1Char(' ') +
+                                                      QString::number(Event.data));
             m_strMarker.clear();
         }
         break;

@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <qwt_scale_map.h>
 
-CCurve::CCurve(const QString& Title) : QwtPlotCurve(Title)
-{
-}
+CCurve::CCurve(const QString& Title) : QwtPlotCurve(Title) {}
 
 CCurve::~CCurve() = default;
 

@@ -19,8 +19,8 @@ public:
     ~CCurve() override;
 
 protected:
-    void drawLines(QPainter* pPainter, const QwtScaleMap& XMap, const QwtScaleMap& YMap, const QRectF& CanvasRect,
-                   int nFrom, int nTo) const override;
+    void drawLines(QPainter* pPainter, const QwtScaleMap& XMap, const QwtScaleMap& YMap,
+                   const QRectF& CanvasRect, int nFrom, int nTo) const override;
 
 private:
     mutable QVector<QLineF> m_Lines; // reused from redraw to redraw

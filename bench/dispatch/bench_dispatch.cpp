@@ -139,14 +139,10 @@ std::vector<ev_event_t> ServiceModeSecond()
     return events;
 }
 
-struct Sizes
-{
-    int width, height;
-};
-
 MainWindow* CreateServiceWindow()
 {
-    CAppOptions options = CAppOptions::FromArguments({QStringLiteral("limiterconfig"), QStringLiteral("-debug")});
+    CAppOptions options =
+        CAppOptions::FromArguments({QStringLiteral("limiterconfig"), QStringLiteral("-debug")});
     MainWindow* pWindow = new MainWindow(options);
     pWindow->showNormal();
     pWindow->resize(1920, 1080);
@@ -185,14 +181,15 @@ void DispatchThroughput()
         QCoreApplication::processEvents();
         const double wall = t.nsecsElapsed() / 1e9;
         const double cpu = (ThreadCpuNs() - cpu0) / 1e9;
-        std::printf("  dispatch alone: %zu events in %.3f s (CPU %.3f s): %.0f events/s wall, %.0f events/s CPU\n", n,
-                    wall, cpu, n / wall, n / cpu);
+        std::printf(
+            "  dispatch alone: %zu events in %.3f s (CPU %.3f s): %.0f events/s wall, %.0f events/s CPU\n", n,
+            wall, cpu, n / wall, n / cpu);
     }
 
     // Through the receive path: a reader thread hands reports to handlePipeData.
     {
-        pWindow->Handler().ConnectSignals(pWindow, &MainWindow::slot_DataAvailable, &MainWindow::slot_pAsyncEvent,
-                                          &MainWindow::slot_pAsyncDebug, true);
+        pWindow->Handler().ConnectSignals(pWindow, &MainWindow::slot_DataAvailable,
+                                          &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug, true);
         std::vector<CUsbHidReport> reports;
         const int seconds = 200;
         for (int s = 0; s < seconds; ++s)
@@ -246,11 +243,12 @@ void DispatchThroughput()
                     events, wall, cpu, events / wall, paints.m_nPaints, seconds * 20);
         // The GUI thread's CPU time is its capacity; the wall time also holds
         // the reader thread and whatever else runs on the machine.
-        std::printf("  full-speed limiter: %.0f events/s; target %.0f events/s (5x): %s by the GUI thread's CPU "
-                    "(%.0f events/s), %s by wall time\n",
-                    LimiterEventsPerSecond, 5 * LimiterEventsPerSecond,
-                    events / cpu >= 5 * LimiterEventsPerSecond ? "met" : "MISSED", events / cpu,
-                    events / wall >= 5 * LimiterEventsPerSecond ? "met" : "missed");
+        std::printf(
+            "  full-speed limiter: %.0f events/s; target %.0f events/s (5x): %s by the GUI thread's CPU "
+            "(%.0f events/s), %s by wall time\n",
+            LimiterEventsPerSecond, 5 * LimiterEventsPerSecond,
+            events / cpu >= 5 * LimiterEventsPerSecond ? "met" : "MISSED", events / cpu,
+            events / wall >= 5 * LimiterEventsPerSecond ? "met" : "missed");
         pWindow->Handler().DisconnectSignals();
     }
     delete pWindow;
@@ -260,8 +258,8 @@ void PlotSampleCost()
 {
     MainWindow* pWindow = CreateServiceWindow();
     CLimiterPlot* pPlot = pWindow->findChild<CLimiterPlot*>(QStringLiteral("widgetPlot"));
-    std::printf("Plot sample on the DEBUG page (plot %dx%d, canvas %dx%d):\n", pPlot->width(), pPlot->height(),
-                pPlot->canvas()->width(), pPlot->canvas()->height());
+    std::printf("Plot sample on the DEBUG page (plot %dx%d, canvas %dx%d):\n", pPlot->width(),
+                pPlot->height(), pPlot->canvas()->width(), pPlot->canvas()->height());
     CPaintCounter paints;
     pPlot->canvas()->installEventFilter(&paints);
     CAppDataHandler* pHandler = &pWindow->Handler();
@@ -292,8 +290,8 @@ void PlotSampleCost()
     {
         std::sort(ns.begin(), ns.end());
         auto at = [&](double q) { return ns[size_t(q * double(ns.size() - 1))] / 1e6; };
-        std::printf("  %-10s n=%zu  median %.3f ms  p90 %.3f ms  p99 %.3f ms  min %.3f ms  (target < 2 ms)\n", what,
-                    ns.size(), at(0.5), at(0.9), at(0.99), at(0.0));
+        std::printf("  %-10s n=%zu  median %.3f ms  p90 %.3f ms  p99 %.3f ms  min %.3f ms  (target < 2 ms)\n",
+                    what, ns.size(), at(0.5), at(0.9), at(0.99), at(0.0));
     };
     print("wall", wallNs);
     print("CPU", cpuNs);
@@ -306,7 +304,8 @@ void CpuShare(bool bDebug, int seconds)
     QTemporaryDir root;
     QProcess sim;
     sim.setProgram(QStringLiteral(LIMITERSIM_PATH));
-    sim.setArguments({QStringLiteral("--root"), root.path(), QStringLiteral("--model"), QStringLiteral("VRK3TS")});
+    sim.setArguments(
+        {QStringLiteral("--root"), root.path(), QStringLiteral("--model"), QStringLiteral("VRK3TS")});
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sim.start();
     if (!sim.waitForStarted(5000))
@@ -327,13 +326,12 @@ void CpuShare(bool bDebug, int seconds)
     const bool connected = WaitFor([&]() { return pWindow->IsConnected(); }, 20000);
     if (!connected || (bDebug && !WaitFor([&]() { return pPlot->SampleCount() >= 61; }, 20000)))
     {
-        std::printf("  %s: the window did not connect to the simulator\n", bDebug ? "service mode" : "normal mode");
+        std::printf("  %s: the window did not connect to the simulator\n",
+                    bDebug ? "service mode" : "normal mode");
     }
     else
     {
         RunEventLoop(1000);
-        const int samples0 = pPlot->SampleCount() >= 61 ? 0 : pPlot->SampleCount();
-        Q_UNUSED(samples0);
         CPaintCounter paints;
         pPlot->canvas()->installEventFilter(&paints);
         const qint64 cpu0 = ProcessCpuNs();
@@ -342,9 +340,10 @@ void CpuShare(bool bDebug, int seconds)
         RunEventLoop(seconds * 1000);
         const double wall = t.nsecsElapsed() / 1e9;
         const double cpu = (ProcessCpuNs() - cpu0) / 1e9;
-        std::printf("  %-13s CPU %.3f s over %.1f s wall: %.2f %% of one core (target < %s), %d plot paints\n",
-                    bDebug ? "service mode:" : "normal mode:", cpu, wall, 100.0 * cpu / wall, bDebug ? "5 %" : "1 %",
-                    paints.m_nPaints);
+        std::printf(
+            "  %-13s CPU %.3f s over %.1f s wall: %.2f %% of one core (target < %s), %d plot paints\n",
+            bDebug ? "service mode:" : "normal mode:", cpu, wall, 100.0 * cpu / wall, bDebug ? "5 %" : "1 %",
+            paints.m_nPaints);
     }
     delete pWindow;
     sim.terminate();

@@ -71,9 +71,10 @@ std::map<uint8_t, uint16_t> LastEvents(const CLimiterSimulator& sim)
 }
 
 const char* const LevelLabels[] = {
-    "label_TIMESLOT_REDUCTION_DB", "label_THRESHOLD_DB",    "label_OUTPUTLEVEL_DB",   "label_EXTERNALATTENUATION_DB",
-    "label_LEFT_PEAK",             "label_RIGHT_PEAK",      "label_AVERAGE_PEAK_DB",  "label_FAST_PEAK_DB",
-    "label_OVERSHOOT_DB",          "label_REDUCTION_DB",    "label_TOTALREDUCTION_DB", "label_MIC_AVERAGE_PEAK",
+    "label_TIMESLOT_REDUCTION_DB",  "label_THRESHOLD_DB",      "label_OUTPUTLEVEL_DB",
+    "label_EXTERNALATTENUATION_DB", "label_LEFT_PEAK",         "label_RIGHT_PEAK",
+    "label_AVERAGE_PEAK_DB",        "label_FAST_PEAK_DB",      "label_OVERSHOOT_DB",
+    "label_REDUCTION_DB",           "label_TOTALREDUCTION_DB", "label_MIC_AVERAGE_PEAK",
 };
 
 QStringList ListLines(CAppFixture& f)
@@ -204,8 +205,9 @@ void TestServicePages::levelStreamReachesWidgets()
                 return false;
             }
         }
-        const QString mic = last.count(EV_MIC_MICDETECTOR) ? QString::number(int16_t(last.at(EV_MIC_MICDETECTOR)))
-                                                          : QStringLiteral("(none)");
+        const QString mic = last.count(EV_MIC_MICDETECTOR)
+                                ? QString::number(int16_t(last.at(EV_MIC_MICDETECTOR)))
+                                : QStringLiteral("(none)");
         if (f.Find<QLabel>("label_ZELVO_MIC_DETECT_ADC")->text() != mic)
         {
             *pWhy = QStringLiteral("mic reading differs from %1").arg(mic);
@@ -234,11 +236,11 @@ void TestServicePages::levelStreamReachesWidgets()
         for (const auto& e : SentEvents(*f.Simulator()))
         {
             if (e.first == EV_CLK_DST_PERIOD_START)
-                expected << QString::asprintf("EV_CLK_DST_PERIOD_START\tdata:%d (0x%04X) %d-%d", e.second, e.second,
-                                              e.second & 0xFF, e.second >> 8);
+                expected << QString::asprintf("EV_CLK_DST_PERIOD_START\tdata:%d (0x%04X) %d-%d", e.second,
+                                              e.second, e.second & 0xFF, e.second >> 8);
             if (e.first == EV_CLK_DST_PERIOD_END)
-                expected << QString::asprintf("EV_CLK_DST_PERIOD_END\tdata:%d (0x%04X) %d-%d", e.second, e.second,
-                                              e.second & 0xFF, e.second >> 8);
+                expected << QString::asprintf("EV_CLK_DST_PERIOD_END\tdata:%d (0x%04X) %d-%d", e.second,
+                                              e.second, e.second & 0xFF, e.second >> 8);
             if (e.first == EV_CLK_SUMMERTIME)
                 expected << QString::asprintf("EV_CLK_SUMMERTIME\tdata:%d (0x%04X)", e.second, e.second);
         }
@@ -342,16 +344,16 @@ void TestServicePages::measurementLog_data()
     QTest::addColumn<Events>("events");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("marked right peak") << Events{{228, 3333}, {229, 10}} << QStringList{"3 10"};
-    QTest::newRow("second right peak is not marked") << Events{{228, 3333}, {229, 10}, {229, 11}}
-                                                     << QStringList{"3 10"};
+    QTest::newRow("second right peak is not marked")
+        << Events{{228, 3333}, {229, 10}, {229, 11}} << QStringList{"3 10"};
     QTest::newRow("unmarked right peak") << Events{{229, 10}} << QStringList{};
-    QTest::newRow("zero marks with 0, data unsigned") << Events{{228, 0}, {229, uint16_t(-5)}}
-                                                      << QStringList{"0 65531"};
+    QTest::newRow("zero marks with 0, data unsigned")
+        << Events{{228, 0}, {229, uint16_t(-5)}} << QStringList{"0 65531"};
     QTest::newRow("left peak not a multiple of 1111") << Events{{228, 3334}, {229, 10}} << QStringList{};
-    QTest::newRow("a new left peak takes the mark away") << Events{{228, 2222}, {228, 100}, {229, 10}}
-                                                         << QStringList{};
-    QTest::newRow("unsigned multiple") << Events{{228, 55550}, {229, 7}, {228, 1111}, {229, 8}}
-                                       << QStringList{"50 7", "1 8"};
+    QTest::newRow("a new left peak takes the mark away")
+        << Events{{228, 2222}, {228, 100}, {229, 10}} << QStringList{};
+    QTest::newRow("unsigned multiple")
+        << Events{{228, 55550}, {229, 7}, {228, 1111}, {229, 8}} << QStringList{"50 7", "1 8"};
 }
 
 void TestServicePages::measurementLog()
@@ -381,16 +383,19 @@ void TestServicePages::eventList_data()
     QTest::newRow("71") << uint8_t(71) << uint16_t(0)
                         << QStringLiteral("EV_CLK_DST_PERIOD_TRANSITION\tdata:0 (0x0000)");
     QTest::newRow("65 begins") << uint8_t(65) << uint16_t(1234)
-                               << QStringLiteral("EV_AI_INVERTED_LINES_DETECTOR\tdata:1234 (0x04D2) (enough signal, "
-                                                 "test will begin shortly...)");
-    QTest::newRow("65 no signal") << uint8_t(65) << uint16_t(4321)
-                                  << QStringLiteral(
-                                         "EV_AI_INVERTED_LINES_DETECTOR\tdata:4321 (0x10E1) (not enough signal to test!)");
-    QTest::newRow("65 change") << uint8_t(65) << uint16_t(0x8001)
-                               << QStringLiteral("EV_AI_INVERTED_LINES_DETECTOR\tdata:32769 (0x8001) (change detected!!)");
+                               << QStringLiteral(
+                                      "EV_AI_INVERTED_LINES_DETECTOR\tdata:1234 (0x04D2) (enough signal, "
+                                      "test will begin shortly...)");
+    QTest::newRow("65 no signal")
+        << uint8_t(65) << uint16_t(4321)
+        << QStringLiteral("EV_AI_INVERTED_LINES_DETECTOR\tdata:4321 (0x10E1) (not enough signal to test!)");
+    QTest::newRow("65 change")
+        << uint8_t(65) << uint16_t(0x8001)
+        << QStringLiteral("EV_AI_INVERTED_LINES_DETECTOR\tdata:32769 (0x8001) (change detected!!)");
     QTest::newRow("65 result") << uint8_t(65) << uint16_t(1)
                                << QStringLiteral("EV_AI_INVERTED_LINES_DETECTOR\tdata:1 (0x0001)");
-    QTest::newRow("66") << uint8_t(66) << uint16_t(0xFFFB) << QStringLiteral("EV_MIC_MICDETECTOR\tdata:65531 (0xFFFB)");
+    QTest::newRow("66") << uint8_t(66) << uint16_t(0xFFFB)
+                        << QStringLiteral("EV_MIC_MICDETECTOR\tdata:65531 (0xFFFB)");
     QTest::newRow("67") << uint8_t(67) << uint16_t(2) << QStringLiteral("EV_MIC_MICTYPE\tdata:2 (0x0002)");
 }
 
@@ -413,7 +418,8 @@ void TestServicePages::eventListNeedsServiceMode()
     CAppFixture f;
     QVERIFY(StartQuiet(f, {QStringLiteral("limiterconfig")}));
     QVERIFY(f.Find<QWidget>("toolButtonTabDEBUG")->isHidden());
-    QVERIFY(InjectAndSync(f, {{68, 0x0A1B}, {70, 1}, {65, 1234}, {67, 2}, {EV_DBG_THRESHOLD_DB, uint16_t(-95)}}));
+    QVERIFY(
+        InjectAndSync(f, {{68, 0x0A1B}, {70, 1}, {65, 1234}, {67, 2}, {EV_DBG_THRESHOLD_DB, uint16_t(-95)}}));
     QVERIFY(ListLines(f).isEmpty());
     // The level view is fed all the same.
     QCOMPARE(f.Find<QLabel>("label_THRESHOLD_DB")->text(), QStringLiteral("-95"));
@@ -442,8 +448,8 @@ void TestServicePages::invertedLinesIndicator()
     {
         uint16_t data;
         bool shown;
-    } steps[] = {{1, true}, {1234, true}, {4321, true}, {2, true}, {0x8000, false}, {0x8001, true},
-                 {0, false}, {2, false},  {1234, false}, {0x8003, true}};
+    } steps[] = {{1, true},      {1234, true}, {4321, true}, {2, true},     {0x8000, false},
+                 {0x8001, true}, {0, false},   {2, false},   {1234, false}, {0x8003, true}};
     for (const auto& step : steps)
     {
         QVERIFY(InjectAndSync(f, {{EV_AI_INVERTED_LINES_DETECTOR, step.data}}));
@@ -562,8 +568,8 @@ void TestServicePages::pilotToneGain()
     f.Simulator()->ClearTrace();
     box->setValue(-12.25);
     box->setValue(-0.5);
-    QCOMPARE(Commands(f, CmdSetSetting), (std::vector<Bytes>{{CmdSetSetting, 10, 2, 0x85, 0xFF},
-                                                            {CmdSetSetting, 10, 2, 0xFB, 0xFF}}));
+    QCOMPARE(Commands(f, CmdSetSetting),
+             (std::vector<Bytes>{{CmdSetSetting, 10, 2, 0x85, 0xFF}, {CmdSetSetting, 10, 2, 0xFB, 0xFF}}));
     QCOMPARE(f.StatusText(), QStringLiteral("Pilot gain setting programmed succesfully."));
     QCOMPARE(f.StatusStyle(), QString());
     QCOMPARE(w->Settings().At(SETTING_PILOT_TONE_GAIN)->SignedValue(), int16_t(-5));
