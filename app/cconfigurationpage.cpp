@@ -38,6 +38,11 @@ void CConfigurationPage::HandleServiceReport(const CAppReplyReport& Report)
     Q_UNUSED(Report);
 }
 
+void CConfigurationPage::SettingStored(int Index)
+{
+    Q_UNUSED(Index);
+}
+
 void CConfigurationPage::ClearOnDisconnect() {}
 
 void CConfigurationPage::ClockTick() {}

@@ -61,6 +61,8 @@ public:
     virtual QVector<uint8_t> EventCodes() const { return {}; }
     virtual void HandleEvent(const ev_event_t& Event);
     virtual void HandleServiceReport(const CAppReplyReport& Report);
+    // Another page wrote the settings entry Index to the limiter live.
+    virtual void SettingStored(int Index);
 
     // The limiter went quiet or away.
     virtual void ClearOnDisconnect();

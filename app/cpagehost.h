@@ -41,6 +41,9 @@ public:
     // A failure that the user sees in the normal style.
     virtual void ReportNeutral(const QString& Text) = 0;
 
+    // A page wrote one settings entry live; every page hears of it (SettingStored).
+    virtual void NotifySettingStored(int Index) = 0;
+
     // Counts connection attempts: a page that waited for the user compares it
     // to learn whether the limiter it asked about is still the connected one.
     virtual quint64 ConnectionSerial() const = 0;

@@ -1,11 +1,68 @@
 #include "cservicepage.h"
 
+#include "cappdatahandler.h"
+#include "clevelconversion.h"
+#include "climitermodel.h"
 #include "cpagehost.h"
+#include "csettinglist.h"
+#include "csysteminfo.h"
 #include "ui_servicepage.h"
 
-CServicePage::CServicePage(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CServicePage)
+#include <QSignalBlocker>
+#include <QtDebug>
+
+#include <qwt_plot_canvas.h>
+
+namespace
+{
+// Entry of the plot sample that each service level fills, by code - FirstLevelCode; -1 none.
+constexpr int PlotIndex[CServicePage::LevelCount] = {
+    -1, // 224 timeslot reduction
+    0,  // 225 threshold
+    -1, // 226 output level
+    -1, // 227 external attenuation
+    1,  // 228 left peak
+    2,  // 229 right peak
+    4,  // 230 average peak
+    3,  // 231 fast peak
+    -1, // 232 overshoot
+    5,  // 233 reduction
+    6,  // 234 total reduction
+    7,  // 235 mic average peak
+};
+
+// A left-peak value that is a whole multiple of this marks the next right peak.
+constexpr uint16_t MeasurementMark = 1111;
+
+const uint8_t LedTestTimeslotValue = 0xE0;
+const uint8_t LedTestStatusValue = 0xFF;
+} // namespace
+
+CServicePage::CServicePage(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CServicePage)
 {
     m_ui->setupUi(this);
+    m_pLevelLabels = {
+        m_ui->label_TIMESLOT_REDUCTION_DB,  m_ui->label_THRESHOLD_DB,      m_ui->label_OUTPUTLEVEL_DB,
+        m_ui->label_EXTERNALATTENUATION_DB, m_ui->label_LEFT_PEAK,         m_ui->label_RIGHT_PEAK,
+        m_ui->label_AVERAGE_PEAK_DB,        m_ui->label_FAST_PEAK_DB,      m_ui->label_OVERSHOOT_DB,
+        m_ui->label_REDUCTION_DB,           m_ui->label_TOTALREDUCTION_DB, m_ui->label_MIC_AVERAGE_PEAK,
+    };
+    // A limiter may send its level stream faster than it can be drawn, and
+    // the window catches up after every blocking command: each sample still
+    // enters the history at once, but the canvas is painted once per pass of
+    // the event loop instead of once per sample.
+    if (QwtPlotCanvas* pCanvas = qobject_cast<QwtPlotCanvas*>(m_ui->widgetPlot->canvas()))
+        pCanvas->setPaintAttribute(QwtPlotCanvas::ImmediatePaint, false);
+    // The values change twenty times a second; a column that followed their
+    // width would lay out the page, and resize the plot, again and again.
+    const int width =
+        m_ui->label_TIMESLOT_REDUCTION_DB->fontMetrics().horizontalAdvance(QStringLiteral("-32768"));
+    for (QLabel* pLabel : m_pLevelLabels)
+        pLabel->setMinimumWidth(width);
+    m_ui->label_ZELVO_MIC_DETECT_ADC->setMinimumWidth(width);
+    // A service session can run for hours; the log keeps its newest lines.
+    m_ui->plainTextEditDEBUG->setMaximumBlockCount(MeasurementLogLines);
 }
 
 CServicePage::~CServicePage() {}
@@ -15,13 +72,159 @@ void CServicePage::Retranslate()
     m_ui->retranslateUi(this);
 }
 
+CLimiterPlot* CServicePage::Plot() const
+{
+    return m_ui->widgetPlot;
+}
+
+bool CServicePage::IsPaused() const
+{
+    return m_ui->pushButtonPause->isChecked();
+}
+
+void CServicePage::ConfigureForModel(const CSystemInfo& Info)
+{
+    if (CLimiterModel::ConfigurationOf(Info.Model()) == CLimiterModel::ConfigLock)
+        m_ui->widgetPlot->SetLockScale();
+    else
+        m_ui->widgetPlot->SetLimiterScale();
+    m_ui->widgetPlot->replot();
+}
+
+bool CServicePage::Retrieve()
+{
+    ShowPilotToneGain();
+    return true;
+}
+
+void CServicePage::ShowPilotToneGain()
+{
+    const setting_t* pEntry = Host().Settings().At(SETTING_PILOT_TONE_GAIN);
+    if (!pEntry || !pEntry->valid)
+        return;
+    QDoubleSpinBox* pBox = m_ui->doubleSpinBoxRovIvivPilotGain;
+    {
+        // A new range clamps the value the box still holds from another
+        // limiter; that value must not reach this one.
+        const QSignalBlocker blocker(pBox);
+        pBox->setRange(CLevelConversion::FromTenths(pEntry->Minimum()),
+                       CLevelConversion::FromTenths(pEntry->Maximum()));
+    }
+    pBox->setValue(CLevelConversion::FromTenths(pEntry->SignedValue()));
+}
+
 QVector<uint8_t> CServicePage::EventCodes() const
 {
-    return {EV_MIC_MICDETECTOR};
+    QVector<uint8_t> codes;
+    for (int code = FirstLevelCode; code <= LastLevelCode; ++code)
+        codes << static_cast<uint8_t>(code);
+    codes << EV_MIC_MICDETECTOR;
+    return codes;
 }
 
 void CServicePage::HandleEvent(const ev_event_t& Event)
 {
     if (Event.code == EV_MIC_MICDETECTOR)
+    {
         m_ui->label_ZELVO_MIC_DETECT_ADC->setText(QString::number(Event.SignedData()));
+        return;
+    }
+    if (Event.code >= FirstLevelCode && Event.code <= LastLevelCode)
+    {
+        // While paused the level view stands still; what arrives meanwhile is lost.
+        if (IsPaused())
+            return;
+        ShowLevel(Event);
+    }
+}
+
+void CServicePage::ShowLevel(const ev_event_t& Event)
+{
+    const int level = Event.code - FirstLevelCode;
+    m_pLevelLabels[static_cast<size_t>(level)]->setText(QString::number(Event.SignedData()));
+    const int plot = PlotIndex[level];
+    if (plot >= 0)
+        m_PlotSample[static_cast<size_t>(plot)] = CLevelConversion::FromTenths(Event.SignedData());
+
+    switch (Event.code)
+    {
+    case EV_DBG_LEFT_PEAK_DB:
+        m_strMarker.clear();
+        if (Event.data % MeasurementMark == 0)
+            m_strMarker = QString::number(Event.data / MeasurementMark);
+        break;
+    case EV_DBG_RIGHT_PEAK_DB:
+        if (!m_strMarker.isEmpty())
+        {
+            m_ui->plainTextEditDEBUG->appendPlainText(m_strMarker + QLatin1Char(' ') +
+                                                      QString::number(Event.data));
+            m_strMarker.clear();
+        }
+        break;
+    case EV_DBG_TOTALREDUCTION_DB:
+        m_ui->widgetPlot->AddSample(m_PlotSample);
+        break;
+    default:
+        break;
+    }
+}
+
+QString CServicePage::ServiceReportLine(const CAppReplyReport& Report)
+{
+    return QString::asprintf("cmd:0x%02X\trc:%d\tcnt:%d", Report.command(), Report.status(), Report.length());
+}
+
+void CServicePage::HandleServiceReport(const CAppReplyReport& Report)
+{
+    // Nothing of a service report is shown; support reads it in the log.
+    qInfo().noquote() << "Service report:" << ServiceReportLine(Report);
+}
+
+void CServicePage::on_spinBoxSetVolume_valueChanged(int nValue)
+{
+    if (!Host().IsConnected())
+        return;
+    CAppDataHandler& handler = Host().Handler();
+    if (!handler.SetVolume(static_cast<int16_t>(nValue)))
+    {
+        qInfo().noquote() << "Setting the volume to" << nValue << "failed:" << handler.LastError();
+        Host().ReportFailure(tr("Failed to set volume."));
+    }
+}
+
+void CServicePage::on_doubleSpinBoxRovIvivPilotGain_valueChanged(double dValue)
+{
+    if (!Host().IsConnected())
+        return;
+    CAppDataHandler& handler = Host().Handler();
+    const int16_t tenths = CLevelConversion::ToTenths16(dValue);
+    if (handler.SetSetting(Host().Settings(), SETTING_PILOT_TONE_GAIN, static_cast<uint16_t>(tenths)))
+    {
+        Host().ReportSuccess(tr("Pilot gain setting programmed succesfully."));
+        Host().NotifySettingStored(SETTING_PILOT_TONE_GAIN);
+    }
+    else
+    {
+        qInfo().noquote() << "Setting the pilot gain to" << tenths << "tenths failed:" << handler.LastError();
+        // Shown in the normal style.
+        Host().ReportNeutral(tr("Failed to set pilot gain setting."));
+    }
+}
+
+void CServicePage::on_pushButtonLedTest_clicked()
+{
+    if (!Host().IsConnected())
+        return;
+    CAppDataHandler& handler = Host().Handler();
+    // The second command goes out even when the first failed.
+    QStringList failed;
+    if (!handler.LedTestB0(LedTestTimeslotValue))
+        failed << QStringLiteral("0xB0: ") + handler.LastError();
+    if (!handler.LedTestB2(LedTestStatusValue))
+        failed << QStringLiteral("0xB2: ") + handler.LastError();
+    if (!failed.isEmpty())
+    {
+        qInfo().noquote() << "LED test failed:" << failed.join(QStringLiteral("; "));
+        Host().ReportFailure(tr("LED test failed."));
+    }
 }

@@ -211,6 +211,12 @@ void MainWindow::ReportNeutral(const QString& Text)
     ShowStatus(Text, QString());
 }
 
+void MainWindow::NotifySettingStored(int Index)
+{
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->SettingStored(Index);
+}
+
 void MainWindow::ShowStatus(const QString& Text, const QString& StyleSheet)
 {
     statusBar()->showMessage(Text);

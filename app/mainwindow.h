@@ -65,6 +65,7 @@ public:
     void ReportSuccess(const QString& Text) override;
     void ReportFailure(const QString& Text) override;
     void ReportNeutral(const QString& Text) override;
+    void NotifySettingStored(int Index) override;
     // Locks editing; the Unlock button gets the given enabled state.
     void Lock(bool EnableUnlockButton) override;
     bool Unlock(const QString& Installer, quint64 SerialAsked) override;
