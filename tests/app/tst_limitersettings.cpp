@@ -97,6 +97,12 @@ private:
     {
         f.Window()->Prompts().PrepareText(QStringLiteral("Tester"));
         f.Find<QPushButton>("pushButtonUnlock")->click();
+        // The simulator's New Year's night entry repeats every year across the
+        // year end, which the bypass editor refuses; a store would stop there.
+        QWidget* pBypass = f.Window()->findChild<QWidget*>(QStringLiteral("bypassWidget1"));
+        QCheckBox* pEnable = pBypass ? pBypass->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable")) : nullptr;
+        if (pEnable && pEnable->isChecked())
+            pEnable->click();
     }
     static CLimiterSettingsPage* Page(CAppFixture& f)
     {
