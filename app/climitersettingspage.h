@@ -11,11 +11,18 @@ class CLimiterSettingsPage;
 }
 
 class QDial;
+class QDoubleSpinBox;
+class QLabel;
+class QSpinBox;
 class QStyle;
 
 // The limiter's main settings: ranges, threshold and sound level with their
 // dials, switches, live-music and acquisition settings; also the computer's
 // clock with the clock synchronisation and the configuration-file buttons.
+//
+// The fields are filled from the window's document, the document from the
+// limiter's settings list; storing takes the fields into the document and
+// writes the document's values entry by entry.
 class CLimiterSettingsPage : public CConfigurationPage
 {
     Q_OBJECT
@@ -28,21 +35,73 @@ public:
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveSettings; }
-    bool Retrieve() override;
+    bool Retrieve() override { return RetrieveCurrentSettings(); }
     StoreStep StoreOrder() const override { return StoreSettings; }
+    bool Store() override { return StoreLimiterSettings(); }
+    QVector<uint8_t> EventCodes() const override;
+    void HandleEvent(const ev_event_t& Event) override;
     void ClockTick() override;
     void Retranslate() override;
 
     // Model configurations.
     void ConfigureForLimiter();
     void ConfigureForLock();
+    // Reads the settings list into the document and the fields (connection sequence).
+    bool RetrieveCurrentSettings();
+    // Writes the fields into the limiter's settings entries (store-all sequence).
+    bool StoreLimiterSettings();
+
+    // The document's main settings into the fields, through the fields' own
+    // setters (so the range pairs limit each other and the level fields send
+    // what changed while connected).
+    void ShowDocument();
+    // The fields into the document.
+    void UpdateDocument();
 
 private slots:
     void on_pushButtonStoreLimiterSettings_clicked();
     void on_pushButtonSyncTime_clicked();
+    void on_spinBoxThresholdRangeMin_valueChanged(int Value);
+    void on_spinBoxThresholdRangeMax_valueChanged(int Value);
+    void on_spinBoxOutputRangeMin_valueChanged(int Value);
+    void on_spinBoxOutputRangeMax_valueChanged(int Value);
+    void on_doubleSpinBoxLimiterThreshold_valueChanged(double Value);
+    void on_doubleSpinBoxLimiterOutput_valueChanged(double Value);
+    void on_checkBoxEnableRangeAdjustControls_toggled(bool Checked);
+    void on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked);
+    void on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked);
+    void on_radioButtonLimiterEnableFrontPanel_clicked(bool Checked);
+    void on_checkBoxLimiterMic_clicked(bool Checked);
+    void on_checkBoxLimiterBypass_clicked(bool Checked);
+    void on_spinBoxSanctionTime_valueChanged(int Value);
 
 private:
+    struct RangePair
+    {
+        QSpinBox* pMin;
+        QSpinBox* pMax;
+        QLabel* pSpan;
+        QDial* pDial;
+    };
+
     void SetUpDials();
+    RangePair ThresholdPair() const;
+    RangePair OutputPair() const;
+    // Range pair update after one of its fields changed.
+    void RangeChanged(const RangePair& Pair, bool MinimumChanged);
+    // A pair from the limiter: both fields get back their full ranges first, so
+    // limits left by earlier values cannot cut the new ones.
+    void SetRangePair(const RangePair& Pair, int Lowest, int Highest, int Minimum, int Maximum);
+    // One level field with its limits and value; the live command goes out
+    // once, with the final value, when the value shown changed.
+    void SetLevelField(QDoubleSpinBox* pField, QDial* pDial, double Minimum, double Maximum, double Value);
+    void ShowLevel(QDial* pDial, QLabel* pLabel, double Value);
+    // One settings position from the document into its fields.
+    void ShowEntry(int Position);
+    void ShowFrontPanel(bool Disabled);
+    void FrontPanelSwitchUpdate(bool Disabled);
+    void SwitchUpdate();
+    void ShowWarning();
 
     std::unique_ptr<Ui::CLimiterSettingsPage> m_ui;
     QStyle* m_pDialStyle = nullptr; // shared by the four dials, owned by the page
@@ -50,6 +109,9 @@ private:
     QDial* m_pDialOutputRange = nullptr;
     QDial* m_pDialLimiterThreshold = nullptr;
     QDial* m_pDialLimiterOutput = nullptr;
+    // Full ranges of the sound level pair in the current model configuration.
+    int m_nOutputRangeLowest = 0;
+    int m_nOutputRangeHighest = 0;
 };
 
 #endif // CLIMITERSETTINGSPAGE_H

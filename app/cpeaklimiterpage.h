@@ -10,7 +10,8 @@ namespace Ui
 class CPeakLimiterPage;
 }
 
-// Settings of the peak limiter, on limiters that have one.
+// Settings of the peak limiter, on limiters that have one. Every change goes
+// to the limiter at once; the limiter never reports these values back.
 class CPeakLimiterPage : public CConfigurationPage
 {
     Q_OBJECT
@@ -23,10 +24,28 @@ public:
     void SetLocked(bool Locked, bool CanUnlock) override;
     void Retranslate() override;
 
+    // The document's peak-limiter values into the fields, through their
+    // setters (changed values go to the limiter while connected); the group
+    // box's check state is set without its click handler.
+    void ShowDocument();
+    // The fields into the document.
+    void UpdateDocument();
+
 private slots:
     void on_pushButtonStorePeakLimiterSettings_clicked();
+    void on_doubleSpinBoxSpeechLimiterThresholdOffset_valueChanged(double Value);
+    void on_doubleSpinBoxSpeechLimiterTriggerLevel_valueChanged(double Value);
+    void on_doubleSpinBoxSpeechLimiterReductionLevel_valueChanged(double Value);
+    void on_spinBoxSpeechLimiterAttackTime_valueChanged(int Value);
+    void on_spinBoxSpeechLimiterReleaseTime_valueChanged(int Value);
+    void on_groupBoxPeakLimiterSettings_clicked(bool Checked);
+    void on_spinBoxSpeechLimiterLinearShrinkPerMinute_valueChanged(int Value);
 
 private:
+    // Shows the warning and says whether a live command may go out.
+    bool BeginLiveChange();
+    void SendReleaseTime();
+
     std::unique_ptr<Ui::CPeakLimiterPage> m_ui;
 };
 
