@@ -1,23 +1,80 @@
 #include "cbypasspage.h"
 
-#include "cpagehost.h"
+#include "calinfo.h"
+#include "cappdatahandler.h"
+#include "cbypasswidget.h"
 #include "climitermodel.h"
+#include "cpagehost.h"
 #include "csysteminfo.h"
 #include "ui_bypasspage.h"
+
+#include <QtDebug>
 
 CBypassPage::CBypassPage(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CBypassPage)
 {
     m_ui->setupUi(this);
     m_ui->scrollAreaBypasses->FixBackgroundcolorScrollArea();
-    m_ui->pushButtonStoreBypasses->setText(tr("&Store settings"));
+    ApplyCaptions();
     m_ui->stackedWidgetBypass->setCurrentWidget(m_ui->pageBypassBeingRetrieved);
+    CreateBypassWidgets();
 }
 
 CBypassPage::~CBypassPage() {}
 
+void CBypassPage::CreateBypassWidgets()
+{
+    m_ui->BypassesLayout->setSpacing(0);
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+    {
+        // Entries 1 to 5 in the left column, 6 to 10 in the right one.
+        m_pBypassWidgets[i] = new CBypassWidget(m_ui->scrollAreaWidgetBypasses, i);
+        m_pBypassWidgets[i]->setObjectName(QStringLiteral("bypassWidget%1").arg(i + 1));
+        m_ui->BypassesLayout->addWidget(m_pBypassWidgets[i], i % 5, i / 5);
+    }
+}
+
+void CBypassPage::ApplyCaptions()
+{
+    m_ui->pushButtonStoreBypasses->setText(tr("&Store settings"));
+}
+
 void CBypassPage::Retranslate()
 {
+    // The generated texts would replace what the limiter reported.
+    const QString current = m_ui->labelCurrentBypass->text();
     m_ui->retranslateUi(this);
+    m_ui->labelCurrentBypass->setText(current);
+    ApplyCaptions();
+}
+
+CBypassWidget* CBypassPage::Editor(int Index) const
+{
+    return CBypassCalendar::IsValidIndex(Index) ? m_pBypassWidgets[Index] : nullptr;
+}
+
+bool CBypassPage::Entries(CBypassCalendar& Calendar, int* pInvalid) const
+{
+    CBypassCalendar calendar;
+    calendar.SetWithTime(m_pBypassWidgets[0]->WithTime());
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+    {
+        CBypassEntry entry;
+        if (!m_pBypassWidgets[i]->GetEntry(entry))
+        {
+            if (pInvalid)
+                *pInvalid = i;
+            return false;
+        }
+        calendar.SetEntry(i, entry);
+    }
+    Calendar = calendar;
+    return true;
+}
+
+void CBypassPage::SetEntries(const CBypassCalendar& Calendar)
+{
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+        m_pBypassWidgets[i]->SetEntry(Calendar.Entry(i), Calendar.WithTime());
 }
 
 void CBypassPage::ConfigureForModel(const CSystemInfo& Info)
@@ -33,9 +90,119 @@ void CBypassPage::SetLocked(bool Locked, bool CanUnlock)
     m_ui->pushButtonStoreBypasses->setEnabled(!Locked);
 }
 
-bool CBypassPage::Retrieve()
+QVector<uint8_t> CBypassPage::EventCodes() const
 {
-    return Host().IsConnected();
+    return {EV_BP_CURRENT};
+}
+
+void CBypassPage::HandleEvent(const ev_event_t& Event)
+{
+    if (Event.code == EV_BP_CURRENT)
+        ShowCurrentBypass(Event.data);
+}
+
+void CBypassPage::ShowCurrentBypass(int Index)
+{
+    for (CBypassWidget* pWidget : m_pBypassWidgets)
+        pWidget->SetHighlighted(false);
+    if (!CBypassCalendar::IsValidIndex(Index))
+    {
+        m_ui->labelCurrentBypass->setText(tr("None"));
+        return;
+    }
+    m_ui->labelCurrentBypass->setText(QString::number(Index + 1));
+    m_pBypassWidgets[Index]->SetHighlighted(true);
+}
+
+bool CBypassPage::RetrieveBypasses()
+{
+    if (!Host().IsConnected())
+        return false;
+    if (!CLimiterModel::HasCalendar(Host().Model()))
+    {
+        m_ui->labelCurrentBypass->setText(tr("Bypasses are not support by this Limiter model."));
+        m_ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        return true;
+    }
+    m_ui->labelCurrentBypass->setStyleSheet(QString());
+
+    CAppDataHandler& handler = Host().Handler();
+    cal_info_t info;
+    if (!handler.GetCalendarInfo(info))
+        return RetrieveFailed(QStringLiteral("calendar information: %1").arg(handler.LastError()));
+    if (!info.BypassesUsable())
+        return RetrieveFailed(QStringLiteral("a bypass calendar of %1 entries is not supported").arg(info.bypasses));
+    ShowCurrentBypass(info.currentBypass);
+
+    const unsigned length = info.BypassEntryLength();
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+    {
+        uint8_t bytes[CBypassEntry::FullBytes] = {};
+        if (!handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
+            return RetrieveFailed(QStringLiteral("bypass entry %1: %2").arg(i + 1).arg(handler.LastError()));
+        if (info.FullBypassFormat())
+            m_pBypassWidgets[i]->SetBypass(bytes, bytes + 5);
+        else
+            m_pBypassWidgets[i]->SetBypassDateOnly(bytes, bytes + 3);
+    }
+    m_strLoggedFailure.clear();
+    return true;
+}
+
+bool CBypassPage::RetrieveFailed(const QString& Why)
+{
+    // The connection sequence retries every few seconds: the reason reaches the log once.
+    if (Why != m_strLoggedFailure)
+        qInfo().noquote() << "Reading the bypass calendar failed:" << Why;
+    m_strLoggedFailure = Why;
+    Host().ReportFailure(tr("Failed to retrieve bypass settings."));
+    return false;
+}
+
+bool CBypassPage::StoreBypasses()
+{
+    if (!Host().IsConnected())
+        return false;
+    CAppDataHandler& handler = Host().Handler();
+    cal_info_t info;
+    if (!handler.GetCalendarInfo(info) || !info.BypassesUsable())
+    {
+        qInfo().noquote() << "Storing the bypass calendar:"
+                          << (info.BypassesUsable()
+                                  ? handler.LastError()
+                                  : QStringLiteral("%1 entries are not supported").arg(info.bypasses));
+        Host().ReportFailure(tr("Failed to set bypass calender."));
+        return false;
+    }
+    // Every entry is checked before the first one travels: an invalid entry
+    // leaves the limiter's calendar, staged or stored, as it was.
+    CBypassCalendar calendar;
+    int invalid = 0;
+    if (!Entries(calendar, &invalid))
+    {
+        Host().ReportFailure(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1));
+        return false;
+    }
+    const unsigned length = info.BypassEntryLength();
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+    {
+        uint8_t bytes[CBypassEntry::FullBytes] = {};
+        calendar.ToRecord(i, bytes, length);
+        if (!handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
+        {
+            qInfo().noquote() << "Bypass entry" << i + 1 << "not transferred:" << handler.LastError();
+            Host().ReportFailure(tr("Failed to transfer bypass data."));
+            return false;
+        }
+    }
+    if (!handler.CommitBypasses())
+    {
+        qInfo().noquote() << "Committing the bypass calendar:" << handler.LastError();
+        Host().ReportFailure(tr("Failed to store bypass data."));
+        return false;
+    }
+    Host().ReportSuccess(tr("Bypasses programmed succesfully."));
+    return true;
 }
 
 void CBypassPage::on_pushButtonStoreBypasses_clicked()

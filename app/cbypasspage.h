@@ -1,16 +1,23 @@
 #ifndef CBYPASSPAGE_H
 #define CBYPASSPAGE_H
 
+#include "cbypasscalendar.h"
 #include "cconfigurationpage.h"
 
+#include <array>
 #include <memory>
+
+class CBypassWidget;
 
 namespace Ui
 {
 class CBypassPage;
 }
 
-// The bypass calendar, on models with a calendar.
+// The bypass calendar, on models with a calendar: ten entry editors, filled
+// from the limiter during the connection sequence and written back as a step
+// of the store-all sequence, with the entry the limiter reports as current
+// framed.
 class CBypassPage : public CConfigurationPage
 {
     Q_OBJECT
@@ -22,16 +29,40 @@ public:
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabBypassCalender"); }
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
-    RetrieveStep RetrieveOrder() const override { return RetrieveBypasses; }
-    bool Retrieve() override;
-    StoreStep StoreOrder() const override { return StoreBypasses; }
+    RetrieveStep RetrieveOrder() const override { return CConfigurationPage::RetrieveBypasses; }
+    bool Retrieve() override { return RetrieveBypasses(); }
+    StoreStep StoreOrder() const override { return CConfigurationPage::StoreBypasses; }
+    bool Store() override { return StoreBypasses(); }
+    QVector<uint8_t> EventCodes() const override;
+    void HandleEvent(const ev_event_t& Event) override;
     void Retranslate() override;
+
+    // Reads the ten entries from the limiter into the editors; reports its own failure.
+    bool RetrieveBypasses();
+    // Checks all ten editors, then writes the entries and commits them; reports the outcome.
+    bool StoreBypasses();
+    // The limiter's current bypass entry; above 9 none.
+    void ShowCurrentBypass(int Index);
+
+    // The calendar as the editors hold it, for the configuration file and the
+    // document. False, with the first invalid entry's index in pInvalid (and
+    // its editor saying why), when an editor holds an invalid entry.
+    bool Entries(CBypassCalendar& Calendar, int* pInvalid = nullptr) const;
+    // Fills the editors; the calendar's format decides whether they show times.
+    void SetEntries(const CBypassCalendar& Calendar);
+    CBypassWidget* Editor(int Index) const;
 
 private slots:
     void on_pushButtonStoreBypasses_clicked();
 
 private:
+    void CreateBypassWidgets();
+    void ApplyCaptions();
+    bool RetrieveFailed(const QString& Why);
+
     std::unique_ptr<Ui::CBypassPage> m_ui;
+    std::array<CBypassWidget*, CBypassCalendar::Count> m_pBypassWidgets = {};
+    QString m_strLoggedFailure;
 };
 
 #endif // CBYPASSPAGE_H

@@ -2,15 +2,23 @@
 #define CTIMESLOTPAGE_H
 
 #include "cconfigurationpage.h"
+#include "ctimeslottable.h"
+
+#include <QPoint>
 
 #include <memory>
+
+class CTimeslotsWidget;
 
 namespace Ui
 {
 class CTimeslotPage;
 }
 
-// The weekly timeslot table, on models with a calendar.
+// The weekly timeslot table, on models with a calendar: the week editor,
+// filled from the limiter during the connection sequence and written back as
+// a step of the store-all sequence, with the timeslot the limiter reports as
+// current.
 class CTimeslotPage : public CConfigurationPage
 {
     Q_OBJECT
@@ -22,16 +30,44 @@ public:
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabTimeslotSettings"); }
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
-    RetrieveStep RetrieveOrder() const override { return RetrieveTimeslots; }
-    bool Retrieve() override;
-    StoreStep StoreOrder() const override { return StoreTimeslots; }
+    RetrieveStep RetrieveOrder() const override { return CConfigurationPage::RetrieveTimeslots; }
+    bool Retrieve() override { return RetrieveTimeslots(); }
+    StoreStep StoreOrder() const override { return CConfigurationPage::StoreTimeslots; }
+    bool Store() override { return StoreTimeslots(); }
+    QVector<uint8_t> EventCodes() const override;
+    void HandleEvent(const ev_event_t& Event) override;
+    void ClearOnDisconnect() override;
     void Retranslate() override;
+
+    // Reads the week from the limiter into the editor; reports its own failure.
+    bool RetrieveTimeslots();
+    // Writes the editor's week to the limiter and commits it; reports the outcome.
+    bool StoreTimeslots();
+    // The limiter's current timeslot; a day above 6 (or a slot above 2) is unknown.
+    void ShowCurrentTimeslot(int Day, int Slot);
+
+    // The week as the editor holds it, for the configuration file and the document.
+    CTimeslotTable Table() const;
+    void SetTable(const CTimeslotTable& Table);
+    CTimeslotsWidget* Editor() const;
+
+public slots:
+    // "Clone from" for the day whose name was clicked.
+    void slot_ShowCloneFromTimeslotContextMenu(int DestDay, QPoint MousePos);
 
 private slots:
     void on_pushButtonStoreTimeslots_clicked();
 
 private:
+    void ApplyCaptions();
+    // Reports a failed read and logs why, once until the read succeeds; gives false.
+    bool RetrieveFailed(const QString& Why);
+
     std::unique_ptr<Ui::CTimeslotPage> m_ui;
+    uint16_t m_nDeviceTime = 0; // last clock event: hours * 100 + minutes
+    bool m_bDeviceTime = false;
+    bool m_bLoggedBadDay[CTimeslotTable::Days] = {};
+    QString m_strLoggedFailure;
 };
 
 #endif // CTIMESLOTPAGE_H
