@@ -38,6 +38,17 @@ void CConfigurationPage::HandleServiceReport(const CAppReplyReport& Report)
     Q_UNUSED(Report);
 }
 
+bool CConfigurationPage::CollectFields(int* pInvalidBypass)
+{
+    Q_UNUSED(pInvalidBypass);
+    return true;
+}
+
+void CConfigurationPage::ApplyFields(const CConfigFile::Loaded& Groups)
+{
+    Q_UNUSED(Groups);
+}
+
 void CConfigurationPage::ClearOnDisconnect() {}
 
 void CConfigurationPage::ClockTick() {}

@@ -1,6 +1,7 @@
 #ifndef CCONFIGURATIONPAGE_H
 #define CCONFIGURATIONPAGE_H
 
+#include "cconfigfile.h"
 #include "evevent.h"
 
 #include <QVector>
@@ -61,6 +62,14 @@ public:
     virtual QVector<uint8_t> EventCodes() const { return {}; }
     virtual void HandleEvent(const ev_event_t& Event);
     virtual void HandleServiceReport(const CAppReplyReport& Report);
+
+    // The configuration file. CollectFields takes the page's fields into the
+    // window's document; false, with the index of the first invalid bypass
+    // entry, when a field holds what cannot be saved (its editor says why).
+    // ApplyFields puts the document's values of the loaded groups into the
+    // fields through their setters, as after an edit.
+    virtual bool CollectFields(int* pInvalidBypass);
+    virtual void ApplyFields(const CConfigFile::Loaded& Groups);
 
     // The limiter went quiet or away.
     virtual void ClearOnDisconnect();
