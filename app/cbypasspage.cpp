@@ -1,5 +1,7 @@
 #include "cbypasspage.h"
 
+#include "climiterdocument.h"
+
 #include "calinfo.h"
 #include "cappdatahandler.h"
 #include "cbypasswidget.h"
@@ -208,4 +210,25 @@ bool CBypassPage::StoreBypasses()
 void CBypassPage::on_pushButtonStoreBypasses_clicked()
 {
     Host().StoreAllSettings();
+}
+
+bool CBypassPage::CollectFields(int* pInvalidBypass)
+{
+    CBypassCalendar calendar;
+    if (!Entries(calendar, pInvalidBypass))
+        return false;
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+        Host().Document().m_Bypasses[i] = calendar.Entry(i);
+    return true;
+}
+
+void CBypassPage::ApplyFields(const CConfigFile::Loaded& Groups)
+{
+    if (!Groups.calendar)
+        return;
+    CBypassCalendar calendar;
+    calendar.SetWithTime(m_pBypassWidgets[0]->WithTime());
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+        calendar.SetEntry(i, Host().Document().m_Bypasses[i]);
+    SetEntries(calendar);
 }

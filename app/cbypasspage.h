@@ -51,6 +51,8 @@ public:
     // Fills the editors; the calendar's format decides whether they show times.
     void SetEntries(const CBypassCalendar& Calendar);
     CBypassWidget* Editor(int Index) const;
+    bool CollectFields(int* pInvalidBypass) override;
+    void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 private slots:
     void on_pushButtonStoreBypasses_clicked();

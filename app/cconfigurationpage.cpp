@@ -43,6 +43,17 @@ void CConfigurationPage::SettingStored(int Index)
     Q_UNUSED(Index);
 }
 
+bool CConfigurationPage::CollectFields(int* pInvalidBypass)
+{
+    Q_UNUSED(pInvalidBypass);
+    return true;
+}
+
+void CConfigurationPage::ApplyFields(const CConfigFile::Loaded& Groups)
+{
+    Q_UNUSED(Groups);
+}
+
 void CConfigurationPage::ClearOnDisconnect() {}
 
 void CConfigurationPage::ClockTick() {}

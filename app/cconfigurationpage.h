@@ -1,6 +1,7 @@
 #ifndef CCONFIGURATIONPAGE_H
 #define CCONFIGURATIONPAGE_H
 
+#include "cconfigfile.h"
 #include "evevent.h"
 
 #include <QVector>
@@ -63,6 +64,14 @@ public:
     virtual void HandleServiceReport(const CAppReplyReport& Report);
     // Another page wrote the settings entry Index to the limiter live.
     virtual void SettingStored(int Index);
+
+    // The configuration file. CollectFields takes the page's fields into the
+    // window's document; false, with the index of the first invalid bypass
+    // entry, when a field holds what cannot be saved (its editor says why).
+    // ApplyFields puts the document's values of the loaded groups into the
+    // fields through their setters, as after an edit.
+    virtual bool CollectFields(int* pInvalidBypass);
+    virtual void ApplyFields(const CConfigFile::Loaded& Groups);
 
     // The limiter went quiet or away.
     virtual void ClearOnDisconnect();

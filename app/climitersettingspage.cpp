@@ -540,6 +540,31 @@ void CLimiterSettingsPage::on_pushButtonStoreLimiterSettings_clicked()
     Host().StoreAllSettings();
 }
 
+bool CLimiterSettingsPage::CollectFields(int* pInvalidBypass)
+{
+    Q_UNUSED(pInvalidBypass);
+    UpdateDocument();
+    return true;
+}
+
+void CLimiterSettingsPage::ApplyFields(const CConfigFile::Loaded& Groups)
+{
+    ShowDocument();
+    // The front-panel switch goes to the limiter as after a click.
+    if (Groups.softpanel)
+        on_radioButtonLimiterDisableFrontPanel_clicked(Host().Document().m_bFrontPanelDisabled);
+}
+
+void CLimiterSettingsPage::on_pushButtonExportToFile_clicked()
+{
+    Host().SaveConfigurationFile();
+}
+
+void CLimiterSettingsPage::on_pushButtonImportFromFile_clicked()
+{
+    Host().OpenConfigurationFile();
+}
+
 void CLimiterSettingsPage::on_pushButtonSyncTime_clicked()
 {
     CAppDataHandler& handler = Host().Handler();

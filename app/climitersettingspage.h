@@ -57,10 +57,14 @@ public:
     void ShowDocument();
     // The fields into the document.
     void UpdateDocument();
+    bool CollectFields(int* pInvalidBypass) override;
+    void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 private slots:
     void on_pushButtonStoreLimiterSettings_clicked();
     void on_pushButtonSyncTime_clicked();
+    void on_pushButtonExportToFile_clicked();
+    void on_pushButtonImportFromFile_clicked();
     void on_spinBoxThresholdRangeMin_valueChanged(int Value);
     void on_spinBoxThresholdRangeMax_valueChanged(int Value);
     void on_spinBoxOutputRangeMin_valueChanged(int Value);

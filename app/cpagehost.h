@@ -59,6 +59,9 @@ public:
     virtual bool StoreUserdata() = 0;
     // The store-all sequence that every store button runs.
     virtual bool StoreAllSettings() = 0;
+    // The configuration file's Save and Open (buttons of the Limiter settings page).
+    virtual void SaveConfigurationFile() = 0;
+    virtual void OpenConfigurationFile() = 0;
 };
 
 #endif // CPAGEHOST_H

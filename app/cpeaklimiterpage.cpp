@@ -46,6 +46,19 @@ void CPeakLimiterPage::SetLocked(bool Locked, bool CanUnlock)
     m_ui->pushButtonStorePeakLimiterSettings->setEnabled(!Locked);
 }
 
+bool CPeakLimiterPage::CollectFields(int* pInvalidBypass)
+{
+    Q_UNUSED(pInvalidBypass);
+    UpdateDocument();
+    return true;
+}
+
+void CPeakLimiterPage::ApplyFields(const CConfigFile::Loaded& Groups)
+{
+    if (Groups.peakLimiter)
+        ShowDocument();
+}
+
 void CPeakLimiterPage::ShowDocument()
 {
     const CLimiterDocument& d = Host().Document();

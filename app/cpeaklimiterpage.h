@@ -30,6 +30,8 @@ public:
     void ShowDocument();
     // The fields into the document.
     void UpdateDocument();
+    bool CollectFields(int* pInvalidBypass) override;
+    void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 private slots:
     void on_pushButtonStorePeakLimiterSettings_clicked();

@@ -1,5 +1,7 @@
 #include "ctimeslotpage.h"
 
+#include "climiterdocument.h"
+
 #include "calinfo.h"
 #include "cappdatahandler.h"
 #include "climitermodel.h"
@@ -223,4 +225,17 @@ void CTimeslotPage::slot_ShowCloneFromTimeslotContextMenu(int DestDay, QPoint Mo
 void CTimeslotPage::on_pushButtonStoreTimeslots_clicked()
 {
     Host().StoreAllSettings();
+}
+
+bool CTimeslotPage::CollectFields(int* pInvalidBypass)
+{
+    Q_UNUSED(pInvalidBypass);
+    Host().Document().m_Timeslots = Table();
+    return true;
+}
+
+void CTimeslotPage::ApplyFields(const CConfigFile::Loaded& Groups)
+{
+    if (Groups.calendar)
+        SetTable(Host().Document().m_Timeslots);
 }

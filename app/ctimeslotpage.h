@@ -50,6 +50,8 @@ public:
     CTimeslotTable Table() const;
     void SetTable(const CTimeslotTable& Table);
     CTimeslotsWidget* Editor() const;
+    bool CollectFields(int* pInvalidBypass) override;
+    void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 public slots:
     // "Clone from" for the day whose name was clicked.

@@ -84,6 +84,14 @@ void CUserPrompts::Warning(QWidget* pParent, const QString& Title, const QString
     QMessageBox::warning(pParent, Title, Text);
 }
 
+void CUserPrompts::Critical(QWidget* pParent, const QString& Title, const QString& Text)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return;
+    QMessageBox::critical(pParent, Title, Text, QMessageBox::Ok);
+}
+
 QString CUserPrompts::OpenFileName(QWidget* pParent, const QString& Title, const QString& Directory,
                                    const QString& Filter)
 {

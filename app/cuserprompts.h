@@ -41,6 +41,8 @@ public:
     QMessageBox::StandardButton Question(QWidget* pParent, const QString& Title, const QString& Text,
                                          QMessageBox::StandardButtons Buttons);
     void Warning(QWidget* pParent, const QString& Title, const QString& Text);
+    // A critical message with an OK button.
+    void Critical(QWidget* pParent, const QString& Title, const QString& Text);
     // Empty when cancelled.
     QString OpenFileName(QWidget* pParent, const QString& Title, const QString& Directory,
                          const QString& Filter);

@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "cconfigfileactions.h"
+
 #include "cconfigurationpage.h"
 #include "cdevicenodewatcher.h"
 #include "cfrontpanelvrklimiterwidget.h"
@@ -619,4 +621,14 @@ bool MainWindow::StoreAllSettings()
     }
     ReportSuccess(tr("All limiter settings programmed succesfully."));
     return true;
+}
+
+void MainWindow::SaveConfigurationFile()
+{
+    CConfigFileActions(*this, m_Pages).Save();
+}
+
+void MainWindow::OpenConfigurationFile()
+{
+    CConfigFileActions(*this, m_Pages).Open();
 }

@@ -72,6 +72,8 @@ public:
     QString Installer() const override { return m_strInstaller; }
     bool StoreUserdata() override;
     bool StoreAllSettings() override;
+    void SaveConfigurationFile() override;
+    void OpenConfigurationFile() override;
 
     const CSystemInfo& SystemInfo() const { return m_AppDataHandler.m_SystemInfo; }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.

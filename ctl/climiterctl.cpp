@@ -2,6 +2,8 @@
 
 #include "calinfo.h"
 #include "cbypasstext.h"
+#include "cconfigfile.h"
+#include "climitertransfer.h"
 #include "cdevicedatetime.h"
 #include "climitermodel.h"
 #include "csettinglist.h"
@@ -25,6 +27,7 @@ const char* const kUdevRuleFile = "packaging/70-zelvo-limiter.rules";
 const char* const kUdevRule = "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"22f1\", ATTRS{idProduct}==\"0010\", "
                               "MODE=\"0660\", TAG+=\"uaccess\"";
 const char* const kBusy = "another program is using this limiter (close the configuration tool first)";
+const char* const kInvalidFile = "Invalid Limiter configuration file!";
 // Date and time in the JSON (the limiter keeps whole minutes).
 const char* const kJsonDateTime = "yyyy-MM-ddThh:mm";
 const char* const kTextDateTime = "yyyy-MM-dd hh:mm";
@@ -170,15 +173,20 @@ QString CLimiterCtl::UsageText()
         "                               table, bypass calendar, current timeslot and bypass\n"
         "  sync-clock --installer NAME  sets the limiter's clock to this computer's and records\n"
         "                               NAME as the installer who configured it\n"
+        "  save FILE                    writes the limiter's configuration to FILE (\".vrk\" is\n"
+        "                               added unless the name holds it), as the window saves it\n"
+        "  load FILE --installer NAME   stores the configuration file FILE into the limiter,\n"
+        "                               recording NAME as the installer, and reads it back\n"
         "\n"
         "Options:\n"
         "  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several\n"
         "                  are attached\n"
         "  -h, --help      this text\n"
         "\n"
-        "Exit status: 0 success; 1 no limiter, or it is busy, refuses or does not answer\n"
-        "(list: none found; with --identify: none answered); 2 usage error, or several\n"
-        "limiters and no --device (list: also when the HID interfaces could not be listed).\n"
+        "Exit status: 0 success; 1 no limiter, or it is busy, refuses or does not answer, or\n"
+        "save could not write the file (list: none found; with --identify: none answered);\n"
+        "2 usage error, an invalid configuration file, or several limiters and no --device\n"
+        "(list: also when the HID interfaces could not be listed).\n"
         "The environment variable ZELVO_HID_ROOT roots the device tree (default /).\n");
 }
 
@@ -228,30 +236,40 @@ int CLimiterCtl::Run(const QStringList& arguments)
     const QString list = QStringLiteral("list");
     const QString show = QStringLiteral("show");
     const QString syncClock = QStringLiteral("sync-clock");
-    if (command != list && command != show && command != syncClock)
+    const QString save = QStringLiteral("save");
+    const QString load = QStringLiteral("load");
+    if (command != list && command != show && command != syncClock && command != save && command != load)
         return Fail(ExitUsage,
                     QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
-    if (words.size() > 1)
-        return Fail(ExitUsage, QStringLiteral("%1 takes no argument \"%2\"").arg(command, words.at(1)));
+    const bool takesFile = command == save || command == load;
+    if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
+        return Fail(ExitUsage, QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
+    if (words.size() > (takesFile ? 2 : 1))
+        return Fail(ExitUsage, QStringLiteral("%1 takes no argument \"%2\"").arg(command, words.last()));
     // An option of another command is a mistake, not something to ignore.
     const struct
     {
         const QCommandLineOption& option;
         const QString& owner;
-    } owned[] = {{identify, list}, {json, show}, {installer, syncClock}};
+        const QString* other;
+    } owned[] = {{identify, list, nullptr}, {json, show, nullptr}, {installer, syncClock, &load}};
     for (const auto& o : owned)
-        if (parser.isSet(o.option) && command != o.owner)
+        if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
             return Fail(ExitUsage, QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
 
     if (command == QLatin1String("list"))
         return List(parser.isSet(identify), node);
     if (command == QLatin1String("show"))
         return Show(parser.isSet(json), node);
+    if (command == save)
+        return Save(words.at(1), node);
 
     if (!parser.isSet(installer))
-        return Fail(ExitUsage, QStringLiteral("sync-clock needs --installer NAME, the name the limiter records"));
+        return Fail(ExitUsage, QStringLiteral("%1 needs --installer NAME, the name the limiter records").arg(command));
     if (parser.values(installer).size() > 1)
         return Fail(ExitUsage, QStringLiteral("--installer may be given once"));
+    if (command == load)
+        return Load(words.at(1), parser.value(installer), node);
     return SyncClock(parser.value(installer), node);
 }
 
@@ -652,16 +670,9 @@ int CLimiterCtl::SyncClock(const QString& installer, const QString& node)
     if (opened != ExitOk)
         return opened;
     CAppDataHandler& handler = session.Handler();
-
-    // The name travels with its zero byte in one command and comes back at most 49 bytes long.
-    int maxBytes = static_cast<int>(CDeviceDateTime::NameMax);
-    const int capacity = static_cast<int>(session.Attached().pipe->outputReportLength()) - 4;
-    if (capacity - 1 < maxBytes)
-        maxBytes = capacity - 1;
-    if (name.toUtf8().size() > maxBytes)
-        return Fail(ExitUsage, QStringLiteral("the installer name is too long for the Limiter (at most %1 bytes "
-                                              "in UTF-8)")
-                                   .arg(maxBytes < 0 ? 0 : maxBytes));
+    const int checked = CheckInstaller(session, name);
+    if (checked != ExitOk)
+        return checked;
 
     if (!handler.GetSystemInfo())
         return Fail(ExitFailed, QStringLiteral("reading the identity failed: %1").arg(handler.LastError()));
@@ -680,6 +691,109 @@ int CLimiterCtl::SyncClock(const QString& installer, const QString& node)
     if (!clockSet || !userdataStored)
         return ExitFailed;
     m_Out << "Limiter clock is now synchronized.\n";
+    m_Out.flush();
+    return ExitOk;
+}
+
+int CLimiterCtl::CheckInstaller(CLimiterSession& session, const QString& name)
+{
+    // The name travels with its zero byte in one command and comes back at most 49 bytes long.
+    int maxBytes = static_cast<int>(CDeviceDateTime::NameMax);
+    const int capacity = static_cast<int>(session.Attached().pipe->outputReportLength()) - 4;
+    if (capacity - 1 < maxBytes)
+        maxBytes = capacity - 1;
+    if (name.toUtf8().size() > maxBytes)
+        return Fail(ExitUsage, QStringLiteral("the installer name is too long for the Limiter (at most %1 bytes "
+                                              "in UTF-8)")
+                                   .arg(maxBytes < 0 ? 0 : maxBytes));
+    return ExitOk;
+}
+
+// ---------------------------------------------------------------- save and load
+
+int CLimiterCtl::Save(const QString& file, const QString& node)
+{
+    CLimiterSession session;
+    const int opened = Open(session, node, false);
+    if (opened != ExitOk)
+        return opened;
+    CAppDataHandler& handler = session.Handler();
+    CLimiterTransfer transfer(handler);
+    // The window's fields right after connecting: a fresh document filled from the limiter.
+    CLimiterDocument document;
+    if (!transfer.Read(document))
+        return Fail(ExitFailed, transfer.LastError());
+    session.Detach();
+    const CSystemInfo& info = handler.SystemInfo();
+    if (!CLimiterModel::IsKnown(info.Model()))
+        return Fail(ExitFailed, QStringLiteral("the limiter reports the unknown model %1").arg(info.Model()));
+    if (transfer.InvalidBypass() >= 0)
+        return Fail(ExitFailed, QStringLiteral("Configuration has not been saved! Bypass %1 is not valid.")
+                                    .arg(transfer.InvalidBypass() + 1));
+
+    const QString name = CConfigFile::WithExtension(file);
+    QString error;
+    const CConfigFile::Status status =
+        CConfigFile::Save(name, document, CConfigFile::Device::Of(info), &error);
+    if (status != CConfigFile::Ok)
+        return Fail(ExitFailed, QStringLiteral("Failed to save the limiter configuration: %1").arg(error));
+    m_Out << "Limiter configuration has been saved successfully: " << name << "\n";
+    m_Out.flush();
+    return ExitOk;
+}
+
+int CLimiterCtl::Load(const QString& file, const QString& installer, const QString& node)
+{
+    const QString name = installer.trimmed();
+    if (name.isEmpty())
+        return Fail(ExitUsage, QStringLiteral("an installer name is required to configure the Limiter"));
+    // A file that names no known model is refused before any limiter is touched.
+    if (CLimiterModel::CodeForName(CConfigFile::ModelOf(file)) < 0)
+    {
+        CLimiterDocument scratch;
+        QString error;
+        CConfigFile::Load(file, CConfigFile::Device(), scratch, nullptr, &error);
+        return Fail(ExitUsage, QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), error));
+    }
+
+    CLimiterSession session;
+    const int opened = Open(session, node, true);
+    if (opened != ExitOk)
+        return opened;
+    const int checked = CheckInstaller(session, name);
+    if (checked != ExitOk)
+        return checked;
+    CAppDataHandler& handler = session.Handler();
+    CLimiterTransfer transfer(handler);
+    if (!transfer.ReadIdentity())
+        return Fail(ExitFailed, transfer.LastError());
+    const CSystemInfo& info = handler.SystemInfo();
+    if (!CLimiterModel::ConfigurableThroughUsb(info.Model()))
+        return Fail(ExitFailed, QStringLiteral("This Limiter model cannot be configured through USB."));
+
+    // What the window holds before the file is opened: the limiter's own values.
+    CLimiterDocument document;
+    if (!transfer.Read(document))
+        return Fail(ExitFailed, transfer.LastError());
+    CConfigFile::Loaded loaded;
+    QString error;
+    if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
+        return Fail(ExitUsage, QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), error));
+    // Everything is checked before the first command that changes the limiter.
+    if (!transfer.Prepare(document))
+    {
+        const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
+        return Fail(fileFault ? ExitUsage : ExitFailed,
+                    fileFault ? QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), transfer.LastError())
+                              : transfer.LastError());
+    }
+    if (loaded.peakLimiter && !transfer.SendPeakLimiter())
+        return Fail(ExitFailed, transfer.LastError());
+    if (!transfer.Write(name))
+        return Fail(ExitFailed, transfer.LastError());
+    if (!transfer.Verify())
+        return Fail(ExitFailed, QStringLiteral("the limiter does not hold what was sent: %1").arg(transfer.LastError()));
+    m_Out << "All limiter settings programmed succesfully.\n";
     m_Out.flush();
     return ExitOk;
 }

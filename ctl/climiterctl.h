@@ -17,7 +17,8 @@
 // it in-process.
 //
 // Exit status: 0 success; 1 no limiter, or the limiter is busy, refuses or does
-// not answer; 2 a usage error, or several limiters and no --device. `list`
+// not answer; 2 a usage error, several limiters and no --device, or an
+// invalid configuration file (nothing is written then). `list`
 // keeps the exit status of the earlier probe: 2 also when the HID interfaces
 // could not be listed.
 class CLimiterCtl
@@ -45,6 +46,10 @@ private:
     int List(bool identify, const QString& node);
     int Show(bool json, const QString& node);
     int SyncClock(const QString& installer, const QString& node);
+    int Save(const QString& file, const QString& node);
+    int Load(const QString& file, const QString& installer, const QString& node);
+    // ExitOk when the trimmed name may be recorded by the attached limiter, else the status after the message.
+    int CheckInstaller(CLimiterSession& session, const QString& name);
 
     // Finds the one limiter to use and attaches the session to it. ExitOk when
     // attached, otherwise the exit status after the message is printed.

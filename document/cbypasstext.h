@@ -27,6 +27,12 @@ public:
     // Year byte 0 gives "00" and a yearly 29 February is a date; both are checked
     // as plain digits, not through a QDate whose year 0 or 100 would not hold them.
     static QString FromRecord(const uint8_t record[RecordBytes]);
+    // The record of a text: exactly "yy-MM-dd_hh:mm" with two digits each, a
+    // month and a day that the month has in the year 2000 + yy (so "00-02-29"
+    // is a date), hour 0 to 23, minute 0 to 59. The year byte is yy. False, and
+    // the record an unparsable text gives (day, month and year 0, hour and
+    // minute 255), for any other text.
+    static bool ToRecord(const QString& text, uint8_t record[RecordBytes]);
 };
 
 #endif // CBYPASSTEXT_H

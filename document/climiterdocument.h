@@ -1,9 +1,13 @@
 #ifndef CLIMITERDOCUMENT_H
 #define CLIMITERDOCUMENT_H
 
+#include "cbypassentry.h"
+#include "ctimeslottable.h"
+
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
 
 class CSettingList;
@@ -138,6 +142,12 @@ public:
     int m_nPeakAttackTime = 0;          // ms
     int m_nPeakReleaseTime = 0;         // ms
     int m_nPeakRecovery = 120;          // dB per minute; not sent
+
+    // --- calendar (models with timeslots and bypasses) ----------------------------
+    static constexpr int BypassCount = 10;
+    CTimeslotTable m_Timeslots;
+    // Full records (with times) also for limiters that keep dates only.
+    std::array<CBypassEntry, BypassCount> m_Bypasses;
 };
 
 #endif // CLIMITERDOCUMENT_H

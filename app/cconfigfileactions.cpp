@@ -1,0 +1,94 @@
+#include "cconfigfileactions.h"
+
+#include "cappdatahandler.h"
+#include "cconfigfile.h"
+#include "cconfigurationpage.h"
+#include "climiterdocument.h"
+#include "cpagehost.h"
+#include "cuserprompts.h"
+
+#include <QtDebug>
+
+CConfigFileActions::CConfigFileActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages)
+    : m_Host(Host), m_Pages(Pages)
+{
+}
+
+QString CConfigFileActions::Filter() const
+{
+    return tr("Zelvo Limiter files (*.vrk);;All files (*.* *)");
+}
+
+void CConfigFileActions::Save()
+{
+    for (CConfigurationPage* pPage : m_Pages)
+    {
+        int invalid = -1;
+        if (!pPage->CollectFields(&invalid))
+        {
+            m_Host.Prompts().Critical(m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
+                                      tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
+                                         "the error first.")
+                                          .arg(invalid + 1));
+            return;
+        }
+    }
+    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Save Zelvo Limiter file as"), QString(),
+                                                 Filter());
+    if (name.isEmpty())
+        return;
+    name = CConfigFile::WithExtension(name);
+    QString error;
+    int invalid = -1;
+    const CConfigFile::Status status = CConfigFile::Save(
+        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Handler().SystemInfo()), &error, &invalid);
+    switch (status)
+    {
+    case CConfigFile::Ok:
+        m_Host.ReportSuccess(tr("Limiter configuration has been saved successfully."));
+        break;
+    case CConfigFile::InvalidBypass:
+        m_Host.Prompts().Critical(m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
+                                  tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
+                                     "the error first.")
+                                      .arg(invalid + 1));
+        break;
+    default:
+        // A file that was not written must not look saved.
+        qInfo().noquote() << "Saving the configuration file failed:" << error;
+        m_Host.ReportFailure(tr("Limiter configuration has not been saved: %1").arg(error));
+        break;
+    }
+}
+
+void CConfigFileActions::Open()
+{
+    const QString name =
+        m_Host.Prompts().OpenFileName(m_Host.DialogParent(), tr("Open Zelvo Limiter file"), QString(), Filter());
+    if (name.isEmpty())
+        return;
+    // Groups the file does not bring keep what the fields show.
+    for (CConfigurationPage* pPage : m_Pages)
+    {
+        int invalid = -1;
+        pPage->CollectFields(&invalid);
+    }
+    CLimiterDocument document = m_Host.Document();
+    CConfigFile::Loaded loaded;
+    QString error;
+    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Handler().SystemInfo()), document, &loaded, &error) !=
+        CConfigFile::Ok)
+    {
+        qInfo().noquote() << "Loading the configuration file failed:" << error;
+        m_Host.ReportFailure(tr("Invalid Limiter configuration file!"));
+        return;
+    }
+    m_Host.Document() = document;
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->ApplyFields(loaded);
+    if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"),
+                                  tr("The settings file has been read successfully. Do you want to store all "
+                                     "settings in the limiter now?"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        m_Host.StoreAllSettings();
+}

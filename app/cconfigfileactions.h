@@ -1,0 +1,32 @@
+#ifndef CCONFIGFILEACTIONS_H
+#define CCONFIGFILEACTIONS_H
+
+#include <QCoreApplication>
+#include <QVector>
+
+class CConfigurationPage;
+class CPageHost;
+
+// The window's Save and Open of a limiter configuration file: the pages
+// collect their fields into the document, CConfigFile writes or reads it, the
+// pages apply what was loaded; the file dialogs and questions go through the
+// host's prompts.
+class CConfigFileActions
+{
+    Q_DECLARE_TR_FUNCTIONS(CConfigFileActions)
+
+public:
+    CConfigFileActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages);
+    virtual ~CConfigFileActions() = default;
+
+    void Save();
+    void Open();
+
+private:
+    QString Filter() const;
+
+    CPageHost& m_Host;
+    const QVector<CConfigurationPage*>& m_Pages;
+};
+
+#endif // CCONFIGFILEACTIONS_H

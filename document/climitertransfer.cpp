@@ -1,0 +1,338 @@
+#include "climitertransfer.h"
+
+#include "cappdatahandler.h"
+#include "cbypassfields.h"
+#include "clevelconversion.h"
+#include "climitermodel.h"
+#include "csysteminfo.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+double OneDecimal(double Value)
+{
+    return std::round(Value * 10.0) / 10.0;
+}
+
+double Clamp(double Value, double Low, double High)
+{
+    return OneDecimal(std::max(Low, std::min(High, Value)));
+}
+
+// A range pair as its two fields hold it: the minimum first, then the maximum
+// at least the gap above it.
+void LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest)
+{
+    const int gap = CLimiterDocument::RangeGap;
+    Minimum = std::max(Lowest, std::min(Highest - gap, Minimum));
+    Maximum = std::max(Minimum + gap, std::min(Highest, Maximum));
+}
+
+void DayBytes(const CTimeslotTable& Table, int Day, uint8_t Bytes[cal_info_t::DayBytes])
+{
+    for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
+    {
+        const timeslot_t slot = Table.Slot(Day, s);
+        cal_info_t::EncodeSlotStart(slot.nStart, Bytes[s * 3], Bytes[s * 3 + 1]);
+        Bytes[s * 3 + 2] = slot.nLevel;
+    }
+}
+
+int EntryValue(const setting_t& Entry)
+{
+    return Entry.IsTwoByte() ? Entry.Value() : (Entry.Value() & 0xFF);
+}
+} // namespace
+
+CLimiterTransfer::CLimiterTransfer(CAppDataHandler& Handler) : m_Handler(Handler) {}
+
+bool CLimiterTransfer::Fail(Step Failed, const QString& Text)
+{
+    m_FailedStep = Failed;
+    m_strError = Text;
+    return false;
+}
+
+bool CLimiterTransfer::ReadIdentity()
+{
+    if (!m_Handler.GetSystemInfo())
+        return Fail(StepIdentity, QStringLiteral("reading the identity failed: %1").arg(m_Handler.LastError()));
+    return true;
+}
+
+bool CLimiterTransfer::ReadSettings()
+{
+    if (!m_Handler.GetSettingList(m_Settings) || !m_Settings.IsValid())
+        return Fail(StepSettings, QStringLiteral("reading the settings failed: %1").arg(m_Handler.LastError()));
+    return true;
+}
+
+bool CLimiterTransfer::ReadCalendarInfo()
+{
+    if (!m_Handler.GetCalendarInfo(m_CalInfo))
+        return Fail(StepCalendar,
+                    QStringLiteral("reading the calendar information failed: %1").arg(m_Handler.LastError()));
+    if (!m_CalInfo.TimeslotsUsable() || !m_CalInfo.BypassesUsable())
+        return Fail(StepCalendar, QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and "
+                                                 "%3 bypasses; 7, 3 and 10 are known")
+                                      .arg(m_CalInfo.days)
+                                      .arg(m_CalInfo.slotsPerDay)
+                                      .arg(m_CalInfo.bypasses));
+    m_bCalInfo = true;
+    return true;
+}
+
+void CLimiterTransfer::LimitAsFields(CLimiterDocument& d, int Model, bool LimiterControl)
+{
+    LimitPair(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax, CLimiterDocument::ThresholdRangeLowest,
+              CLimiterDocument::ThresholdRangeHighest);
+    LimitPair(d.m_nOutputRangeMin, d.m_nOutputRangeMax, CLimiterDocument::OutputRangeLowestFor(Model),
+              CLimiterDocument::OutputRangeHighestFor(Model));
+    d.m_nSanctionTime =
+        std::max(CLimiterDocument::SanctionTimeMin, std::min(CLimiterDocument::SanctionTimeMax, d.m_nSanctionTime));
+    d.m_nSanctionResetTime = std::max(CLimiterDocument::SanctionResetTimeMin,
+                                      std::min(CLimiterDocument::SanctionResetTimeMax, d.m_nSanctionResetTime));
+    if (LimiterControl)
+    {
+        d.m_dThreshold = Clamp(d.m_dThreshold, d.m_dThresholdMin, d.m_dThresholdMax);
+        d.m_dOutput = Clamp(d.m_dOutput, d.m_dOutputMin, d.m_dOutputMax);
+    }
+    d.m_dPeakThresholdOffset = Clamp(d.m_dPeakThresholdOffset, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
+    d.m_dPeakTriggerLevel = Clamp(d.m_dPeakTriggerLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
+    d.m_dPeakReductionLevel = Clamp(d.m_dPeakReductionLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
+    d.m_nPeakAttackTime = std::max(0, std::min(CLimiterDocument::PeakAttackTimeMax, d.m_nPeakAttackTime));
+    d.m_nPeakReleaseTime = std::max(0, std::min(CLimiterDocument::PeakReleaseTimeMax, d.m_nPeakReleaseTime));
+}
+
+bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int CurrentYear, CBypassEntry& Result,
+                                QString* pWhy)
+{
+    const CBypassFields fields = CBypassFields::FromEntry(Entry, CurrentYear);
+    const CBypassFields::Problem problem = fields.Check(WithTime);
+    if (problem != CBypassFields::Valid)
+    {
+        if (pWhy)
+            *pWhy = CBypassFields::ProblemText(problem);
+        return false;
+    }
+    return fields.ToEntry(WithTime, Result);
+}
+
+bool CLimiterTransfer::Read(CLimiterDocument& Document)
+{
+    m_nInvalidBypass = -1;
+    if (!ReadIdentity() || !ReadSettings())
+        return false;
+    const CSystemInfo& info = m_Handler.SystemInfo();
+    const int model = info.Model();
+    CLimiterDocument d = Document;
+    d.FromSettings(m_Settings, model);
+    if (!info.HasLimiterControl())
+    {
+        // Without limiter control these fields are never filled from the limiter.
+        const CLimiterDocument blank;
+        d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
+        d.m_bMicOn = blank.m_bMicOn;
+        d.m_bBypassOn = blank.m_bBypassOn;
+        d.m_dThreshold = blank.m_dThreshold;
+        d.m_dOutput = blank.m_dOutput;
+    }
+    LimitAsFields(d, model, info.HasLimiterControl());
+
+    if (CLimiterModel::HasCalendar(model))
+    {
+        if (!ReadCalendarInfo())
+            return false;
+        for (int day = 0; day < CTimeslotTable::Days; ++day)
+        {
+            uint8_t bytes[cal_info_t::DayBytes] = {};
+            if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), bytes))
+                return Fail(StepTimeslots,
+                            QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
+            for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
+                d.m_Timeslots.SetSlot(day, s, cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]),
+                                      bytes[s * 3 + 2]);
+        }
+        const bool withTime = m_CalInfo.FullBypassFormat();
+        const int year = QDate::currentDate().year();
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        {
+            uint8_t bytes[CBypassEntry::FullBytes] = {};
+            const unsigned length = m_CalInfo.BypassEntryLength();
+            if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
+                return Fail(StepBypasses,
+                            QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
+            CBypassEntry entry;
+            CBypassEntry::FromRecord(bytes, length, entry);
+            CBypassEntry shown;
+            if (AsEditor(entry, withTime, year, shown))
+                d.m_Bypasses[i] = shown;
+            else
+            {
+                d.m_Bypasses[i] = entry;
+                if (m_nInvalidBypass < 0)
+                    m_nInvalidBypass = i;
+            }
+        }
+    }
+    Document = d;
+    return true;
+}
+
+bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
+{
+    m_nInvalidBypass = -1;
+    const CSystemInfo& info = m_Handler.SystemInfo();
+    const int model = info.Model();
+    CLimiterDocument d = Document;
+    LimitAsFields(d, model, info.HasLimiterControl());
+    // Without limiter control the switches, threshold and sound level go back as the limiter holds them.
+    if (!info.HasLimiterControl())
+        for (int p = SETTING_SWITCHES; p <= SETTING_OUTPUT; ++p)
+            d.FromSetting(m_Settings, p, model);
+    QString error;
+    if (!d.StoreWrites(m_Settings.Count(), model, m_Writes, &error))
+        return Fail(StepSettings, error);
+    if (info.HasPeakLimiter() && !d.CheckPeakLimiter(&error))
+        return Fail(StepPeakLimiter, error);
+
+    m_bCalInfo = false;
+    if (CLimiterModel::HasCalendar(model))
+    {
+        if (!ReadCalendarInfo())
+            return false;
+        const bool withTime = m_CalInfo.FullBypassFormat();
+        const int year = QDate::currentDate().year();
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        {
+            QString why;
+            if (!AsEditor(d.m_Bypasses[i], withTime, year, m_Bypasses[i], &why))
+            {
+                m_nInvalidBypass = i;
+                return Fail(StepBypasses, QStringLiteral("bypass %1 is not valid: %2").arg(i + 1).arg(why));
+            }
+        }
+    }
+    m_Prepared = d;
+    return true;
+}
+
+bool CLimiterTransfer::SendPeakLimiter()
+{
+    const CLimiterDocument& d = m_Prepared;
+    const bool ok = m_Handler.SetPeakThresholdOffset(CLevelConversion::ToTenths(d.m_dPeakThresholdOffset)) &&
+                    m_Handler.SetPeakTriggerLevel(CLevelConversion::ToTenths(d.m_dPeakTriggerLevel)) &&
+                    m_Handler.SetPeakReductionLevel(CLevelConversion::ToTenths(d.m_dPeakReductionLevel)) &&
+                    m_Handler.SetPeakAttackTime(static_cast<uint16_t>(d.m_nPeakAttackTime)) &&
+                    m_Handler.SetPeakReleaseTime(static_cast<uint16_t>(d.m_nPeakReleaseTime), d.m_bPeakLimiterEnabled);
+    if (!ok)
+        return Fail(StepPeakLimiter, QStringLiteral("setting the peak limiter failed: %1").arg(m_Handler.LastError()));
+    return true;
+}
+
+bool CLimiterTransfer::Write(const QString& Installer)
+{
+    const int model = m_Handler.SystemInfo().Model();
+    m_strInstaller = Installer;
+    if (CLimiterModel::ConfigurableThroughUsb(model) && !m_Handler.SetUserdata(Installer))
+        return Fail(StepUserdata, QStringLiteral("Failed to store user data: %1").arg(m_Handler.LastError()));
+
+    if (m_bCalInfo)
+    {
+        const unsigned length = m_CalInfo.BypassEntryLength();
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        {
+            uint8_t bytes[CBypassEntry::FullBytes] = {};
+            m_Bypasses[i].ToRecord(bytes, length);
+            if (!m_Handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
+                return Fail(StepBypasses, QStringLiteral("Failed to transfer bypass data: bypass %1: %2")
+                                              .arg(i + 1)
+                                              .arg(m_Handler.LastError()));
+        }
+        if (!m_Handler.CommitBypasses())
+            return Fail(StepBypasses, QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()));
+    }
+
+    for (const CLimiterDocument::SettingWrite& w : m_Writes)
+        if (!m_Handler.SetSetting(m_Settings, w.index, w.value))
+            return Fail(StepSettings, QStringLiteral("Failed to set limiter settings: entry %1: %2")
+                                          .arg(w.index)
+                                          .arg(m_Handler.LastError()));
+
+    if (m_bCalInfo)
+    {
+        for (int day = 0; day < CTimeslotTable::Days; ++day)
+        {
+            uint8_t bytes[cal_info_t::DayBytes] = {};
+            DayBytes(m_Prepared.m_Timeslots, day, bytes);
+            if (!m_Handler.SetTimeslotDay(static_cast<uint8_t>(day), bytes))
+                return Fail(StepTimeslots, QStringLiteral("Failed to transfer timeslot data: day %1: %2")
+                                               .arg(day)
+                                               .arg(m_Handler.LastError()));
+        }
+        if (!m_Handler.CommitTimeslots())
+            return Fail(StepTimeslots, QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()));
+    }
+    return true;
+}
+
+bool CLimiterTransfer::Verify()
+{
+    const int model = m_Handler.SystemInfo().Model();
+    CSettingList list;
+    if (!m_Handler.GetSettingList(list))
+        return Fail(StepVerify, QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
+    for (const CLimiterDocument::SettingWrite& w : m_Writes)
+    {
+        const setting_t* pEntry = list.At(w.index);
+        const int sent = pEntry && !pEntry->IsTwoByte() ? (w.value & 0xFF) : w.value;
+        if (!pEntry || EntryValue(*pEntry) != sent)
+            return Fail(StepVerify, QStringLiteral("settings entry %1 holds %2, not %3")
+                                        .arg(w.index)
+                                        .arg(pEntry ? EntryValue(*pEntry) : -1)
+                                        .arg(sent));
+    }
+    if (m_bCalInfo)
+    {
+        for (int day = 0; day < CTimeslotTable::Days; ++day)
+        {
+            uint8_t sent[cal_info_t::DayBytes] = {};
+            uint8_t held[cal_info_t::DayBytes] = {};
+            DayBytes(m_Prepared.m_Timeslots, day, sent);
+            if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), held))
+                return Fail(StepVerify, QStringLiteral("reading timeslot day %1 back failed: %2")
+                                            .arg(day)
+                                            .arg(m_Handler.LastError()));
+            if (!std::equal(sent, sent + cal_info_t::DayBytes, held))
+                return Fail(StepVerify, QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
+        }
+        const unsigned length = m_CalInfo.BypassEntryLength();
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        {
+            uint8_t sent[CBypassEntry::FullBytes] = {};
+            uint8_t held[CBypassEntry::FullBytes] = {};
+            m_Bypasses[i].ToRecord(sent, length);
+            if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), held, length))
+                return Fail(StepVerify, QStringLiteral("reading bypass %1 back failed: %2")
+                                            .arg(i + 1)
+                                            .arg(m_Handler.LastError()));
+            if (!std::equal(sent, sent + length, held))
+                return Fail(StepVerify, QStringLiteral("bypass %1 differs from what was sent").arg(i + 1));
+        }
+    }
+    if (CLimiterModel::ConfigurableThroughUsb(model))
+    {
+        QDateTime stamp;
+        QString name;
+        if (!m_Handler.GetUserdata(stamp, name))
+            return Fail(StepVerify, QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
+        if (name != m_strInstaller)
+            return Fail(StepVerify, QStringLiteral("the limiter records the installer \"%1\", not \"%2\"")
+                                        .arg(name, m_strInstaller));
+    }
+    return true;
+}

@@ -1,0 +1,233 @@
+// The window's Save and Open of a configuration file against the simulated
+// limiter: the same bytes as limiterctl save, loading with Yes and No, an
+// invalid bypass that stops before any dialog, invalid and unwritable files.
+#include "appfixture.h"
+#include "cbypasspage.h"
+#include "climiterctl.h"
+#include "climitersettingspage.h"
+#include "ctimeslotpage.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace
+{
+// A configuration unlike the simulator's own, every bypass one that its editor accepts.
+QByteArray Crafted(int sanctionTime, int firstSlotMinutes)
+{
+    QByteArray f = "[Limiter]\nmodel=VRK3TS\nautodst=false\nthresholdrangemin=-20\nthresholdrangemax=3\n"
+                   "outputrangemin=-35\noutputrangemax=-5\n"
+                   "[Softpanel]\nenable=true\nmic=true\nbypass=false\nthreshold=-2.5\noutput=-1.5\n"
+                   "[VRK3Settings]\nfilter=2\nresettime=45\nfinalwarningtime=" +
+                   QByteArray::number(sanctionTime) + "\n[Timeslots]\n";
+    for (int d = 0; d < 7; ++d)
+        for (int s = 0; s < 3; ++s)
+            f += QStringLiteral("%1-%2-time=%3\n%1-%2-db=%4\n")
+                     .arg(d)
+                     .arg(s)
+                     .arg(s == 0 ? firstSlotMinutes : s * 420 + d * 15)
+                     .arg(d + s * 9)
+                     .toLatin1();
+    f += "[Bypasses]\n0-enabled=true\n0-annualrepeat=true\n0-start=00-07-01_08:00\n0-end=00-07-02_20:00\n"
+         "1-enabled=true\n1-annualrepeat=false\n1-start=25-07-12_18:30\n1-end=25-07-14_02:15\n";
+    for (int i = 2; i < 10; ++i)
+        f += QByteArray::number(i) + "-enabled=false\n";
+    return f;
+}
+
+void WriteFile(const QString& name, const QByteArray& content)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QByteArray ReadFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Ctl(const QStringList& args, QString* pErr = nullptr)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    CLimiterCtl ctl(o, e);
+    const int code = ctl.Run(QStringList{QStringLiteral("limiterctl")} + args);
+    e.flush();
+    if (pErr)
+        *pErr = err;
+    return code;
+}
+
+// What the limiter holds of a configuration: settings values, timeslots and bypasses.
+struct Held
+{
+    std::vector<uint16_t> settings;
+    std::vector<std::vector<uint8_t>> timeslots, bypasses;
+    bool operator==(const Held& o) const
+    {
+        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses;
+    }
+};
+
+Held HeldBy(const CLimiterSimulator& sim)
+{
+    const CSimDeviceState s = sim.State();
+    Held h;
+    for (const CSimDeviceState::Setting& e : s.settings)
+        h.settings.push_back(e.value);
+    h.timeslots = s.timeslots;
+    h.bypasses = s.bypasses;
+    return h;
+}
+} // namespace
+
+class TestConfigFileWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameBytesAsLimiterctl();
+    void loadWithNoThenYes();
+    void invalidBypassStopsBeforeAnyDialog();
+    void unwritableFile();
+    void invalidFile();
+
+private:
+    static bool Connect(CAppFixture& f)
+    {
+        f.CreateWindow();
+        if (!f.WaitConnected())
+            return false;
+        f.Window()->Prompts().PrepareText(QStringLiteral("Window Tester"));
+        f.Find<QPushButton>("pushButtonUnlock")->click();
+        return f.Find<QPushButton>("pushButtonExportToFile")->isEnabled();
+    }
+};
+
+void TestConfigFileWindow::sameBytesAsLimiterctl()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    WriteFile(crafted, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    QCOMPARE(Ctl({"save", f.Root() + "/tool.vrk"}), 0);
+
+    QVERIFY(Connect(f));
+    f.Window()->Prompts().PrepareFileName(f.Root() + "/window"); // ".vrk" is added
+    f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
+    QCOMPARE(f.StatusStyle(), QString());
+    const QByteArray window = ReadFile(f.Root() + "/window.vrk");
+    QVERIFY(window.contains("finalwarningtime=25"));
+    QCOMPARE(window, ReadFile(f.Root() + "/tool.vrk"));
+}
+
+// A file saved from the limiter loads back: No leaves it in the fields, Yes stores it.
+void TestConfigFileWindow::loadWithNoThenYes()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    WriteFile(crafted, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    QCOMPARE(Ctl({"save", f.Root() + "/saved.vrk"}), 0);
+    const Held saved = HeldBy(*f.Simulator());
+    WriteFile(crafted, Crafted(12, 120));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    QVERIFY(!(HeldBy(*f.Simulator()) == saved));
+
+    QVERIFY(Connect(f));
+    QSpinBox* pSanction = f.Find<QSpinBox>("spinBoxSanctionTime");
+    QCOMPARE(pSanction->value(), 12);
+    const int settingWrites = f.CommandCount(0x06);
+    const int timeslotCommits = f.CommandCount(0x43);
+    const int bypassCommits = f.CommandCount(0x46);
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
+    host.Prompts().PrepareButton(QMessageBox::No);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QCOMPARE(host.Prompts().PreparedCount(), 0);
+    QCOMPARE(pSanction->value(), 25);
+    QCOMPARE(f.Window()->findChild<CTimeslotPage*>()->Table().Slot(0, 0).nStart, 60);
+    QCOMPARE(f.CommandCount(0x06), settingWrites);
+    QCOMPARE(f.CommandCount(0x43), timeslotCommits);
+    QCOMPARE(f.CommandCount(0x46), bypassCommits);
+
+    host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
+    host.Prompts().PrepareButton(QMessageBox::Yes);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QCOMPARE(f.StatusText(), QString("All limiter settings programmed succesfully."));
+    QVERIFY(HeldBy(*f.Simulator()) == saved);
+    QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
+}
+
+void TestConfigFileWindow::invalidBypassStopsBeforeAnyDialog()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    QByteArray content = Crafted(25, 60);
+    // Bypass 3 runs backwards; bypasses 1 and 2 are valid.
+    content.replace("2-enabled=false\n", "2-enabled=true\n2-start=25-08-02_10:00\n2-end=25-08-01_10:00\n");
+    WriteFile(crafted, content);
+    QVERIFY(Connect(f));
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(crafted);
+    host.Prompts().PrepareButton(QMessageBox::No);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+
+    const QByteArray before = ReadFile(crafted);
+    host.Prompts().PrepareButton(QMessageBox::Ok); // the critical message
+    host.Prompts().PrepareFileName(f.Root() + "/never.vrk");
+    f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QCOMPARE(host.Prompts().PreparedCount(), 1); // no file dialog
+    QVERIFY(!QFile::exists(f.Root() + "/never.vrk"));
+    QCOMPARE(ReadFile(crafted), before);
+    host.Prompts().ClearPrepared();
+}
+
+void TestConfigFileWindow::unwritableFile()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    WriteFile(crafted, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    WriteFile(f.Root() + "/plain", "x");
+    QVERIFY(Connect(f));
+    f.Window()->Prompts().PrepareFileName(f.Root() + "/plain/venue.vrk");
+    f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved"), qPrintable(f.StatusText()));
+    QCOMPARE(f.StatusStyle(), QString("color: red;"));
+}
+
+void TestConfigFileWindow::invalidFile()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    QVERIFY(Connect(f));
+    const QString bad = f.Root() + "/bad.vrk";
+    WriteFile(bad, QByteArray(Crafted(25, 60)).replace("model=VRK3TS", "model=vrk3ts"));
+    QSpinBox* pSanction = f.Find<QSpinBox>("spinBoxSanctionTime");
+    const int sanction = pSanction->value();
+    for (const QString& name : {bad, f.Root() + "/missing.vrk"})
+    {
+        f.Window()->Prompts().PrepareFileName(name);
+        f.Window()->Prompts().PrepareButton(QMessageBox::Yes);
+        f.Find<QPushButton>("pushButtonImportFromFile")->click();
+        QCOMPARE(f.StatusText(), QString("Invalid Limiter configuration file!"));
+        QCOMPARE(f.StatusStyle(), QString("color: red;"));
+        QCOMPARE(f.Window()->Prompts().PreparedCount(), 1); // no question
+        f.Window()->Prompts().ClearPrepared();
+    }
+    QCOMPARE(pSanction->value(), sanction);
+    QCOMPARE(f.CommandCount(0x06), 0);
+}
+
+QTEST_MAIN(TestConfigFileWindow)
+#include "tst_configfile.moc"

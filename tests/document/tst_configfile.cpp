@@ -1,0 +1,454 @@
+// The configuration file without a window: which groups travel for which
+// limiter and file, the conversions and defaults, merging into an existing
+// file, the bypass texts, the lock model's output levels and write errors.
+#include "cbypasstext.h"
+#include "cconfigfile.h"
+#include "climiterdocument.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CConfigFile::Status)
+
+namespace
+{
+CConfigFile::Device Dev(int model, int version = 50, int features = 0x06)
+{
+    CConfigFile::Device d;
+    d.model = model;
+    d.softwareVersion = version;
+    d.features = features;
+    return d;
+}
+
+CBypassEntry Entry(std::initializer_list<int> bytes)
+{
+    uint8_t r[CBypassEntry::FullBytes] = {};
+    int i = 0;
+    for (int b : bytes)
+        r[i++] = static_cast<uint8_t>(b);
+    return CBypassEntry::FromFullRecord(r);
+}
+
+// A document whose every value differs from a fresh one and from the file's defaults.
+CLimiterDocument Sample(int model)
+{
+    const int offset = CLimiterDocument::OutputOffsetDb(model);
+    CLimiterDocument d;
+    d.m_nWeightFilter = CLimiterDocument::FilterA;
+    d.m_nSanctionTime = 27;
+    d.m_nSanctionResetTime = 44;
+    d.m_bAutoDst = false;
+    d.m_nThresholdRangeMin = -17;
+    d.m_nThresholdRangeMax = 2;
+    d.m_nOutputRangeMin = -41 + offset;
+    d.m_nOutputRangeMax = -7 + offset;
+    d.m_bFrontPanelDisabled = true;
+    d.m_bMicOn = true;
+    d.m_bBypassOn = true;
+    d.m_dThreshold = -12.3;
+    d.m_dOutput = -21.7 + offset;
+    d.m_bPeakLimiterEnabled = false;
+    d.m_dPeakThresholdOffset = -3.4;
+    d.m_dPeakTriggerLevel = 7.5;
+    d.m_dPeakReductionLevel = 12.7;
+    d.m_nPeakAttackTime = 250;
+    d.m_nPeakReleaseTime = 1500;
+    for (int day = 0; day < CTimeslotTable::Days; ++day)
+        for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
+            d.m_Timeslots.SetSlot(day, slot, day * 100 + slot * 300 + 15, (day + slot * 7) % 32);
+    d.m_Bypasses[0] = Entry({0, 20, 31, 12, 100, 0, 4, 1, 1, 100});  // every year, over new year
+    d.m_Bypasses[1] = Entry({30, 18, 12, 7, 25, 15, 2, 14, 7, 25});  // dated
+    d.m_Bypasses[4] = Entry({0, 0, 29, 2, 100, 59, 23, 29, 2, 100}); // every 29 February
+    return d;
+}
+
+QString Text(const QString& fileName)
+{
+    QFile f(fileName);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+void Write(const QString& fileName, const QByteArray& content)
+{
+    QFile f(fileName);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QStringList Groups(const QString& fileName)
+{
+    QSettings s(fileName, QSettings::IniFormat);
+    return s.childGroups();
+}
+} // namespace
+
+class TestConfigFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_Dir;
+    QString Path(const QString& name) const { return m_Dir.filePath(name); }
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void groupConditions_data();
+    void groupConditions();
+    void loadConditionsFollowTheFilesModel();
+    void savedText();
+    void mergesIntoExistingFile();
+    void extension_data();
+    void extension();
+    void invalidFiles_data();
+    void invalidFiles();
+    void conversionsAndDefaults();
+    void bypassTexts_data();
+    void bypassTexts();
+    void invalidBypassWritesNothing();
+    void lockModelOutputLevels();
+    void unwritableFile();
+};
+
+void TestConfigFile::roundTrip_data()
+{
+    QTest::addColumn<int>("model");
+    for (int model = 0; model < 5; ++model)
+        QTest::newRow(qPrintable(QString::number(model))) << model;
+}
+
+// Save, change every value, load: each value the model's groups carry comes back.
+void TestConfigFile::roundTrip()
+{
+    QFETCH(int, model);
+    const CConfigFile::Device device = Dev(model);
+    const CLimiterDocument saved = Sample(model);
+    const QString file = Path(QStringLiteral("round%1.vrk").arg(model));
+    QCOMPARE(CConfigFile::Save(file, saved, device), CConfigFile::Ok);
+
+    CLimiterDocument loaded; // every value differs from Sample()
+    loaded.m_nWeightFilter = CLimiterDocument::FilterC;
+    CConfigFile::Loaded groups;
+    QCOMPARE(CConfigFile::Load(file, device, loaded, &groups), CConfigFile::Ok);
+    QVERIFY(groups.softpanel && groups.peakLimiter);
+    QCOMPARE(groups.vrk3Settings, CConfigFile::IsVrk3Model(model));
+    QCOMPARE(groups.calendar, CConfigFile::IsCalendarModel(model));
+
+    QCOMPARE(loaded.m_bAutoDst, saved.m_bAutoDst);
+    QCOMPARE(loaded.m_nThresholdRangeMin, saved.m_nThresholdRangeMin);
+    QCOMPARE(loaded.m_nThresholdRangeMax, saved.m_nThresholdRangeMax);
+    QCOMPARE(loaded.m_nOutputRangeMin, saved.m_nOutputRangeMin);
+    QCOMPARE(loaded.m_nOutputRangeMax, saved.m_nOutputRangeMax);
+    QCOMPARE(loaded.m_bFrontPanelDisabled, saved.m_bFrontPanelDisabled);
+    QCOMPARE(loaded.m_dOutput, saved.m_dOutput);
+    QCOMPARE(loaded.m_dThreshold, saved.m_dThreshold);
+    QCOMPARE(loaded.m_bBypassOn, saved.m_bBypassOn);
+    QCOMPARE(loaded.m_bMicOn, saved.m_bMicOn);
+    QCOMPARE(loaded.m_bPeakLimiterEnabled, saved.m_bPeakLimiterEnabled);
+    QCOMPARE(loaded.m_dPeakThresholdOffset, saved.m_dPeakThresholdOffset);
+    QCOMPARE(loaded.m_dPeakTriggerLevel, saved.m_dPeakTriggerLevel);
+    QCOMPARE(loaded.m_dPeakReductionLevel, saved.m_dPeakReductionLevel);
+    QCOMPARE(loaded.m_nPeakAttackTime, saved.m_nPeakAttackTime);
+    QCOMPARE(loaded.m_nPeakReleaseTime, saved.m_nPeakReleaseTime);
+    if (CConfigFile::IsVrk3Model(model))
+    {
+        QCOMPARE(loaded.m_nWeightFilter, saved.m_nWeightFilter);
+        QCOMPARE(loaded.m_nSanctionTime, saved.m_nSanctionTime);
+        QCOMPARE(loaded.m_nSanctionResetTime, saved.m_nSanctionResetTime);
+    }
+    else
+    {
+        QCOMPARE(loaded.m_nWeightFilter, int(CLimiterDocument::FilterC));
+    }
+    if (CConfigFile::IsCalendarModel(model))
+    {
+        QVERIFY(loaded.m_Timeslots == saved.m_Timeslots);
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        {
+            // The end of a yearly entry is read with the text's year "00"; the year byte 100 is the start's.
+            CBypassEntry expected = saved.m_Bypasses[i];
+            if (expected.m_Start.year == CBypassEntry::YearRepeats)
+                expected.m_End.year = 0;
+            QVERIFY2(loaded.m_Bypasses[i] == expected, qPrintable(QString::number(i)));
+        }
+    }
+    else
+    {
+        QVERIFY(loaded.m_Timeslots == CTimeslotTable());
+    }
+}
+
+void TestConfigFile::groupConditions_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("features");
+    QTest::addColumn<QStringList>("groups");
+    const QString L = QStringLiteral("Limiter"), S = QStringLiteral("Softpanel"), V = QStringLiteral("VRK3Settings"),
+                  P = QStringLiteral("Peaklimiter"), T = QStringLiteral("Timeslots"), B = QStringLiteral("Bypasses");
+    QTest::newRow("VRK2TS v4.5 no peak") << 1 << 45 << 0x02 << QStringList{B, L, T};
+    QTest::newRow("VRK2 v4.9 peak") << 0 << 49 << 0x04 << QStringList{L, P};
+    QTest::newRow("VRK2 v5.0") << 0 << 50 << 0x02 << QStringList{L, S};
+    QTest::newRow("VRK3 v5.0 peak") << 2 << 50 << 0x06 << QStringList{L, P, S, V};
+    QTest::newRow("VRK3TS v4.0") << 3 << 40 << 0x00 << QStringList{B, L, T, V};
+    QTest::newRow("ROVIVIV v5.1 peak") << 4 << 51 << 0x04 << QStringList{B, L, P, S, T, V};
+}
+
+void TestConfigFile::groupConditions()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, features);
+    QFETCH(QStringList, groups);
+    const QString file = Path(QStringLiteral("groups-%1.vrk").arg(QTest::currentDataTag()));
+    QCOMPARE(CConfigFile::Save(file, Sample(model), Dev(model, version, features)), CConfigFile::Ok);
+    QStringList written = Groups(file);
+    written.sort();
+    QCOMPARE(written, groups);
+}
+
+// Calendar and live-music groups follow the model the file names; the others the limiter.
+void TestConfigFile::loadConditionsFollowTheFilesModel()
+{
+    const QString file = Path(QStringLiteral("vrk3ts.vrk"));
+    const CLimiterDocument saved = Sample(3);
+    QCOMPARE(CConfigFile::Save(file, saved, Dev(3)), CConfigFile::Ok);
+
+    // A VRK2TS limiter without peak limiter, old firmware: VRK3Settings and the calendar still load.
+    CLimiterDocument d;
+    CConfigFile::Loaded groups;
+    QCOMPARE(CConfigFile::Load(file, Dev(1, 45, 0), d, &groups), CConfigFile::Ok);
+    QVERIFY(!groups.softpanel && !groups.peakLimiter && groups.vrk3Settings && groups.calendar);
+    QCOMPARE(d.m_nSanctionTime, saved.m_nSanctionTime);
+    QCOMPARE(d.m_dOutput, CLimiterDocument().m_dOutput);
+    QCOMPARE(d.m_nPeakAttackTime, CLimiterDocument().m_nPeakAttackTime);
+    QVERIFY(d.m_Timeslots == saved.m_Timeslots);
+
+    // A VRK2 file leaves the calendar alone even when it holds one.
+    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Limiter/model"), QStringLiteral("VRK2"));
+    CLimiterDocument v;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), v, &groups), CConfigFile::Ok);
+    QVERIFY(groups.softpanel && groups.peakLimiter && !groups.vrk3Settings && !groups.calendar);
+    QVERIFY(v.m_Timeslots == CTimeslotTable());
+    QCOMPARE(v.m_nSanctionTime, CLimiterDocument().m_nSanctionTime);
+    QCOMPARE(v.m_dThreshold, saved.m_dThreshold);
+}
+
+// The rendering: booleans as words, numbers as decimal text, texts as they are.
+void TestConfigFile::savedText()
+{
+    const QString file = Path(QStringLiteral("text.vrk"));
+    QCOMPARE(CConfigFile::Save(file, Sample(3), Dev(3, 50, 0x06)), CConfigFile::Ok);
+    const QString text = Text(file);
+    for (const char* line : {"[Limiter]\nautodst=false\nmodel=VRK3TS\noutputrangemax=-7\noutputrangemin=-41\n"
+                             "thresholdrangemax=2\nthresholdrangemin=-17\n",
+                             "[Softpanel]\nbypass=true\nenable=true\nmic=true\noutput=-21.7\nthreshold=-12.3\n",
+                             "[VRK3Settings]\nfilter=1\nfinalwarningtime=27\nresettime=44\n",
+                             "0-annualrepeat=true\n0-enabled=true\n0-end=00-01-01_04:00\n0-start=00-12-31_20:00\n",
+                             "1-end=25-07-14_02:15\n1-start=25-07-12_18:30\n", "2-enabled=false\n3-enabled=false\n",
+                             "4-end=00-02-29_23:59\n4-start=00-02-29_00:00\n", "0-0-db=0\n0-0-time=15\n"})
+        QVERIFY2(text.contains(QLatin1String(line)), line);
+    QVERIFY(!text.contains(QLatin1String("2-start")));
+}
+
+void TestConfigFile::mergesIntoExistingFile()
+{
+    const QString file = Path(QStringLiteral("merge.vrk"));
+    Write(file, "[Limiter]\nmodel=VRK3TS\nnote=kept\nautodst=true\n[Timeslots]\n0-0-time=600\n[Other]\nx=1\n");
+    // A VRK2 without firmware extras writes "Limiter" only: the old calendar stays.
+    QCOMPARE(CConfigFile::Save(file, Sample(0), Dev(0, 40, 0)), CConfigFile::Ok);
+    QSettings s(file, QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("Limiter/model")).toString(), QStringLiteral("VRK2"));
+    QCOMPARE(s.value(QStringLiteral("Limiter/autodst")).toString(), QStringLiteral("false"));
+    QCOMPARE(s.value(QStringLiteral("Limiter/note")).toString(), QStringLiteral("kept"));
+    QCOMPARE(s.value(QStringLiteral("Timeslots/0-0-time")).toString(), QStringLiteral("600"));
+    QCOMPARE(s.value(QStringLiteral("Other/x")).toString(), QStringLiteral("1"));
+}
+
+void TestConfigFile::extension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("none") << "/tmp/venue" << "/tmp/venue.vrk";
+    QTest::newRow("other") << "/tmp/venue.ini" << "/tmp/venue.ini.vrk";
+    QTest::newRow("has") << "/tmp/venue.vrk" << "/tmp/venue.vrk";
+    QTest::newRow("capitals") << "/tmp/venue.VRK" << "/tmp/venue.VRK";
+    QTest::newRow("middle") << "/tmp/a.Vrk.backup" << "/tmp/a.Vrk.backup";
+    QTest::newRow("directory") << "/tmp/x.vrk/venue" << "/tmp/x.vrk/venue";
+}
+
+void TestConfigFile::extension()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, result);
+    QCOMPARE(CConfigFile::WithExtension(name), result);
+}
+
+void TestConfigFile::invalidFiles_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("no model") << QByteArray("[Limiter]\nautodst=false\n");
+    QTest::newRow("letter case") << QByteArray("[Limiter]\nmodel=vrk3ts\nautodst=false\n");
+    QTest::newRow("unknown") << QByteArray("[Limiter]\nmodel=VRK5\nautodst=false\n");
+    QTest::newRow("spaces") << QByteArray("[Limiter]\nmodel=\" VRK3\"\nautodst=false\n");
+    QTest::newRow("not ini") << QByteArray("\x89PNG\r\n\x1a\n[Limiter\nmodel=VRK3\n");
+    QTest::newRow("model in another group") << QByteArray("[General]\nmodel=VRK3\n");
+}
+
+void TestConfigFile::invalidFiles()
+{
+    QFETCH(QByteArray, content);
+    const QString file = Path(QStringLiteral("invalid-%1.vrk").arg(QTest::currentDataTag()));
+    if (!content.isEmpty())
+        Write(file, content);
+    CLimiterDocument d = Sample(3);
+    QString error;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::InvalidFile);
+    QVERIFY(!error.isEmpty());
+    const CLimiterDocument before = Sample(3);
+    QCOMPARE(d.m_bAutoDst, before.m_bAutoDst);
+    QCOMPARE(d.m_nThresholdRangeMin, before.m_nThresholdRangeMin);
+    QVERIFY(d.m_Timeslots == before.m_Timeslots);
+    // A directory is no file either.
+    CLimiterDocument e;
+    QCOMPARE(CConfigFile::Load(m_Dir.path(), Dev(3), e), CConfigFile::InvalidFile);
+}
+
+void TestConfigFile::conversionsAndDefaults()
+{
+    const QString file = Path(QStringLiteral("values.vrk"));
+    Write(file, "[Limiter]\nmodel=ROVIVIV\nautodst=FALSE\nthresholdrangemin=abc\n"
+                "[Softpanel]\noutput=nan\nthreshold=-7.25\nbypass=no\nmic=0\nenable=\n"
+                "[VRK3Settings]\nfilter=7\nfinalwarningtime=12x\n"
+                "[Peaklimiter]\nenable=False\nthreshold=inf\nattacktime=-5\n"
+                "[Timeslots]\n0-0-time=nine\n0-0-db=40\n0-1-time=2000\n0-1-db=296\n0-2-db=-1\n"
+                "[Bypasses]\n0-enabled=1\n0-start=24-13-01_10:00\n0-end=24-12-01_10:00\n");
+    // Model 3 connected: the lock model's offsets do not apply.
+    CLimiterDocument d = Sample(3);
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d), CConfigFile::Ok);
+    QCOMPARE(d.m_bAutoDst, false);
+    QCOMPARE(d.m_nThresholdRangeMin, 0);  // present, unreadable
+    QCOMPARE(d.m_nThresholdRangeMax, 6);  // missing: default
+    QCOMPARE(d.m_nOutputRangeMin, -60);
+    QCOMPARE(d.m_nOutputRangeMax, 0);
+    QCOMPARE(d.m_dOutput, 0.0);
+    QCOMPARE(d.m_dThreshold, -7.25);
+    QCOMPARE(d.m_bBypassOn, true); // every other text is true
+    QCOMPARE(d.m_bMicOn, false);
+    QCOMPARE(d.m_bFrontPanelDisabled, false);
+    QCOMPARE(d.m_nWeightFilter, int(CLimiterDocument::FilterA)); // no list entry: kept
+    QCOMPARE(d.m_nSanctionTime, 0);
+    QCOMPARE(d.m_nSanctionResetTime, 20);
+    QCOMPARE(d.m_bPeakLimiterEnabled, false);
+    QCOMPARE(d.m_dPeakThresholdOffset, 0.0);
+    QCOMPARE(d.m_dPeakTriggerLevel, 6.0);
+    QCOMPARE(d.m_nPeakAttackTime, -5);
+    QCOMPARE(d.m_nPeakReleaseTime, 500);
+    QCOMPARE(d.m_dPeakReductionLevel, 6.0);
+    QCOMPARE(d.m_Timeslots.Slot(0, 0), (timeslot_t{0, 31}));
+    QCOMPARE(d.m_Timeslots.Slot(0, 1), (timeslot_t{1440, 31})); // 296 & 0xFF = 40
+    QCOMPARE(d.m_Timeslots.Slot(0, 2), (timeslot_t{0, 0}));     // "-1" is no unsigned number
+    QCOMPARE(d.m_Timeslots.Slot(3, 1), (timeslot_t{0, 0}));
+    // Start text that does not parse: day 0, which reads as a disabled entry.
+    QVERIFY(d.m_Bypasses[0].IsDisabled());
+    QCOMPARE(d.m_Bypasses[0].m_Start, (bypass_point_t{255, 255, 0, 0, 0}));
+    QCOMPARE(d.m_Bypasses[0].m_End, (bypass_point_t{0, 10, 1, 12, 24}));
+    QVERIFY(d.m_Bypasses[1] == CBypassEntry::Disabled());
+}
+
+void TestConfigFile::bypassTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("plain") << "24-05-08_12:34" << true << QByteArray("\x22\x0c\x08\x05\x18", 5);
+    QTest::newRow("annual leap day") << "00-02-29_00:00" << true << QByteArray("\x00\x00\x1d\x02\x00", 5);
+    QTest::newRow("no leap day") << "25-02-29_00:00" << false << QByteArray();
+    QTest::newRow("hour 24") << "24-05-08_24:00" << false << QByteArray();
+    QTest::newRow("month 0") << "24-00-08_12:00" << false << QByteArray();
+    QTest::newRow("one digit") << "24-5-08_12:00" << false << QByteArray();
+    QTest::newRow("four digit year") << "2024-05-08_12:00" << false << QByteArray();
+    QTest::newRow("sign") << "24-+5-08_12:00" << false << QByteArray();
+    QTest::newRow("other digits") << QString::fromUtf8("24-05-08_12:\u0663\u0664") << false << QByteArray();
+    QTest::newRow("empty") << "" << false << QByteArray();
+}
+
+void TestConfigFile::bypassTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, parses);
+    QFETCH(QByteArray, record);
+    uint8_t r[CBypassText::RecordBytes];
+    QCOMPARE(CBypassText::ToRecord(text, r), parses);
+    if (!parses)
+        record = QByteArray("\xff\xff\x00\x00\x00", 5);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), 5), record);
+    if (parses)
+        QCOMPARE(CBypassText::FromRecord(r), text);
+}
+
+void TestConfigFile::invalidBypassWritesNothing()
+{
+    const QString file = Path(QStringLiteral("invalid-bypass.vrk"));
+    CLimiterDocument d = Sample(3);
+    d.m_Bypasses[2] = Entry({0, 25, 1, 1, 24, 0, 1, 2, 1, 24}); // hour 25
+    int invalid = -1;
+    QCOMPARE(CConfigFile::Save(file, d, Dev(3), nullptr, &invalid), CConfigFile::InvalidBypass);
+    QCOMPARE(invalid, 2);
+    QVERIFY(!QFile::exists(file));
+    d.m_Bypasses[2] = Entry({0, 1, 31, 4, 24, 0, 1, 2, 5, 24}); // 31 April
+    QCOMPARE(CConfigFile::Save(file, d, Dev(3), nullptr, &invalid), CConfigFile::InvalidBypass);
+    QVERIFY(!QFile::exists(file));
+}
+
+// The lock model's output levels are stored as the limiter holds them and come back as shown.
+void TestConfigFile::lockModelOutputLevels()
+{
+    const QString file = Path(QStringLiteral("lock.vrk"));
+    CLimiterDocument d = Sample(4);
+    d.m_nOutputRangeMin = 63;
+    d.m_nOutputRangeMax = 117;
+    d.m_dOutput = 90.1;
+    QCOMPARE(CConfigFile::Save(file, d, Dev(4)), CConfigFile::Ok);
+    const QString text = Text(file);
+    QVERIFY(text.contains(QLatin1String("outputrangemax=-3\noutputrangemin=-57\n")));
+    QVERIFY(text.contains(QLatin1String("output=-29.9\n")));
+    CLimiterDocument back;
+    QCOMPARE(CConfigFile::Load(file, Dev(4), back), CConfigFile::Ok);
+    QCOMPARE(back.m_nOutputRangeMin, 63);
+    QCOMPARE(back.m_nOutputRangeMax, 117);
+    QCOMPARE(back.m_dOutput, 90.1);
+
+    // The same file in a VRK3 takes the values as they are; missing keys take the model's defaults.
+    CLimiterDocument vrk3;
+    QCOMPARE(CConfigFile::Load(file, Dev(2), vrk3), CConfigFile::Ok);
+    QCOMPARE(vrk3.m_nOutputRangeMin, -57);
+    QCOMPARE(vrk3.m_dOutput, -29.9);
+    Write(file, "[Limiter]\nmodel=ROVIVIV\n[Softpanel]\nmic=true\n");
+    QCOMPARE(CConfigFile::Load(file, Dev(4), back), CConfigFile::Ok);
+    QCOMPARE(back.m_nOutputRangeMin, 60);
+    QCOMPARE(back.m_nOutputRangeMax, 120);
+    QCOMPARE(back.m_dOutput, 90.0);
+    QCOMPARE(CConfigFile::Load(file, Dev(3), vrk3), CConfigFile::Ok);
+    QCOMPARE(vrk3.m_nOutputRangeMin, -60);
+    QCOMPARE(vrk3.m_nOutputRangeMax, 0);
+    QCOMPARE(vrk3.m_dOutput, -30.0);
+}
+
+void TestConfigFile::unwritableFile()
+{
+    // Under a plain file no directory can be made.
+    Write(Path(QStringLiteral("plain")), "x");
+    QString error;
+    QCOMPARE(CConfigFile::Save(Path(QStringLiteral("plain/x.vrk")), Sample(3), Dev(3), &error),
+             CConfigFile::WriteFailed);
+    QVERIFY(error.contains(QLatin1String("cannot be written")));
+    // A directory where the file should be.
+    QVERIFY(QDir(m_Dir.path()).mkdir(QStringLiteral("taken.vrk")));
+    QCOMPARE(CConfigFile::Save(Path(QStringLiteral("taken.vrk")), Sample(3), Dev(3)), CConfigFile::WriteFailed);
+}
+
+QTEST_GUILESS_MAIN(TestConfigFile)
+#include "tst_configfile.moc"
