@@ -4,6 +4,7 @@
 #include "clevelconversion.h"
 #include "climiterdocument.h"
 #include "cpagehost.h"
+#include "csettinglist.h"
 #include "ui_peaklimiterpage.h"
 
 CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
@@ -31,6 +32,13 @@ CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
 }
 
 CPeakLimiterPage::~CPeakLimiterPage() {}
+
+void CPeakLimiterPage::SettingStored(int Index)
+{
+    // A pilot gain the limiter took clears the warning, as a store does.
+    if (Index == SETTING_PILOT_TONE_GAIN)
+        m_ui->labelSpeechLimiterWarning->hide();
+}
 
 void CPeakLimiterPage::Retranslate()
 {

@@ -22,6 +22,7 @@ public:
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabPeakLimiterSettings"); }
     void SetLocked(bool Locked, bool CanUnlock) override;
+    void SettingStored(int Index) override;
     void Retranslate() override;
 
     // The document's peak-limiter values into the fields, through their

@@ -102,14 +102,12 @@ void CServicePage::ShowPilotToneGain()
     const setting_t* pEntry = Host().Settings().At(SETTING_PILOT_TONE_GAIN);
     if (!pEntry || !pEntry->valid)
         return;
+    // Showing what the limiter holds sends nothing: a new range would clamp
+    // the value left from another limiter, and the value itself is the
+    // limiter's own. Only the user's changes are written.
     QDoubleSpinBox* pBox = m_ui->doubleSpinBoxRovIvivPilotGain;
-    {
-        // A new range clamps the value the box still holds from another
-        // limiter; that value must not reach this one.
-        const QSignalBlocker blocker(pBox);
-        pBox->setRange(CLevelConversion::FromTenths(pEntry->Minimum()),
-                       CLevelConversion::FromTenths(pEntry->Maximum()));
-    }
+    const QSignalBlocker blocker(pBox);
+    pBox->setRange(CLevelConversion::FromTenths(pEntry->Minimum()), CLevelConversion::FromTenths(pEntry->Maximum()));
     pBox->setValue(CLevelConversion::FromTenths(pEntry->SignedValue()));
 }
 

@@ -10,7 +10,7 @@ LAUNCHER=()
 command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELVO_FUZZ=ON -DZELVO_BUILD_GUI=OFF "${LAUNCHER[@]}" >/dev/null
-TARGETS=(fuzz_descriptor fuzz_sysfs fuzz_receive)
+TARGETS=(fuzz_descriptor fuzz_sysfs fuzz_receive fuzz_configfile)
 cmake --build build-fuzz --target "${TARGETS[@]}"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
