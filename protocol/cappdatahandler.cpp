@@ -20,6 +20,9 @@ QString Hex(unsigned value)
 CAppDataHandler::CAppDataHandler(QObject* parent) : QObject(parent)
 {
     RegisterMetaTypes();
+    // A limiter on a fast bus, or the simulator, answers within tens of
+    // microseconds: watching the queue that long saves the waiter's wake-up.
+    m_Replies.SetSpinMicroseconds(ReplySpinUs);
 }
 
 CAppDataHandler::~CAppDataHandler()

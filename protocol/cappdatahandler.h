@@ -34,6 +34,8 @@ class CAppDataHandler : public QObject, public CUsbHidPipeDataHandler
 public:
     typedef CSafeRingbuffer<CAppReplyReport, 100> ReplyQueue;
 
+    // How long a command watches for its reply before it sleeps on the queue.
+    static constexpr unsigned ReplySpinUs = 200;
     // Default guard value written in front of the CMD_SERVICE_B6 data byte.
     static constexpr uint32_t DefaultServiceGuard = 0x5AA5B66Bu;
 

@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 
 // Debian's Qt is not built with ThreadSanitizer: QMutex locks on futexes inside
@@ -45,6 +47,15 @@ public:
         return N;
     }
 
+    // How long a Take that finds the queue empty watches it before it sleeps
+    // on the condition (0, the default: it sleeps at once). An answer that
+    // comes within that time is taken without a thread wake-up, which costs
+    // more than the answer itself on a fast device.
+    void SetSpinMicroseconds(unsigned us)
+    {
+        m_nSpinUs.store(us, std::memory_order_relaxed);
+    }
+
     // Stores a copy of item. Returns true when stored without loss. When full:
     // with drop-when-full the item is discarded, otherwise the oldest entry is
     // overwritten; both return false. Wakes every waiting Take.
@@ -70,6 +81,7 @@ public:
                 m_nRead = Next(m_nRead);
                 bStored = false;
             }
+            m_bReady.store(true, std::memory_order_release);
             m_NotEmpty.wakeAll();
         }
         return bStored;
@@ -80,6 +92,8 @@ public:
     // queue is empty and closed: nothing more will come.
     bool Take(T& item, unsigned long waitMs)
     {
+        if (waitMs > 0)
+            Spin();
         Locker lock(this);
         if (m_nCount == 0 && waitMs > 0)
         {
@@ -96,6 +110,7 @@ public:
         {
             m_nWrite = 0;
             m_nRead = 0;
+            m_bReady.store(m_bClosed, std::memory_order_relaxed);
         }
         m_NotFull.wakeAll();
         return true;
@@ -108,6 +123,7 @@ public:
         m_nCount = 0;
         m_nWrite = 0;
         m_nRead = 0;
+        m_bReady.store(m_bClosed, std::memory_order_relaxed);
         m_NotFull.wakeAll();
     }
 
@@ -117,12 +133,14 @@ public:
     {
         Locker lock(this);
         m_bClosed = true;
+        m_bReady.store(true, std::memory_order_release);
         m_NotEmpty.wakeAll();
     }
     void Open()
     {
         Locker lock(this);
         m_bClosed = false;
+        m_bReady.store(m_nCount > 0, std::memory_order_relaxed);
     }
     bool IsClosed() const
     {
@@ -202,6 +220,22 @@ private:
         QMutex* m_pMutex;
     };
 
+    // Watches m_bReady for at most the spin time; the locked path after it
+    // decides, so this only saves the sleep.
+    void Spin() const
+    {
+        const unsigned us = m_nSpinUs.load(std::memory_order_relaxed);
+        if (us == 0 || m_bReady.load(std::memory_order_acquire))
+            return;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
+        while (!m_bReady.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < end)
+        {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+    }
+
     static uint16_t Next(uint16_t index)
     {
         return static_cast<uint16_t>(index + 1 == N ? 0 : index + 1);
@@ -213,6 +247,10 @@ private:
     uint16_t m_nRead = 0;
     bool m_bDropWhenFull = true;
     bool m_bClosed = false;
+    // Mirrors "an entry is queued or the queue is closed" for Spin, which reads
+    // it without the mutex; written under the mutex.
+    std::atomic<bool> m_bReady{false};
+    std::atomic<unsigned> m_nSpinUs{0};
     mutable QMutex m_Mutex;
     QWaitCondition m_NotEmpty;
     QWaitCondition m_NotFull;
