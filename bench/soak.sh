@@ -23,7 +23,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; tail -n 20 "$work/app.log" 2>/dev/null; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  cp "$work/app.log" "${TMPDIR:-/tmp}/soak-failed.log" 2>/dev/null && echo "window log: ${TMPDIR:-/tmp}/soak-failed.log"
+  tail -n 20 "$work/app.log" 2>/dev/null
+  exit 1
+}
 
 mkdir "$work/root"
 mkfifo "$work/sim.in"
@@ -47,14 +52,20 @@ wait_for() {
   done
   return 1
 }
-count_fds() { ls "/proc/$app_pid/fd" 2>/dev/null | wc -l; }
-count_threads() { ls "/proc/$app_pid/task" 2>/dev/null | wc -l; }
+# Qt's global thread pool starts threads of its own ("Thread (pooled)", one
+# eventfd each) and ends them after 30 s of idling; they are not the window's
+# and are left out of both counts.
+count_pooled() { cat /proc/"$app_pid"/task/*/comm 2>/dev/null | grep -c '^Thread (pooled)$'; }
+count_fds() { echo $(($(ls "/proc/$app_pid/fd" 2>/dev/null | wc -l) - $(count_pooled))); }
+count_threads() { echo $(($(ls "/proc/$app_pid/task" 2>/dev/null | wc -l) - $(count_pooled))); }
 # The reader thread and sockets settle right after the status line; take the
 # highest of a few samples so a count caught mid-change does not fail a cycle.
 settled() { local a b; a=$($1); sleep 0.1; b=$($1); [ "$a" -gt "$b" ] && echo "$a" || echo "$b"; }
 
 wait_for 1 "Status: Connected to Limiter." || fail "the window did not connect"
 fds0=$(settled count_fds)
+list_fds() { ls -l "/proc/$app_pid/fd" 2>/dev/null | awk 'NR > 1 { print $NF }' | sed 's/[0-9]\+\]$/N]/' | sort; }
+fds0_list=$(list_fds)
 threads0=$(settled count_threads)
 start=$(date +%s.%N)
 for i in $(seq 1 "$cycles"); do
@@ -64,7 +75,9 @@ for i in $(seq 1 "$cycles"); do
   wait_for $((i + 1)) "Status: Connected to Limiter." || fail "cycle $i: no reconnect"
   fds=$(settled count_fds)
   threads=$(settled count_threads)
-  [ "$fds" -eq "$fds0" ] || fail "cycle $i: $fds file descriptors open, $fds0 after the first connection"
+  [ "$fds" -eq "$fds0" ] ||
+    fail "cycle $i: $fds file descriptors open, $fds0 after the first connection:
+$(diff <(echo "$fds0_list") <(list_fds))"
   [ "$threads" -eq "$threads0" ] || fail "cycle $i: $threads threads, $threads0 after the first connection"
 done
 end=$(date +%s.%N)
@@ -76,6 +89,6 @@ leaks=$(grep -c "ERROR: LeakSanitizer" "$work/app.log")
 asan=$(grep -c "ERROR: AddressSanitizer\|runtime error:" "$work/app.log")
 awk -v c="$cycles" -v s="$start" -v e="$end" \
   'BEGIN { printf "soak: %d unplug/replug cycles in %.1f s (%.0f ms a cycle), all reconnected\n", c, e - s, (e - s) * 1000 / c }'
-echo "soak: file descriptors $fds0 and threads $threads0 after every reconnect"
+echo "soak: file descriptors $fds0 and threads $threads0 after every reconnect (Qt's pooled threads left out)"
 echo "soak: window exit status $status, LeakSanitizer reports $leaks, other sanitizer reports $asan"
 [ "$status" -eq 0 ] && [ "$leaks" -eq 0 ] && [ "$asan" -eq 0 ] || { sed -n '/Sanitizer/,$p' "$work/app.log" | head -60; exit 1; }
