@@ -124,6 +124,22 @@ for t in cmake ninja pkg-config g++; do
   else failures+=("build tool $t: not on PATH"); fi
 done
 
+# The runtimes the CI's sanitizer and fuzzer builds link: both compilers only
+# recommend some of them (clang's libclang-rt), so they are checked like headers.
+runtime() {
+  local compiler=$1 name=$2 f
+  command -v "$compiler" >/dev/null || return 0
+  f=$("$compiler" -print-file-name="$name" 2>/dev/null)
+  if [ -n "$f" ] && [ "$f" != "$name" ] && [ -e "$f" ]; then need_file "$f" "$compiler runtime $name"
+  else failures+=("$compiler runtime $name: not found"); fi
+}
+for r in libasan.so libubsan.so libtsan.so; do runtime g++ "$r"; done
+if grep -q -E '^ *(clang|libfuzzer-[0-9]+-dev)( |$)' <(printf '%s\n' "${listed[@]}"); then
+  for r in libclang_rt.asan-x86_64.a libclang_rt.ubsan_standalone-x86_64.a libclang_rt.fuzzer-x86_64.a; do
+    runtime clang++ "$r"
+  done
+fi
+
 # Owners of each file and of its real path, in one dpkg query. dpkg knows a file under
 # the name the package shipped it with; with merged /usr that may be the /bin or /lib twin.
 twin() {
