@@ -185,7 +185,7 @@ void TestServicePages::levelStreamReachesWidgets()
     QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).lowerBound(), scaleLow);
     QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), scaleHigh);
 
-    // Every code of the stream ends up on its label (the stream runs on, so the check retries).
+    // Every code of the stream ends up on its label (checked at the end, once the stream is stopped).
     auto labelsMatch = [&](QString* pWhy)
     {
         const auto last = LastEvents(*f.Simulator());
@@ -215,9 +215,6 @@ void TestServicePages::levelStreamReachesWidgets()
         }
         return true;
     };
-    QString why;
-    QTRY_VERIFY2_WITH_TIMEOUT(labelsMatch(&why), qPrintable(why), 15000);
-
     // Three seconds of history, 0.05 s apart, newest at 0.
     QTRY_COMPARE_WITH_TIMEOUT(plot->SampleCount(), int(CLimiterPlot::HistoryLength), 15000);
     for (int c = 0; c < CLimiterPlot::CurveCount; ++c)
@@ -271,6 +268,13 @@ void TestServicePages::levelStreamReachesWidgets()
         }
     }
     QCOMPARE(LogLines(f).value(0), expectedLine);
+
+    // A loaded machine may lag behind a running stream for good: stop it, let
+    // the window handle everything sent, then compare with what was sent last.
+    QVERIFY(f.Window()->Handler().SetDebugMode(0xFF));
+    QVERIFY(InjectAndSync(f, {}));
+    QString why;
+    QVERIFY2(labelsMatch(&why), qPrintable(why));
 }
 
 void TestServicePages::levelEventsFillLabelsAndPlot()
