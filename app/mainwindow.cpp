@@ -22,7 +22,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 const char* const MainWindow::StyleFailure = "color: red;";
@@ -399,7 +398,7 @@ bool MainWindow::ConnectToLimiter()
         for (const std::string& line : m_UsbHidManager.diagnostics())
             reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
         for (const CUsbHidManager::SkippedInterface& skipped : m_UsbHidManager.skippedInterfaces())
-            permission = permission || IsPermissionProblem(skipped.reason);
+            permission = permission || skipped.IsPermissionProblem();
         if (permission)
             reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
         if (reason.isEmpty())
@@ -504,12 +503,6 @@ CUsbHidDevice* MainWindow::ClaimFirstFreeLimiter(bool* pBusy)
         return pDevice;
     }
     return nullptr;
-}
-
-bool MainWindow::IsPermissionProblem(const std::string& Reason)
-{
-    return Reason.find(std::strerror(EACCES)) != std::string::npos ||
-           Reason.find(std::strerror(EPERM)) != std::string::npos;
 }
 
 bool MainWindow::RetrieveSystemInfo()

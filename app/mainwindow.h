@@ -18,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace Ui
 {
@@ -126,7 +125,6 @@ private:
     // The first limiter found that no other program holds, claimed; *pBusy
     // tells whether one was passed over because another program holds it.
     CUsbHidDevice* ClaimFirstFreeLimiter(bool* pBusy);
-    static bool IsPermissionProblem(const std::string& Reason);
 
     Ui::MainWindow* ui = nullptr;
     QString m_strModel;

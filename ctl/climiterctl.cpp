@@ -17,7 +17,6 @@
 #include <QJsonDocument>
 #include <QLocale>
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -70,12 +69,6 @@ QString DescribeSkipped(const CUsbHidManager::SkippedInterface& skipped)
 {
     return QStringLiteral("%1  vid=%2 pid=%3  not opened: %4")
         .arg(Printable(skipped.node), Hex4(skipped.vendorId), Hex4(skipped.productId), Printable(skipped.reason));
-}
-
-bool IsPermissionProblem(const std::string& reason)
-{
-    return reason.find(std::strerror(EACCES)) != std::string::npos ||
-           reason.find(std::strerror(EPERM)) != std::string::npos;
 }
 
 void PrintPermissionHint(QTextStream& out)
@@ -339,7 +332,7 @@ int CLimiterCtl::List(bool identify, const QString& node)
             continue;
         skippedShown = true;
         m_Out << DescribeSkipped(skipped) << "\n";
-        permissionHint = permissionHint || IsPermissionProblem(skipped.reason);
+        permissionHint = permissionHint || skipped.IsPermissionProblem();
     }
     if (permissionHint)
         PrintPermissionHint(m_Out);
@@ -387,7 +380,7 @@ int CLimiterCtl::Open(CLimiterSession& session, const QString& node, bool requir
             if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
                 continue;
             text += QStringLiteral("\n  ") + DescribeSkipped(skipped);
-            permissionHint = permissionHint || IsPermissionProblem(skipped.reason);
+            permissionHint = permissionHint || skipped.IsPermissionProblem();
         }
         if (!node.isEmpty())
             for (const CLimiterSession::Interface& limiter : session.Interfaces())

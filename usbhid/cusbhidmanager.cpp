@@ -4,6 +4,15 @@
 #include "cusbhidenum.h"
 #include "cusbhidpipe.h"
 
+#include <cerrno>
+#include <cstring>
+
+bool CUsbHidManager::SkippedInterface::IsPermissionProblem() const
+{
+    return reason.find(std::strerror(EACCES)) != std::string::npos ||
+           reason.find(std::strerror(EPERM)) != std::string::npos;
+}
+
 CUsbHidManager::CUsbHidManager()
 {
     m_bApi = CUsbHidApi::acquire();

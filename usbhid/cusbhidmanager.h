@@ -49,6 +49,9 @@ public:
         uint16_t vendorId = 0;
         uint16_t productId = 0;
         std::string reason; // e.g. "open /dev/hidraw3: Permission denied"
+
+        // The login may not open it (EACCES or EPERM): the udev rule would help.
+        bool IsPermissionProblem() const;
     };
 
     CUsbHidManager();
