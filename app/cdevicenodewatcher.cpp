@@ -1,6 +1,7 @@
 #include "cdevicenodewatcher.h"
 
-#include <QDir>
+#include "cusbhidapi.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -13,17 +14,6 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 #endif
-
-namespace
-{
-QString DevDirectory()
-{
-    QString root = QFile::decodeName(qgetenv("ZELVO_HID_ROOT"));
-    while (root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    return root + QStringLiteral("/dev");
-}
-} // namespace
 
 CDeviceNodeWatcher::CDeviceNodeWatcher(QObject* pParent) : QObject(pParent)
 {
@@ -41,7 +31,12 @@ CDeviceNodeWatcher::~CDeviceNodeWatcher()
 bool CDeviceNodeWatcher::Start()
 {
 #ifdef __linux__
-    const QString directory = DevDirectory();
+    const QString directory = QFile::decodeName(QByteArray::fromStdString(CUsbHidApi::nodeDirectory()));
+    if (directory.isEmpty())
+    {
+        m_strLastError = QStringLiteral("device nodes cannot be watched on this system");
+        return false;
+    }
     if (IsWatching() && directory == m_strDirectory)
         return true;
     Stop();

@@ -23,7 +23,7 @@ public:
     explicit CDeviceNodeWatcher(QObject* pParent = nullptr);
     ~CDeviceNodeWatcher() override;
 
-    // Starts watching "<ZELVO_HID_ROOT or />/dev"; true when the watch is set.
+    // Starts watching the HID backend's node directory; true when the watch is set.
     // Calling it again while watching does nothing, so the connect tick can
     // retry a directory that did not exist yet.
     bool Start();

@@ -138,4 +138,9 @@ const CUsbHidApiTable* CUsbHidApi::platformTable()
 {
     return nullptr;
 }
+
+std::string CUsbHidApi::nodeDirectory()
+{
+    return std::string();
+}
 #endif

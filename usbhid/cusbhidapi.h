@@ -165,6 +165,10 @@ public:
     // The table a binding uses (null = the platform's own). For tests and ports.
     static void setPlatformTable(const CUsbHidApiTable* table);
     static const CUsbHidApiTable* platformTable(); // the built-in backend's table
+    // The directory where the built-in backend finds device nodes (under
+    // ZELVO_HID_ROOT on Linux), for watching them come and go; empty where
+    // nodes are not files in one directory.
+    static std::string nodeDirectory();
 };
 
 #endif // CUSBHIDAPI_H

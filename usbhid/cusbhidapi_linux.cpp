@@ -803,4 +803,9 @@ const CUsbHidApiTable* CUsbHidApi::platformTable()
     return &g_LinuxTable;
 }
 
+std::string CUsbHidApi::nodeDirectory()
+{
+    return Root() + "/dev";
+}
+
 #endif // __linux__
