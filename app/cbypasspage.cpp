@@ -12,7 +12,8 @@
 
 #include <QtDebug>
 
-CBypassPage::CBypassPage(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CBypassPage)
+CBypassPage::CBypassPage(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CBypassPage)
 {
     m_ui->setupUi(this);
     m_ui->scrollAreaBypasses->FixBackgroundcolorScrollArea();
@@ -81,8 +82,8 @@ void CBypassPage::SetEntries(const CBypassCalendar& Calendar)
 
 void CBypassPage::ConfigureForModel(const CSystemInfo& Info)
 {
-    m_ui->stackedWidgetBypass->setCurrentWidget(CLimiterModel::HasCalendar(Info.Model()) ? m_ui->pageBypass
-                                                                                       : m_ui->pageBypassNotSupported);
+    m_ui->stackedWidgetBypass->setCurrentWidget(
+        CLimiterModel::HasCalendar(Info.Model()) ? m_ui->pageBypass : m_ui->pageBypassNotSupported);
 }
 
 void CBypassPage::SetLocked(bool Locked, bool CanUnlock)
@@ -133,7 +134,8 @@ bool CBypassPage::RetrieveBypasses()
     if (!handler.GetCalendarInfo(info))
         return RetrieveFailed(QStringLiteral("calendar information: %1").arg(handler.LastError()));
     if (!info.BypassesUsable())
-        return RetrieveFailed(QStringLiteral("a bypass calendar of %1 entries is not supported").arg(info.bypasses));
+        return RetrieveFailed(
+            QStringLiteral("a bypass calendar of %1 entries is not supported").arg(info.bypasses));
     ShowCurrentBypass(info.currentBypass);
 
     const unsigned length = info.BypassEntryLength();

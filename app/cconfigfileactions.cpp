@@ -26,15 +26,16 @@ void CConfigFileActions::Save()
         int invalid = -1;
         if (!pPage->CollectFields(&invalid))
         {
-            m_Host.Prompts().Critical(m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
-                                      tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
-                                         "the error first.")
-                                          .arg(invalid + 1));
+            m_Host.Prompts().Critical(
+                m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
+                tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
+                   "the error first.")
+                    .arg(invalid + 1));
             return;
         }
     }
-    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Save Zelvo Limiter file as"), QString(),
-                                                 Filter());
+    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
+                                                 QString(), Filter());
     if (name.isEmpty())
         return;
     name = CConfigFile::WithExtension(name);
@@ -48,10 +49,11 @@ void CConfigFileActions::Save()
         m_Host.ReportSuccess(tr("Limiter configuration has been saved successfully."));
         break;
     case CConfigFile::InvalidBypass:
-        m_Host.Prompts().Critical(m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
-                                  tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
-                                     "the error first.")
-                                      .arg(invalid + 1));
+        m_Host.Prompts().Critical(
+            m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
+            tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
+               "the error first.")
+                .arg(invalid + 1));
         break;
     default:
         // A file that was not written must not look saved.
@@ -63,8 +65,8 @@ void CConfigFileActions::Save()
 
 void CConfigFileActions::Open()
 {
-    const QString name =
-        m_Host.Prompts().OpenFileName(m_Host.DialogParent(), tr("Open Zelvo Limiter file"), QString(), Filter());
+    const QString name = m_Host.Prompts().OpenFileName(m_Host.DialogParent(), tr("Open Zelvo Limiter file"),
+                                                       QString(), Filter());
     if (name.isEmpty())
         return;
     // Groups the file does not bring keep what the fields show.
@@ -76,8 +78,8 @@ void CConfigFileActions::Open()
     CLimiterDocument document = m_Host.Document();
     CConfigFile::Loaded loaded;
     QString error;
-    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Handler().SystemInfo()), document, &loaded, &error) !=
-        CConfigFile::Ok)
+    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Handler().SystemInfo()), document, &loaded,
+                          &error) != CConfigFile::Ok)
     {
         qInfo().noquote() << "Loading the configuration file failed:" << error;
         m_Host.ReportFailure(tr("Invalid Limiter configuration file!"));

@@ -47,8 +47,9 @@ bool CDeviceNodeWatcher::Start()
         m_strLastError = QStringLiteral("inotify: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    m_nWatch = inotify_add_watch(m_nInotify, QFile::encodeName(directory).constData(),
-                                 IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO | IN_MOVED_FROM | IN_ONLYDIR);
+    m_nWatch =
+        inotify_add_watch(m_nInotify, QFile::encodeName(directory).constData(),
+                          IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO | IN_MOVED_FROM | IN_ONLYDIR);
     if (m_nWatch < 0)
     {
         m_strLastError =
@@ -95,7 +96,8 @@ void CDeviceNodeWatcher::slot_Readable()
             break;
         for (ssize_t offset = 0; offset + static_cast<ssize_t>(sizeof(struct inotify_event)) <= n;)
         {
-            const struct inotify_event* pEvent = reinterpret_cast<const struct inotify_event*>(buffer + offset);
+            const struct inotify_event* pEvent =
+                reinterpret_cast<const struct inotify_event*>(buffer + offset);
             offset += static_cast<ssize_t>(sizeof(struct inotify_event) + pEvent->len);
             if (pEvent->mask & (IN_IGNORED | IN_DELETE_SELF))
             {

@@ -107,7 +107,8 @@ void CServicePage::ShowPilotToneGain()
     // limiter's own. Only the user's changes are written.
     QDoubleSpinBox* pBox = m_ui->doubleSpinBoxRovIvivPilotGain;
     const QSignalBlocker blocker(pBox);
-    pBox->setRange(CLevelConversion::FromTenths(pEntry->Minimum()), CLevelConversion::FromTenths(pEntry->Maximum()));
+    pBox->setRange(CLevelConversion::FromTenths(pEntry->Minimum()),
+                   CLevelConversion::FromTenths(pEntry->Maximum()));
     pBox->setValue(CLevelConversion::FromTenths(pEntry->SignedValue()));
 }
 

@@ -13,7 +13,8 @@
 #include <QLocale>
 #include <QtDebug>
 
-CTimeslotPage::CTimeslotPage(CPageHost& Host, QWidget* pParent) : CConfigurationPage(Host, pParent), m_ui(new Ui::CTimeslotPage)
+CTimeslotPage::CTimeslotPage(CPageHost& Host, QWidget* pParent)
+    : CConfigurationPage(Host, pParent), m_ui(new Ui::CTimeslotPage)
 {
     m_ui->setupUi(this);
     ApplyCaptions();
@@ -55,9 +56,8 @@ void CTimeslotPage::SetTable(const CTimeslotTable& Table)
 
 void CTimeslotPage::ConfigureForModel(const CSystemInfo& Info)
 {
-    m_ui->stackedWidgetTimeslot->setCurrentWidget(CLimiterModel::HasCalendar(Info.Model())
-                                                      ? m_ui->pageTimeslot
-                                                      : m_ui->pageTimeslotNotSupported);
+    m_ui->stackedWidgetTimeslot->setCurrentWidget(
+        CLimiterModel::HasCalendar(Info.Model()) ? m_ui->pageTimeslot : m_ui->pageTimeslotNotSupported);
 }
 
 void CTimeslotPage::SetLocked(bool Locked, bool CanUnlock)
@@ -112,7 +112,9 @@ void CTimeslotPage::ShowCurrentTimeslot(int Day, int Slot)
         m_ui->labelCurrentTimeslot->setText(tr("Unknown"));
     else
         m_ui->labelCurrentTimeslot->setText(
-            tr("%1, slot %2").arg(QLocale::system().standaloneDayName(Day + 1, QLocale::LongFormat)).arg(Slot + 1));
+            tr("%1, slot %2")
+                .arg(QLocale::system().standaloneDayName(Day + 1, QLocale::LongFormat))
+                .arg(Slot + 1));
     m_ui->widgetTimeslotsWidget->SetCurrentSlot(Day, Slot);
 }
 
@@ -133,9 +135,10 @@ bool CTimeslotPage::RetrieveTimeslots()
     if (!handler.GetCalendarInfo(info))
         return RetrieveFailed(QStringLiteral("calendar information: %1").arg(handler.LastError()));
     if (!info.TimeslotsUsable())
-        return RetrieveFailed(QStringLiteral("a timeslot table of %1 days with %2 slots per day is not supported")
-                                  .arg(info.days)
-                                  .arg(info.slotsPerDay));
+        return RetrieveFailed(
+            QStringLiteral("a timeslot table of %1 days with %2 slots per day is not supported")
+                .arg(info.days)
+                .arg(info.slotsPerDay));
     ShowCurrentTimeslot(info.currentDay, info.currentSlot);
 
     CTimeslotsWidget* editor = m_ui->widgetTimeslotsWidget;
@@ -159,7 +162,8 @@ bool CTimeslotPage::RetrieveTimeslots()
             m_bLoggedBadDay[d] = false;
         }
         for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-            editor->SetSlot(d, s, cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]), bytes[s * 3 + 2]);
+            editor->SetSlot(d, s, cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]),
+                            bytes[s * 3 + 2]);
     }
     m_strLoggedFailure.clear();
     return true;
@@ -184,10 +188,11 @@ bool CTimeslotPage::StoreTimeslots()
     if (!handler.GetCalendarInfo(info) || !info.TimeslotsUsable())
     {
         qInfo().noquote() << "Storing the timeslot table:"
-                          << (info.TimeslotsUsable() ? handler.LastError()
-                                                     : QStringLiteral("%1 days with %2 slots per day are not supported")
-                                                           .arg(info.days)
-                                                           .arg(info.slotsPerDay));
+                          << (info.TimeslotsUsable()
+                                  ? handler.LastError()
+                                  : QStringLiteral("%1 days with %2 slots per day are not supported")
+                                        .arg(info.days)
+                                        .arg(info.slotsPerDay));
         Host().ReportFailure(tr("Failed to set timeslots."));
         return false;
     }

@@ -289,7 +289,8 @@ void MainWindow::LimiterLost()
 
 void MainWindow::slot_NodesChanged(const QStringList& Removed)
 {
-    if (m_AppDataHandler.m_bConnected && !m_strConnectedNode.isEmpty() && Removed.contains(m_strConnectedNode))
+    if (m_AppDataHandler.m_bConnected && !m_strConnectedNode.isEmpty() &&
+        Removed.contains(m_strConnectedNode))
     {
         qInfo().noquote() << "Limiter node" << m_strConnectedNode << "went away; reconnecting.";
         LimiterLost();
@@ -422,8 +423,8 @@ bool MainWindow::ConnectToLimiter()
     if (!read)
     {
         // The failing step has shown its message; the log also gets the engine's reason.
-        LogConnectFailureOnce(QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(),
-                                                            m_AppDataHandler.LastError()));
+        LogConnectFailureOnce(
+            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), m_AppDataHandler.LastError()));
         m_AppDataHandler.m_bConnected = false;
         m_strLoggedConnection.clear();
         ReleaseLimiter();
@@ -548,9 +549,10 @@ bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
     // gone, or been swapped for one that must only be browsed. Unlock only the
     // limiter the name was asked for, and only if it still answers as itself.
     const CSystemInfo before = m_AppDataHandler.m_SystemInfo;
-    const bool same = m_AppDataHandler.m_bConnected && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
-                      IsConfigurableModel() && m_AppDataHandler.GetSystemInfo() &&
-                      std::memcmp(m_AppDataHandler.m_SystemInfo.Bytes(), before.Bytes(), CSystemInfo::Size) == 0;
+    const bool same =
+        m_AppDataHandler.m_bConnected && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
+        IsConfigurableModel() && m_AppDataHandler.GetSystemInfo() &&
+        std::memcmp(m_AppDataHandler.m_SystemInfo.Bytes(), before.Bytes(), CSystemInfo::Size) == 0;
     if (!same)
     {
         if (m_AppDataHandler.m_bConnected && SerialAsked == m_nConnectionSerial)

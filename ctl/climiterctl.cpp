@@ -3,9 +3,9 @@
 #include "calinfo.h"
 #include "cbypasstext.h"
 #include "cconfigfile.h"
-#include "climitertransfer.h"
 #include "cdevicedatetime.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
 #include "cusbhiddevice.h"
@@ -68,7 +68,8 @@ QString DescribeInterface(const CUsbHidPipe& pipe, const CUsbHidDeviceInfo& info
 QString DescribeSkipped(const CUsbHidManager::SkippedInterface& skipped)
 {
     return QStringLiteral("%1  vid=%2 pid=%3  not opened: %4")
-        .arg(Printable(skipped.node), Hex4(skipped.vendorId), Hex4(skipped.productId), Printable(skipped.reason));
+        .arg(Printable(skipped.node), Hex4(skipped.vendorId), Hex4(skipped.productId),
+             Printable(skipped.reason));
 }
 
 void PrintPermissionHint(QTextStream& out)
@@ -82,7 +83,8 @@ void PrintPermissionHint(QTextStream& out)
 
 QString ModelName(int model)
 {
-    return CLimiterModel::IsKnown(model) ? CLimiterModel::Name(model) : QStringLiteral("unknown(%1)").arg(model);
+    return CLimiterModel::IsKnown(model) ? CLimiterModel::Name(model)
+                                         : QStringLiteral("unknown(%1)").arg(model);
 }
 
 QJsonValue DateTimeValue(const QDateTime& dateTime)
@@ -97,8 +99,8 @@ QJsonObject SettingObject(int index, const setting_t& entry)
     o[QStringLiteral("index")] = index;
     o[QStringLiteral("type")] = entry.Type();
     // One-byte types carry their value in byte 0; two-byte values are signed like their limits.
-    o[QStringLiteral("value")] = entry.IsTwoByte() ? static_cast<int>(entry.SignedValue())
-                                                   : static_cast<int>(entry.descriptor[0]);
+    o[QStringLiteral("value")] =
+        entry.IsTwoByte() ? static_cast<int>(entry.SignedValue()) : static_cast<int>(entry.descriptor[0]);
     o[QStringLiteral("min")] = entry.Minimum();
     o[QStringLiteral("max")] = entry.Maximum();
     if ((index == SETTING_THRESHOLD_RANGE || index == SETTING_OUTPUT_RANGE) && entry.IsTwoByte())
@@ -203,7 +205,8 @@ int CLimiterCtl::Run(const QStringList& arguments)
     parser.addOptions({help, identify, json, installer, device});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
-        return Fail(ExitUsage, parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
+        return Fail(ExitUsage,
+                    parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
     const QStringList words = parser.positionalArguments();
     if (parser.isSet(help) || (words.size() == 1 && words.first() == QLatin1String("help")))
     {
@@ -232,8 +235,9 @@ int CLimiterCtl::Run(const QStringList& arguments)
     const QString save = QStringLiteral("save");
     const QString load = QStringLiteral("load");
     if (command != list && command != show && command != syncClock && command != save && command != load)
-        return Fail(ExitUsage,
-                    QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
+        return Fail(
+            ExitUsage,
+            QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
     const bool takesFile = command == save || command == load;
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
         return Fail(ExitUsage, QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
@@ -248,7 +252,8 @@ int CLimiterCtl::Run(const QStringList& arguments)
     } owned[] = {{identify, list, nullptr}, {json, show, nullptr}, {installer, syncClock, &load}};
     for (const auto& o : owned)
         if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
-            return Fail(ExitUsage, QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
+            return Fail(ExitUsage,
+                        QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
 
     if (command == QLatin1String("list"))
         return List(parser.isSet(identify), node);
@@ -258,7 +263,8 @@ int CLimiterCtl::Run(const QStringList& arguments)
         return Save(words.at(1), node);
 
     if (!parser.isSet(installer))
-        return Fail(ExitUsage, QStringLiteral("%1 needs --installer NAME, the name the limiter records").arg(command));
+        return Fail(ExitUsage,
+                    QStringLiteral("%1 needs --installer NAME, the name the limiter records").arg(command));
     if (parser.values(installer).size() > 1)
         return Fail(ExitUsage, QStringLiteral("--installer may be given once"));
     if (command == load)
@@ -395,8 +401,8 @@ int CLimiterCtl::Open(CLimiterSession& session, const QString& node, bool requir
     }
     if (candidates.size() > 1)
     {
-        QString text = QStringLiteral("%1 limiters are attached; choose one with --device NODE:")
-                           .arg(candidates.size());
+        QString text =
+            QStringLiteral("%1 limiters are attached; choose one with --device NODE:").arg(candidates.size());
         for (const CLimiterSession::Interface& limiter : candidates)
             text += QStringLiteral("\n  ") + DescribeInterface(*limiter.pipe, limiter.device->info());
         return Fail(ExitUsage, text);
@@ -405,7 +411,8 @@ int CLimiterCtl::Open(CLimiterSession& session, const QString& node, bool requir
     QString error;
     bool busy = false;
     if (!session.Attach(candidates.front(), requireClaim, error, busy))
-        return Fail(ExitFailed, QStringLiteral("%1: %2").arg(Printable(candidates.front().pipe->path()), error));
+        return Fail(ExitFailed,
+                    QStringLiteral("%1: %2").arg(Printable(candidates.front().pipe->path()), error));
     if (!session.ClaimWarning().isEmpty())
     {
         m_Err << "limiterctl: warning: " << session.ClaimWarning() << "\n";
@@ -421,7 +428,8 @@ bool CLimiterCtl::ReadAll(CLimiterSession& session, QJsonObject& result)
     CAppDataHandler& handler = session.Handler();
     const auto failed = [&](const char* what)
     {
-        Fail(ExitFailed, QStringLiteral("reading the %1 failed: %2").arg(QLatin1String(what), handler.LastError()));
+        Fail(ExitFailed,
+             QStringLiteral("reading the %1 failed: %2").arg(QLatin1String(what), handler.LastError()));
         return false;
     };
 
@@ -460,11 +468,12 @@ bool CLimiterCtl::ReadAll(CLimiterSession& session, QJsonObject& result)
             return failed("calendar information");
         if (!cal.TimeslotsUsable() || !cal.BypassesUsable())
         {
-            Fail(ExitFailed, QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and %3 "
-                                            "bypasses; 7, 3 and 10 are known")
-                                 .arg(cal.days)
-                                 .arg(cal.slotsPerDay)
-                                 .arg(cal.bypasses));
+            Fail(ExitFailed,
+                 QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and %3 "
+                                "bypasses; 7, 3 and 10 are known")
+                     .arg(cal.days)
+                     .arg(cal.slotsPerDay)
+                     .arg(cal.bypasses));
             return false;
         }
         for (uint8_t day = 0; day < cal_info_t::Days; ++day)
@@ -539,7 +548,8 @@ void CLimiterCtl::PrintText(const QJsonObject& r)
     m_Out << "Limiter:   " << text("device") << "\n";
     m_Out << "Model:     " << text("model") << "\n";
     m_Out << "Firmware:  " << text("firmware") << "  hardware " << text("hardware") << "  features 0x"
-          << QStringLiteral("%1").arg(r.value(QLatin1String("features")).toInt(), 2, 16, QLatin1Char('0')) << "\n";
+          << QStringLiteral("%1").arg(r.value(QLatin1String("features")).toInt(), 2, 16, QLatin1Char('0'))
+          << "\n";
     m_Out << "Serial:    " << text("serial") << "\n";
     m_Out << "Clock:     " << dateTime(r.value(QLatin1String("clock"))) << "\n";
     const QJsonValue userdata = r.value(QLatin1String("userdata"));
@@ -550,7 +560,8 @@ void CLimiterCtl::PrintText(const QJsonObject& r)
         if (u.value(QLatin1String("time")).isNull() && name.isEmpty())
             m_Out << "Last configured: never\n";
         else
-            m_Out << "Last configured: " << dateTime(u.value(QLatin1String("time"))) << " by \"" << name << "\"\n";
+            m_Out << "Last configured: " << dateTime(u.value(QLatin1String("time"))) << " by \"" << name
+                  << "\"\n";
     }
     else
     {
@@ -622,8 +633,8 @@ void CLimiterCtl::PrintText(const QJsonObject& r)
               << (b.value(QLatin1String("annual")).toBool() ? "  every year" : "") << "\n";
     }
     const QJsonValue bypass = r.value(QLatin1String("currentBypass"));
-    m_Out << "Current bypass: " << (bypass.isDouble() ? QString::number(bypass.toInt() + 1) : QStringLiteral("None"))
-          << "\n";
+    m_Out << "Current bypass: "
+          << (bypass.isDouble() ? QString::number(bypass.toInt() + 1) : QStringLiteral("None")) << "\n";
     m_Out.flush();
 }
 
@@ -696,9 +707,10 @@ int CLimiterCtl::CheckInstaller(CLimiterSession& session, const QString& name)
     if (capacity - 1 < maxBytes)
         maxBytes = capacity - 1;
     if (name.toUtf8().size() > maxBytes)
-        return Fail(ExitUsage, QStringLiteral("the installer name is too long for the Limiter (at most %1 bytes "
-                                              "in UTF-8)")
-                                   .arg(maxBytes < 0 ? 0 : maxBytes));
+        return Fail(ExitUsage,
+                    QStringLiteral("the installer name is too long for the Limiter (at most %1 bytes "
+                                   "in UTF-8)")
+                        .arg(maxBytes < 0 ? 0 : maxBytes));
     return ExitOk;
 }
 
@@ -777,15 +789,17 @@ int CLimiterCtl::Load(const QString& file, const QString& installer, const QStri
     {
         const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
         return Fail(fileFault ? ExitUsage : ExitFailed,
-                    fileFault ? QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), transfer.LastError())
-                              : transfer.LastError());
+                    fileFault
+                        ? QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), transfer.LastError())
+                        : transfer.LastError());
     }
     if (loaded.peakLimiter && !transfer.SendPeakLimiter())
         return Fail(ExitFailed, transfer.LastError());
     if (!transfer.Write(name))
         return Fail(ExitFailed, transfer.LastError());
     if (!transfer.Verify())
-        return Fail(ExitFailed, QStringLiteral("the limiter does not hold what was sent: %1").arg(transfer.LastError()));
+        return Fail(ExitFailed,
+                    QStringLiteral("the limiter does not hold what was sent: %1").arg(transfer.LastError()));
     m_Out << "All limiter settings programmed succesfully.\n";
     m_Out.flush();
     return ExitOk;

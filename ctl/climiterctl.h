@@ -48,7 +48,8 @@ private:
     int SyncClock(const QString& installer, const QString& node);
     int Save(const QString& file, const QString& node);
     int Load(const QString& file, const QString& installer, const QString& node);
-    // ExitOk when the trimmed name may be recorded by the attached limiter, else the status after the message.
+    // ExitOk when the trimmed name may be recorded by the attached limiter, else the status after the
+    // message.
     int CheckInstaller(CLimiterSession& session, const QString& name);
 
     // Finds the one limiter to use and attaches the session to it. ExitOk when

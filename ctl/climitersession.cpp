@@ -76,9 +76,10 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
     {
         busy = limiter.device->claimError().empty();
         const QString reason =
-            busy ? QStringLiteral("another program is using this limiter (close the configuration tool first)")
-                 : QStringLiteral("the limiter could not be claimed: %1")
-                       .arg(QString::fromStdString(limiter.device->claimError()));
+            busy
+                ? QStringLiteral("another program is using this limiter (close the configuration tool first)")
+                : QStringLiteral("the limiter could not be claimed: %1")
+                      .arg(QString::fromStdString(limiter.device->claimError()));
         if (busy || requireClaim)
         {
             error = reason;

@@ -29,7 +29,10 @@ public:
     // Whether the entries carry times of day (10-byte records) or dates only (6 bytes).
     bool WithTime() const { return m_bWithTime; }
     void SetWithTime(bool bWithTime) { m_bWithTime = bWithTime; }
-    unsigned RecordLength() const { return m_bWithTime ? CBypassEntry::FullBytes : CBypassEntry::DateOnlyBytes; }
+    unsigned RecordLength() const
+    {
+        return m_bWithTime ? CBypassEntry::FullBytes : CBypassEntry::DateOnlyBytes;
+    }
 
     // One entry from its device record of RecordLength() bytes; false (nothing
     // changed) for an index out of range or another length.

@@ -86,7 +86,8 @@ bool CBypassEntry::CheckRecord(bool withTime, QString* error) const
         const bypass_point_t& q = *points[p];
         QString problem;
         if (withTime && (q.minute > 59 || q.hour > 23))
-            problem = QStringLiteral("%1:%2 is no time of day").arg(q.hour).arg(q.minute, 2, 10, QLatin1Char('0'));
+            problem =
+                QStringLiteral("%1:%2 is no time of day").arg(q.hour).arg(q.minute, 2, 10, QLatin1Char('0'));
         else if (q.day < 1 || q.day > 31 || q.month < 1 || q.month > 12)
             problem = QStringLiteral("day %1 of month %2 is no date").arg(q.day).arg(q.month);
         else if (q.year > YearRepeats)

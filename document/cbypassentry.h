@@ -10,9 +10,9 @@ struct bypass_point_t
 {
     uint8_t minute = 0;
     uint8_t hour = 0;
-    uint8_t day = 0;   // day of month; 0 (or 255) in the start point marks a disabled entry
+    uint8_t day = 0; // day of month; 0 (or 255) in the start point marks a disabled entry
     uint8_t month = 0;
-    uint8_t year = 0;  // 0..99 within the century, 100 every year
+    uint8_t year = 0; // 0..99 within the century, 100 every year
 
     bool operator==(const bypass_point_t& o) const
     {

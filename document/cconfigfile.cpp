@@ -77,12 +77,18 @@ struct Reader
     const TextGroup& group;
 
     bool Has(const QString& K) const { return group.contains(K); }
-    int Int(const QString& K, int Default) const { return Has(K) ? CConfigFile::ToInt(group.value(K)) : Default; }
+    int Int(const QString& K, int Default) const
+    {
+        return Has(K) ? CConfigFile::ToInt(group.value(K)) : Default;
+    }
     unsigned UInt(const QString& K, unsigned Default) const
     {
         return Has(K) ? CConfigFile::ToUInt(group.value(K)) : Default;
     }
-    bool Bool(const QString& K, bool Default) const { return Has(K) ? CConfigFile::ToBool(group.value(K)) : Default; }
+    bool Bool(const QString& K, bool Default) const
+    {
+        return Has(K) ? CConfigFile::ToBool(group.value(K)) : Default;
+    }
     double Double(const QString& K, double Default) const
     {
         return Has(K) ? CConfigFile::ToDouble(group.value(K)) : Default;
@@ -123,7 +129,8 @@ unsigned CConfigFile::ToUInt(const QString& Text)
 
 bool CConfigFile::ToBool(const QString& Text)
 {
-    return !(Text.isEmpty() || Text == QLatin1String("0") || Text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(Text.isEmpty() || Text == QLatin1String("0") ||
+             Text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 double CConfigFile::ToDouble(const QString& Text)
@@ -134,8 +141,8 @@ double CConfigFile::ToDouble(const QString& Text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDocument& Document, const Device& Limiter,
-                                      QString* pError, int* pInvalidBypass)
+CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDocument& Document,
+                                      const Device& Limiter, QString* pError, int* pInvalidBypass)
 {
     const CLimiterDocument& d = Document;
     const int offset = OutputOffset(Limiter.model);
@@ -227,8 +234,8 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
     {
         const char* name;
         const Group& group;
-    } groups[] = {{GroupLimiter, limiter},      {GroupSoftpanel, softpanel}, {GroupVrk3Settings, vrk3},
-                  {GroupPeakLimiter, peak},     {GroupTimeslots, timeslots}, {GroupBypasses, bypasses}};
+    } groups[] = {{GroupLimiter, limiter},  {GroupSoftpanel, softpanel}, {GroupVrk3Settings, vrk3},
+                  {GroupPeakLimiter, peak}, {GroupTimeslots, timeslots}, {GroupBypasses, bypasses}};
     for (const auto& g : groups)
     {
         file.beginGroup(QLatin1String(g.name));
@@ -256,14 +263,15 @@ QString CConfigFile::ModelOf(const QString& FileName)
     return file.value(QStringLiteral("%1/model").arg(QLatin1String(GroupLimiter))).toString();
 }
 
-CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Limiter, CLimiterDocument& Document,
-                                      Loaded* pLoaded, QString* pError)
+CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Limiter,
+                                      CLimiterDocument& Document, Loaded* pLoaded, QString* pError)
 {
     const QFileInfo info(FileName);
     if (!info.isFile() || !info.isReadable())
     {
-        SetError(pError, QStringLiteral("%1 %2").arg(FileName, info.exists() ? QStringLiteral("cannot be read")
-                                                                             : QStringLiteral("does not exist")));
+        SetError(pError,
+                 QStringLiteral("%1 %2").arg(FileName, info.exists() ? QStringLiteral("cannot be read")
+                                                                     : QStringLiteral("does not exist")));
         return InvalidFile;
     }
     QSettings file(FileName, QSettings::IniFormat);
@@ -290,8 +298,9 @@ CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Lim
     const int fileModel = CLimiterModel::CodeForName(modelName);
     if (fileModel < 0)
     {
-        SetError(pError, modelName.isEmpty() ? QStringLiteral("%1 names no limiter model").arg(FileName)
-                                             : QStringLiteral("%1 names the unknown model \"%2\"").arg(FileName, modelName));
+        SetError(pError, modelName.isEmpty()
+                             ? QStringLiteral("%1 names no limiter model").arg(FileName)
+                             : QStringLiteral("%1 names the unknown model \"%2\"").arg(FileName, modelName));
         return InvalidFile;
     }
 
@@ -302,10 +311,10 @@ CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Lim
     d.m_bAutoDst = limiter.Bool(Key("autodst"), true);
     d.m_nThresholdRangeMin = limiter.Int(Key("thresholdrangemin"), -24);
     d.m_nThresholdRangeMax = limiter.Int(Key("thresholdrangemax"), 6);
-    d.m_nOutputRangeMin = limiter.Has(Key("outputrangemin")) ? limiter.Int(Key("outputrangemin"), 0) + offset
-                                                             : -60 + offset;
-    d.m_nOutputRangeMax = limiter.Has(Key("outputrangemax")) ? limiter.Int(Key("outputrangemax"), 0) + offset
-                                                             : 0 + offset;
+    d.m_nOutputRangeMin =
+        limiter.Has(Key("outputrangemin")) ? limiter.Int(Key("outputrangemin"), 0) + offset : -60 + offset;
+    d.m_nOutputRangeMax =
+        limiter.Has(Key("outputrangemax")) ? limiter.Int(Key("outputrangemax"), 0) + offset : 0 + offset;
 
     if (Limiter.HasSoftpanel())
     {

@@ -77,10 +77,10 @@ public:
     static QString ModelOf(const QString& FileName);
 
     // Value conversions of the file's texts.
-    static int ToInt(const QString& Text);           // decimal integer, else 0
-    static unsigned ToUInt(const QString& Text);     // unsigned decimal integer, else 0
-    static bool ToBool(const QString& Text);         // false: "", "0", "false" (any case)
-    static double ToDouble(const QString& Text);     // finite decimal number, else 0
+    static int ToInt(const QString& Text);       // decimal integer, else 0
+    static unsigned ToUInt(const QString& Text); // unsigned decimal integer, else 0
+    static bool ToBool(const QString& Text);     // false: "", "0", "false" (any case)
+    static double ToDouble(const QString& Text); // finite decimal number, else 0
 
     static bool IsVrk3Model(int Model) { return Model == 2 || Model == 3 || Model == 4; }
     static bool IsCalendarModel(int Model) { return Model == 1 || Model == 3 || Model == 4; }

@@ -60,14 +60,16 @@ bool CLimiterTransfer::Fail(Step Failed, const QString& Text)
 bool CLimiterTransfer::ReadIdentity()
 {
     if (!m_Handler.GetSystemInfo())
-        return Fail(StepIdentity, QStringLiteral("reading the identity failed: %1").arg(m_Handler.LastError()));
+        return Fail(StepIdentity,
+                    QStringLiteral("reading the identity failed: %1").arg(m_Handler.LastError()));
     return true;
 }
 
 bool CLimiterTransfer::ReadSettings()
 {
     if (!m_Handler.GetSettingList(m_Settings) || !m_Settings.IsValid())
-        return Fail(StepSettings, QStringLiteral("reading the settings failed: %1").arg(m_Handler.LastError()));
+        return Fail(StepSettings,
+                    QStringLiteral("reading the settings failed: %1").arg(m_Handler.LastError()));
     return true;
 }
 
@@ -77,11 +79,12 @@ bool CLimiterTransfer::ReadCalendarInfo()
         return Fail(StepCalendar,
                     QStringLiteral("reading the calendar information failed: %1").arg(m_Handler.LastError()));
     if (!m_CalInfo.TimeslotsUsable() || !m_CalInfo.BypassesUsable())
-        return Fail(StepCalendar, QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and "
-                                                 "%3 bypasses; 7, 3 and 10 are known")
-                                      .arg(m_CalInfo.days)
-                                      .arg(m_CalInfo.slotsPerDay)
-                                      .arg(m_CalInfo.bypasses));
+        return Fail(StepCalendar,
+                    QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and "
+                                   "%3 bypasses; 7, 3 and 10 are known")
+                        .arg(m_CalInfo.days)
+                        .arg(m_CalInfo.slotsPerDay)
+                        .arg(m_CalInfo.bypasses));
     m_bCalInfo = true;
     return true;
 }
@@ -92,24 +95,28 @@ void CLimiterTransfer::LimitAsFields(CLimiterDocument& d, int Model, bool Limite
               CLimiterDocument::ThresholdRangeHighest);
     LimitPair(d.m_nOutputRangeMin, d.m_nOutputRangeMax, CLimiterDocument::OutputRangeLowestFor(Model),
               CLimiterDocument::OutputRangeHighestFor(Model));
-    d.m_nSanctionTime =
-        std::max(CLimiterDocument::SanctionTimeMin, std::min(CLimiterDocument::SanctionTimeMax, d.m_nSanctionTime));
-    d.m_nSanctionResetTime = std::max(CLimiterDocument::SanctionResetTimeMin,
-                                      std::min(CLimiterDocument::SanctionResetTimeMax, d.m_nSanctionResetTime));
+    d.m_nSanctionTime = std::max(CLimiterDocument::SanctionTimeMin,
+                                 std::min(CLimiterDocument::SanctionTimeMax, d.m_nSanctionTime));
+    d.m_nSanctionResetTime =
+        std::max(CLimiterDocument::SanctionResetTimeMin,
+                 std::min(CLimiterDocument::SanctionResetTimeMax, d.m_nSanctionResetTime));
     if (LimiterControl)
     {
         d.m_dThreshold = Clamp(d.m_dThreshold, d.m_dThresholdMin, d.m_dThresholdMax);
         d.m_dOutput = Clamp(d.m_dOutput, d.m_dOutputMin, d.m_dOutputMax);
     }
-    d.m_dPeakThresholdOffset = Clamp(d.m_dPeakThresholdOffset, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
-    d.m_dPeakTriggerLevel = Clamp(d.m_dPeakTriggerLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
-    d.m_dPeakReductionLevel = Clamp(d.m_dPeakReductionLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
+    d.m_dPeakThresholdOffset =
+        Clamp(d.m_dPeakThresholdOffset, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
+    d.m_dPeakTriggerLevel =
+        Clamp(d.m_dPeakTriggerLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
+    d.m_dPeakReductionLevel =
+        Clamp(d.m_dPeakReductionLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
     d.m_nPeakAttackTime = std::max(0, std::min(CLimiterDocument::PeakAttackTimeMax, d.m_nPeakAttackTime));
     d.m_nPeakReleaseTime = std::max(0, std::min(CLimiterDocument::PeakReleaseTimeMax, d.m_nPeakReleaseTime));
 }
 
-bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int CurrentYear, CBypassEntry& Result,
-                                QString* pWhy)
+bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int CurrentYear,
+                                CBypassEntry& Result, QString* pWhy)
 {
     const CBypassFields fields = CBypassFields::FromEntry(Entry, CurrentYear);
     const CBypassFields::Problem problem = fields.Check(WithTime);
@@ -151,8 +158,9 @@ bool CLimiterTransfer::Read(CLimiterDocument& Document)
         {
             uint8_t bytes[cal_info_t::DayBytes] = {};
             if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), bytes))
-                return Fail(StepTimeslots,
-                            QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
+                return Fail(
+                    StepTimeslots,
+                    QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
             for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
                 d.m_Timeslots.SetSlot(day, s, cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]),
                                       bytes[s * 3 + 2]);
@@ -164,8 +172,9 @@ bool CLimiterTransfer::Read(CLimiterDocument& Document)
             uint8_t bytes[CBypassEntry::FullBytes] = {};
             const unsigned length = m_CalInfo.BypassEntryLength();
             if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-                return Fail(StepBypasses,
-                            QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
+                return Fail(
+                    StepBypasses,
+                    QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
             CBypassEntry entry;
             CBypassEntry::FromRecord(bytes, length, entry);
             CBypassEntry shown;
@@ -224,13 +233,15 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
 bool CLimiterTransfer::SendPeakLimiter()
 {
     const CLimiterDocument& d = m_Prepared;
-    const bool ok = m_Handler.SetPeakThresholdOffset(CLevelConversion::ToTenths(d.m_dPeakThresholdOffset)) &&
-                    m_Handler.SetPeakTriggerLevel(CLevelConversion::ToTenths(d.m_dPeakTriggerLevel)) &&
-                    m_Handler.SetPeakReductionLevel(CLevelConversion::ToTenths(d.m_dPeakReductionLevel)) &&
-                    m_Handler.SetPeakAttackTime(static_cast<uint16_t>(d.m_nPeakAttackTime)) &&
-                    m_Handler.SetPeakReleaseTime(static_cast<uint16_t>(d.m_nPeakReleaseTime), d.m_bPeakLimiterEnabled);
+    const bool ok =
+        m_Handler.SetPeakThresholdOffset(CLevelConversion::ToTenths(d.m_dPeakThresholdOffset)) &&
+        m_Handler.SetPeakTriggerLevel(CLevelConversion::ToTenths(d.m_dPeakTriggerLevel)) &&
+        m_Handler.SetPeakReductionLevel(CLevelConversion::ToTenths(d.m_dPeakReductionLevel)) &&
+        m_Handler.SetPeakAttackTime(static_cast<uint16_t>(d.m_nPeakAttackTime)) &&
+        m_Handler.SetPeakReleaseTime(static_cast<uint16_t>(d.m_nPeakReleaseTime), d.m_bPeakLimiterEnabled);
     if (!ok)
-        return Fail(StepPeakLimiter, QStringLiteral("setting the peak limiter failed: %1").arg(m_Handler.LastError()));
+        return Fail(StepPeakLimiter,
+                    QStringLiteral("setting the peak limiter failed: %1").arg(m_Handler.LastError()));
     return true;
 }
 
@@ -254,7 +265,8 @@ bool CLimiterTransfer::Write(const QString& Installer)
                                               .arg(m_Handler.LastError()));
         }
         if (!m_Handler.CommitBypasses())
-            return Fail(StepBypasses, QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()));
+            return Fail(StepBypasses,
+                        QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()));
     }
 
     for (const CLimiterDocument::SettingWrite& w : m_Writes)
@@ -275,7 +287,8 @@ bool CLimiterTransfer::Write(const QString& Installer)
                                                .arg(m_Handler.LastError()));
         }
         if (!m_Handler.CommitTimeslots())
-            return Fail(StepTimeslots, QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()));
+            return Fail(StepTimeslots,
+                        QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()));
     }
     return true;
 }
@@ -285,7 +298,8 @@ bool CLimiterTransfer::Verify()
     const int model = m_Handler.SystemInfo().Model();
     CSettingList list;
     if (!m_Handler.GetSettingList(list))
-        return Fail(StepVerify, QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
+        return Fail(StepVerify,
+                    QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
     for (const CLimiterDocument::SettingWrite& w : m_Writes)
     {
         const setting_t* pEntry = list.At(w.index);
@@ -308,7 +322,8 @@ bool CLimiterTransfer::Verify()
                                             .arg(day)
                                             .arg(m_Handler.LastError()));
             if (!std::equal(sent, sent + cal_info_t::DayBytes, held))
-                return Fail(StepVerify, QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
+                return Fail(StepVerify,
+                            QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
         }
         const unsigned length = m_CalInfo.BypassEntryLength();
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
@@ -329,7 +344,8 @@ bool CLimiterTransfer::Verify()
         QDateTime stamp;
         QString name;
         if (!m_Handler.GetUserdata(stamp, name))
-            return Fail(StepVerify, QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
+            return Fail(StepVerify,
+                        QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
         if (name != m_strInstaller)
             return Fail(StepVerify, QStringLiteral("the limiter records the installer \"%1\", not \"%2\"")
                                         .arg(name, m_strInstaller));

@@ -87,7 +87,9 @@ bool CTimeslotTable::DayFromBytes(int day, const uint8_t bytes[DayBytes], QStrin
         const uint8_t minute = bytes[s * 3], hour = bytes[s * 3 + 1], level = bytes[s * 3 + 2];
         QString problem;
         if (minute > 59 || hour > 24 || (hour == 24 && minute != 0))
-            problem = QStringLiteral("start %1:%2 is no time of day").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
+            problem = QStringLiteral("start %1:%2 is no time of day")
+                          .arg(hour)
+                          .arg(minute, 2, 10, QLatin1Char('0'));
         else if (level > MaxLevel)
             problem = QStringLiteral("level %1 is above %2").arg(level).arg(MaxLevel);
         if (!problem.isEmpty())

@@ -12,7 +12,10 @@ struct timeslot_t
     int nStart = 0;
     uint8_t nLevel = 0;
 
-    bool operator==(const timeslot_t& other) const { return nStart == other.nStart && nLevel == other.nLevel; }
+    bool operator==(const timeslot_t& other) const
+    {
+        return nStart == other.nStart && nLevel == other.nLevel;
+    }
     bool operator!=(const timeslot_t& other) const { return !(*this == other); }
 };
 
@@ -27,7 +30,7 @@ public:
     static constexpr int SlotsPerDay = 3;
     static constexpr int DayBytes = 9; // per slot: minute, hour, level
     static constexpr int MinutesPerDay = 24 * 60;
-    static constexpr int MaxLevel = 31; // shown as mute
+    static constexpr int MaxLevel = 31;  // shown as mute
     static constexpr int StartStep = 15; // start times move in quarter hours
 
     // The initial table, the same every day: 07:00 level 0, 19:00 level 5, 23:00 level 10.

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
             {
                 const timeslot_t t = document.m_Timeslots.Slot(d, s);
-                if (t.nStart < 0 || t.nStart > CTimeslotTable::MinutesPerDay || t.nLevel > CTimeslotTable::MaxLevel)
+                if (t.nStart < 0 || t.nStart > CTimeslotTable::MinutesPerDay ||
+                    t.nLevel > CTimeslotTable::MaxLevel)
                     std::abort();
             }
         // Saving what was loaded either works or names a bypass entry it refuses.

@@ -64,7 +64,8 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
     m_Replies.Clear();
     if (m_Replies.IsClosed())
     {
-        SetError(QStringLiteral("command %1 not sent: the limiter was disconnected").arg(Hex(request.command())));
+        SetError(
+            QStringLiteral("command %1 not sent: the limiter was disconnected").arg(Hex(request.command())));
         return false;
     }
     const UsbHidResult result = p->writeReportTimeout(request, CMD_WRITE_TIMEOUT_MS);
@@ -76,12 +77,11 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
     }
     if (!m_Replies.Take(reply, waitMs))
     {
-        SetError(m_Replies.IsClosed()
-                     ? QStringLiteral("no reply to command %1: the limiter was disconnected")
-                           .arg(Hex(request.command()))
-                     : QStringLiteral("no reply to command %1 within %2 ms")
-                           .arg(Hex(request.command()))
-                           .arg(waitMs));
+        SetError(m_Replies.IsClosed() ? QStringLiteral("no reply to command %1: the limiter was disconnected")
+                                            .arg(Hex(request.command()))
+                                      : QStringLiteral("no reply to command %1 within %2 ms")
+                                            .arg(Hex(request.command()))
+                                            .arg(waitMs));
         return false;
     }
     return true;

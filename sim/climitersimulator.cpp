@@ -443,8 +443,8 @@ void CLimiterSimulator::Run()
             {
                 // Each frame's wait ends early on a stop: a long batch (a flood) must
                 // not hold the simulator for one frame delay per report.
-                if (frameDelay &&
-                    m_Wake.wait_for(lock, std::chrono::milliseconds(frameDelay), [this] { return m_bStopRequested; }))
+                if (frameDelay && m_Wake.wait_for(lock, std::chrono::milliseconds(frameDelay),
+                                                  [this] { return m_bStopRequested; }))
                     break;
                 if (plugged)
                 {

@@ -224,14 +224,16 @@ bool LinuxGetAttributes(const CUsbHidSetupRecord& record, CUsbHidAttributes& att
     const std::string usb = UsbDeviceDir(record);
     std::string text;
     uint32_t value = 0;
-    if (!usb.empty() && ReadAttribute(usb + "/bcdDevice", text) && CUsbHidSysfs::ParseHex(text, value) && value <= 0xFFFF)
+    if (!usb.empty() && ReadAttribute(usb + "/bcdDevice", text) && CUsbHidSysfs::ParseHex(text, value) &&
+        value <= 0xFFFF)
         attributes.versionNumber = static_cast<uint16_t>(value);
     if (!ok && !usb.empty())
     {
         // A HID device without HID_ID: the USB device's own IDs.
         uint32_t vendor = 0, product = 0;
-        if (ReadAttribute(usb + "/idVendor", text) && CUsbHidSysfs::ParseHex(text, vendor) && vendor <= 0xFFFF &&
-            ReadAttribute(usb + "/idProduct", text) && CUsbHidSysfs::ParseHex(text, product) && product <= 0xFFFF)
+        if (ReadAttribute(usb + "/idVendor", text) && CUsbHidSysfs::ParseHex(text, vendor) &&
+            vendor <= 0xFFFF && ReadAttribute(usb + "/idProduct", text) &&
+            CUsbHidSysfs::ParseHex(text, product) && product <= 0xFFFF)
         {
             attributes.vendorId = static_cast<uint16_t>(vendor);
             attributes.productId = static_cast<uint16_t>(product);

@@ -18,7 +18,9 @@ bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
     if (!handler || m_Thread.isRunning() || !m_pApi || !isOpen())
     {
         m_strLastError = "start reader for " + m_strSavedPath + ": " +
-                         (!handler ? "no receiver" : m_Thread.isRunning() ? "already reading" : "not open");
+                         (!handler               ? "no receiver"
+                          : m_Thread.isRunning() ? "already reading"
+                                                 : "not open");
         return false;
     }
     m_pHandler = handler;
@@ -26,8 +28,8 @@ bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
     const int stopError = errno;
     // The reader has a handle of its own, so that closing the interface on the GUI
     // thread never pulls a descriptor from under a waiting reader.
-    m_hReadHandle = m_hStopEvent == kUsbHidInvalidHandle ? kUsbHidInvalidHandle
-                                                         : m_pApi->duplicateHandle(m_hHandle);
+    m_hReadHandle =
+        m_hStopEvent == kUsbHidInvalidHandle ? kUsbHidInvalidHandle : m_pApi->duplicateHandle(m_hHandle);
     const int duplicateError = errno;
     if (m_hStopEvent == kUsbHidInvalidHandle || m_hReadHandle == kUsbHidInvalidHandle)
     {

@@ -10,7 +10,8 @@ const QString DateFormat = QStringLiteral("dd-MM-yy");
 const QString AnnualDateFormat = QStringLiteral("dd-MM");
 } // namespace
 
-CBypassWidget::CBypassWidget(QWidget* parent, int index) : QWidget(parent), ui(new Ui::CBypassWidget), m_nIndex(index)
+CBypassWidget::CBypassWidget(QWidget* parent, int index)
+    : QWidget(parent), ui(new Ui::CBypassWidget), m_nIndex(index)
 {
     ui->setupUi(this);
     ui->labelBypassNo->setText(QString::number(index + 1));
@@ -67,7 +68,8 @@ bool CBypassWidget::Validate()
 void CBypassWidget::SetHighlighted(bool bHighlighted)
 {
     ui->frameBypassPanel->setStyleSheet(
-        bHighlighted ? QStringLiteral("#frameBypassPanel{border: 4px solid gold; padding: -2px;}") : QString());
+        bHighlighted ? QStringLiteral("#frameBypassPanel{border: 4px solid gold; padding: -2px;}")
+                     : QString());
 }
 
 // --- filling ---------------------------------------------------------------------------------------
@@ -179,7 +181,8 @@ void CBypassWidget::on_checkBoxAnnualRepeat_clicked()
 {
     if (ui->checkBoxAnnualRepeat->isChecked())
     {
-        const QDate end = CBypassFields::AnnualEndDate(ui->dateEditDateStart->date(), ui->dateEditDateEnd->date());
+        const QDate end =
+            CBypassFields::AnnualEndDate(ui->dateEditDateStart->date(), ui->dateEditDateEnd->date());
         if (end.isValid()) // 29 February in a year without it: the end stays
             ui->dateEditDateEnd->setDate(end);
     }

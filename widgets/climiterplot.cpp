@@ -29,14 +29,9 @@ struct CurveStyle
 };
 
 const CurveStyle g_CurveStyles[CLimiterPlot::CurveCount] = {
-    {"Threshold", Qt::red, 0},
-    {"Left peak", Qt::blue, -1},
-    {"Right peak", Qt::black, -2},
-    {"Fast (sum)", Qt::darkGreen, -2},
-    {"Average (sum)", Qt::green, -2},
-    {"Reduction", Qt::magenta, -2},
-    {"Total reduction", Qt::yellow, -2},
-    {"mic (adc)", Qt::red, -2},
+    {"Threshold", Qt::red, 0},           {"Left peak", Qt::blue, -1},      {"Right peak", Qt::black, -2},
+    {"Fast (sum)", Qt::darkGreen, -2},   {"Average (sum)", Qt::green, -2}, {"Reduction", Qt::magenta, -2},
+    {"Total reduction", Qt::yellow, -2}, {"mic (adc)", Qt::red, -2},
 };
 
 const double g_dSampleSpacing = 0.05; // seconds between two samples

@@ -3,7 +3,8 @@
 #include "ui_spinboxdialog.h"
 
 CSpinboxDialog::CSpinboxDialog(QWidget* parent, const QString& title, const QString& introduction,
-                               const QString& label, const QString& suffix, int minimum, int maximum, int value)
+                               const QString& label, const QString& suffix, int minimum, int maximum,
+                               int value)
     : QDialog(parent), ui(new Ui::CSpinboxDialog)
 {
     ui->setupUi(this);

@@ -204,9 +204,10 @@ QRect CTimeslotsWidget::LevelRect(int day, int slot) const
     const day_state_t& d = m_Days[day];
     const timeslot_t t = m_Table.Slot(day, slot);
     const int x0 = d.nX + t.nStart * d.nWidth / CTimeslotTable::MinutesPerDay;
-    const int x1 = slot + 1 < CTimeslotTable::SlotsPerDay
-                       ? d.nX + m_Table.Slot(day, slot + 1).nStart * d.nWidth / CTimeslotTable::MinutesPerDay - 1
-                       : d.nX + d.nWidth - 1;
+    const int x1 =
+        slot + 1 < CTimeslotTable::SlotsPerDay
+            ? d.nX + m_Table.Slot(day, slot + 1).nStart * d.nWidth / CTimeslotTable::MinutesPerDay - 1
+            : d.nX + d.nWidth - 1;
     if (x1 < x0)
         return QRect(); // starts out of order: nothing to hit
     const int y = d.nY - (CTimeslotTable::MaxLevel - t.nLevel) * 3 - 2;
@@ -318,7 +319,8 @@ void CTimeslotsWidget::paintEvent(QPaintEvent*)
             p.setPen(colour);
             p.translate(left - 27, F);
             p.rotate(-90);
-            p.drawText(QRect(0, 0, (bottom - top - 79) / 7, 30), Qt::AlignLeft | Qt::AlignVCenter, day.strName);
+            p.drawText(QRect(0, 0, (bottom - top - 79) / 7, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                       day.strName);
             p.restore();
         }
 
@@ -440,8 +442,8 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
             bool busyHere = busy;
             if (day.bTimeDrag)
             {
-                int minutes = day.nDragStartValue -
-                              (day.nDragStartPos - x) * CTimeslotTable::MinutesPerDay / std::max(1, day.nWidth);
+                int minutes = day.nDragStartValue - (day.nDragStartPos - x) * CTimeslotTable::MinutesPerDay /
+                                                        std::max(1, day.nWidth);
                 minutes = minutes / CTimeslotTable::StartStep * CTimeslotTable::StartStep;
                 minutes = m_Table.LimitStart(d, day.nDragSlot, minutes);
                 m_Table.SetSlot(d, day.nDragSlot, minutes, m_Table.Slot(d, day.nDragSlot).nLevel);
@@ -554,9 +556,10 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
 void CTimeslotsWidget::OpenLevelDialog(int day, int slot)
 {
     const timeslot_t t = m_Table.Slot(day, slot);
-    CSpinboxDialog dialog(this, QStringLiteral("Set reduction level"),
-                          QStringLiteral("Set reduction level for %1, slot %2.").arg(m_Days[day].strName).arg(slot + 1),
-                          QStringLiteral("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
+    CSpinboxDialog dialog(
+        this, QStringLiteral("Set reduction level"),
+        QStringLiteral("Set reduction level for %1, slot %2.").arg(m_Days[day].strName).arg(slot + 1),
+        QStringLiteral("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
     if (m_DialogRunner(dialog) == QDialog::Accepted)
         m_Table.SetSlot(day, slot, m_Table.Slot(day, slot).nStart, -dialog.GetValue());
     // The press that opened the dialog began a level drag; the button is up by now.
@@ -573,10 +576,11 @@ void CTimeslotsWidget::SetFocusSlot(int day, int slot)
     m_nFocusDay = std::clamp(day, 0, CTimeslotTable::Days - 1);
     m_nFocusSlot = std::clamp(slot, 0, CTimeslotTable::SlotsPerDay - 1);
     const timeslot_t t = m_Table.Slot(m_nFocusDay, m_nFocusSlot);
-    setAccessibleDescription(QStringLiteral("%1, slot %2: from %3, %4")
-                                 .arg(CTimeslotTable::DayName(m_nFocusDay))
-                                 .arg(m_nFocusSlot + 1)
-                                 .arg(CTimeslotTable::TimeText(t.nStart), CTimeslotTable::LevelText(t.nLevel)));
+    setAccessibleDescription(
+        QStringLiteral("%1, slot %2: from %3, %4")
+            .arg(CTimeslotTable::DayName(m_nFocusDay))
+            .arg(m_nFocusSlot + 1)
+            .arg(CTimeslotTable::TimeText(t.nStart), CTimeslotTable::LevelText(t.nLevel)));
     update();
 }
 

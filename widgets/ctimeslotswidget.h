@@ -78,12 +78,12 @@ public:
     void SetMenuRunner(MenuRunner runner) { m_MenuRunner = std::move(runner); }
 
     // Geometry of the drawing, for hit tests and for tests that aim the mouse.
-    int XOfMinutes(int minutes) const;        // x of a time on the axis
-    int BaselineY(int day) const;             // a day's baseline
-    int LevelY(int day, int level) const;     // y of a level step
-    QRect HandleRect(int day, int slot) const;   // hit square of a start handle
-    QRect LevelRect(int day, int slot) const;    // hit band of a level step
-    QRect DayNameRect(int day) const;            // hit area of a day name
+    int XOfMinutes(int minutes) const;         // x of a time on the axis
+    int BaselineY(int day) const;              // a day's baseline
+    int LevelY(int day, int level) const;      // y of a level step
+    QRect HandleRect(int day, int slot) const; // hit square of a start handle
+    QRect LevelRect(int day, int slot) const;  // hit band of a level step
+    QRect DayNameRect(int day) const;          // hit area of a day name
 
 signals:
     void sig_DayNameClicked(int Day, QPoint MousePos);

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -145,15 +145,19 @@ int main(int argc, char** argv)
         runs.push_back(Measure(window, sim));
         QTest::qWait(20); // let the events of the reconnect reach the window
     }
-    std::sort(runs.begin(), runs.end(), [](const run_t& a, const run_t& b) { return a.blockedMs < b.blockedMs; });
+    std::sort(runs.begin(), runs.end(),
+              [](const run_t& a, const run_t& b) { return a.blockedMs < b.blockedMs; });
     const run_t& median = runs[runs.size() / 2];
     const double wireMs = 2.0 * median.transactions;
-    std::printf("connection sequence of a VRK3TS, frame delay 1 ms, %d runs (median by blocked time)\n", Runs);
+    std::printf("connection sequence of a VRK3TS, frame delay 1 ms, %d runs (median by blocked time)\n",
+                Runs);
     std::printf("  transactions:          %d\n", median.transactions);
     std::printf("  wall time:             %.1f ms\n", median.wallMs);
     std::printf("  pure wire time:        %.1f ms (2 ms per transaction)\n", wireMs);
-    std::printf("  wall / wire:           %.3f (target at most 1.05)\n", wireMs > 0 ? median.wallMs / wireMs : 0.0);
-    std::printf("  of it in the device:   %.1f ms (command in to reply out, its frame included)\n", median.deviceMs);
+    std::printf("  wall / wire:           %.3f (target at most 1.05)\n",
+                wireMs > 0 ? median.wallMs / wireMs : 0.0);
+    std::printf("  of it in the device:   %.1f ms (command in to reply out, its frame included)\n",
+                median.deviceMs);
     std::printf("  of it in the window:   %.1f ms (reply out to the next command)\n", median.hostMs);
     std::printf("  window blocked:        %.1f ms (fastest %.1f, slowest %.1f)\n", median.blockedMs,
                 runs.front().blockedMs, runs.back().blockedMs);

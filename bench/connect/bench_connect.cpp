@@ -93,9 +93,11 @@ int main(int argc, char* argv[])
         window.reset();
         simulator.Stop();
     }
-    std::printf("The real window against the simulated VRK3TS, product timers (connect 2000 ms, watchdog 3000 ms)\n");
+    std::printf(
+        "The real window against the simulated VRK3TS, product timers (connect 2000 ms, watchdog 3000 ms)\n");
     Print("start to connected", start, "the connect timer alone: 2000 ms + the sequence; target <= 300 ms");
-    Print("plug to connected", plug, "the connect timer alone: up to 2000 ms + the sequence; target <= 150 ms");
+    Print("plug to connected", plug,
+          "the connect timer alone: up to 2000 ms + the sequence; target <= 150 ms");
     std::printf("failures: %d\n", failures);
     return failures == 0 ? 0 : 1;
 }

@@ -55,8 +55,8 @@ Stats Measure(std::vector<qint64>& ns)
 
 void Print(const char* pWhat, const Stats& s, size_t n)
 {
-    std::printf("  %-28s n=%zu  median %.3f ms  p90 %.3f ms  p99 %.3f ms  min %.3f ms  max %.3f ms\n", pWhat, n,
-                s.median, s.p90, s.p99, s.min, s.max);
+    std::printf("  %-28s n=%zu  median %.3f ms  p90 %.3f ms  p99 %.3f ms  min %.3f ms  max %.3f ms\n", pWhat,
+                n, s.median, s.p90, s.p99, s.min, s.max);
 }
 
 // Levels that wander across the limiter scale like a live signal.
@@ -104,9 +104,9 @@ bool Run(int nWidth, int nHeight, int nRounds)
     }
     const int nPaints = counter.m_nPaints - nPaintsBefore;
 
-    std::printf("plot %dx%d (canvas %dx%d), %d curves x %d points, canvas paints %d in %d rounds\n", plot.width(),
-                plot.height(), plot.canvas()->width(), plot.canvas()->height(), CLimiterPlot::CurveCount,
-                plot.SampleCount(), nPaints, nRounds);
+    std::printf("plot %dx%d (canvas %dx%d), %d curves x %d points, canvas paints %d in %d rounds\n",
+                plot.width(), plot.height(), plot.canvas()->width(), plot.canvas()->height(),
+                CLimiterPlot::CurveCount, plot.SampleCount(), nPaints, nRounds);
     Print("AddSample + redraw", Measure(round), round.size());
     Print("  same, thread CPU time", Measure(cpu), cpu.size());
     Print("AddSample alone (no paint)", Measure(add), add.size());

@@ -21,7 +21,9 @@ template <> inline char* toString(const CTimeslotTable& table)
     QString text;
     for (int d = 0; d < CTimeslotTable::Days; ++d)
         for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-            text += QStringLiteral("%1/%2 ").arg(CTimeslotTable::TimeText(table.Slot(d, s).nStart)).arg(table.Slot(d, s).nLevel);
+            text += QStringLiteral("%1/%2 ")
+                        .arg(CTimeslotTable::TimeText(table.Slot(d, s).nStart))
+                        .arg(table.Slot(d, s).nLevel);
     return qstrdup(text.toLatin1().constData());
 }
 template <> inline char* toString(const std::vector<std::vector<uint8_t>>& records)
@@ -73,7 +75,8 @@ inline std::vector<std::vector<uint8_t>> Records(const CBypassCalendar& calendar
 }
 
 // The editors' records in the limiter's format; an empty record for an invalid entry.
-inline std::vector<std::vector<uint8_t>> PageRecords(const CAppFixture& f, unsigned length = CBypassEntry::FullBytes)
+inline std::vector<std::vector<uint8_t>> PageRecords(const CAppFixture& f,
+                                                     unsigned length = CBypassEntry::FullBytes)
 {
     std::vector<std::vector<uint8_t>> out;
     for (int i = 0; i < CBypassCalendar::Count; ++i)
@@ -91,8 +94,8 @@ inline QStringList CalendarCommands(const CAppFixture& f)
 {
     QStringList out;
     for (const CSimTraceEntry& e : f.Simulator()->Trace())
-        if (e.direction == CSimTraceEntry::In && e.Code() >= CmdCalendarInfo && e.Code() <= CmdStoreBypasses &&
-            e.payload.size() > 1)
+        if (e.direction == CSimTraceEntry::In && e.Code() >= CmdCalendarInfo &&
+            e.Code() <= CmdStoreBypasses && e.payload.size() > 1)
             out << QStringLiteral("%1/%2").arg(e.Code(), 2, 16, QLatin1Char('0')).arg(e.payload[1]);
     return out;
 }

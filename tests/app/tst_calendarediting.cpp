@@ -89,7 +89,7 @@ void TestCalendarEditing::EditWithMouse(CAppFixture& f)
     const QPoint handle = editor->HandleRect(day, 2).center();
     Drag(editor, handle, QPoint(editor->XOfMinutes(11 * 60 + 37), handle.y()));
     const QPoint step = editor->LevelRect(day, 2).center();
-    Move(editor, step, Qt::NoButton); // the pointer travels there first, as a hand moves it
+    Move(editor, step, Qt::NoButton);         // the pointer travels there first, as a hand moves it
     Drag(editor, step, step + QPoint(0, 30)); // 30 pixels down: 10 dB more reduction
     // The next day takes today's three slots: right click on its name, "Clone from".
     ChooseClone(editor, day);
@@ -212,7 +212,8 @@ void TestCalendarEditing::editStoreAndReadBack()
     QCOMPARE(int(s.currentBypass), EditedEntry);
     // ... and says so: the pages follow its events.
     QTRY_COMPARE_WITH_TIMEOUT(f.Find<QLabel>("labelCurrentTimeslot")->text(), DayText(day, 2), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Find<QLabel>("labelCurrentBypass")->text(), QString::number(EditedEntry + 1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Find<QLabel>("labelCurrentBypass")->text(), QString::number(EditedEntry + 1),
+                              5000);
 
     // The next start reads back exactly what was stored.
     f.CreateWindow();

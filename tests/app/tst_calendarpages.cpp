@@ -212,8 +212,8 @@ void TestCalendarPages::dayNamesFromSystemLocale()
     f.CreateWindow();
     QVERIFY(f.WaitConnected());
     f.Simulator()->InjectEvents({{0x11, 0x0200}});
-    QTRY_COMPARE_WITH_TIMEOUT(f.Find<QLabel>("labelCurrentTimeslot")->text(), QStringLiteral("Mittwoch, slot 1"),
-                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Find<QLabel>("labelCurrentTimeslot")->text(),
+                              QStringLiteral("Mittwoch, slot 1"), 5000);
 }
 
 void TestCalendarPages::markerFollowsDeviceClockUntilLost()
@@ -266,7 +266,8 @@ void TestCalendarPages::storeWritesInOrderAndCommits()
     QStringList expected{"40/0"};
     for (int i = 0; i < 10; ++i)
         expected << QStringLiteral("45/%1").arg(i);
-    expected << "46/0" << "40/0";
+    expected << "46/0"
+             << "40/0";
     for (int d = 0; d < 7; ++d)
         expected << QStringLiteral("42/%1").arg(d);
     expected << "43/0";
@@ -287,7 +288,8 @@ void TestCalendarPages::failedStoreCommitsNothing_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("bypassesStored");
-    QTest::newRow("calendar information") << int(CmdCalendarInfo) << "Failed to set bypass calender." << false;
+    QTest::newRow("calendar information")
+        << int(CmdCalendarInfo) << "Failed to set bypass calender." << false;
     QTest::newRow("bypass transfer") << int(CmdSetBypass) << "Failed to transfer bypass data." << false;
     QTest::newRow("timeslot transfer") << int(CmdSetDay) << "Failed to transfer timeslot data." << true;
 }
@@ -403,7 +405,8 @@ int main(int argc, char** argv)
 {
     // Day names come from the system locale; run in one that is not English.
     qputenv("LC_ALL", "de_DE.UTF-8");
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     TestCalendarPages test;
     return QTest::qExec(&test, argc, argv);

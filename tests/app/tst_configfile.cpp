@@ -202,7 +202,8 @@ void TestConfigFileWindow::unwritableFile()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(f.Root() + "/plain/venue.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
-    QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved"), qPrintable(f.StatusText()));
+    QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved"),
+             qPrintable(f.StatusText()));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
 }
 

@@ -315,11 +315,13 @@ void TestConnection::failedReadLogsTheReasonOnce()
     CAppOptions options;
     options.m_nConnectIntervalMs = 100;
     f.CreateWindow(options);
-    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Failed to retrieve system information."), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Failed to retrieve system information."),
+                              20000);
     // A few more failing rounds.
     QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(0x00) >= 4, 20000);
     qInstallMessageHandler(g_PreviousHandler);
-    const QStringList lines = g_LogLines.filter(QStringLiteral("Connect: Failed to retrieve system information."));
+    const QStringList lines =
+        g_LogLines.filter(QStringLiteral("Connect: Failed to retrieve system information."));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(reason, Qt::CaseInsensitive), qPrintable(lines.first()));
 }
@@ -343,7 +345,8 @@ void TestConnection::skippedInterfaceLoggedOnceWithoutHint()
     const QStringList lines = g_LogLines.filter(QStringLiteral("Connect:"));
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().count(QLatin1String("Is a directory")), 1);
-    QVERIFY(!lines.first().contains(QLatin1String("udev")) && !lines.first().contains(QLatin1String(".rules")));
+    QVERIFY(!lines.first().contains(QLatin1String("udev")) &&
+            !lines.first().contains(QLatin1String(".rules")));
     QDir().rmdir(node);
 }
 

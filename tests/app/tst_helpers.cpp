@@ -60,8 +60,9 @@ void TestHelpers::demoModeConnectsTheWindow()
     {
         CDemoMode demo;
         QString error;
-        QVERIFY2(demo.StartFromOptions(CAppOptions::FromArguments({"limiterconfig", "-simulate=VRK2TS"}), &error),
-                 qPrintable(error));
+        QVERIFY2(
+            demo.StartFromOptions(CAppOptions::FromArguments({"limiterconfig", "-simulate=VRK2TS"}), &error),
+            qPrintable(error));
         QVERIFY(demo.IsRunning());
         QCOMPARE(qgetenv("ZELVO_HID_ROOT"), QFile::encodeName(demo.Root()));
         QVERIFY(QDir(demo.Root()).exists());

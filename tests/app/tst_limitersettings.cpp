@@ -100,7 +100,8 @@ private:
         // The simulator's New Year's night entry repeats every year across the
         // year end, which the bypass editor refuses; a store would stop there.
         QWidget* pBypass = f.Window()->findChild<QWidget*>(QStringLiteral("bypassWidget1"));
-        QCheckBox* pEnable = pBypass ? pBypass->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable")) : nullptr;
+        QCheckBox* pEnable =
+            pBypass ? pBypass->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable")) : nullptr;
         if (pEnable && pEnable->isChecked())
             pEnable->click();
     }

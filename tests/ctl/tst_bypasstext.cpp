@@ -43,9 +43,9 @@ void TestBypassText::fromRecord()
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(QString, text);
-    const uint8_t record[CBypassText::RecordBytes] = {static_cast<uint8_t>(minute), static_cast<uint8_t>(hour),
-                                                      static_cast<uint8_t>(day), static_cast<uint8_t>(month),
-                                                      static_cast<uint8_t>(year)};
+    const uint8_t record[CBypassText::RecordBytes] = {
+        static_cast<uint8_t>(minute), static_cast<uint8_t>(hour), static_cast<uint8_t>(day),
+        static_cast<uint8_t>(month), static_cast<uint8_t>(year)};
     const QString result = CBypassText::FromRecord(record);
     QCOMPARE(result, text);
     // What the text says parses back with the file's own format.

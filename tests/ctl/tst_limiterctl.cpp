@@ -5,9 +5,9 @@
 #include "climitersimulator.h"
 #include "csysteminfo.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QDir>
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -145,23 +145,25 @@ void TestLimiterCtl::usage_data()
     QTest::newRow("no command") << QStringList{} << 2 << "Usage: limiterctl";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command \"frobnicate\"";
     QTest::newRow("save without file") << QStringList{"save"} << 2 << "save needs the configuration file";
-    QTest::newRow("save two files") << QStringList{"save", "a.vrk", "b.vrk"} << 2 << "takes no argument \"b.vrk\"";
-    QTest::newRow("installer on save") << QStringList{"save", "a.vrk", "--installer", "A"} << 2
-                                       << "--installer does not apply to save";
+    QTest::newRow("save two files") << QStringList{"save", "a.vrk", "b.vrk"} << 2
+                                    << "takes no argument \"b.vrk\"";
+    QTest::newRow("installer on save")
+        << QStringList{"save", "a.vrk", "--installer", "A"} << 2 << "--installer does not apply to save";
     QTest::newRow("load without name") << QStringList{"load", "a.vrk"} << 2 << "load needs --installer NAME";
     QTest::newRow("load blank name") << QStringList{"load", "a.vrk", "--installer", " "} << 2
                                      << "installer name is required";
-    QTest::newRow("load without file") << QStringList{"load", "--installer", "A"} << 2
-                                       << "load needs the configuration file";
+    QTest::newRow("load without file")
+        << QStringList{"load", "--installer", "A"} << 2 << "load needs the configuration file";
     QTest::newRow("unknown option") << QStringList{"show", "--bogus"} << 2 << "bogus";
     QTest::newRow("extra argument") << QStringList{"show", "now"} << 2 << "takes no argument";
     QTest::newRow("json on list") << QStringList{"list", "--json"} << 2 << "--json does not apply to list";
-    QTest::newRow("identify on show") << QStringList{"show", "-i"} << 2 << "--identify does not apply to show";
-    QTest::newRow("installer on show") << QStringList{"show", "--installer", "A"} << 2
-                                       << "--installer does not apply to show";
+    QTest::newRow("identify on show")
+        << QStringList{"show", "-i"} << 2 << "--identify does not apply to show";
+    QTest::newRow("installer on show")
+        << QStringList{"show", "--installer", "A"} << 2 << "--installer does not apply to show";
     QTest::newRow("sync-clock without name") << QStringList{"sync-clock"} << 2 << "--installer NAME";
-    QTest::newRow("sync-clock blank name") << QStringList{"sync-clock", "--installer", "  "} << 2
-                                           << "installer name is required";
+    QTest::newRow("sync-clock blank name")
+        << QStringList{"sync-clock", "--installer", "  "} << 2 << "installer name is required";
     QTest::newRow("device without node") << QStringList{"show", "--device"} << 2 << "device";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "sync-clock --installer NAME";
 }
@@ -212,8 +214,8 @@ void TestLimiterCtl::showJson_data()
     QTest::newRow("VRK3TS") << 3 << 1 << "2024-05-08 12:00:00" << QJsonValue(wednesdayDay) << QJsonValue();
     QTest::newRow("ROVIVIV on New Year's Eve")
         << 4 << 1 << "2024-12-31 23:00:00" << QJsonValue(tuesdayEvening) << QJsonValue(0);
-    QTest::newRow("VRK2TS with dates only") << 1 << 0 << "2024-05-08 12:00:00" << QJsonValue(wednesdayDay)
-                                            << QJsonValue();
+    QTest::newRow("VRK2TS with dates only")
+        << 1 << 0 << "2024-05-08 12:00:00" << QJsonValue(wednesdayDay) << QJsonValue();
     QTest::newRow("VRK2 without calendar") << 0 << 1 << "2024-05-08 12:00:00" << QJsonValue() << QJsonValue();
 }
 
@@ -475,7 +477,8 @@ void TestLimiterCtl::chooseDevice()
 
     r = Run({"show", "--device", "hidraw3"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("no limiter at hidraw3") && r.err.contains("attached: " + m_pRoot->path() + "/dev/hidraw1"),
+    QVERIFY2(r.err.contains("no limiter at hidraw3") &&
+                 r.err.contains("attached: " + m_pRoot->path() + "/dev/hidraw1"),
              qPrintable(r.err));
 }
 
@@ -511,18 +514,24 @@ namespace
 QByteArray CraftedFile(int model)
 {
     const bool lock = model == 4;
-    QByteArray f = "[Limiter]\nmodel=" + QByteArray::fromStdString(CSimConfig::ModelName(model)) +
-                   "\nautodst=false\nthresholdrangemin=-20\nthresholdrangemax=3\n" +
-                   (lock ? "outputrangemin=-50\noutputrangemax=-10\n" : "outputrangemin=-35\noutputrangemax=-5\n") +
-                   "[Softpanel]\nenable=true\nmic=true\nbypass=false\nthreshold=-2.5\n" +
-                   (lock ? "output=-25\n" : "output=-1.5\n") +
-                   "[VRK3Settings]\nfilter=2\nfinalwarningtime=25\nresettime=45\n"
-                   "[Peaklimiter]\nenable=true\nthreshold=-1.5\ntriggerlevel=3\nattacktime=80\nreleasetime=700\n"
-                   "reductionlevel=4.5\n"
-                   "[Timeslots]\n";
+    QByteArray f =
+        "[Limiter]\nmodel=" + QByteArray::fromStdString(CSimConfig::ModelName(model)) +
+        "\nautodst=false\nthresholdrangemin=-20\nthresholdrangemax=3\n" +
+        (lock ? "outputrangemin=-50\noutputrangemax=-10\n" : "outputrangemin=-35\noutputrangemax=-5\n") +
+        "[Softpanel]\nenable=true\nmic=true\nbypass=false\nthreshold=-2.5\n" +
+        (lock ? "output=-25\n" : "output=-1.5\n") +
+        "[VRK3Settings]\nfilter=2\nfinalwarningtime=25\nresettime=45\n"
+        "[Peaklimiter]\nenable=true\nthreshold=-1.5\ntriggerlevel=3\nattacktime=80\nreleasetime=700\n"
+        "reductionlevel=4.5\n"
+        "[Timeslots]\n";
     for (int d = 0; d < 7; ++d)
         for (int s = 0; s < 3; ++s)
-            f += QStringLiteral("%1-%2-time=%3\n%1-%2-db=%4\n").arg(d).arg(s).arg(d * 15 + s * 420 + 60).arg(d + s * 9).toLatin1();
+            f += QStringLiteral("%1-%2-time=%3\n%1-%2-db=%4\n")
+                     .arg(d)
+                     .arg(s)
+                     .arg(d * 15 + s * 420 + 60)
+                     .arg(d + s * 9)
+                     .toLatin1();
     f += "[Bypasses]\n0-enabled=true\n0-annualrepeat=true\n0-start=00-07-01_08:00\n0-end=00-07-02_20:00\n"
          "1-enabled=true\n1-annualrepeat=false\n1-start=25-07-12_18:30\n1-end=25-07-14_02:15\n"
          "2-enabled=false\n";
@@ -587,7 +596,8 @@ void TestLimiterCtl::transferBetweenLimiters()
     const bool calendar = true;
     if (calendar)
     {
-        QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["minutes"].toInt(), 2 * 15 + 420 + 60);
+        QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["minutes"].toInt(),
+                 2 * 15 + 420 + 60);
         QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["level"].toInt(), 11);
         const QJsonObject b0 = a["bypasses"].toArray().at(0).toObject();
         QVERIFY(b0["enabled"].toBool() && b0["annual"].toBool());
@@ -625,7 +635,8 @@ void TestLimiterCtl::loadRefusesInvalidFile_data()
     QByteArray bad = CraftedFile(3);
     bad.replace("1-end=25-07-14_02:15", "1-end=25-07-11_02:15");
     QTest::newRow("missing") << QByteArray() << "does not exist";
-    QTest::newRow("letter case") << QByteArray(CraftedFile(3)).replace("model=VRK3TS", "model=Vrk3ts") << "unknown model";
+    QTest::newRow("letter case") << QByteArray(CraftedFile(3)).replace("model=VRK3TS", "model=Vrk3ts")
+                                 << "unknown model";
     QTest::newRow("not ini") << QByteArray("\x89PNG\r\n[Limiter\nmodel=VRK3TS\n") << "Invalid";
     QTest::newRow("bypass end before start") << bad << "bypass 2 is not valid";
 }
@@ -641,7 +652,8 @@ void TestLimiterCtl::loadRefusesInvalidFile()
         WriteFile(file, content);
     const Result r = Run({"load", file, "--installer", "Jane"});
     QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.contains("Invalid Limiter configuration file!") && r.err.contains(says), qPrintable(r.err));
+    QVERIFY2(r.err.contains("Invalid Limiter configuration file!") && r.err.contains(says),
+             qPrintable(r.err));
     for (uint8_t code : kWrites)
         QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
 }
@@ -690,7 +702,8 @@ void TestLimiterCtl::saveUnwritable()
     WriteFile(m_pRoot->filePath("plain"), "x");
     r = Run({"save", m_pRoot->filePath("plain/venue.vrk")});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("Failed to save the limiter configuration") && r.err.contains("cannot be written"),
+    QVERIFY2(r.err.contains("Failed to save the limiter configuration") &&
+                 r.err.contains("cannot be written"),
              qPrintable(r.err));
     QVERIFY(!r.out.contains("successfully"));
 }

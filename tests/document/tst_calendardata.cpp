@@ -21,7 +21,8 @@ const uint8_t* U(const QByteArray& b)
 {
     return reinterpret_cast<const uint8_t*>(b.constData());
 }
-CBypassFields Fields(bool enabled, bool annual, QDate startDate, QTime startTime, QDate endDate, QTime endTime)
+CBypassFields Fields(bool enabled, bool annual, QDate startDate, QTime startTime, QDate endDate,
+                     QTime endTime)
 {
     CBypassFields f;
     f.m_bEnabled = enabled;
@@ -151,10 +152,14 @@ void TestCalendarData::dayFromBadBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("minute 60") << 0 << Bytes({60, 6, 0, 0, 9, 0, 0, 22, 6}) << "Monday, slot 1: start 6:60 is no time of day";
-    QTest::newRow("hour 25") << 1 << Bytes({0, 6, 0, 0, 25, 0, 0, 22, 6}) << "Tuesday, slot 2: start 25:00 is no time of day";
-    QTest::newRow("24 with minutes") << 2 << Bytes({0, 6, 0, 0, 9, 0, 1, 24, 6}) << "Wednesday, slot 3: start 24:01 is no time of day";
-    QTest::newRow("level 32") << 6 << Bytes({0, 6, 0, 0, 9, 32, 0, 22, 6}) << "Sunday, slot 2: level 32 is above 31";
+    QTest::newRow("minute 60") << 0 << Bytes({60, 6, 0, 0, 9, 0, 0, 22, 6})
+                               << "Monday, slot 1: start 6:60 is no time of day";
+    QTest::newRow("hour 25") << 1 << Bytes({0, 6, 0, 0, 25, 0, 0, 22, 6})
+                             << "Tuesday, slot 2: start 25:00 is no time of day";
+    QTest::newRow("24 with minutes") << 2 << Bytes({0, 6, 0, 0, 9, 0, 1, 24, 6})
+                                     << "Wednesday, slot 3: start 24:01 is no time of day";
+    QTest::newRow("level 32") << 6 << Bytes({0, 6, 0, 0, 9, 32, 0, 22, 6})
+                              << "Sunday, slot 2: level 32 is above 31";
     QTest::newRow("day 7") << 7 << Bytes({0, 6, 0, 0, 9, 0, 0, 22, 6}) << "timeslot day 7 does not exist";
 }
 
@@ -269,13 +274,19 @@ void TestCalendarData::bypassCheckRecord_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("good") << Bytes({0, 9, 1, 6, 24, 30, 17, 2, 6, 24}) << true << QString();
-    QTest::newRow("disabled, rest ignored") << Bytes({99, 99, 0, 99, 200, 0, 0, 0, 0, 0}) << true << QString();
+    QTest::newRow("disabled, rest ignored")
+        << Bytes({99, 99, 0, 99, 200, 0, 0, 0, 0, 0}) << true << QString();
     QTest::newRow("day 255 disabled") << Bytes({0, 0, 255, 13, 0, 0, 0, 0, 0, 0}) << true << QString();
-    QTest::newRow("hour 24") << Bytes({0, 24, 1, 6, 24, 30, 17, 2, 6, 24}) << true << "start: 24:00 is no time of day";
-    QTest::newRow("hour ignored without time") << Bytes({0, 24, 1, 6, 24, 30, 17, 2, 6, 24}) << false << QString();
-    QTest::newRow("month 13") << Bytes({0, 9, 1, 6, 24, 30, 17, 2, 13, 24}) << true << "end: day 2 of month 13 is no date";
-    QTest::newRow("end day 0") << Bytes({0, 9, 1, 6, 24, 30, 17, 0, 6, 24}) << false << "end: day 0 of month 6 is no date";
-    QTest::newRow("year 101") << Bytes({0, 9, 1, 6, 101, 30, 17, 2, 6, 24}) << true << "start: year byte 101 is above 100";
+    QTest::newRow("hour 24") << Bytes({0, 24, 1, 6, 24, 30, 17, 2, 6, 24}) << true
+                             << "start: 24:00 is no time of day";
+    QTest::newRow("hour ignored without time")
+        << Bytes({0, 24, 1, 6, 24, 30, 17, 2, 6, 24}) << false << QString();
+    QTest::newRow("month 13") << Bytes({0, 9, 1, 6, 24, 30, 17, 2, 13, 24}) << true
+                              << "end: day 2 of month 13 is no date";
+    QTest::newRow("end day 0") << Bytes({0, 9, 1, 6, 24, 30, 17, 0, 6, 24}) << false
+                               << "end: day 0 of month 6 is no date";
+    QTest::newRow("year 101") << Bytes({0, 9, 1, 6, 101, 30, 17, 2, 6, 24}) << true
+                              << "start: year byte 101 is above 100";
 }
 
 void TestCalendarData::bypassCheckRecord()
@@ -344,22 +355,22 @@ void TestCalendarData::fieldsCheck_data()
     QTest::addColumn<CBypassFields::Problem>("problem");
 
     auto at = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi)); };
-    QTest::newRow("disabled, dates reversed") << false << at(2024, 5, 10, 0, 0) << at(2024, 5, 9, 0, 0) << true
-                                              << CBypassFields::Valid;
+    QTest::newRow("disabled, dates reversed")
+        << false << at(2024, 5, 10, 0, 0) << at(2024, 5, 9, 0, 0) << true << CBypassFields::Valid;
     QTest::newRow("end date first") << true << at(2024, 5, 10, 0, 0) << at(2024, 5, 9, 23, 0) << true
                                     << CBypassFields::StartDatePastEndDate;
     QTest::newRow("end time first") << true << at(2024, 5, 10, 18, 0) << at(2024, 5, 10, 17, 59) << true
                                     << CBypassFields::StartTimePastEndTime;
-    QTest::newRow("times do not count date-only") << true << at(2024, 5, 10, 18, 0) << at(2024, 5, 10, 17, 59)
-                                                  << false << CBypassFields::Valid;
+    QTest::newRow("times do not count date-only")
+        << true << at(2024, 5, 10, 18, 0) << at(2024, 5, 10, 17, 59) << false << CBypassFields::Valid;
     QTest::newRow("equal") << true << at(2024, 5, 10, 18, 0) << at(2024, 5, 10, 18, 0) << true
                            << CBypassFields::Valid;
-    QTest::newRow("times on other days") << true << at(2024, 5, 10, 18, 0) << at(2024, 5, 11, 1, 0) << true
-                                         << CBypassFields::Valid;
+    QTest::newRow("times on other days")
+        << true << at(2024, 5, 10, 18, 0) << at(2024, 5, 11, 1, 0) << true << CBypassFields::Valid;
     QTest::newRow("hidden year counts") << true << at(2025, 1, 1, 0, 0) << at(2024, 12, 31, 0, 0) << true
                                         << CBypassFields::StartDatePastEndDate;
-    QTest::newRow("no such date") << true << QDateTime(QDate(), QTime(1, 0)) << at(2024, 12, 31, 0, 0) << false
-                                  << CBypassFields::NoDateOrTime;
+    QTest::newRow("no such date") << true << QDateTime(QDate(), QTime(1, 0)) << at(2024, 12, 31, 0, 0)
+                                  << false << CBypassFields::NoDateOrTime;
 }
 
 void TestCalendarData::fieldsCheck()

@@ -185,8 +185,9 @@ void TestConfigFile::groupConditions_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("features");
     QTest::addColumn<QStringList>("groups");
-    const QString L = QStringLiteral("Limiter"), S = QStringLiteral("Softpanel"), V = QStringLiteral("VRK3Settings"),
-                  P = QStringLiteral("Peaklimiter"), T = QStringLiteral("Timeslots"), B = QStringLiteral("Bypasses");
+    const QString L = QStringLiteral("Limiter"), S = QStringLiteral("Softpanel"),
+                  V = QStringLiteral("VRK3Settings"), P = QStringLiteral("Peaklimiter"),
+                  T = QStringLiteral("Timeslots"), B = QStringLiteral("Bypasses");
     QTest::newRow("VRK2TS v4.5 no peak") << 1 << 45 << 0x02 << QStringList{B, L, T};
     QTest::newRow("VRK2 v4.9 peak") << 0 << 49 << 0x04 << QStringList{L, P};
     QTest::newRow("VRK2 v5.0") << 0 << 50 << 0x02 << QStringList{L, S};
@@ -241,13 +242,14 @@ void TestConfigFile::savedText()
     const QString file = Path(QStringLiteral("text.vrk"));
     QCOMPARE(CConfigFile::Save(file, Sample(3), Dev(3, 50, 0x06)), CConfigFile::Ok);
     const QString text = Text(file);
-    for (const char* line : {"[Limiter]\nautodst=false\nmodel=VRK3TS\noutputrangemax=-7\noutputrangemin=-41\n"
-                             "thresholdrangemax=2\nthresholdrangemin=-17\n",
-                             "[Softpanel]\nbypass=true\nenable=true\nmic=true\noutput=-21.7\nthreshold=-12.3\n",
-                             "[VRK3Settings]\nfilter=1\nfinalwarningtime=27\nresettime=44\n",
-                             "0-annualrepeat=true\n0-enabled=true\n0-end=00-01-01_04:00\n0-start=00-12-31_20:00\n",
-                             "1-end=25-07-14_02:15\n1-start=25-07-12_18:30\n", "2-enabled=false\n3-enabled=false\n",
-                             "4-end=00-02-29_23:59\n4-start=00-02-29_00:00\n", "0-0-db=0\n0-0-time=15\n"})
+    for (const char* line :
+         {"[Limiter]\nautodst=false\nmodel=VRK3TS\noutputrangemax=-7\noutputrangemin=-41\n"
+          "thresholdrangemax=2\nthresholdrangemin=-17\n",
+          "[Softpanel]\nbypass=true\nenable=true\nmic=true\noutput=-21.7\nthreshold=-12.3\n",
+          "[VRK3Settings]\nfilter=1\nfinalwarningtime=27\nresettime=44\n",
+          "0-annualrepeat=true\n0-enabled=true\n0-end=00-01-01_04:00\n0-start=00-12-31_20:00\n",
+          "1-end=25-07-14_02:15\n1-start=25-07-12_18:30\n", "2-enabled=false\n3-enabled=false\n",
+          "4-end=00-02-29_23:59\n4-start=00-02-29_00:00\n", "0-0-db=0\n0-0-time=15\n"})
         QVERIFY2(text.contains(QLatin1String(line)), line);
     QVERIFY(!text.contains(QLatin1String("2-start")));
 }
@@ -255,7 +257,8 @@ void TestConfigFile::savedText()
 void TestConfigFile::mergesIntoExistingFile()
 {
     const QString file = Path(QStringLiteral("merge.vrk"));
-    Write(file, "[Limiter]\nmodel=VRK3TS\nnote=kept\nautodst=true\n[Timeslots]\n0-0-time=600\n[Other]\nx=1\n");
+    Write(file,
+          "[Limiter]\nmodel=VRK3TS\nnote=kept\nautodst=true\n[Timeslots]\n0-0-time=600\n[Other]\nx=1\n");
     // A VRK2 without firmware extras writes "Limiter" only: the old calendar stays.
     QCOMPARE(CConfigFile::Save(file, Sample(0), Dev(0, 40, 0)), CConfigFile::Ok);
     QSettings s(file, QSettings::IniFormat);
@@ -270,12 +273,18 @@ void TestConfigFile::extension_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("result");
-    QTest::newRow("none") << "/tmp/venue" << "/tmp/venue.vrk";
-    QTest::newRow("other") << "/tmp/venue.ini" << "/tmp/venue.ini.vrk";
-    QTest::newRow("has") << "/tmp/venue.vrk" << "/tmp/venue.vrk";
-    QTest::newRow("capitals") << "/tmp/venue.VRK" << "/tmp/venue.VRK";
-    QTest::newRow("middle") << "/tmp/a.Vrk.backup" << "/tmp/a.Vrk.backup";
-    QTest::newRow("directory") << "/tmp/x.vrk/venue" << "/tmp/x.vrk/venue";
+    QTest::newRow("none") << "/tmp/venue"
+                          << "/tmp/venue.vrk";
+    QTest::newRow("other") << "/tmp/venue.ini"
+                           << "/tmp/venue.ini.vrk";
+    QTest::newRow("has") << "/tmp/venue.vrk"
+                         << "/tmp/venue.vrk";
+    QTest::newRow("capitals") << "/tmp/venue.VRK"
+                              << "/tmp/venue.VRK";
+    QTest::newRow("middle") << "/tmp/a.Vrk.backup"
+                            << "/tmp/a.Vrk.backup";
+    QTest::newRow("directory") << "/tmp/x.vrk/venue"
+                               << "/tmp/x.vrk/venue";
 }
 
 void TestConfigFile::extension()
@@ -329,8 +338,8 @@ void TestConfigFile::conversionsAndDefaults()
     CLimiterDocument d = Sample(3);
     QCOMPARE(CConfigFile::Load(file, Dev(3), d), CConfigFile::Ok);
     QCOMPARE(d.m_bAutoDst, false);
-    QCOMPARE(d.m_nThresholdRangeMin, 0);  // present, unreadable
-    QCOMPARE(d.m_nThresholdRangeMax, 6);  // missing: default
+    QCOMPARE(d.m_nThresholdRangeMin, 0); // present, unreadable
+    QCOMPARE(d.m_nThresholdRangeMax, 6); // missing: default
     QCOMPARE(d.m_nOutputRangeMin, -60);
     QCOMPARE(d.m_nOutputRangeMax, 0);
     QCOMPARE(d.m_dOutput, 0.0);
@@ -447,7 +456,8 @@ void TestConfigFile::unwritableFile()
     QVERIFY(error.contains(QLatin1String("cannot be written")));
     // A directory where the file should be.
     QVERIFY(QDir(m_Dir.path()).mkdir(QStringLiteral("taken.vrk")));
-    QCOMPARE(CConfigFile::Save(Path(QStringLiteral("taken.vrk")), Sample(3), Dev(3)), CConfigFile::WriteFailed);
+    QCOMPARE(CConfigFile::Save(Path(QStringLiteral("taken.vrk")), Sample(3), Dev(3)),
+             CConfigFile::WriteFailed);
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

@@ -721,12 +721,15 @@ void TestAppDataHandler::truncateUtf8_data()
     QTest::newRow("fits") << "Jan" << 3 << "Jan";
     QTest::newRow("ASCII") << "Jansen" << 3 << "Jan";
     QTest::newRow("two-byte character not split") << QString::fromUtf8("J\xc3\xb8rn") << 2 << "J";
-    QTest::newRow("two-byte character kept") << QString::fromUtf8("J\xc3\xb8rn") << 3
-                                             << QString::fromUtf8("J\xc3\xb8");
+    QTest::newRow("two-byte character kept")
+        << QString::fromUtf8("J\xc3\xb8rn") << 3 << QString::fromUtf8("J\xc3\xb8");
     QTest::newRow("three-byte character") << QString::fromUtf8("a\xe2\x82\xac") << 3 << "a";
-    QTest::newRow("surrogate pair") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << 4 << "a";
-    QTest::newRow("surrogate pair kept") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << 5
-                                         << QString::fromUtf8("a\xf0\x9f\x98\x80");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("a\xf0\x9f\x98\x80"
+                                                         "b")
+                                    << 4 << "a";
+    QTest::newRow("surrogate pair kept") << QString::fromUtf8("a\xf0\x9f\x98\x80"
+                                                              "b")
+                                         << 5 << QString::fromUtf8("a\xf0\x9f\x98\x80");
     QTest::newRow("zero") << "Jan" << 0 << "";
     QTest::newRow("negative") << "Jan" << -1 << "";
 }

@@ -235,8 +235,12 @@ void TestRecords::userdata_data()
                                 << true << at << QString::fromUtf8("Jürgen Ø");
     QTest::newRow("56 bytes, character cut at byte 49")
         << stamp + QByteArray(48, 'x') + "\xc3\x98" << true << at << QString(48, QLatin1Char('x'));
-    QTest::newRow("invalid byte inside kept as replacement")
-        << stamp + QByteArray("a\xff" "b", 3) << true << at << QString::fromUtf8("a\xef\xbf\xbd" "b");
+    QTest::newRow("invalid byte inside kept as replacement") << stamp + QByteArray("a\xff"
+                                                                                   "b",
+                                                                                   3)
+                                                             << true << at
+                                                             << QString::fromUtf8("a\xef\xbf\xbd"
+                                                                                  "b");
     QTest::newRow("never written: invalid date") << QByteArray(8, '\0') << true << QDateTime() << "";
     QTest::newRow("6 bytes fails") << stamp << false << QDateTime() << "";
     QTest::newRow("57 bytes fails") << stamp + QByteArray(51, 'x') << false << QDateTime() << "";
@@ -280,7 +284,8 @@ void TestRecords::springForwardHour()
     const bool ok = CDeviceDateTime::DecodeUserdata(reinterpret_cast<const uint8_t*>(data.constData()),
                                                     unsigned(data.size()), dt, name);
     const QString shown = QLocale::c().toString(dt, QStringLiteral("dd.MM.yyyy hh:mm"));
-    const QDateTime clock = CDeviceDateTime::DecodeDateTime(reinterpret_cast<const uint8_t*>(data.constData()));
+    const QDateTime clock =
+        CDeviceDateTime::DecodeDateTime(reinterpret_cast<const uint8_t*>(data.constData()));
     if (hadTz)
         qputenv("TZ", oldTz);
     else

@@ -152,7 +152,7 @@ void TestLimiterSimProcess::stopsDuringSlowFlood()
         handler.setPipe(manager.device(0)->pipe(0));
         QVERIFY(handler.startReading());
         CAppReplyReport reply;
-        handler.GetSystemInfo(); // starts the flood
+        handler.GetSystemInfo();                  // starts the flood
         QVERIFY(handler.TakeReply(reply, 30000)); // the flood is under way
         manager.removeAllDevices();
     }

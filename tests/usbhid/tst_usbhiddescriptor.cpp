@@ -126,7 +126,10 @@ void TstUsbHidDescriptor::parseHex_data()
     QTest::newRow("plus") << QByteArray("+1") << false << 0u;
     QTest::newRow("leading blank") << QByteArray(" 22f1") << false << 0u;
     QTest::newRow("0x prefix") << QByteArray("0x10") << false << 0u;
-    QTest::newRow("embedded zero byte") << QByteArray("00\0\0\0\xfd" "1", 7) << false << 0u;
+    QTest::newRow("embedded zero byte") << QByteArray("00\0\0\0\xfd"
+                                                      "1",
+                                                      7)
+                                        << false << 0u;
 }
 
 void TstUsbHidDescriptor::parseHex()

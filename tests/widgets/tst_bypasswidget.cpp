@@ -80,15 +80,16 @@ private slots:
                                         << "Start date is past the end date." << QByteArray();
         QTest::newRow("end time first") << Bytes({0, 18, 10, 5, 24, 59, 17, 10, 5, 24})
                                         << "Start time is past the end time." << QByteArray();
-        QTest::newRow("date-only, same day") << Bytes({10, 5, 24, 10, 5, 24}) << QString()
-                                             << Bytes({10, 5, 24, 10, 5, 24});
+        QTest::newRow("date-only, same day")
+            << Bytes({10, 5, 24, 10, 5, 24}) << QString() << Bytes({10, 5, 24, 10, 5, 24});
         QTest::newRow("equal is valid") << Bytes({30, 18, 10, 5, 24, 30, 18, 10, 5, 24}) << QString()
                                         << Bytes({30, 18, 10, 5, 24, 30, 18, 10, 5, 24});
         QTest::newRow("every year") << Bytes({0, 20, 31, 12, 100, 0, 4, 1, 1, 100}) << QString()
                                     << QByteArray(); // valid only across New Year's: see annualAcrossNewYear
-        QTest::newRow("disabled, reversed dates") << Bytes({5, 5, 0, 9, 24, 0, 0, 1, 1, 20}) << QString()
-                                                  << QByteArray(10, '\0');
-        QTest::newRow("disabled date-only") << Bytes({0, 9, 24, 1, 1, 20}) << QString() << QByteArray(6, '\0');
+        QTest::newRow("disabled, reversed dates")
+            << Bytes({5, 5, 0, 9, 24, 0, 0, 1, 1, 20}) << QString() << QByteArray(10, '\0');
+        QTest::newRow("disabled date-only")
+            << Bytes({0, 9, 24, 1, 1, 20}) << QString() << QByteArray(6, '\0');
     }
     void records()
     {
@@ -110,8 +111,8 @@ private slots:
         uint8_t start[5], end[5];
         std::memset(start, 0xEE, 5);
         std::memset(end, 0xEE, 5);
-        const bool ok = record.size() == 10 ? m_pWidget->GetBypass(start, end)
-                                            : m_pWidget->GetBypassDateOnly(start, end);
+        const bool ok =
+            record.size() == 10 ? m_pWidget->GetBypass(start, end) : m_pWidget->GetBypassDateOnly(start, end);
         QCOMPARE(ok, !back.isEmpty());
         const int point = record.size() / 2;
         if (!ok)

@@ -41,7 +41,8 @@ private:
             QTest::mouseMove(m_pWidget, pos);
             return;
         }
-        QMouseEvent move(QEvent::MouseMove, pos, m_pWidget->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, pos, m_pWidget->mapToGlobal(pos), Qt::NoButton, buttons,
+                         Qt::NoModifier);
         QApplication::sendEvent(m_pWidget, &move);
     }
     void Drag(const QPoint& from, const QPoint& to)
@@ -191,16 +192,15 @@ private slots:
     {
         // The default runner shows the dialog modally; a person presses OK.
         m_pWidget->SetSlot(0, 0, 420, 4);
-        QTimer::singleShot(0, this,
-                           []
-                           {
-                               QWidget* modal = QApplication::activeModalWidget();
-                               QVERIFY(modal);
-                               modal->findChild<QSpinBox*>("spinBox")->setValue(-12);
-                               modal->findChild<QDialogButtonBox*>("buttonBox")
-                                   ->button(QDialogButtonBox::Ok)
-                                   ->click();
-                           });
+        QTimer::singleShot(
+            0, this,
+            []
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal);
+                modal->findChild<QSpinBox*>("spinBox")->setValue(-12);
+                modal->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            });
         QTest::mouseDClick(m_pWidget, Qt::LeftButton, Qt::NoModifier, m_pWidget->LevelRect(0, 0).center());
         QCOMPARE(Level(0, 0), 12);
     }
