@@ -9,6 +9,7 @@
 #include "cpagefactory.h"
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
+#include "limiterusbid.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,6 @@ const char* const MainWindow::StyleFailure = "color: red;";
 
 namespace
 {
-const uint16_t LimiterVendorId = 0x22F1;
-const uint16_t LimiterProductId = 0x0010;
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
@@ -382,7 +381,7 @@ bool MainWindow::ConnectToLimiter()
 
     // The manager destroys the pipes it found last time; the handler must not keep pointing at one.
     ReleaseLimiter();
-    m_UsbHidManager.setFilter(LimiterVendorId, LimiterProductId, "", "", -1);
+    m_UsbHidManager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, "", "", -1);
     const int listed = m_UsbHidManager.enumerate();
     bool busy = false;
     CUsbHidDevice* pDevice = ClaimFirstFreeLimiter(&busy);

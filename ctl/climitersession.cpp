@@ -2,10 +2,11 @@
 
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
+#include "limiterusbid.h"
 
 CLimiterSession::CLimiterSession()
 {
-    m_Manager.setFilter(LimiterVendorId, LimiterProductId, std::string(), std::string(), -1);
+    m_Manager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, std::string(), std::string(), -1);
 }
 
 CLimiterSession::~CLimiterSession()

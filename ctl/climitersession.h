@@ -24,9 +24,6 @@ public:
         CUsbHidPipe* pipe = nullptr;
     };
 
-    static constexpr uint16_t LimiterVendorId = 0x22F1;
-    static constexpr uint16_t LimiterProductId = 0x0010;
-
     CLimiterSession();
     virtual ~CLimiterSession(); // Detach()
 
