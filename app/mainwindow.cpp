@@ -488,18 +488,19 @@ CUsbHidDevice* MainWindow::ClaimFirstFreeLimiter(bool* pBusy)
         CUsbHidDevice* pDevice = m_UsbHidManager.device(i);
         if (!pDevice || !pDevice->pipe(0))
             continue;
-        if (pDevice->claim(true))
+        const UsbHidResult claim = pDevice->claim();
+        if (claim == HID_OK)
             return pDevice;
-        if (pDevice->claimError().empty())
+        if (claim == HID_IN_USE)
         {
             *pBusy = true;
             continue;
         }
-        // The claim itself could not be made (no runtime directory): talk to the
+        // The claim itself could not be made: talk to the
         // limiter anyway, as before claims existed, and say so once.
         LogConnectFailureOnce(QStringLiteral("claim %1: %2")
                                   .arg(QString::fromStdString(pDevice->pipe(0)->path()),
-                                       QString::fromStdString(pDevice->claimError())));
+                                       QString::fromStdString(pDevice->lastError())));
         return pDevice;
     }
     return nullptr;
