@@ -319,12 +319,6 @@ void MainWindow::changeEvent(QEvent* pEvent)
     }
 }
 
-void MainWindow::slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes)
-{
-    Q_UNUSED(pAppDataHandler);
-    Q_UNUSED(Succes);
-}
-
 void MainWindow::slot_pAsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report)
 {
     Q_UNUSED(pAppDataHandler);
@@ -406,8 +400,7 @@ bool MainWindow::ConnectToLimiter()
         return ConnectFailed(reason);
     }
 
-    m_AppDataHandler.ConnectSignals(this, &MainWindow::slot_DataAvailable, &MainWindow::slot_pAsyncEvent,
-                                    &MainWindow::slot_pAsyncDebug, true);
+    m_AppDataHandler.ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug, true);
     m_AppDataHandler.setPipe(pPipe);
     if (!m_AppDataHandler.startReading())
         return ConnectFailed(QString::fromStdString(pPipe->lastError()));
