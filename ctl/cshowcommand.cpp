@@ -1,8 +1,10 @@
 #include "cshowcommand.h"
 
 #include "calinfo.h"
+#include "cbypassentry.h"
 #include "cbypasstext.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
 #include "cusbhidpipe.h"
@@ -10,8 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-
-#include <cstring>
 
 namespace
 {
@@ -47,24 +47,22 @@ QJsonObject SettingObject(int index, const setting_t& entry)
 // A bypass entry as the configuration file holds it: enabled, every year, and
 // the start and end texts (empty for a disabled entry). A date-only entry gets
 // the times 00:59 that the bypass editor gives it.
-QJsonObject BypassObject(const uint8_t* data, bool fullFormat)
+QJsonObject BypassObject(const CBypassEntry& entry, bool fullFormat)
 {
-    uint8_t start[CBypassText::RecordBytes] = {59, 0, 0, 0, 0};
-    uint8_t end[CBypassText::RecordBytes] = {59, 0, 0, 0, 0};
-    if (fullFormat)
-    {
-        std::memcpy(start, data, CBypassText::RecordBytes);
-        std::memcpy(end, data + CBypassText::RecordBytes, CBypassText::RecordBytes);
-    }
-    else
-    {
-        std::memcpy(start + 2, data, 3);
-        std::memcpy(end + 2, data + 3, 3);
-    }
-    const bool enabled = start[2] != 0 && start[2] != 255;
+    uint8_t record[CBypassEntry::FullBytes];
+    entry.ToFullRecord(record);
+    uint8_t* start = record;
+    uint8_t* end = record + CBypassText::RecordBytes;
+    if (!fullFormat)
+        for (uint8_t* point : {start, end})
+        {
+            point[0] = 59;
+            point[1] = 0;
+        }
+    const bool enabled = !entry.IsDisabled();
     QJsonObject o;
     o[QStringLiteral("enabled")] = enabled;
-    o[QStringLiteral("annual")] = enabled && start[4] > 99;
+    o[QStringLiteral("annual")] = enabled && entry.m_Start.year >= CBypassEntry::YearRepeats;
     o[QStringLiteral("start")] = enabled ? CBypassText::FromRecord(start) : QString();
     o[QStringLiteral("end")] = enabled ? CBypassText::FromRecord(end) : QString();
     return o;
@@ -87,9 +85,14 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     };
 
     // The window's reading order: identity, settings, timeslots, bypasses, user data; the clock last.
-    if (!handler.GetSystemInfo())
-        return failed("identity");
-    const CSystemInfo& info = handler.m_SystemInfo;
+    CLimiterTransfer transfer(handler);
+    CLimiterDocument document;
+    if (!transfer.Read(document))
+    {
+        Fail(CCtlOutput::ExitFailed, transfer.LastError());
+        return false;
+    }
+    const CSystemInfo& info = handler.SystemInfo();
     const int model = info.Model();
     result[QStringLiteral("device")] = CCtlOutput::Printable(session.Attached().pipe->path());
     result[QStringLiteral("model")] = CCtlOutput::ModelName(model);
@@ -99,9 +102,7 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     result[QStringLiteral("features")] = info.Features();
     result[QStringLiteral("serial")] = info.SerialNumberText();
 
-    CSettingList settings;
-    if (!handler.GetSettingList(settings))
-        return failed("settings");
+    const CSettingList& settings = transfer.Settings();
     QJsonArray settingArray;
     for (int i = 0; i < settings.Count(); ++i)
         settingArray.append(SettingObject(i, *settings.At(i)));
@@ -116,42 +117,23 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     bool fullFormat = false;
     if (calendar)
     {
-        cal_info_t cal;
-        if (!handler.GetCalendarInfo(cal))
-            return failed("calendar information");
-        if (!cal.TimeslotsUsable() || !cal.BypassesUsable())
+        for (int day = 0; day < CTimeslotTable::Days; ++day)
         {
-            Fail(CCtlOutput::ExitFailed,
-                 QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and %3 "
-                                "bypasses; 7, 3 and 10 are known")
-                     .arg(cal.days)
-                     .arg(cal.slotsPerDay)
-                     .arg(cal.bypasses));
-            return false;
-        }
-        for (uint8_t day = 0; day < cal_info_t::Days; ++day)
-        {
-            uint8_t bytes[cal_info_t::DayBytes];
-            if (!handler.GetTimeslotDay(day, bytes))
-                return failed("timeslot table");
             QJsonArray daySlots;
-            for (unsigned s = 0; s < cal_info_t::SlotsPerDay; ++s)
+            for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
             {
+                const timeslot_t t = document.m_Timeslots.Slot(day, s);
                 QJsonObject slot;
-                slot[QStringLiteral("minutes")] = cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]);
-                slot[QStringLiteral("level")] = bytes[s * 3 + 2];
+                slot[QStringLiteral("minutes")] = static_cast<int>(t.nStart);
+                slot[QStringLiteral("level")] = static_cast<int>(t.nLevel);
                 daySlots.append(slot);
             }
             week.append(daySlots);
         }
+        const cal_info_t& cal = transfer.CalendarInfo();
         fullFormat = cal.FullBypassFormat();
-        for (uint8_t i = 0; i < cal_info_t::Bypasses; ++i)
-        {
-            uint8_t bytes[cal_info_t::BypassBytesFull] = {};
-            if (!handler.GetBypassEntry(i, bytes, cal.BypassEntryLength()))
-                return failed("bypass calendar");
-            bypassArray.append(BypassObject(bytes, fullFormat));
-        }
+        for (const CBypassEntry& entry : document.m_Bypasses)
+            bypassArray.append(BypassObject(entry, fullFormat));
         if (cal.HasCurrentSlot())
         {
             QJsonObject slot;
