@@ -344,6 +344,11 @@ void TestLimiterCtl::showText()
     QVERIFY2(r.out.contains("  10  off"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Current bypass: None"), qPrintable(r.out));
     QVERIFY2(r.out.contains(", slot 2"), qPrintable(r.out));
+    // Values as the window shows them: signed dB, ranges from the lower bound to the upper.
+    QVERIFY2(r.out.contains(QString::fromUtf8("  Threshold range:           \u221224 \u2026 0 dB\n")),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QString::fromUtf8("00:00 \u221210 dB  09:00 0 dB    22:00 \u22126 dB\n")),
+             qPrintable(r.out));
 }
 
 void TestLimiterCtl::showFailsWithoutOutput()
