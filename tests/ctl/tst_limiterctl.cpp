@@ -42,6 +42,7 @@ private slots:
     void loadRefusesInvalidFile_data();
     void loadRefusesInvalidFile();
     void loadRefused();
+    void loadReadBackUnanswered();
     void saveUnwritable();
     void saveIntoMissingFolder();
     void resultsNotWritten_data();
@@ -602,7 +603,7 @@ void TestLimiterCtl::transferBetweenLimiters()
 
     Result r = Run({"load", crafted, "--installer", "Jane Roe", "--device", "hidraw1"});
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.out.contains("All limiter settings programmed succesfully."), qPrintable(r.out + r.err));
+    QVERIFY2(r.out.contains("All limiter settings programmed successfully."), qPrintable(r.out + r.err));
     r = Run({"show", "--json", "--device", "hidraw1"});
     QCOMPARE(r.exitCode, 0);
     const QJsonObject a = ParseJson(r.out);
@@ -706,6 +707,25 @@ void TestLimiterCtl::loadRefused()
     QVERIFY2(r.err.contains("cannot be configured through USB"), qPrintable(r.err));
     for (uint8_t code : kWrites)
         QVERIFY(Commands(*vrk2, code).empty());
+}
+
+void TestLimiterCtl::loadReadBackUnanswered()
+{
+    const QString file = m_pRoot->filePath("ok.vrk");
+    WriteFile(file, CraftedFile(3));
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    // Everything is written; only the read-back of the user data goes unanswered.
+    sim->SetFault(ESimFault::NoReply, 0x20);
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));
+    QVERIFY2(
+        r.err.startsWith("limiterctl: the limiter's configuration could not be confirmed: reading the user "
+                         "data back failed: "),
+        qPrintable(r.err));
+    QVERIFY2(!r.err.contains("does not hold"), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
 }
 
 void TestLimiterCtl::saveUnwritable()
