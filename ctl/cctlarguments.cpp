@@ -51,10 +51,12 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QString syncClock = QStringLiteral("sync-clock");
     const QString save = QStringLiteral("save");
     const QString load = QStringLiteral("load");
-    if (command != list && command != show && command != syncClock && command != save && command != load)
+    const QString diff = QStringLiteral("diff");
+    if (command != list && command != show && command != syncClock && command != save && command != load &&
+        command != diff)
         return Refuse(
             QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
-    const bool takesFile = command == save || command == load;
+    const bool takesFile = command == save || command == load || command == diff;
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
         return Refuse(QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
     if (words.size() > (takesFile ? 2 : 1))

@@ -2,6 +2,7 @@
 
 #include "cctlarguments.h"
 #include "cctloutput.h"
+#include "cdiffcommand.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
 #include "csavecommand.h"
@@ -38,6 +39,10 @@ QString CLimiterCtl::UsageText()
         "                               added unless the name holds it), as the window saves it\n"
         "  load FILE --installer NAME   stores the configuration file FILE into the limiter,\n"
         "                               recording NAME as the installer, and reads it back\n"
+        "  diff FILE                    compares the limiter with the configuration file FILE\n"
+        "                               as load would store it: one line per difference,\n"
+        "                               Group/key: file=X limiter=Y; exit status 0 when they\n"
+        "                               are equal, 1 when they differ. Writes nothing.\n"
         "\n"
         "Options:\n"
         "  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several\n"
@@ -96,6 +101,8 @@ int CLimiterCtl::RunCommand(CCtlOutput& output, const QStringList& arguments)
         command.reset(new CSyncClockCommand(output, m_Now));
     else if (name == QLatin1String("save"))
         command.reset(new CSaveCommand(output));
+    else if (name == QLatin1String("diff"))
+        command.reset(new CDiffCommand(output));
     else
         command.reset(new CLoadCommand(output));
     return command->Run(parsed);

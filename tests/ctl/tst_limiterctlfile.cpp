@@ -23,6 +23,8 @@ private slots:
     void loadReadBackUnanswered();
     void saveUnwritable();
     void saveIntoMissingFolder();
+    void diff_data();
+    void diff();
 };
 
 void TestLimiterCtlFile::transferBetweenLimiters_data()
@@ -208,6 +210,64 @@ void TestLimiterCtlFile::saveIntoMissingFolder()
              qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
+}
+
+void TestLimiterCtlFile::diff_data()
+{
+    QTest::addColumn<QByteArray>("from"); // replaced in the stored file
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("equal") << QByteArray() << QByteArray() << 0 << QStringList();
+    QTest::newRow("one slot") << QByteArray("2-1-db=11\n") << QByteArray("2-1-db=5\n") << 1
+                              << QStringList{"Timeslots/2-1-db: file=5 limiter=11"};
+    QTest::newRow("one bypass") << QByteArray("1-end=25-07-14_02:15") << QByteArray("1-end=25-07-15_02:15")
+                                << 1
+                                << QStringList{"Bypasses/1-end: file=25-07-15_02:15 limiter=25-07-14_02:15"};
+    QTest::newRow("one setting") << QByteArray("resettime=45") << QByteArray("resettime=50") << 1
+                                 << QStringList{"VRK3Settings/resettime: file=50 limiter=45"};
+    QTest::newRow("a level") << QByteArray("threshold=-2.5\n") << QByteArray("threshold=-3\n") << 1
+                             << QStringList{"Softpanel/threshold: file=-3 limiter=-2.5"};
+    // A VRK3 file has no calendar: the limiter's timeslots and bypasses stay as they are.
+    QTest::newRow("other model") << QByteArray("model=VRK3TS") << QByteArray("model=VRK3") << 1
+                                 << QStringList{"Limiter/model: file=VRK3 limiter=VRK3TS"};
+    QTest::newRow("invalid file") << QByteArray("model=VRK3TS") << QByteArray("model=VRK9") << 2
+                                  << QStringList();
+}
+
+void TestLimiterCtlFile::diff()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("venue.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    QCOMPARE(Run({"load", file, "--installer", "Jane"}).exitCode, 0);
+    sim->ClearTrace();
+
+    QByteArray changed = CraftedFile(3);
+    if (!from.isEmpty())
+    {
+        QVERIFY2(changed.contains(from), from.constData());
+        changed.replace(from, to);
+    }
+    QVERIFY(WriteFile(file, changed));
+    const Result r = Run({"diff", file});
+    QCOMPARE(r.exitCode, exitCode);
+    const QStringList got = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(got, lines);
+    if (exitCode == 2)
+        QVERIFY2(r.err.contains("Invalid Limiter configuration file!"), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    // Comparing writes nothing.
+    for (uint8_t code : WriteCodes())
+        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
 }
 
 QTEST_GUILESS_MAIN(TestLimiterCtlFile)
