@@ -37,6 +37,7 @@ private slots:
     void syncClockWritesNameWhenClockRefused();
     void chooseDevice();
     void busyLimiter();
+    void claimNeedsNoRuntimeDirectory();
     void transferBetweenLimiters_data();
     void transferBetweenLimiters();
     void loadRefusesInvalidFile_data();
@@ -501,9 +502,45 @@ void TestLimiterCtl::busyLimiter()
     r = Run({"list", "--identify"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.contains("  not asked: another program is using this limiter"), qPrintable(r.out));
+    // The claim is the limiter's: another user's runtime directory (or sudo's) sees it too.
+    QTemporaryDir otherRuntime;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+    r = Run({"show"});
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("another program is using this limiter"), qPrintable(r.err));
 
     other.Detach();
     QCOMPARE(Run({"sync-clock", "--installer", "Jane"}).exitCode, 0);
+}
+
+void TestLimiterCtl::claimNeedsNoRuntimeDirectory()
+{
+    // No XDG_RUNTIME_DIR, and the usual fallback a link another user planted: the claim
+    // does not live there, so nothing is refused as "in use".
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    QTemporaryDir temp, elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), QDir(temp.path()).filePath("runtime-root")));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const Result show = Run({"show"});
+    const Result clock = Run({"sync-clock", "--installer", "Jane"});
+    if (!runtime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    if (tmpdir.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QVERIFY2(show.exitCode == 0 && show.err.isEmpty(), qPrintable(show.err));
+    QVERIFY2(clock.exitCode == 0, qPrintable(clock.err));
+    QCOMPARE(Commands(*sim, 0x02).size(), size_t(1));
 }
 
 // ---------------------------------------------------------------- save and load
