@@ -147,6 +147,16 @@ bool ParseBool(const QString& Text, bool& Value)
     return true;
 }
 
+// A text from the file as a message shows it: escaped as in the file (no
+// control characters reach a terminal), in quotes, cut after 40 characters.
+QString Shown(const QString& Text)
+{
+    const QByteArray escaped = CIniFile::Escaped(Text.left(40));
+    const QString shown =
+        QString::fromLatin1(escaped.startsWith('"') ? escaped.mid(1, escaped.size() - 2) : escaped);
+    return QStringLiteral("\"%1%2\"").arg(shown, Text.size() > 40 ? QStringLiteral("...") : QString());
+}
+
 // The keys of one group, with the default of a missing key. The first key that
 // is present but does not read is kept in the shared error, and every later
 // read only gives its default.
@@ -174,7 +184,7 @@ struct Reader
     }
     bool Refuse(const QString& K, const QString& Value, const char* What) const
     {
-        error = QStringLiteral("%1: \"%2\" is %3").arg(Name(K), Value, QLatin1String(What));
+        error = QStringLiteral("%1: %2 is %3").arg(Name(K), Shown(Value), QLatin1String(What));
         return false;
     }
     int Int(const QString& K, int Default, int Lowest, int Highest) const
@@ -261,10 +271,10 @@ QString CConfigFile::WithExtension(const QString& FileName)
 
 QString CConfigFile::ExistingName(const QString& FileName)
 {
-    if (QFileInfo::exists(FileName))
+    if (QFileInfo(FileName).isFile())
         return FileName;
     const QString completed = WithExtension(FileName);
-    return QFileInfo::exists(completed) ? completed : FileName;
+    return QFileInfo(completed).isFile() ? completed : FileName;
 }
 
 CConfigFile::Status CConfigFile::SaveText(const CLimiterDocument& Document, const Device& Limiter,
@@ -513,7 +523,7 @@ CConfigFile::Status CConfigFile::LoadText(const QByteArray& Text, const Device& 
     {
         SetError(pError, modelName.isEmpty()
                              ? QStringLiteral("it names no limiter model (Limiter/model)")
-                             : QStringLiteral("it names the unknown model \"%1\"").arg(modelName));
+                             : QStringLiteral("it names the unknown model %1").arg(Shown(modelName)));
         return InvalidFile;
     }
 

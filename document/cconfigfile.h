@@ -74,8 +74,8 @@ public:
 
     // The name with ".vrk" appended unless it holds ".vrk" anywhere, in any letter case.
     static QString WithExtension(const QString& FileName);
-    // The file that loading a name reads: the name itself when it exists, else
-    // the name as saving completes it (WithExtension) when that exists, else the name.
+    // The file that loading a name reads: the name itself when it is a file,
+    // else the name as saving completes it (WithExtension) when that is a file, else the name.
     static QString ExistingName(const QString& FileName);
 
     // Writes the document's groups into FileName, atomically (merged into what
