@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The text of an INI file as the configuration file uses it, read and written
 // in memory without the settings class: groups of "key=value" lines.
@@ -12,13 +13,14 @@
 // Reading is strict. It takes what its own writer (and the settings class's
 // INI writer before it) produces for plain texts: "[Group]" lines, "key=value"
 // lines with plain key names (letters, digits, '_', '-', '.'), values either
-// plain or in double quotes with the writer's backslash escapes, blank lines,
-// "\r\n" or "\n" line ends, and comment lines starting with ';' or '#'. Any
-// other line makes the whole text unreadable, as does a last line without its
-// line end (a file cut short) or a key or group given twice. A value that is
-// no plain text (Qt's "@Variant(...)", "@ByteArray(...)", a list, bytes
-// outside ASCII, an unknown escape) is kept as unreadable: its key is there,
-// its text is not.
+// plain or in double quotes with the writer's backslash escapes; besides that
+// blank lines, spaces around names and values, "\r\n" line ends, comment lines
+// starting with ';' or '#', and a group given again (it continues). Any other
+// line, a byte outside printable ASCII, a key given twice in a group, or a
+// last line without its line end (a file cut short) makes the whole text
+// unreadable. A value that is no plain text (Qt's "@Variant(...)",
+// "@ByteArray(...)", a list, an unknown escape, a zero character) is kept as
+// unreadable: its key is there, its text is not.
 //
 // Writing gives the groups in name order, blank lines between them, and each
 // group's keys in name order, every line ending in "\n": the bytes the settings
