@@ -1,8 +1,11 @@
 // The configuration file on any content, in memory: loaded for every model,
 // with and without the optional groups. A refusal must name its reason; what
-// loads must hold values within their limits, save again merged into the same
-// content, and load back from what was saved to the same values.
+// loads must hold values within its limits. For one of the models (picked by
+// the input's length, to keep the runs fast) what loaded is saved into a new
+// file, which must load back to the same values, and into the content itself,
+// where saving again must change nothing.
 #include "cconfigfile.h"
+#include "cinifile.h"
 #include "climiterdocument.h"
 
 #include <cmath>
@@ -67,6 +70,18 @@ void CheckLimits(const CLimiterDocument& d, int model)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // Text that does not read is refused alike for every model.
+    CIniFile ini;
+    if (!ini.Parse(text))
+    {
+        QString error;
+        CLimiterDocument document;
+        Check(CConfigFile::LoadText(text, CConfigFile::Device(), document, nullptr, &error) ==
+                  CConfigFile::InvalidFile &&
+              !error.isEmpty());
+        return 0;
+    }
+    const int savedModel = static_cast<int>(size % 5);
     for (int model = 0; model < 5; ++model)
     {
         CConfigFile::Device device;
@@ -82,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         CheckLimits(document, model);
+        if (model != savedModel)
+            continue;
 
         // Saved into a new file, it loads back to the same values.
         QByteArray fresh;
