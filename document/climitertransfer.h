@@ -70,6 +70,8 @@ public:
                          QString* pWhy = nullptr);
 
     const CSettingList& Settings() const { return m_Settings; }
+    // What Read() found in the calendar information (models with a calendar).
+    const cal_info_t& CalendarInfo() const { return m_CalInfo; }
     Step FailedStep() const { return m_FailedStep; }
     int InvalidBypass() const { return m_nInvalidBypass; }
     // What failed, with the limiter's or the check's reason.

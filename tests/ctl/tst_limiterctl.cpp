@@ -339,7 +339,7 @@ void TestLimiterCtl::showFailsWithoutOutput()
     const Result r = Run({"show", "--json"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
-    QVERIFY2(r.err.contains("reading the bypass calendar failed"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("limiterctl: reading bypass 1 failed: "), qPrintable(r.err));
 }
 
 // ---------------------------------------------------------------- sync-clock
