@@ -63,22 +63,24 @@ void CSimLimiterDevice::MakeSettings()
     const bool lock = m_Config.IsLockModel();
     m_Settings.clear();
     // Entries 0..10 with the meanings the tool expects; ranges fit the model
-    // (the lock model keeps its output values 120 dB down).
+    // (the lock model keeps its output values 120 dB down) and take in every
+    // value the window's fields offer, down to an output range from -60 dB;
+    // the values are ones those fields show as they are.
     std::vector<Setting> all = {
         {3, kTypeByte, 0, 255, "Param\xE8tres version"},
         {1, kTypeByte, 1, 2, "Mic weighting A/C"},
         {20, kTypeByte, 10, 30, "Sanction time [s]"},
         {30, kTypeByte, 10, 60, "Sanction reset time"},
         {1, kTypeByte, 0, 1, "Auto DST"},
-        {static_cast<uint16_t>(static_cast<uint8_t>(-30) | (0 << 8)), kTypeRange, -40, 20, "Threshold range"},
+        {static_cast<uint16_t>(static_cast<uint8_t>(-24) | (0 << 8)), kTypeRange, -40, 20, "Threshold range"},
         lock ? Setting{static_cast<uint16_t>(static_cast<uint8_t>(-60) | (0 << 8)), kTypeRange, -80, 0,
                        "Sound level range"}
-             : Setting{static_cast<uint16_t>(static_cast<uint8_t>(-30) | (0 << 8)), kTypeRange, -40, 10,
+             : Setting{static_cast<uint16_t>(static_cast<uint8_t>(-30) | (0 << 8)), kTypeRange, -60, 10,
                        "Output range"},
         {0x0002, kTypeBits, 0, 7, "Switches"},
         {static_cast<uint16_t>(-100), kTypeWord, -400, 200, "Threshold"},
         lock ? Setting{static_cast<uint16_t>(-200), kTypeWord, -800, 0, "Sound level"}
-             : Setting{0, kTypeWord, -400, 100, "Output level"},
+             : Setting{0, kTypeWord, -600, 100, "Output level"},
         {static_cast<uint16_t>(-60), kTypeWord, -200, 0, "Pilot tone gain"},
     };
     for (unsigned i = 0; i < m_Config.settingsCount; ++i)
@@ -112,22 +114,19 @@ void CSimLimiterDevice::MakeTables()
     }
     const bool full = m_Config.bypassFormat != 0;
     m_Bypasses.assign(m_Config.bypassCount, Payload(full ? 10 : 6, 0));
-    if (!m_Bypasses.empty())
-    {
-        // New Year's night, every year.
-        if (full)
-            m_Bypasses[0] = {0, 20, 31, 12, 100, 0, 4, 1, 1, 100};
-        else
-            m_Bypasses[0] = {31, 12, 100, 1, 1, 100};
-    }
-    if (m_Bypasses.size() > 1)
-    {
-        // A festival weekend.
-        if (full)
-            m_Bypasses[1] = {0, 18, 12, 7, 25, 0, 2, 14, 7, 25};
-        else
-            m_Bypasses[1] = {12, 7, 25, 14, 7, 25};
-    }
+    // New Year's night every year, as two entries: an entry that runs over the
+    // year's end is one that the window's bypass editor refuses, and a fresh
+    // limiter must store back unchanged. Then a festival weekend.
+    const std::vector<Payload> factory =
+        full ? std::vector<Payload>{{0, 20, 31, 12, 100, 59, 23, 31, 12, 100},
+                                    {0, 0, 1, 1, 100, 0, 4, 1, 1, 100},
+                                    {0, 18, 12, 7, 25, 0, 2, 14, 7, 25}}
+             : std::vector<Payload>{
+                   {31, 12, 100, 31, 12, 100}, {1, 1, 100, 1, 1, 100}, {12, 7, 25, 14, 7, 25}};
+    const std::vector<Payload>& initial = m_Config.bypassEntries.empty() ? factory : m_Config.bypassEntries;
+    for (size_t i = 0; i < initial.size() && i < m_Bypasses.size(); ++i)
+        if (initial[i].size() == m_Bypasses[i].size())
+            m_Bypasses[i] = initial[i];
     m_StagedTimeslots = m_Timeslots;
     m_StagedBypasses = m_Bypasses;
 }
@@ -300,7 +299,8 @@ int CSimLimiterDevice::CurrentBypassAt(const QDateTime& now) const
         if (sd[0] == 0 || sd[0] == 255)
             continue;
         const QTime startTime = full ? QTime(b[1], b[0]) : QTime(0, 0);
-        const QTime endTime = full ? QTime(b[point + 1], b[point]) : QTime(23, 59, 59);
+        // The end minute counts whole: an entry to 23:59 holds until the next day begins.
+        const QTime endTime = full ? QTime(b[point + 1], b[point]).addSecs(59) : QTime(23, 59, 59);
         const bool repeats = sd[2] == 100 || ed[2] == 100;
         auto in = [&](int startYear, int endYear)
         {
