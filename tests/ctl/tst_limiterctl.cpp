@@ -258,8 +258,8 @@ void TestLimiterCtl::showJson()
         QCOMPARE(s["max"].toInt(), static_cast<int>(expected.maximum));
         QCOMPARE(s["name"].toString(), QString::fromLatin1(expected.name.c_str()));
     }
-    // The range entries also give their bounds: threshold range -30 to 0 dB.
-    QCOMPARE(settings[5].toObject()["lower"].toInt(), -30);
+    // The range entries also give their bounds: threshold range -24 to 0 dB.
+    QCOMPARE(settings[5].toObject()["lower"].toInt(), -24);
     QCOMPARE(settings[5].toObject()["upper"].toInt(), 0);
 
     QCOMPARE(j["currentTimeslot"], currentTimeslot);
@@ -294,16 +294,20 @@ void TestLimiterCtl::showJson()
     QCOMPARE(bypasses.size(), 10);
     const bool full = bypassFormat != 0;
     QCOMPARE(j["bypassTimes"].toBool(), full);
-    const QJsonObject newYear = bypasses[0].toObject();
-    QCOMPARE(newYear["enabled"].toBool(), true);
+    const QJsonObject newYearsEve = bypasses[0].toObject();
+    QCOMPARE(newYearsEve["enabled"].toBool(), true);
+    QCOMPARE(newYearsEve["annual"].toBool(), true);
+    QCOMPARE(newYearsEve["start"].toString(), full ? QString("00-12-31_20:00") : QString("00-12-31_00:59"));
+    QCOMPARE(newYearsEve["end"].toString(), full ? QString("00-12-31_23:59") : QString("00-12-31_00:59"));
+    const QJsonObject newYear = bypasses[1].toObject();
     QCOMPARE(newYear["annual"].toBool(), true);
-    QCOMPARE(newYear["start"].toString(), full ? QString("00-12-31_20:00") : QString("00-12-31_00:59"));
+    QCOMPARE(newYear["start"].toString(), full ? QString("00-01-01_00:00") : QString("00-01-01_00:59"));
     QCOMPARE(newYear["end"].toString(), full ? QString("00-01-01_04:00") : QString("00-01-01_00:59"));
-    const QJsonObject festival = bypasses[1].toObject();
+    const QJsonObject festival = bypasses[2].toObject();
     QCOMPARE(festival["annual"].toBool(), false);
     QCOMPARE(festival["start"].toString(), full ? QString("25-07-12_18:00") : QString("25-07-12_00:59"));
     QCOMPARE(festival["end"].toString(), full ? QString("25-07-14_02:00") : QString("25-07-14_00:59"));
-    for (int i = 2; i < 10; ++i)
+    for (int i = 3; i < 10; ++i)
         QCOMPARE(bypasses[i].toObject(),
                  (QJsonObject{{"enabled", false}, {"annual", false}, {"start", ""}, {"end", ""}}));
 
@@ -325,7 +329,8 @@ void TestLimiterCtl::showText()
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains("Model:     VRK3TS"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Clock:     2024-05-08 12:0"), qPrintable(r.out));
-    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-12-31_23:59  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   2  on   00-01-01_00:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
     QVERIFY2(r.out.contains("  10  off"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Current bypass: None"), qPrintable(r.out));
     QVERIFY2(r.out.contains(", slot 2"), qPrintable(r.out));
@@ -726,9 +731,11 @@ void TestLimiterCtl::loadRefused()
 
 void TestLimiterCtl::saveUnwritable()
 {
-    CLimiterSimulator* sim = StartSimulator(Config(3));
+    // A yearly bypass across New Year is one that the bypass editor refuses.
+    CSimConfig config = Config(3);
+    config.bypassEntries = {{0, 20, 31, 12, 100, 0, 4, 1, 1, 100}};
+    CLimiterSimulator* sim = StartSimulator(config);
     QVERIFY(sim);
-    // The simulator's yearly bypass across New Year is one that the bypass editor refuses.
     Result r = Run({"save", m_pRoot->filePath("venue.vrk")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("Configuration has not been saved! Bypass 1 is not valid."), qPrintable(r.err));
