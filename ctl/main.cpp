@@ -1,4 +1,5 @@
 // limiterctl: the limiter without a window (see CLimiterCtl and limiterctl --help).
+#include "clanguage.h"
 #include "climiterctl.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("limiterctl"));
+    CLanguage language;
+    language.Select(CLanguage::Preferred(QCoreApplication::arguments()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     CLimiterCtl ctl(out, err);
