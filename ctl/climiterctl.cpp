@@ -60,7 +60,7 @@ QString CLimiterCtl::UsageText()
 
 QString CLimiterCtl::VersionText()
 {
-    return QStringLiteral("limiterctl %1\n").arg(QLatin1String(LIMITERCTL_VERSION));
+    return QStringLiteral("limiterctl %1\n").arg(QLatin1String(ZELVO_VERSION));
 }
 
 int CLimiterCtl::Run(const QStringList& arguments)

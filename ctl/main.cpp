@@ -1,4 +1,5 @@
 // limiterctl: the limiter without a window (see CLimiterCtl and limiterctl --help).
+#include "clanguage.h"
 #include "climiterctl.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("limiterctl"));
+    CLanguage language;
+    language.Select(CLanguage::Preferred(QCoreApplication::arguments()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     CLimiterCtl ctl(out, err);

@@ -38,6 +38,7 @@ private slots:
     void syncClockWritesNameWhenClockRefused();
     void chooseDevice();
     void busyLimiter();
+    void claimNeedsNoRuntimeDirectory();
     void resultsNotWritten_data();
     void resultsNotWritten();
     void foreignTextMadePrintable_data();
@@ -187,8 +188,8 @@ void TestLimiterCtl::showJson()
         QCOMPARE(s["max"].toInt(), static_cast<int>(expected.maximum));
         QCOMPARE(s["name"].toString(), QString::fromLatin1(expected.name.c_str()));
     }
-    // The range entries also give their bounds: threshold range -30 to 0 dB.
-    QCOMPARE(settings[5].toObject()["lower"].toInt(), -30);
+    // The range entries also give their bounds: threshold range -24 to 0 dB.
+    QCOMPARE(settings[5].toObject()["lower"].toInt(), -24);
     QCOMPARE(settings[5].toObject()["upper"].toInt(), 0);
 
     QCOMPARE(j["currentTimeslot"], currentTimeslot);
@@ -223,16 +224,20 @@ void TestLimiterCtl::showJson()
     QCOMPARE(bypasses.size(), 10);
     const bool full = bypassFormat != 0;
     QCOMPARE(j["bypassTimes"].toBool(), full);
-    const QJsonObject newYear = bypasses[0].toObject();
-    QCOMPARE(newYear["enabled"].toBool(), true);
+    const QJsonObject newYearsEve = bypasses[0].toObject();
+    QCOMPARE(newYearsEve["enabled"].toBool(), true);
+    QCOMPARE(newYearsEve["annual"].toBool(), true);
+    QCOMPARE(newYearsEve["start"].toString(), full ? QString("00-12-31_20:00") : QString("00-12-31_00:59"));
+    QCOMPARE(newYearsEve["end"].toString(), full ? QString("00-12-31_23:59") : QString("00-12-31_00:59"));
+    const QJsonObject newYear = bypasses[1].toObject();
     QCOMPARE(newYear["annual"].toBool(), true);
-    QCOMPARE(newYear["start"].toString(), full ? QString("00-12-31_20:00") : QString("00-12-31_00:59"));
+    QCOMPARE(newYear["start"].toString(), full ? QString("00-01-01_00:00") : QString("00-01-01_00:59"));
     QCOMPARE(newYear["end"].toString(), full ? QString("00-01-01_04:00") : QString("00-01-01_00:59"));
-    const QJsonObject festival = bypasses[1].toObject();
+    const QJsonObject festival = bypasses[2].toObject();
     QCOMPARE(festival["annual"].toBool(), false);
     QCOMPARE(festival["start"].toString(), full ? QString("25-07-12_18:00") : QString("25-07-12_00:59"));
     QCOMPARE(festival["end"].toString(), full ? QString("25-07-14_02:00") : QString("25-07-14_00:59"));
-    for (int i = 2; i < 10; ++i)
+    for (int i = 3; i < 10; ++i)
         QCOMPARE(bypasses[i].toObject(),
                  (QJsonObject{{"enabled", false}, {"annual", false}, {"start", ""}, {"end", ""}}));
 
@@ -254,7 +259,8 @@ void TestLimiterCtl::showText()
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains("Model:     VRK3TS"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Clock:     2024-05-08 12:0"), qPrintable(r.out));
-    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-12-31_23:59  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   2  on   00-01-01_00:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
     QVERIFY2(r.out.contains("  10  off"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Current bypass: None"), qPrintable(r.out));
     QVERIFY2(r.out.contains(", slot 2"), qPrintable(r.out));
@@ -436,9 +442,45 @@ void TestLimiterCtl::busyLimiter()
     r = Run({"list", "--identify"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.contains("  not asked: another program is using this limiter"), qPrintable(r.out));
+    // The claim is the limiter's: another user's runtime directory (or sudo's) sees it too.
+    QTemporaryDir otherRuntime;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+    r = Run({"show"});
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("another program is using this limiter"), qPrintable(r.err));
 
     other.Detach();
     QCOMPARE(Run({"sync-clock", "--installer", "Jane"}).exitCode, 0);
+}
+
+void TestLimiterCtl::claimNeedsNoRuntimeDirectory()
+{
+    // No XDG_RUNTIME_DIR, and the usual fallback a link another user planted: the claim
+    // does not live there, so nothing is refused as "in use".
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    QTemporaryDir temp, elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), QDir(temp.path()).filePath("runtime-root")));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const Result show = Run({"show"});
+    const Result clock = Run({"sync-clock", "--installer", "Jane"});
+    if (!runtime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    if (tmpdir.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QVERIFY2(show.exitCode == 0 && show.err.isEmpty(), qPrintable(show.err));
+    QVERIFY2(clock.exitCode == 0, qPrintable(clock.err));
+    QCOMPARE(Commands(*sim, 0x02).size(), size_t(1));
 }
 
 void TestLimiterCtl::resultsNotWritten_data()

@@ -181,9 +181,11 @@ void TestLimiterCtlFile::loadReadBackUnanswered()
 
 void TestLimiterCtlFile::saveUnwritable()
 {
-    CLimiterSimulator* sim = StartSimulator(Config(3));
+    // A yearly bypass across New Year is one that the bypass editor refuses.
+    CSimConfig config = Config(3);
+    config.bypassEntries = {{0, 20, 31, 12, 100, 0, 4, 1, 1, 100}};
+    CLimiterSimulator* sim = StartSimulator(config);
     QVERIFY(sim);
-    // The simulator's yearly bypass across New Year is one that the bypass editor refuses.
     Result r = Run({"save", m_pRoot->filePath("venue.vrk")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("Configuration has not been saved! Bypass 1 is not valid."), qPrintable(r.err));
