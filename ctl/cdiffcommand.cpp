@@ -9,7 +9,8 @@
 
 int CDiffCommand::Run(const CCtlArguments& arguments)
 {
-    const QString& file = arguments.File();
+    // "venue" after `save venue` is the venue.vrk that save wrote.
+    const QString file = CConfigFile::ExistingName(arguments.File());
     const auto invalid = [this](const QString& why)
     {
         return Fail(CCtlOutput::ExitUsage,

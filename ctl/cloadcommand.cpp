@@ -6,7 +6,8 @@
 
 int CLoadCommand::Run(const CCtlArguments& arguments)
 {
-    const QString& file = arguments.File();
+    // "venue" after `save venue` is the venue.vrk that save wrote.
+    const QString file = CConfigFile::ExistingName(arguments.File());
     const QString name = arguments.Installer().trimmed();
     if (name.isEmpty())
         return Fail(CCtlOutput::ExitUsage,

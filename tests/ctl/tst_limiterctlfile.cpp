@@ -23,6 +23,7 @@ private slots:
     void loadReadBackUnanswered();
     void saveUnwritable();
     void saveIntoMissingFolder();
+    void saveLoadAndDiffByTheSameName();
     void diff_data();
     void diff();
 };
@@ -212,6 +213,19 @@ void TestLimiterCtlFile::saveIntoMissingFolder()
              qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
+}
+
+void TestLimiterCtlFile::saveLoadAndDiffByTheSameName()
+{
+    QVERIFY(StartSimulator(Config(3)));
+    const QString venue = m_pRoot->filePath("venue");
+    Result r = Run({"save", venue});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(venue + ".vrk"), qPrintable(r.out + r.err));
+    r = Run({"load", venue, "--installer", "Jane"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = Run({"diff", venue});
+    QVERIFY2(r.exitCode == 0 && r.out.isEmpty(), qPrintable(r.out + r.err));
 }
 
 void TestLimiterCtlFile::diff_data()
