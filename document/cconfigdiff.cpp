@@ -137,8 +137,13 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
         }
         // Values that read alike but travel differently (a rounding) still differ.
         if (list.size() == before)
-            list.append({QStringLiteral("Settings/%1").arg(w.index), Text(static_cast<int>(w.value)),
-                         entry ? Text(static_cast<int>(entry->Value())) : QStringLiteral("none")});
+        {
+            const bool twoByte = !entry || entry->IsTwoByte();
+            const int sentValue = twoByte ? static_cast<int16_t>(w.value) : (w.value & 0xFF);
+            list.append({QStringLiteral("Settings/%1").arg(w.index), Text(sentValue),
+                         entry ? Text(twoByte ? entry->SignedValue() : (entry->Value() & 0xFF))
+                               : QStringLiteral("none")});
+        }
     }
 
     if (!Limiter.calendar)
