@@ -24,6 +24,8 @@ private slots:
     void saveUnwritable();
     void saveIntoMissingFolder();
     void saveLoadAndDiffByTheSameName();
+    void diffAfterLoad_data();
+    void diffAfterLoad();
     void diff_data();
     void diff();
 };
@@ -226,6 +228,34 @@ void TestLimiterCtlFile::saveLoadAndDiffByTheSameName()
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     r = Run({"diff", venue});
     QVERIFY2(r.exitCode == 0 && r.out.isEmpty(), qPrintable(r.out + r.err));
+}
+
+void TestLimiterCtlFile::diffAfterLoad_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("bypassFormat");
+    QTest::newRow("VRK2TS, dates only") << 1 << 0;
+    QTest::newRow("VRK3TS, dates only") << 3 << 0;
+    QTest::newRow("ROVIVIV, 120 dB up") << 4 << 1;
+}
+
+void TestLimiterCtlFile::diffAfterLoad()
+{
+    QFETCH(int, model);
+    QFETCH(int, bypassFormat);
+    CSimConfig config = Config(model);
+    config.bypassFormat = static_cast<uint8_t>(bypassFormat);
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("venue.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(model)));
+    Result r = Run({"diff", file});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains("Limiter/thresholdrangemin: file=-20 limiter="), qPrintable(r.out));
+    QCOMPARE(Run({"load", file, "--installer", "Jane"}).exitCode, 0);
+    // What load stored is what diff expects, whatever the limiter keeps of bypass times.
+    r = Run({"diff", file});
+    QVERIFY2(r.exitCode == 0 && r.out.isEmpty() && r.err.isEmpty(), qPrintable(r.out + r.err));
 }
 
 void TestLimiterCtlFile::diff_data()
