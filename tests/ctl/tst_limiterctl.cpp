@@ -114,6 +114,8 @@ void TestLimiterCtl::noLimiter_data()
     QTest::newRow("sync-clock") << QStringList{"sync-clock", "--installer", "A"}
                                 << "limiterctl: No limiter found.\n";
     QTest::newRow("save") << QStringList{"save", "venue"} << "limiterctl: No limiter found.\n";
+    QTest::newRow("list, named node")
+        << QStringList{"list", "--device", "hidraw7"} << "limiterctl: hidraw7: No limiter found.\n";
     QTest::newRow("named node") << QStringList{"show", "--device", "hidraw7"}
                                 << "limiterctl: hidraw7: No limiter found.\n";
 }
