@@ -62,6 +62,9 @@ private slots:
     void on_timeEditTimeStart_timeChanged(const QTime& time);
     void on_timeEditTimeEnd_timeChanged(const QTime& time);
 
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
 private:
     void EnableControls(bool bEnable);
     void ApplyAnnualFormats();

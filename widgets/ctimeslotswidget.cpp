@@ -121,15 +121,26 @@ void CTimeslotsWidget::timerEvent(QTimerEvent* event)
     }
 }
 
+void CTimeslotsWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The day names follow the language of the texts; the widget repaints after this event.
+    if (event->type() == QEvent::LanguageChange)
+    {
+        for (int d = 0; d < CTimeslotTable::Days; ++d)
+            m_Days[d].strName = CTimeslotTable::DayName(d);
+        SetFocusSlot(m_nFocusDay, m_nFocusSlot);
+    }
+}
+
 // --- clone from ----------------------------------------------------------------------------------
 
 QStringList CTimeslotsWidget::CloneFromEntries(int destDay)
 {
     QStringList entries;
-    const QLocale locale = QLocale::system();
     for (int i = 0; i < CTimeslotTable::Days; ++i)
         if (i != destDay)
-            entries << QStringLiteral("Clone from ") + locale.standaloneDayName(i + 1, QLocale::LongFormat);
+            entries << tr("Clone from %1").arg(CTimeslotTable::DayName(i));
     return entries;
 }
 
@@ -556,10 +567,9 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
 void CTimeslotsWidget::OpenLevelDialog(int day, int slot)
 {
     const timeslot_t t = m_Table.Slot(day, slot);
-    CSpinboxDialog dialog(
-        this, QStringLiteral("Set reduction level"),
-        QStringLiteral("Set reduction level for %1, slot %2.").arg(m_Days[day].strName).arg(slot + 1),
-        QStringLiteral("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
+    CSpinboxDialog dialog(this, tr("Set reduction level"),
+                          tr("Set reduction level for %1, slot %2.").arg(m_Days[day].strName).arg(slot + 1),
+                          tr("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
     if (m_DialogRunner(dialog) == QDialog::Accepted)
         m_Table.SetSlot(day, slot, m_Table.Slot(day, slot).nStart, -dialog.GetValue());
     // The press that opened the dialog began a level drag; the button is up by now.

@@ -89,6 +89,7 @@ signals:
     void sig_DayNameClicked(int Day, QPoint MousePos);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
