@@ -129,44 +129,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	background-color: transparent;
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	background-color: transparent;
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
-    </message>
-    <message>
         <source>#</source>
         <translation>#</translation>
     </message>
@@ -197,6 +159,78 @@ QCheckBox {
     <message>
         <source>-- feedback --</source>
         <translation>-- feedback --</translation>
+    </message>
+    <message>
+        <source>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</source>
+        <translation>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</translation>
+    </message>
+    <message>
+        <source>Bypass %1</source>
+        <translation>Bypass %1</translation>
+    </message>
+    <message>
+        <source>Bypass number</source>
+        <translation>Numéro du bypass</translation>
+    </message>
+    <message>
+        <source>Enable bypass %1</source>
+        <translation>Activer le bypass %1</translation>
+    </message>
+    <message>
+        <source>Repeat bypass %1 every year</source>
+        <translation>Répéter le bypass %1 chaque année</translation>
+    </message>
+    <message>
+        <source>Start date of bypass %1</source>
+        <translation>Date de début du bypass %1</translation>
+    </message>
+    <message>
+        <source>Start time of bypass %1</source>
+        <translation>Heure de début du bypass %1</translation>
+    </message>
+    <message>
+        <source>End date of bypass %1</source>
+        <translation>Date de fin du bypass %1</translation>
+    </message>
+    <message>
+        <source>End time of bypass %1</source>
+        <translation>Heure de fin du bypass %1</translation>
+    </message>
+    <message>
+        <source>Problem of bypass %1</source>
+        <translation>Problème du bypass %1</translation>
     </message>
 </context>
 <context>
@@ -861,6 +895,37 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     </message>
 </context>
 <context>
+    <name>CTimeslotsPainter</name>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+</context>
+<context>
     <name>CTimeslotsWidget</name>
     <message>
         <source>Clone from %1</source>
@@ -877,6 +942,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Level:</source>
         <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Timeslots of the week</source>
+        <translation>Plages horaires de la semaine</translation>
+    </message>
+    <message>
+        <source>%1, slot %2: from %3, %4</source>
+        <translation>%1, plage %2 : à partir de %3, %4</translation>
     </message>
 </context>
 <context>

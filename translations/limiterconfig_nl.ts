@@ -129,44 +129,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	background-color: transparent;
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	background-color: transparent;
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
-    </message>
-    <message>
         <source>#</source>
         <translation>#</translation>
     </message>
@@ -197,6 +159,78 @@ QCheckBox {
     <message>
         <source>-- feedback --</source>
         <translation>-- feedback --</translation>
+    </message>
+    <message>
+        <source>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</source>
+        <translation>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</translation>
+    </message>
+    <message>
+        <source>Bypass %1</source>
+        <translation>Bypass %1</translation>
+    </message>
+    <message>
+        <source>Bypass number</source>
+        <translation>Bypassnummer</translation>
+    </message>
+    <message>
+        <source>Enable bypass %1</source>
+        <translation>Bypass %1 activeren</translation>
+    </message>
+    <message>
+        <source>Repeat bypass %1 every year</source>
+        <translation>Bypass %1 elk jaar herhalen</translation>
+    </message>
+    <message>
+        <source>Start date of bypass %1</source>
+        <translation>Begindatum van bypass %1</translation>
+    </message>
+    <message>
+        <source>Start time of bypass %1</source>
+        <translation>Begintijd van bypass %1</translation>
+    </message>
+    <message>
+        <source>End date of bypass %1</source>
+        <translation>Einddatum van bypass %1</translation>
+    </message>
+    <message>
+        <source>End time of bypass %1</source>
+        <translation>Eindtijd van bypass %1</translation>
+    </message>
+    <message>
+        <source>Problem of bypass %1</source>
+        <translation>Probleem met bypass %1</translation>
     </message>
 </context>
 <context>
@@ -861,6 +895,37 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     </message>
 </context>
 <context>
+    <name>CTimeslotsPainter</name>
+    <message>
+        <source>Monday</source>
+        <translation>maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>zaterdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>zondag</translation>
+    </message>
+</context>
+<context>
     <name>CTimeslotsWidget</name>
     <message>
         <source>Clone from %1</source>
@@ -877,6 +942,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Level:</source>
         <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Timeslots of the week</source>
+        <translation>Tijdvakken van de week</translation>
+    </message>
+    <message>
+        <source>%1, slot %2: from %3, %4</source>
+        <translation>%1, tijdvak %2: vanaf %3, %4</translation>
     </message>
 </context>
 <context>
