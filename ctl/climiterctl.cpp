@@ -4,6 +4,7 @@
 #include "cctloutput.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
+#include "creportcommand.h"
 #include "csavecommand.h"
 #include "cshowcommand.h"
 #include "csyncclockcommand.h"
@@ -38,6 +39,8 @@ QString CLimiterCtl::UsageText()
         "                               added unless the name holds it), as the window saves it\n"
         "  load FILE --installer NAME   stores the configuration file FILE into the limiter,\n"
         "                               recording NAME as the installer, and reads it back\n"
+        "  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,\n"
+        "                               or of the configuration file F without one; reads only\n"
         "\n"
         "Options:\n"
         "  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several\n"
@@ -81,6 +84,8 @@ int CLimiterCtl::Run(const QStringList& arguments)
         command.reset(new CSyncClockCommand(output, m_Now));
     else if (name == QLatin1String("save"))
         command.reset(new CSaveCommand(output));
+    else if (name == QLatin1String("report"))
+        command.reset(new CReportCommand(output, m_Now));
     else
         command.reset(new CLoadCommand(output));
     return command->Run(parsed);
