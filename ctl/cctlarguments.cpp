@@ -11,20 +11,31 @@ CCtlArguments::Result CCtlArguments::Refuse(const QString& error)
 
 CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
 {
+    // --help and --version answer whatever else the line holds, as long as they come before "--".
+    for (int i = 1; i < arguments.size(); ++i)
+    {
+        const QString& word = arguments.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        if (word == QLatin1String("--help") || word == QLatin1String("-h"))
+            return Help;
+        if (word == QLatin1String("--version"))
+            return Version;
+    }
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption identify(QStringList{QStringLiteral("i"), QStringLiteral("identify")});
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, identify, json, installer, device, from});
+    parser.addOptions({identify, json, installer, device, from});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
         return Refuse(parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
     const QStringList words = parser.positionalArguments();
-    if (parser.isSet(help) || (words.size() == 1 && words.first() == QLatin1String("help")))
+    if (words.size() == 1 && words.first() == QLatin1String("help"))
         return Help;
     if (words.isEmpty())
         return NoCommand;

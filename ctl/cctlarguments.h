@@ -13,6 +13,7 @@ public:
     {
         Parsed,
         Help,      // --help, -h or "help"
+        Version,   // --version
         NoCommand, // nothing but options
         Invalid,   // a usage error, named by Error()
     };

@@ -51,7 +51,7 @@ int CListCommand::Run(const CCtlArguments& arguments)
         QString text = QStringLiteral("the HID interfaces could not be listed");
         for (const std::string& line : session.Manager().diagnostics())
             text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
-        return Fail(CCtlOutput::ExitUsage, text);
+        return Fail(CCtlOutput::ExitFailed, text);
     }
 
     int found = 0;
@@ -79,17 +79,11 @@ int CListCommand::Run(const CCtlArguments& arguments)
     if (permissionHint)
         CCtlOutput::PrintPermissionHint(out);
 
-    int result = CCtlOutput::ExitOk;
     if (found == 0)
-    {
-        out << (skippedShown ? "No limiter could be opened.\n" : "No limiter found.\n");
-        result = CCtlOutput::ExitFailed;
-    }
-    else if (identify && answered == 0)
-    {
-        out << "No limiter answered.\n";
-        result = CCtlOutput::ExitFailed;
-    }
+        return Fail(CCtlOutput::ExitFailed, skippedShown ? QStringLiteral("No limiter could be opened.")
+                                                         : QLatin1String(CCtlOutput::NoLimiterFound));
+    if (identify && answered == 0)
+        return Fail(CCtlOutput::ExitFailed, QStringLiteral("No limiter answered."));
     out.flush();
-    return result;
+    return CCtlOutput::ExitOk;
 }

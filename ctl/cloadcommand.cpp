@@ -64,8 +64,11 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     if (!transfer.Verify())
         return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("the limiter does not hold what was sent: %1").arg(transfer.LastError()));
-    Out() << "All limiter settings programmed succesfully.\n";
+                    (transfer.Unconfirmed()
+                         ? QStringLiteral("the limiter's configuration could not be confirmed: %1")
+                         : QStringLiteral("the limiter does not hold what was sent: %1"))
+                        .arg(transfer.LastError()));
+    Out() << "All limiter settings programmed successfully.\n";
     Out().flush();
     return CCtlOutput::ExitOk;
 }

@@ -1,4 +1,5 @@
 // limiterctl: the limiter without a window (see CLimiterCtl and limiterctl --help).
+#include "clanguage.h"
 #include "climiterctl.h"
 #include "creportcommand.h"
 
@@ -6,11 +7,14 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[])
 {
+    // A reader that went away is a write that failed (exit status 1), not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     // Only the report draws text; it needs the GUI application, never a display.
     std::unique_ptr<QCoreApplication> app;
     if (CReportCommand::Requested(argc, argv))
@@ -23,6 +27,8 @@ int main(int argc, char* argv[])
         app.reset(new QCoreApplication(argc, argv));
     }
     QCoreApplication::setApplicationName(QStringLiteral("limiterctl"));
+    CLanguage language;
+    language.Select(CLanguage::Preferred(QCoreApplication::arguments()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     CLimiterCtl ctl(out, err);
