@@ -5,6 +5,7 @@
 #include "cdiffcommand.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
+#include "creportcommand.h"
 #include "csavecommand.h"
 #include "cshowcommand.h"
 #include "csyncclockcommand.h"
@@ -43,6 +44,8 @@ QString CLimiterCtl::UsageText()
         "                               as load would store it: one line per difference,\n"
         "                               Group/key: file=X limiter=Y; exit status 0 when they\n"
         "                               are equal, 1 when they differ. Writes nothing.\n"
+        "  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,\n"
+        "                               or of the configuration file F without one; reads only\n"
         "\n"
         "Options:\n"
         "  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several\n"
@@ -103,6 +106,8 @@ int CLimiterCtl::RunCommand(CCtlOutput& output, const QStringList& arguments)
         command.reset(new CSaveCommand(output));
     else if (name == QLatin1String("diff"))
         command.reset(new CDiffCommand(output));
+    else if (name == QLatin1String("report"))
+        command.reset(new CReportCommand(output, m_Now));
     else
         command.reset(new CLoadCommand(output));
     return command->Run(parsed);
