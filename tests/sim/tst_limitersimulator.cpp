@@ -313,7 +313,7 @@ const std::vector<CCommandCase>& Cases()
          [](CAppDataHandler& h, int)
          {
              uint8_t entry[10] = {};
-             const uint8_t expected[10] = {0, 20, 31, 12, 100, 0, 4, 1, 1, 100};
+             const uint8_t expected[10] = {0, 20, 31, 12, 100, 59, 23, 31, 12, 100};
              return h.GetBypassEntry(0, entry, 10) && std::equal(entry, entry + 10, expected);
          },
          [](int) {
@@ -581,8 +581,8 @@ void TestLimiterSimulator::calendarFormats()
     QVERIFY(!rig.handler.GetTimeslotDay(0, day));
     // Bypasses move in the date-only form only, and are stored by their commit.
     uint8_t entry[10];
-    QVERIFY(!rig.handler.GetBypassEntry(1, entry, 10));
-    QVERIFY(rig.handler.GetBypassEntry(1, entry, 6));
+    QVERIFY(!rig.handler.GetBypassEntry(2, entry, 10));
+    QVERIFY(rig.handler.GetBypassEntry(2, entry, 6));
     const uint8_t expected[6] = {12, 7, 25, 14, 7, 25};
     QVERIFY(std::equal(expected, expected + 6, entry));
     const uint8_t written[6] = {1, 2, 26, 3, 2, 26};
