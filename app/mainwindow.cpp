@@ -393,7 +393,7 @@ bool MainWindow::ConnectToLimiter()
         for (const std::string& line : m_UsbHidManager.diagnostics())
             reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
         for (const CUsbHidManager::SkippedInterface& skipped : m_UsbHidManager.skippedInterfaces())
-            permission = permission || skipped.IsPermissionProblem();
+            permission = permission || skipped.isPermissionProblem();
         if (permission)
             reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
         if (reason.isEmpty())

@@ -37,7 +37,7 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
             if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
                 continue;
             text += QStringLiteral("\n  ") + CCtlOutput::DescribeSkipped(skipped);
-            permissionHint = permissionHint || skipped.IsPermissionProblem();
+            permissionHint = permissionHint || skipped.isPermissionProblem();
         }
         if (!node.isEmpty())
             for (const CLimiterSession::Interface& limiter : session.Interfaces())

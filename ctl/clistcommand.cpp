@@ -72,7 +72,7 @@ int CListCommand::Run(const CCtlArguments& arguments)
         if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
             continue;
         out << CCtlOutput::DescribeSkipped(skipped) << "\n";
-        permissionHint = permissionHint || skipped.IsPermissionProblem();
+        permissionHint = permissionHint || skipped.isPermissionProblem();
     }
     if (permissionHint)
         CCtlOutput::PrintPermissionHint(out);

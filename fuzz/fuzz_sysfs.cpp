@@ -22,17 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     uint32_t value = 0;
-    const bool hex = CUsbHidSysfs::ParseHex(text, value);
+    const bool hex = CUsbHidSysfs::parseHex(text, value);
     if (hex != IsHexDigits(text) || (hex && value != std::strtoul(text.c_str(), nullptr, 16)))
         std::abort();
 
     std::string id;
     CUsbHidAttributes attributes;
-    const bool parsed = CUsbHidSysfs::ParseHidId(text, attributes);
+    const bool parsed = CUsbHidSysfs::parseHidId(text, attributes);
     if (parsed)
     {
         // The IDs must come from an HID_ID line whose fields are plain hex.
-        if (!CUsbHidSysfs::UeventValue(text, "HID_ID", id))
+        if (!CUsbHidSysfs::ueventValue(text, "HID_ID", id))
             std::abort();
         const size_t first = id.find(':');
         const size_t second = id.find(':', first + 1);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
     std::string value2;
-    if (CUsbHidSysfs::UeventValue(text, "HID_NAME", value2) && value2.find('\n') != std::string::npos)
+    if (CUsbHidSysfs::ueventValue(text, "HID_NAME", value2) && value2.find('\n') != std::string::npos)
         std::abort();
     return 0;
 }

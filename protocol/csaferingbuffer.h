@@ -63,7 +63,7 @@ public:
     {
         bool bStored = true;
         {
-            Locker lock(this);
+            CLocker lock(this);
             if (m_nCount < N)
             {
                 m_Items[m_nWrite] = item;
@@ -94,7 +94,7 @@ public:
     {
         if (waitMs > 0)
             Spin();
-        Locker lock(this);
+        CLocker lock(this);
         if (m_nCount == 0 && waitMs > 0)
         {
             QDeadlineTimer deadline(static_cast<qint64>(waitMs));
@@ -118,7 +118,7 @@ public:
     // Empties the queue (entries are discarded, slots kept).
     void Clear()
     {
-        Locker lock(this);
+        CLocker lock(this);
         m_nCount = 0;
         m_nWrite = 0;
         m_nRead = 0;
@@ -129,55 +129,55 @@ public:
     // queue is empty. Entries still queued can be taken. Open() undoes it.
     void Close()
     {
-        Locker lock(this);
+        CLocker lock(this);
         m_bClosed = true;
         m_bReady.store(true, std::memory_order_release);
         m_NotEmpty.wakeAll();
     }
     void Open()
     {
-        Locker lock(this);
+        CLocker lock(this);
         m_bClosed = false;
         m_bReady.store(m_nCount > 0, std::memory_order_relaxed);
     }
     bool IsClosed() const
     {
-        Locker lock(this);
+        CLocker lock(this);
         return m_bClosed;
     }
 
     void SetDropWhenFull(bool bDrop)
     {
-        Locker lock(this);
+        CLocker lock(this);
         m_bDropWhenFull = bDrop;
     }
     bool DropWhenFull() const
     {
-        Locker lock(this);
+        CLocker lock(this);
         return m_bDropWhenFull;
     }
     uint16_t Count() const
     {
-        Locker lock(this);
+        CLocker lock(this);
         return m_nCount;
     }
     uint16_t ReadIndex() const
     {
-        Locker lock(this);
+        CLocker lock(this);
         return m_nRead;
     }
     uint16_t WriteIndex() const
     {
-        Locker lock(this);
+        CLocker lock(this);
         return m_nWrite;
     }
 
 private:
     // Locks m_Mutex for its scope, and makes the lock visible to ThreadSanitizer.
-    class Locker
+    class CLocker
     {
     public:
-        explicit Locker(const CSafeRingbuffer* owner) : m_pMutex(&owner->m_Mutex)
+        explicit CLocker(const CSafeRingbuffer* owner) : m_pMutex(&owner->m_Mutex)
         {
 #ifdef ZELVO_TSAN
             __tsan_mutex_pre_lock(m_pMutex, 0);
@@ -187,7 +187,7 @@ private:
             __tsan_mutex_post_lock(m_pMutex, 0, 0);
 #endif
         }
-        ~Locker()
+        ~CLocker()
         {
 #ifdef ZELVO_TSAN
             __tsan_mutex_pre_unlock(m_pMutex, 0);
@@ -197,8 +197,8 @@ private:
             __tsan_mutex_post_unlock(m_pMutex, 0);
 #endif
         }
-        Locker(const Locker&) = delete;
-        Locker& operator=(const Locker&) = delete;
+        CLocker(const CLocker&) = delete;
+        CLocker& operator=(const CLocker&) = delete;
 
         // Waits on the condition; the mutex is released while waiting and held again after.
         void Wait(QWaitCondition& condition, QDeadlineTimer deadline)

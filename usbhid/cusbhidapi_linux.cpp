@@ -28,7 +28,7 @@ using Sysfs = CUsbHidLinuxSysfs;
 
 std::string ErrnoText(const char* what, const std::string& path, int error)
 {
-    return Sysfs::ErrnoText(what, path, error);
+    return Sysfs::errnoText(what, path, error);
 }
 
 bool ConnectSocket(const std::string& path, int& fd, std::string& error)
@@ -74,7 +74,7 @@ UsbHidResult LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record
     handle = kUsbHidInvalidHandle;
     if (record.deviceDir.empty())
     {
-        record.deviceDir = Sysfs::Canonical(record.interfaceEntry + "/device");
+        record.deviceDir = Sysfs::canonical(record.interfaceEntry + "/device");
         if (record.deviceDir.empty())
         {
             error = ErrnoText("resolve", record.interfaceEntry + "/device", errno);
@@ -83,7 +83,7 @@ UsbHidResult LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record
     }
     std::string descriptor;
     const std::string descriptorPath = record.deviceDir + "/report_descriptor";
-    if (Sysfs::ReadFile(descriptorPath, descriptor, error) != HID_OK)
+    if (Sysfs::readFile(descriptorPath, descriptor, error) != HID_OK)
         return HID_OPEN_FAILED;
     CUsbHidReportDescriptor parser;
     if (!parser.parse(reinterpret_cast<const uint8_t*>(descriptor.data()), descriptor.size()))
@@ -149,7 +149,7 @@ bool LinuxIsPresent(const std::string& path, const CUsbHidSetupRecord& record)
     if (::lstat(record.interfaceEntry.c_str(), &st) != 0 || ::stat(path.c_str(), &st) != 0)
         return false;
     // The same device must still stand behind the entry (a name is reused after an unplug).
-    if (!record.deviceDir.empty() && Sysfs::Canonical(record.interfaceEntry + "/device") != record.deviceDir)
+    if (!record.deviceDir.empty() && Sysfs::canonical(record.interfaceEntry + "/device") != record.deviceDir)
         return false;
     return true;
 }
@@ -436,9 +436,9 @@ void LinuxReleaseClaim(CUsbHidHandle claim)
 }
 
 const CUsbHidApiTable g_LinuxTable = {
-    Sysfs::ListInterfaces, Sysfs::GetIds,        Sysfs::GetAttributes, Sysfs::GetString,    LinuxOpenDevice,
+    Sysfs::listInterfaces, Sysfs::getIds,        Sysfs::getAttributes, Sysfs::getString,    LinuxOpenDevice,
     LinuxCloseHandle,      LinuxDuplicateHandle, LinuxIsPresent,       LinuxWriteReport,    LinuxReadReport,
-    Sysfs::DeviceNode,     LinuxCreateStopEvent, LinuxSignalStopEvent, LinuxCloseStopEvent, LinuxWaitReport,
+    Sysfs::deviceNode,     LinuxCreateStopEvent, LinuxSignalStopEvent, LinuxCloseStopEvent, LinuxWaitReport,
     LinuxWaitStop,         LinuxClaimInterface,  LinuxReleaseClaim,
 };
 
@@ -451,7 +451,7 @@ const CUsbHidApiTable* CUsbHidApi::platformTable()
 
 std::string CUsbHidApi::nodeDirectory()
 {
-    return Sysfs::Root() + "/dev";
+    return Sysfs::treeRoot() + "/dev";
 }
 
 #endif // __linux__

@@ -54,28 +54,28 @@ bool NaturalLess(const std::string& a, const std::string& b)
 
 } // namespace
 
-std::string CUsbHidLinuxSysfs::ErrnoText(const char* what, const std::string& path, int error)
+std::string CUsbHidLinuxSysfs::errnoText(const char* what, const std::string& path, int error)
 {
     return std::string(what) + " " + path + ": " + std::strerror(error);
 }
 
-std::string CUsbHidLinuxSysfs::Root()
+std::string CUsbHidLinuxSysfs::treeRoot()
 {
     const char* env = std::getenv("ZELVO_HID_ROOT");
-    std::string root = env && *env ? env : "/";
-    while (!root.empty() && root.back() == '/')
-        root.pop_back();
-    return root;
+    std::string path = env && *env ? env : "/";
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return path;
 }
 
-UsbHidResult CUsbHidLinuxSysfs::ReadFile(const std::string& path, std::string& content, std::string& error)
+UsbHidResult CUsbHidLinuxSysfs::readFile(const std::string& path, std::string& content, std::string& error)
 {
     content.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
     {
         const int e = errno;
-        error = ErrnoText("read", path, e);
+        error = errnoText("read", path, e);
         errno = e;
         return HID_READ_FAILED;
     }
@@ -84,7 +84,7 @@ UsbHidResult CUsbHidLinuxSysfs::ReadFile(const std::string& path, std::string& c
     {
         const int e = errno;
         ::close(fd);
-        error = ErrnoText("stat", path, e);
+        error = errnoText("stat", path, e);
         errno = e;
         return HID_READ_FAILED;
     }
@@ -111,17 +111,17 @@ UsbHidResult CUsbHidLinuxSysfs::ReadFile(const std::string& path, std::string& c
     return HID_OK;
 }
 
-bool CUsbHidLinuxSysfs::ReadAttribute(const std::string& path, std::string& text)
+bool CUsbHidLinuxSysfs::readAttribute(const std::string& path, std::string& text)
 {
     std::string ignored;
-    if (ReadFile(path, text, ignored) != HID_OK)
+    if (readFile(path, text, ignored) != HID_OK)
         return false;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\0'))
         text.pop_back();
     return true;
 }
 
-std::string CUsbHidLinuxSysfs::Canonical(const std::string& path)
+std::string CUsbHidLinuxSysfs::canonical(const std::string& path)
 {
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved)
@@ -131,7 +131,7 @@ std::string CUsbHidLinuxSysfs::Canonical(const std::string& path)
     return result;
 }
 
-std::string CUsbHidLinuxSysfs::Parent(const std::string& path)
+std::string CUsbHidLinuxSysfs::parent(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0)
@@ -139,22 +139,22 @@ std::string CUsbHidLinuxSysfs::Parent(const std::string& path)
     return path.substr(0, slash);
 }
 
-std::string CUsbHidLinuxSysfs::DeviceDir(const CUsbHidSetupRecord& record)
+std::string CUsbHidLinuxSysfs::deviceDir(const CUsbHidSetupRecord& record)
 {
-    return record.deviceDir.empty() ? Canonical(record.interfaceEntry + "/device") : record.deviceDir;
+    return record.deviceDir.empty() ? canonical(record.interfaceEntry + "/device") : record.deviceDir;
 }
 
-std::string CUsbHidLinuxSysfs::UsbDeviceDir(const CUsbHidSetupRecord& record)
+std::string CUsbHidLinuxSysfs::usbDeviceDir(const CUsbHidSetupRecord& record)
 {
-    const std::string d = DeviceDir(record);
-    return d.empty() ? std::string() : Parent(Parent(d));
+    const std::string d = deviceDir(record);
+    return d.empty() ? std::string() : parent(parent(d));
 }
 
-UsbHidResult CUsbHidLinuxSysfs::ListInterfaces(std::vector<CUsbHidInterfaceEntry>& entries,
+UsbHidResult CUsbHidLinuxSysfs::listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries,
                                                std::string& error)
 {
     entries.clear();
-    const std::string root = Root();
+    const std::string root = treeRoot();
     const std::string classDir = root + "/sys/class/hidraw";
     DIR* dir = ::opendir(classDir.c_str());
     if (!dir)
@@ -165,7 +165,7 @@ UsbHidResult CUsbHidLinuxSysfs::ListInterfaces(std::vector<CUsbHidInterfaceEntry
         struct stat st;
         if (e == ENOENT && ::stat((root + "/sys/class").c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             return HID_OK;
-        error = ErrnoText("open", classDir, e);
+        error = errnoText("open", classDir, e);
         return HID_LIST_FAILED;
     }
     std::vector<std::string> names;
@@ -188,25 +188,25 @@ UsbHidResult CUsbHidLinuxSysfs::ListInterfaces(std::vector<CUsbHidInterfaceEntry
     return HID_OK;
 }
 
-UsbHidResult CUsbHidLinuxSysfs::GetIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes,
+UsbHidResult CUsbHidLinuxSysfs::getIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes,
                                        std::string& error)
 {
     bool named = false;
-    return ReadIds(record, attributes, named, error);
+    return readIds(record, attributes, named, error);
 }
 
-UsbHidResult CUsbHidLinuxSysfs::ReadIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes,
+UsbHidResult CUsbHidLinuxSysfs::readIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes,
                                         bool& named, std::string& error)
 {
     named = false;
     std::string uevent;
     const std::string path =
         record.deviceDir.empty() ? record.interfaceEntry + "/device/uevent" : record.deviceDir + "/uevent";
-    const UsbHidResult result = ReadFile(path, uevent, error);
+    const UsbHidResult result = readFile(path, uevent, error);
     if (result != HID_OK)
         return result;
     CUsbHidAttributes parsed;
-    named = CUsbHidSysfs::ParseHidId(uevent, parsed);
+    named = CUsbHidSysfs::parseHidId(uevent, parsed);
     if (named)
     {
         attributes.vendorId = parsed.vendorId;
@@ -215,24 +215,24 @@ UsbHidResult CUsbHidLinuxSysfs::ReadIds(const CUsbHidSetupRecord& record, CUsbHi
     return HID_OK;
 }
 
-bool CUsbHidLinuxSysfs::GetAttributes(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
+bool CUsbHidLinuxSysfs::getAttributes(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
 {
     bool ok = false;
     std::string ignored;
-    ReadIds(record, attributes, ok, ignored);
-    const std::string usb = UsbDeviceDir(record);
+    readIds(record, attributes, ok, ignored);
+    const std::string usb = usbDeviceDir(record);
     std::string text;
     uint32_t value = 0;
-    if (!usb.empty() && ReadAttribute(usb + "/bcdDevice", text) && CUsbHidSysfs::ParseHex(text, value) &&
+    if (!usb.empty() && readAttribute(usb + "/bcdDevice", text) && CUsbHidSysfs::parseHex(text, value) &&
         value <= 0xFFFF)
         attributes.versionNumber = static_cast<uint16_t>(value);
     if (!ok && !usb.empty())
     {
         // A HID device without HID_ID: the USB device's own IDs.
         uint32_t vendor = 0, product = 0;
-        if (ReadAttribute(usb + "/idVendor", text) && CUsbHidSysfs::ParseHex(text, vendor) &&
-            vendor <= 0xFFFF && ReadAttribute(usb + "/idProduct", text) &&
-            CUsbHidSysfs::ParseHex(text, product) && product <= 0xFFFF)
+        if (readAttribute(usb + "/idVendor", text) && CUsbHidSysfs::parseHex(text, vendor) &&
+            vendor <= 0xFFFF && readAttribute(usb + "/idProduct", text) &&
+            CUsbHidSysfs::parseHex(text, product) && product <= 0xFFFF)
         {
             attributes.vendorId = static_cast<uint16_t>(vendor);
             attributes.productId = static_cast<uint16_t>(product);
@@ -242,11 +242,11 @@ bool CUsbHidLinuxSysfs::GetAttributes(const CUsbHidSetupRecord& record, CUsbHidA
     return ok;
 }
 
-bool CUsbHidLinuxSysfs::GetString(const CUsbHidSetupRecord& record, CUsbHidString which, int index,
+bool CUsbHidLinuxSysfs::getString(const CUsbHidSetupRecord& record, CUsbHidString which, int index,
                                   std::string& text)
 {
     text.clear();
-    const std::string usb = UsbDeviceDir(record);
+    const std::string usb = usbDeviceDir(record);
     if (usb.empty())
         return false;
     const char* attribute = nullptr;
@@ -267,7 +267,7 @@ bool CUsbHidLinuxSysfs::GetString(const CUsbHidSetupRecord& record, CUsbHidStrin
         // cannot be supplied.
         std::string descriptor;
         std::string ignored;
-        if (index <= 0 || ReadFile(usb + "/descriptors", descriptor, ignored) != HID_OK ||
+        if (index <= 0 || readFile(usb + "/descriptors", descriptor, ignored) != HID_OK ||
             descriptor.size() < 18 || static_cast<uint8_t>(descriptor[1]) != 1)
             return false;
         if (static_cast<uint8_t>(descriptor[14]) == index)
@@ -281,28 +281,28 @@ bool CUsbHidLinuxSysfs::GetString(const CUsbHidSetupRecord& record, CUsbHidStrin
         break;
     }
     }
-    if (ReadAttribute(usb + "/" + attribute, text))
+    if (readAttribute(usb + "/" + attribute, text))
         return true;
     std::string probe;
-    if (which != CUsbHidString::Indexed && !ReadAttribute(usb + "/idVendor", probe))
+    if (which != CUsbHidString::Indexed && !readAttribute(usb + "/idVendor", probe))
     {
         // Not a USB device (Bluetooth, I2C): the HID device's own name and unique ID.
         std::string uevent, ignored;
-        if (ReadFile(DeviceDir(record) + "/uevent", uevent, ignored) == HID_OK)
+        if (readFile(deviceDir(record) + "/uevent", uevent, ignored) == HID_OK)
         {
             if (which == CUsbHidString::Product)
-                return CUsbHidSysfs::UeventValue(uevent, "HID_NAME", text);
+                return CUsbHidSysfs::ueventValue(uevent, "HID_NAME", text);
             if (which == CUsbHidString::SerialNumber)
-                return CUsbHidSysfs::UeventValue(uevent, "HID_UNIQ", text);
+                return CUsbHidSysfs::ueventValue(uevent, "HID_UNIQ", text);
         }
     }
     text.clear();
     return false;
 }
 
-CUsbHidNode CUsbHidLinuxSysfs::DeviceNode(const CUsbHidSetupRecord& record)
+CUsbHidNode CUsbHidLinuxSysfs::deviceNode(const CUsbHidSetupRecord& record)
 {
-    return CUsbHidNode(UsbDeviceDir(record));
+    return CUsbHidNode(usbDeviceDir(record));
 }
 
 #endif // __linux__

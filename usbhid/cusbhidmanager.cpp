@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-bool CUsbHidManager::SkippedInterface::IsPermissionProblem() const
+bool CUsbHidManager::SkippedInterface::isPermissionProblem() const
 {
     return reason.find(std::strerror(EACCES)) != std::string::npos ||
            reason.find(std::strerror(EPERM)) != std::string::npos;

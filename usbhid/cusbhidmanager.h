@@ -35,7 +35,7 @@ public:
         std::string reason; // e.g. "open /dev/hidraw3: Permission denied"
 
         // The login may not open it (EACCES or EPERM): the udev rule would help.
-        bool IsPermissionProblem() const;
+        bool isPermissionProblem() const;
     };
 
     CUsbHidManager();

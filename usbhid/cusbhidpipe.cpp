@@ -7,6 +7,13 @@
 #include <cstring>
 #include <vector>
 
+namespace
+{
+// At most this many queued reports are discarded: a device that never stops sending
+// must not hold up the start.
+const int kMaxDrainedReports = 1024;
+} // namespace
+
 CUsbHidPipe::CUsbHidPipe() {}
 
 CUsbHidPipe::~CUsbHidPipe()
@@ -40,7 +47,7 @@ bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
         stopReadThread();
         return false;
     }
-    DrainInput();
+    drainInput();
     m_Thread.setPipe(this);
     m_bReaderDone.store(false, std::memory_order_relaxed);
     m_pHandler->handlePipeStarted();
@@ -75,7 +82,7 @@ void CUsbHidPipe::stopReadThread()
     m_Thread.setPipe(nullptr);
 }
 
-void CUsbHidPipe::DrainInput()
+void CUsbHidPipe::drainInput()
 {
     // Reports queued since the interface was opened (a late reply to a program that
     // was killed, events nobody read) belong to no one who reads from now on.
@@ -83,7 +90,7 @@ void CUsbHidPipe::DrainInput()
     if (length == 0)
         return;
     std::vector<uint8_t> buffer(length);
-    for (int i = 0; i < MaxDrainedReports; ++i)
+    for (int i = 0; i < kMaxDrainedReports; ++i)
     {
         size_t transferred = 0;
         if (m_pApi->readReport(m_hReadHandle, m_Caps, buffer.data(), buffer.size(), 0, &transferred) !=

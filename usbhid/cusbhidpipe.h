@@ -26,10 +26,7 @@ public:
     void readLoop(); // body of the reader thread
 
 private:
-    // At most this many queued reports are discarded: a device that never stops sending
-    // must not hold up the start.
-    static constexpr int MaxDrainedReports = 1024;
-    void DrainInput();
+    void drainInput();
 
     CUsbHidPipeReadThread m_Thread;
     CUsbHidPipeDataHandler* m_pHandler = nullptr;

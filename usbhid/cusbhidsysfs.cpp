@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-bool CUsbHidSysfs::ParseHex(const std::string& text, uint32_t& value)
+bool CUsbHidSysfs::parseHex(const std::string& text, uint32_t& value)
 {
     // strtoul alone would take a sign, leading blanks, or stop at an embedded zero
     // byte ("-ffffffff" as 1, "12\0zz" as 0x12).
@@ -26,7 +26,7 @@ bool CUsbHidSysfs::ParseHex(const std::string& text, uint32_t& value)
     return true;
 }
 
-bool CUsbHidSysfs::UeventValue(const std::string& uevent, const char* key, std::string& value)
+bool CUsbHidSysfs::ueventValue(const std::string& uevent, const char* key, std::string& value)
 {
     const size_t keyLength = std::strlen(key);
     size_t start = 0;
@@ -46,18 +46,18 @@ bool CUsbHidSysfs::UeventValue(const std::string& uevent, const char* key, std::
     return false;
 }
 
-bool CUsbHidSysfs::ParseHidId(const std::string& uevent, CUsbHidAttributes& attributes)
+bool CUsbHidSysfs::parseHidId(const std::string& uevent, CUsbHidAttributes& attributes)
 {
     std::string id;
-    if (!UeventValue(uevent, "HID_ID", id))
+    if (!ueventValue(uevent, "HID_ID", id))
         return false;
     const size_t first = id.find(':');
     const size_t second = first == std::string::npos ? first : id.find(':', first + 1);
     if (second == std::string::npos)
         return false;
     uint32_t vendor = 0, product = 0;
-    if (!ParseHex(id.substr(first + 1, second - first - 1), vendor) ||
-        !ParseHex(id.substr(second + 1), product) || vendor > 0xFFFF || product > 0xFFFF)
+    if (!parseHex(id.substr(first + 1, second - first - 1), vendor) ||
+        !parseHex(id.substr(second + 1), product) || vendor > 0xFFFF || product > 0xFFFF)
         return false;
     attributes.vendorId = static_cast<uint16_t>(vendor);
     attributes.productId = static_cast<uint16_t>(product);

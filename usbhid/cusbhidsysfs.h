@@ -15,11 +15,11 @@ public:
     virtual ~CUsbHidSysfs() {}
 
     // 1 to 8 hex digits and nothing else.
-    static bool ParseHex(const std::string& text, uint32_t& value);
+    static bool parseHex(const std::string& text, uint32_t& value);
     // The value of KEY= in a uevent file (one KEY=value per line).
-    static bool UeventValue(const std::string& uevent, const char* key, std::string& value);
+    static bool ueventValue(const std::string& uevent, const char* key, std::string& value);
     // HID_ID=<bus>:<vendor, 8 hex>:<product, 8 hex>; vendor and product must fit 16 bits.
-    static bool ParseHidId(const std::string& uevent, CUsbHidAttributes& attributes);
+    static bool parseHidId(const std::string& uevent, CUsbHidAttributes& attributes);
 };
 
 #endif // CUSBHIDSYSFS_H

@@ -138,7 +138,7 @@ void TstUsbHidDescriptor::parseHex()
     QFETCH(bool, ok);
     QFETCH(uint, value);
     uint32_t parsed = 0;
-    QCOMPARE(CUsbHidSysfs::ParseHex(text.toStdString(), parsed), ok);
+    QCOMPARE(CUsbHidSysfs::parseHex(text.toStdString(), parsed), ok);
     if (ok)
         QCOMPARE(uint(parsed), value);
 }
@@ -163,7 +163,7 @@ void TstUsbHidDescriptor::hidId()
     QFETCH(int, vendor);
     QFETCH(int, product);
     CUsbHidAttributes attributes;
-    QCOMPARE(CUsbHidSysfs::ParseHidId(uevent.toStdString(), attributes), vendor >= 0);
+    QCOMPARE(CUsbHidSysfs::parseHidId(uevent.toStdString(), attributes), vendor >= 0);
     if (vendor >= 0)
     {
         QCOMPARE(int(attributes.vendorId), vendor);
