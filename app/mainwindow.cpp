@@ -283,6 +283,7 @@ void MainWindow::LimiterLost()
     m_bReconnect = true;
     ui->stackedWidgetMain->setCurrentIndex(0);
     m_pLabelInvertedLines->hide();
+    ui->widgetFrontPanel->ShowNoLimiter();
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ClearOnDisconnect();
 }
@@ -454,6 +455,7 @@ bool MainWindow::ConnectToLimiter()
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
     m_AppDataHandler.m_bConnected = false;
+    ui->widgetFrontPanel->ShowNoLimiter();
     m_strLoggedConnection.clear();
     ReleaseLimiter();
     LogConnectFailureOnce(Reason);
