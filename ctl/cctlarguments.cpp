@@ -11,19 +11,31 @@ CCtlArguments::Result CCtlArguments::Refuse(const QString& error)
 
 CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
 {
+    // --help and --version answer whatever else the line holds, as long as they come before "--".
+    for (int i = 1; i < arguments.size(); ++i)
+    {
+        const QString& word = arguments.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        if (word == QLatin1String("--help") || word == QLatin1String("-h"))
+            return Help;
+        if (word == QLatin1String("--version"))
+            return Version;
+    }
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption identify(QStringList{QStringLiteral("i"), QStringLiteral("identify")});
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
-    parser.addOptions({help, identify, json, installer, device});
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({identify, json, installer, device, from});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
         return Refuse(parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
     const QStringList words = parser.positionalArguments();
-    if (parser.isSet(help) || (words.size() == 1 && words.first() == QLatin1String("help")))
+    if (words.size() == 1 && words.first() == QLatin1String("help"))
         return Help;
     if (words.isEmpty())
         return NoCommand;
@@ -40,10 +52,15 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QString syncClock = QStringLiteral("sync-clock");
     const QString save = QStringLiteral("save");
     const QString load = QStringLiteral("load");
-    if (command != list && command != show && command != syncClock && command != save && command != load)
+    const QString diff = QStringLiteral("diff");
+    const QString report = QStringLiteral("report");
+    if (command != list && command != show && command != syncClock && command != save && command != load &&
+        command != diff && command != report)
         return Refuse(
             QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
-    const bool takesFile = command == save || command == load;
+    const bool takesFile = command == save || command == load || command == diff || command == report;
+    if (command == report && (words.size() < 2 || words.at(1).isEmpty()))
+        return Refuse(QStringLiteral("report needs the file to write: report FILE.pdf"));
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
         return Refuse(QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
     if (words.size() > (takesFile ? 2 : 1))
@@ -54,7 +71,10 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
         const QCommandLineOption& option;
         const QString& owner;
         const QString* other;
-    } owned[] = {{identify, list, nullptr}, {json, show, nullptr}, {installer, syncClock, &load}};
+    } owned[] = {{identify, list, nullptr},
+                 {json, show, nullptr},
+                 {installer, syncClock, &load},
+                 {from, report, nullptr}};
     for (const auto& o : owned)
         if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
             return Refuse(QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
@@ -74,5 +94,6 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     m_strNode = parser.value(device);
     m_bJson = parser.isSet(json);
     m_bIdentify = parser.isSet(identify);
+    m_strFrom = parser.value(from);
     return Parsed;
 }

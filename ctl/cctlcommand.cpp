@@ -28,8 +28,9 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
     if (candidates.empty())
     {
         // Name what stands in the way: an interface this login may not open.
-        QString text = node.isEmpty() ? QStringLiteral("no limiter found")
-                                      : QStringLiteral("no limiter at %1").arg(CCtlOutput::Printable(node));
+        QString text = QLatin1String(CCtlOutput::NoLimiterFound);
+        if (!node.isEmpty())
+            text = CCtlOutput::Printable(node) + QStringLiteral(": ") + text;
         bool permissionHint = false;
         for (const CUsbHidManager::SkippedInterface& skipped : session.Manager().skippedInterfaces())
         {

@@ -4,11 +4,22 @@
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
 
+#include <QIODevice>
+
 namespace
 {
 const char* const kUdevRuleFile = "packaging/70-zelvo-limiter.rules";
 const char* const kUdevRule = "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"22f1\", ATTRS{idProduct}==\"0010\", "
                               "MODE=\"0660\", TAG+=\"uaccess\"";
+
+// Each line made printable; the line breaks of a message stay.
+QString PrintableLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = CCtlOutput::Printable(line);
+    return lines.join(QLatin1Char('\n'));
+}
 
 QString Hex4(unsigned value)
 {
@@ -21,15 +32,28 @@ CCtlOutput::CCtlOutput(QTextStream& out, QTextStream& err) : m_Out(out), m_Err(e
 int CCtlOutput::Fail(int code, const QString& text)
 {
     m_Out.flush();
-    m_Err << "limiterctl: " << text << "\n";
+    m_Err << "limiterctl: " << PrintableLines(text) << "\n";
     m_Err.flush();
     return code;
 }
 
 void CCtlOutput::Warn(const QString& text)
 {
-    m_Err << "limiterctl: warning: " << text << "\n";
+    m_Err << "limiterctl: warning: " << PrintableLines(text) << "\n";
     m_Err.flush();
+}
+
+int CCtlOutput::Finish(int code)
+{
+    m_Out.flush();
+    if (m_Out.status() == QTextStream::Ok)
+        return code;
+    // A device that failed names the system's reason; a string stream has none.
+    const QIODevice* device = m_Out.device();
+    const QString why = device ? device->errorString() : QStringLiteral("the output refused the text");
+    m_Err << "limiterctl: writing the results failed: " << why << "\n";
+    m_Err.flush();
+    return code == ExitOk ? ExitFailed : code;
 }
 
 QString CCtlOutput::Printable(const QString& text)

@@ -24,6 +24,11 @@ public:
         ExitUsage = 2,
     };
 
+    // What every command says, on the error stream with ExitFailed, when it finds no limiter.
+    static constexpr const char* NoLimiterFound = "No limiter found.";
+    // The refusal of a configuration file, followed by its reason.
+    static constexpr const char* InvalidFile = "Invalid Limiter configuration file!";
+
     CCtlOutput(QTextStream& out, QTextStream& err);
     virtual ~CCtlOutput() = default;
 
@@ -31,8 +36,11 @@ public:
     QTextStream& Err() { return m_Err; }
 
     // Prints "limiterctl: <text>" after whatever the results hold so far; returns `code`.
+    // Control characters in the text are made visible, line by line.
     int Fail(int code, const QString& text);
     void Warn(const QString& text);
+    // Flushes the results. `code` when they were written, else ExitFailed after the message.
+    int Finish(int code);
 
     // Text that did not come from this program: control characters are kept out of the terminal.
     static QString Printable(const QString& text);

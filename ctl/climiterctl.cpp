@@ -2,8 +2,10 @@
 
 #include "cctlarguments.h"
 #include "cctloutput.h"
+#include "cdiffcommand.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
+#include "creportcommand.h"
 #include "csavecommand.h"
 #include "cshowcommand.h"
 #include "csyncclockcommand.h"
@@ -38,28 +40,49 @@ QString CLimiterCtl::UsageText()
         "                               added unless the name holds it), as the window saves it\n"
         "  load FILE --installer NAME   stores the configuration file FILE into the limiter,\n"
         "                               recording NAME as the installer, and reads it back\n"
+        "  diff FILE                    compares the limiter with the configuration file FILE\n"
+        "                               as load would store it: one line per difference,\n"
+        "                               Group/key: file=X limiter=Y; exit status 0 when they\n"
+        "                               are equal, 1 when they differ. Writes nothing.\n"
+        "  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,\n"
+        "                               or of the configuration file F without one; reads only\n"
         "\n"
         "Options:\n"
         "  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several\n"
         "                  are attached\n"
         "  -h, --help      this text\n"
+        "  --version       the version of limiterctl\n"
         "\n"
-        "Exit status: 0 success; 1 no limiter, or it is busy, refuses or does not answer, or\n"
-        "save could not write the file (list: none found; with --identify: none answered);\n"
-        "2 usage error, an invalid configuration file, or several limiters and no --device\n"
-        "(list: also when the HID interfaces could not be listed).\n"
+        "Results go to standard output, messages to standard error.\n"
+        "Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that\n"
+        "refuses or does not answer, a file that cannot be written, results that cannot be\n"
+        "written; 2 usage or invalid input: an unknown command or option, an invalid\n"
+        "configuration file, or several limiters and no --device.\n"
         "The environment variable ZELVO_HID_ROOT roots the device tree (default /).\n");
+}
+
+QString CLimiterCtl::VersionText()
+{
+    return QStringLiteral("limiterctl %1\n").arg(QLatin1String(ZELVO_VERSION));
 }
 
 int CLimiterCtl::Run(const QStringList& arguments)
 {
     CCtlOutput output(m_Out, m_Err);
+    // Results that did not reach their reader are a failure, whatever the command made of them.
+    return output.Finish(RunCommand(output, arguments));
+}
+
+int CLimiterCtl::RunCommand(CCtlOutput& output, const QStringList& arguments)
+{
     CCtlArguments parsed;
     switch (parsed.Parse(arguments))
     {
     case CCtlArguments::Help:
         m_Out << UsageText();
-        m_Out.flush();
+        return CCtlOutput::ExitOk;
+    case CCtlArguments::Version:
+        m_Out << VersionText();
         return CCtlOutput::ExitOk;
     case CCtlArguments::NoCommand:
         m_Err << UsageText();
@@ -81,6 +104,10 @@ int CLimiterCtl::Run(const QStringList& arguments)
         command.reset(new CSyncClockCommand(output, m_Now));
     else if (name == QLatin1String("save"))
         command.reset(new CSaveCommand(output));
+    else if (name == QLatin1String("diff"))
+        command.reset(new CDiffCommand(output));
+    else if (name == QLatin1String("report"))
+        command.reset(new CReportCommand(output, m_Now));
     else
         command.reset(new CLoadCommand(output));
     return command->Run(parsed);

@@ -8,17 +8,19 @@
 
 #include <functional>
 
+class CCtlOutput;
+
 // limiterctl: the limiter's protocol without a window, for installers setting
 // up many venues and for support staff on a remote shell. One Run() per command
 // line: it takes the line apart and hands it to the command's class (CListCommand,
 // CShowCommand, ...); everything printed goes to the two streams given here, so
 // tests run it in-process.
 //
-// Exit status (CCtlOutput::Exit): 0 success; 1 no limiter, or the limiter is busy, refuses or does
-// not answer; 2 a usage error, several limiters and no --device, or an
-// invalid configuration file (nothing is written then). `list`
-// keeps the exit status of the earlier probe: 2 also when the HID interfaces
-// could not be listed.
+// Exit status (CCtlOutput::Exit), the same in every command: 0 done; 1 refused
+// or failed (no limiter, a busy limiter, one that refuses or does not answer, a
+// file or results that cannot be written); 2 usage or invalid input (an unknown
+// command or option, an invalid configuration file, several limiters and no
+// --device; nothing is written to the limiter then).
 class CLimiterCtl
 {
 public:
@@ -32,8 +34,11 @@ public:
     void SetClock(std::function<QDateTime()> now) { m_Now = std::move(now); }
 
     static QString UsageText();
+    static QString VersionText();
 
 private:
+    int RunCommand(CCtlOutput& output, const QStringList& arguments);
+
     QTextStream& m_Out;
     QTextStream& m_Err;
     std::function<QDateTime()> m_Now;

@@ -51,7 +51,7 @@ int CListCommand::Run(const CCtlArguments& arguments)
         QString text = QStringLiteral("the HID interfaces could not be listed");
         for (const std::string& line : session.Manager().diagnostics())
             text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
-        return Fail(CCtlOutput::ExitUsage, text);
+        return Fail(CCtlOutput::ExitFailed, text);
     }
 
     int found = 0;
@@ -67,29 +67,24 @@ int CListCommand::Run(const CCtlArguments& arguments)
     }
 
     bool permissionHint = false;
-    bool skippedShown = false;
     for (const CUsbHidManager::SkippedInterface& skipped : session.Manager().skippedInterfaces())
     {
         if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
             continue;
-        skippedShown = true;
         out << CCtlOutput::DescribeSkipped(skipped) << "\n";
         permissionHint = permissionHint || skipped.IsPermissionProblem();
     }
     if (permissionHint)
         CCtlOutput::PrintPermissionHint(out);
 
-    int result = CCtlOutput::ExitOk;
+    // The same words as every other command: interfaces that could not be opened are listed above.
     if (found == 0)
-    {
-        out << (skippedShown ? "No limiter could be opened.\n" : "No limiter found.\n");
-        result = CCtlOutput::ExitFailed;
-    }
-    else if (identify && answered == 0)
-    {
-        out << "No limiter answered.\n";
-        result = CCtlOutput::ExitFailed;
-    }
+        return Fail(CCtlOutput::ExitFailed, node.isEmpty()
+                                                ? QLatin1String(CCtlOutput::NoLimiterFound)
+                                                : CCtlOutput::Printable(node) + QStringLiteral(": ") +
+                                                      QLatin1String(CCtlOutput::NoLimiterFound));
+    if (identify && answered == 0)
+        return Fail(CCtlOutput::ExitFailed, QStringLiteral("No limiter answered."));
     out.flush();
-    return result;
+    return CCtlOutput::ExitOk;
 }

@@ -5,8 +5,8 @@
 
 // `limiterctl list [--identify]`: one line per limiter interface, and those
 // that match but could not be opened with the reason. Exit status 1 when none
-// was found (with --identify: none answered), 2 when the HID interfaces could
-// not be listed.
+// was found (with --identify: none answered) or the HID interfaces could not
+// be listed.
 class CListCommand : public CCtlCommand
 {
 public:

@@ -3,6 +3,7 @@
 #include "calinfo.h"
 #include "cbypassentry.h"
 #include "cbypasstext.h"
+#include "cconfigdigest.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "csettinglist.h"
@@ -12,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+
+#include <cmath>
 
 namespace
 {
@@ -68,6 +71,20 @@ QJsonObject BypassObject(const CBypassEntry& entry, bool fullFormat)
     return o;
 }
 
+// A value as the window shows it: signed, with a true minus sign.
+QString Db(double value, int decimals)
+{
+    const QString digits = QString::number(std::fabs(value), 'f', decimals);
+    if (digits.toDouble() == 0.0)
+        return digits + QStringLiteral(" dB");
+    return (value < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + digits + QStringLiteral(" dB");
+}
+
+QString DbRange(int minimum, int maximum)
+{
+    return Db(minimum, 0).chopped(3) + QStringLiteral(" \u2026 ") + Db(maximum, 0);
+}
+
 QString DayName(int day)
 {
     return QLocale::system().standaloneDayName(day + 1, QLocale::LongFormat);
@@ -86,7 +103,7 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
 
     // The window's reading order: identity, settings, timeslots, bypasses, user data; the clock last.
     CLimiterTransfer transfer(handler);
-    CLimiterDocument document;
+    CLimiterDocument& document = m_Document;
     if (!transfer.Read(document))
     {
         Fail(CCtlOutput::ExitFailed, transfer.LastError());
@@ -101,8 +118,13 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     result[QStringLiteral("hardware")] = CSystemInfo::VersionText(info.HardwareVersion());
     result[QStringLiteral("features")] = info.Features();
     result[QStringLiteral("serial")] = info.SerialNumberText();
+    // The digest a configuration report carries, to compare the two at a glance.
+    result[QStringLiteral("configurationSha256")] =
+        CConfigDigest::Sha256(document, CConfigFile::Device::Of(info));
 
     const CSettingList& settings = transfer.Settings();
+    m_nEntries = settings.Count();
+    m_bLimiterControl = info.HasLimiterControl();
     QJsonArray settingArray;
     for (int i = 0; i < settings.Count(); ++i)
         settingArray.append(SettingObject(i, *settings.At(i)));
@@ -172,6 +194,43 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     return true;
 }
 
+void CShowCommand::PrintSettings()
+{
+    const CLimiterDocument& d = m_Document;
+    const int entries = m_nEntries;
+    QTextStream& out = Out();
+    const auto row = [&out](const char* caption, const QString& value)
+    { out << QStringLiteral("  %1 ").arg(QLatin1String(caption) + QLatin1Char(':'), -26) << value << "\n"; };
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    const auto has = [entries](int index) { return index < entries; };
+
+    out << "\nSettings:\n";
+    if (has(SETTING_WEIGHTING_FILTER))
+        row("Microphone weight filter",
+            d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
+    if (has(SETTING_SANCTION_TIME))
+        row("Sanction time", QStringLiteral("%1 seconds").arg(d.m_nSanctionTime));
+    if (has(SETTING_SANCTION_RESET_TIME))
+        row("Sanction reset time", QStringLiteral("%1 seconds").arg(d.m_nSanctionResetTime));
+    if (has(SETTING_AUTO_DST))
+        row("Automatic DST update", onOff(d.m_bAutoDst));
+    if (has(SETTING_THRESHOLD_RANGE))
+        row("Threshold range", DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
+    if (has(SETTING_OUTPUT_RANGE))
+        row("Sound level range", DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
+    // Without limiter control the window leaves these fields empty.
+    if (has(SETTING_SWITCHES) && m_bLimiterControl)
+    {
+        row("Front panel", d.m_bFrontPanelDisabled ? QStringLiteral("disabled") : QStringLiteral("enabled"));
+        row("Mic", onOff(d.m_bMicOn));
+        row("Bypass", onOff(d.m_bBypassOn));
+    }
+    if (has(SETTING_THRESHOLD) && m_bLimiterControl)
+        row("Threshold", Db(d.m_dThreshold, 1));
+    if (has(SETTING_OUTPUT) && m_bLimiterControl)
+        row("Sound level", Db(d.m_dOutput, 1));
+}
+
 void CShowCommand::PrintText(const QJsonObject& r)
 {
     QTextStream& out = Out();
@@ -205,22 +264,7 @@ void CShowCommand::PrintText(const QJsonObject& r)
         out << "Last configured: This Limiter model cannot be configured through USB.\n";
     }
 
-    out << "\nSettings:\n  index   value     min     max  name\n";
-    for (const QJsonValue& v : r.value(QLatin1String("settings")).toArray())
-    {
-        const QJsonObject s = v.toObject();
-        out << QStringLiteral("  %1 %2 %3 %4  %5")
-                   .arg(s.value(QLatin1String("index")).toInt(), 5)
-                   .arg(s.value(QLatin1String("value")).toInt(), 7)
-                   .arg(s.value(QLatin1String("min")).toInt(), 7)
-                   .arg(s.value(QLatin1String("max")).toInt(), 7)
-                   .arg(CCtlOutput::Printable(s.value(QLatin1String("name")).toString()));
-        if (s.contains(QLatin1String("lower")))
-            out << QStringLiteral(" (%1 to %2 dB)")
-                       .arg(s.value(QLatin1String("lower")).toInt())
-                       .arg(s.value(QLatin1String("upper")).toInt());
-        out << "\n";
-    }
+    PrintSettings();
 
     if (!r.value(QLatin1String("calendar")).toBool())
     {
@@ -232,19 +276,19 @@ void CShowCommand::PrintText(const QJsonObject& r)
     const QJsonArray week = r.value(QLatin1String("timeslots")).toArray();
     for (int d = 0; d < week.size(); ++d)
     {
-        out << QStringLiteral("  %1").arg(DayName(d), -10);
+        out << QStringLiteral("  %1  ").arg(DayName(d), -10);
+        QStringList daySlots;
         for (const QJsonValue& v : week.at(d).toArray())
         {
             const QJsonObject slot = v.toObject();
             const int minutes = slot.value(QLatin1String("minutes")).toInt();
             const int level = slot.value(QLatin1String("level")).toInt();
-            out << QStringLiteral("  %1:%2 ")
-                       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                       .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-                << (level == cal_info_t::LevelMute ? QStringLiteral("mute  ")
-                                                   : QStringLiteral("%1 dB").arg(level, 2));
+            daySlots << QStringLiteral("%1:%2 %3")
+                            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                            .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                            .arg(level == cal_info_t::LevelMute ? QStringLiteral("mute") : Db(-level, 0), -6);
         }
-        out << "\n";
+        out << daySlots.join(QStringLiteral("  ")).trimmed() << "\n";
     }
     const QJsonValue current = r.value(QLatin1String("currentTimeslot"));
     out << "Current timeslot: "

@@ -2,6 +2,7 @@
 #define CSHOWCOMMAND_H
 
 #include "cctlcommand.h"
+#include "climiterdocument.h"
 
 #include <QJsonObject>
 
@@ -15,9 +16,15 @@ public:
     int Run(const CCtlArguments& arguments) override;
 
 private:
-    // Reads what `show` shows into a JSON object; false with the message printed.
+    // Reads what `show` shows into a JSON object and the document; false with the message printed.
     bool ReadAll(CLimiterSession& session, QJsonObject& result);
     void PrintText(const QJsonObject& result);
+    // The settings as the window's fields show them.
+    void PrintSettings();
+
+    CLimiterDocument m_Document;
+    int m_nEntries = 0;
+    bool m_bLimiterControl = false;
 };
 
 #endif // CSHOWCOMMAND_H
