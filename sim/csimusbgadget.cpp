@@ -20,8 +20,10 @@
 namespace
 {
 constexpr long kConfigfsMagic = 0x62656570;
-constexpr size_t kQueueLimit = 32; // reports a host that does not poll can leave waiting
-constexpr int kNodeWaitMs = 5000;  // the node appears with the bind
+// Reports a host that does not poll leaves waiting, as in a device's small buffer: more
+// would put a reply behind a second of stale events when the host starts to read.
+constexpr size_t kQueueLimit = 8;
+constexpr int kNodeWaitMs = 5000; // the node appears with the bind
 const char* const kPrefix = "zelvo-limiter-";
 
 std::string Join(const std::string& root, const std::string& path)
