@@ -7,6 +7,7 @@
 #include "cusbhiddevice.h"
 #include "cusbhidmanager.h"
 #include "cusbhidpipe.h"
+#include "limiterusbid.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -79,7 +80,7 @@ bool CDemoMode::Start(const QString& ModelName, QString* pError)
 void CDemoMode::WriteDemoUserdata()
 {
     CUsbHidManager manager;
-    manager.setFilter(0x22F1, 0x0010, "", "", -1);
+    manager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, "", "", -1);
     if (manager.enumerate() != 0 || manager.deviceCount() == 0 || !manager.device(0)->pipe(0))
         return;
     CAppDataHandler handler;

@@ -9,6 +9,7 @@
 #include "cpagefactory.h"
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
+#include "limiterusbid.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,6 @@ const char* const MainWindow::StyleFailure = "color: red;";
 
 namespace
 {
-const uint16_t LimiterVendorId = 0x22F1;
-const uint16_t LimiterProductId = 0x0010;
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
@@ -320,12 +319,6 @@ void MainWindow::changeEvent(QEvent* pEvent)
     }
 }
 
-void MainWindow::slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes)
-{
-    Q_UNUSED(pAppDataHandler);
-    Q_UNUSED(Succes);
-}
-
 void MainWindow::slot_pAsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report)
 {
     Q_UNUSED(pAppDataHandler);
@@ -382,7 +375,7 @@ bool MainWindow::ConnectToLimiter()
 
     // The manager destroys the pipes it found last time; the handler must not keep pointing at one.
     ReleaseLimiter();
-    m_UsbHidManager.setFilter(LimiterVendorId, LimiterProductId, "", "", -1);
+    m_UsbHidManager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, "", "", -1);
     const int listed = m_UsbHidManager.enumerate();
     bool busy = false;
     CUsbHidDevice* pDevice = ClaimFirstFreeLimiter(&busy);
@@ -407,8 +400,7 @@ bool MainWindow::ConnectToLimiter()
         return ConnectFailed(reason);
     }
 
-    m_AppDataHandler.ConnectSignals(this, &MainWindow::slot_DataAvailable, &MainWindow::slot_pAsyncEvent,
-                                    &MainWindow::slot_pAsyncDebug, true);
+    m_AppDataHandler.ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug, true);
     m_AppDataHandler.setPipe(pPipe);
     if (!m_AppDataHandler.startReading())
         return ConnectFailed(QString::fromStdString(pPipe->lastError()));
@@ -489,18 +481,19 @@ CUsbHidDevice* MainWindow::ClaimFirstFreeLimiter(bool* pBusy)
         CUsbHidDevice* pDevice = m_UsbHidManager.device(i);
         if (!pDevice || !pDevice->pipe(0))
             continue;
-        if (pDevice->claim(true))
+        const UsbHidResult claim = pDevice->claim();
+        if (claim == HID_OK)
             return pDevice;
-        if (pDevice->claimError().empty())
+        if (claim == HID_IN_USE)
         {
             *pBusy = true;
             continue;
         }
-        // The claim itself could not be made (no runtime directory): talk to the
+        // The claim itself could not be made: talk to the
         // limiter anyway, as before claims existed, and say so once.
         LogConnectFailureOnce(QStringLiteral("claim %1: %2")
                                   .arg(QString::fromStdString(pDevice->pipe(0)->path()),
-                                       QString::fromStdString(pDevice->claimError())));
+                                       QString::fromStdString(pDevice->lastError())));
         return pDevice;
     }
     return nullptr;

@@ -2,10 +2,11 @@
 
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
+#include "limiterusbid.h"
 
 CLimiterSession::CLimiterSession()
 {
-    m_Manager.setFilter(LimiterVendorId, LimiterProductId, std::string(), std::string(), -1);
+    m_Manager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, std::string(), std::string(), -1);
 }
 
 CLimiterSession::~CLimiterSession()
@@ -61,25 +62,21 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
         error = QStringLiteral("no limiter");
         return false;
     }
-    if (limiter.device->isClaimedElsewhere())
-    {
-        busy = true;
-        error = QStringLiteral("another program is using this limiter (close the configuration tool first)");
-        return false;
-    }
     // Hold the claim while talking to it, so a tool started meanwhile leaves it alone.
-    if (limiter.device->claim(true))
+    const UsbHidResult claim = limiter.device->claim();
+    if (claim == HID_OK)
     {
         m_bClaimed = true;
     }
     else
     {
-        busy = limiter.device->claimError().empty();
+        // Only a claim that another program holds means "in use"; any other failure says why.
+        busy = claim == HID_IN_USE;
         const QString reason =
             busy
                 ? QStringLiteral("another program is using this limiter (close the configuration tool first)")
                 : QStringLiteral("the limiter could not be claimed: %1")
-                      .arg(QString::fromStdString(limiter.device->claimError()));
+                      .arg(QString::fromStdString(limiter.device->lastError()));
         if (busy || requireClaim)
         {
             error = reason;
@@ -106,7 +103,7 @@ void CLimiterSession::Detach()
     m_Handler.setPipe(nullptr);
     m_Handler.m_bConnected = false;
     if (m_bClaimed && m_Attached.device)
-        m_Attached.device->claim(false);
+        m_Attached.device->unclaim();
     m_bClaimed = false;
     m_Attached = Interface();
 }

@@ -24,9 +24,6 @@ public:
         CUsbHidPipe* pipe = nullptr;
     };
 
-    static constexpr uint16_t LimiterVendorId = 0x22F1;
-    static constexpr uint16_t LimiterProductId = 0x0010;
-
     CLimiterSession();
     virtual ~CLimiterSession(); // Detach()
 
@@ -42,9 +39,8 @@ public:
 
     // Claims the device and starts reading from the interface. False with the
     // reason in `error`; `busy` tells whether another program holds the claim.
-    // A claim that cannot be made for another reason (the runtime directory is
-    // unusable) fails the attach only with `requireClaim`; otherwise the reason
-    // is left in ClaimWarning().
+    // A claim that cannot be made for another reason fails the attach only
+    // with `requireClaim`; otherwise the reason is left in ClaimWarning().
     bool Attach(const Interface& limiter, bool requireClaim, QString& error, bool& busy);
     const QString& ClaimWarning() const { return m_strClaimWarning; }
     void Detach();

@@ -57,6 +57,12 @@ bool CLimiterTransfer::Fail(Step Failed, const QString& Text)
     return false;
 }
 
+bool CLimiterTransfer::FailUnconfirmed(const QString& Text)
+{
+    m_bUnconfirmed = true;
+    return Fail(StepVerify, Text);
+}
+
 bool CLimiterTransfer::ReadIdentity()
 {
     if (!m_Handler.GetSystemInfo())
@@ -296,10 +302,11 @@ bool CLimiterTransfer::Write(const QString& Installer)
 bool CLimiterTransfer::Verify()
 {
     const int model = m_Handler.SystemInfo().Model();
+    m_bUnconfirmed = false;
     CSettingList list;
     if (!m_Handler.GetSettingList(list))
-        return Fail(StepVerify,
-                    QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
+        return FailUnconfirmed(
+            QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
     for (const CLimiterDocument::SettingWrite& w : m_Writes)
     {
         const setting_t* pEntry = list.At(w.index);
@@ -318,9 +325,9 @@ bool CLimiterTransfer::Verify()
             uint8_t held[cal_info_t::DayBytes] = {};
             DayBytes(m_Prepared.m_Timeslots, day, sent);
             if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), held))
-                return Fail(StepVerify, QStringLiteral("reading timeslot day %1 back failed: %2")
-                                            .arg(day)
-                                            .arg(m_Handler.LastError()));
+                return FailUnconfirmed(QStringLiteral("reading timeslot day %1 back failed: %2")
+                                           .arg(day)
+                                           .arg(m_Handler.LastError()));
             if (!std::equal(sent, sent + cal_info_t::DayBytes, held))
                 return Fail(StepVerify,
                             QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
@@ -332,9 +339,9 @@ bool CLimiterTransfer::Verify()
             uint8_t held[CBypassEntry::FullBytes] = {};
             m_Bypasses[i].ToRecord(sent, length);
             if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), held, length))
-                return Fail(StepVerify, QStringLiteral("reading bypass %1 back failed: %2")
-                                            .arg(i + 1)
-                                            .arg(m_Handler.LastError()));
+                return FailUnconfirmed(QStringLiteral("reading bypass %1 back failed: %2")
+                                           .arg(i + 1)
+                                           .arg(m_Handler.LastError()));
             if (!std::equal(sent, sent + length, held))
                 return Fail(StepVerify, QStringLiteral("bypass %1 differs from what was sent").arg(i + 1));
         }
@@ -344,8 +351,8 @@ bool CLimiterTransfer::Verify()
         QDateTime stamp;
         QString name;
         if (!m_Handler.GetUserdata(stamp, name))
-            return Fail(StepVerify,
-                        QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
+            return FailUnconfirmed(
+                QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
         if (name != m_strInstaller)
             return Fail(StepVerify, QStringLiteral("the limiter records the installer \"%1\", not \"%2\"")
                                         .arg(name, m_strInstaller));

@@ -59,6 +59,9 @@ public:
     bool Write(const QString& Installer);
     // Reads back settings, timeslots, bypasses and user data; false naming the first difference.
     bool Verify();
+    // After Verify() failed: true when a read-back failed, so nothing could be
+    // compared; false when the limiter holds something else.
+    bool Unconfirmed() const { return m_bUnconfirmed; }
 
     // The document values as the window's fields would hold them for this
     // model and settings list (fields clamp, levels keep one decimal).
@@ -70,6 +73,8 @@ public:
                          QString* pWhy = nullptr);
 
     const CSettingList& Settings() const { return m_Settings; }
+    // What Read() found in the calendar information (models with a calendar).
+    const cal_info_t& CalendarInfo() const { return m_CalInfo; }
     Step FailedStep() const { return m_FailedStep; }
     int InvalidBypass() const { return m_nInvalidBypass; }
     // What failed, with the limiter's or the check's reason.
@@ -77,6 +82,7 @@ public:
 
 private:
     bool Fail(Step Failed, const QString& Text);
+    bool FailUnconfirmed(const QString& Text); // a read-back in Verify() failed
     bool ReadCalendarInfo();
 
     CAppDataHandler& m_Handler;
@@ -89,6 +95,7 @@ private:
     QString m_strInstaller;
     Step m_FailedStep = StepNone;
     int m_nInvalidBypass = -1;
+    bool m_bUnconfirmed = false;
     QString m_strError;
 };
 

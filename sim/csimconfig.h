@@ -1,6 +1,8 @@
 #ifndef CSIMCONFIG_H
 #define CSIMCONFIG_H
 
+#include "limiterusbid.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +22,8 @@ struct CSimConfig
     uint8_t serialGroup3 = 123;
 
     // USB identity.
-    uint16_t vendorId = 0x22F1;
-    uint16_t productId = 0x0010;
+    uint16_t vendorId = LIMITER_VENDOR_ID;
+    uint16_t productId = LIMITER_PRODUCT_ID;
     uint16_t bcdDevice = 0x0100;
     std::string manufacturer = "Zelvo";
     std::string product;    // empty: "Limiter <model name>"

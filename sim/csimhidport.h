@@ -1,6 +1,8 @@
 #ifndef CSIMHIDPORT_H
 #define CSIMHIDPORT_H
 
+#include "limiterusbid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,7 +12,7 @@
 struct CSimHidDescription
 {
     std::string name; // hidraw name; empty = first free "hidrawN" under the root
-    uint16_t vendorId = 0x22F1, productId = 0x0010, bcdDevice = 0x0100;
+    uint16_t vendorId = LIMITER_VENDOR_ID, productId = LIMITER_PRODUCT_ID, bcdDevice = 0x0100;
     std::string manufacturer, product, serial;
     uint16_t inputLength = 65, outputLength = 65; // report-ID byte included
     std::string usbPort; // USB device position, e.g. "1-2" (under usb1) or "usb2/2-1"; empty = a free one
