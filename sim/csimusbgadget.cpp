@@ -261,8 +261,9 @@ bool CSimUsbGadget::Create(const CSimHidDescription& description, std::string* e
     }
     RemoveStale(m_strRoot);
 
+    // One of this process's id left by an earlier one is taken over as it is.
     const std::string gadget = gadgets + "/" + kPrefix + std::to_string(getpid());
-    if (mkdir(gadget.c_str(), 0755) != 0)
+    if (mkdir(gadget.c_str(), 0755) != 0 && errno != EEXIST)
     {
         const int code = errno;
         if (code == EACCES || code == EPERM || code == EROFS)
@@ -304,7 +305,7 @@ bool CSimUsbGadget::Create(const CSimHidDescription& description, std::string* e
                     attribute("configs/c.1/MaxPower", "100") && directory("functions");
     if (!ok)
         return fail(err);
-    if (mkdir((gadget + "/functions/hid.usb0").c_str(), 0755) != 0)
+    if (mkdir((gadget + "/functions/hid.usb0").c_str(), 0755) != 0 && errno != EEXIST)
     {
         const int code = errno;
         if (code == ENOENT || code == ENODEV || code == EINVAL)
