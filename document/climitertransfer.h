@@ -73,8 +73,11 @@ public:
                          QString* pWhy = nullptr);
 
     const CSettingList& Settings() const { return m_Settings; }
-    // What Read() found in the calendar information (models with a calendar).
+    // What Read() or Prepare() found in the calendar information (models with a calendar).
     const cal_info_t& CalendarInfo() const { return m_CalInfo; }
+    // After Prepare(): the document as Write() stores it and the settings writes it sends.
+    const CLimiterDocument& Prepared() const { return m_Prepared; }
+    const QVector<CLimiterDocument::SettingWrite>& Writes() const { return m_Writes; }
     Step FailedStep() const { return m_FailedStep; }
     int InvalidBypass() const { return m_nInvalidBypass; }
     // What failed, with the limiter's or the check's reason.
