@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cconfigfileactions.h"
+#include "creportactions.h"
 
 #include "cconfigurationpage.h"
 #include "cdevicenodewatcher.h"
@@ -622,4 +623,14 @@ void MainWindow::SaveConfigurationFile()
 void MainWindow::OpenConfigurationFile()
 {
     CConfigFileActions(*this, m_Pages).Open();
+}
+
+void MainWindow::ExportReport()
+{
+    CReportActions(*this, m_Pages).Export();
+}
+
+void MainWindow::PrintReport()
+{
+    CReportActions(*this, m_Pages).Print();
 }
