@@ -281,88 +281,273 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
-    <name>CFrontPanelVrkLimiterWidget</name>
+    <name>CConfigReport</name>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Datum des Berichts</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Uhr des Limiters</translation>
+    </message>
+    <message>
+        <source>Computer clock</source>
+        <translation>Uhr des Computers</translation>
+    </message>
+    <message>
+        <source>This Limiter model cannot be configured through USB.</source>
+        <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Last configured</source>
+        <translation>Zuletzt konfiguriert</translation>
+    </message>
+    <message>
+        <source>Read from</source>
+        <translation>Gelesen aus</translation>
+    </message>
+    <message>
+        <source>the limiter</source>
+        <translation>dem Limiter</translation>
+    </message>
+    <message>
+        <source>the configuration file %1</source>
+        <translation>der Konfigurationsdatei %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Threshold range</source>
+        <translation>Bereich Schwellwert</translation>
+    </message>
+    <message>
+        <source>Sound level range</source>
+        <translation>Bereich Schallpegel</translation>
+    </message>
     <message>
         <source>Front panel</source>
         <translation>Frontplatte</translation>
     </message>
     <message>
-        <source>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</source>
-        <translation>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</translation>
+        <source>Disabled</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Schallpegel</translation>
+    </message>
+    <message>
+        <source>Microphone switch</source>
+        <translation>Mikrofonschalter</translation>
+    </message>
+    <message>
+        <source>Bypass switch</source>
+        <translation>Bypass-Schalter</translation>
+    </message>
+    <message>
+        <source>Weighting filter</source>
+        <translation>Bewertungsfilter</translation>
+    </message>
+    <message>
+        <source>Sanction time</source>
+        <translation>Sanktionszeit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sanction reset time</source>
+        <translation>Sanktions-Rücksetzzeit</translation>
+    </message>
+    <message>
+        <source>Automatic daylight saving</source>
+        <translation>Automatische Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Peak limiter</source>
+        <translation>Peak-Limiter</translation>
+    </message>
+    <message>
+        <source>Threshold offset</source>
+        <translation>Schwellwert-Offset</translation>
+    </message>
+    <message>
+        <source>Trigger level</source>
+        <translation>Auslösepegel</translation>
+    </message>
+    <message>
+        <source>Attack time</source>
+        <translation>Attack-Zeit</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Overshoot sanction</source>
+        <translation>Sanktion bei Überschreitung</translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation>Release-Zeit</translation>
+    </message>
+    <message>
+        <source>%1 configuration, %2</source>
+        <translation>Konfiguration %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Bypass calendar</source>
+        <translation>Bypass-Kalender</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Limiter configuration report</source>
+        <translation>Konfigurationsbericht des Limiters</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Limiter-Einstellungen</translation>
+    </message>
+    <message>
+        <source>The limiter does not report its peak limiter settings.</source>
+        <translation>Der Limiter meldet seine Peak-Limiter-Einstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses</source>
+        <translation>Zeitfenster und Bypässe</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses are not supported by this Limiter model.</source>
+        <translation>Dieses Limiter-Modell unterstützt keine Zeitfenster und Bypässe.</translation>
+    </message>
+    <message>
+        <source>Configuration digest (SHA-256)</source>
+        <translation>Prüfsumme der Konfiguration (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Computed from the settings, timeslots and bypasses as the configuration file holds them (the peak limiter, which the limiter does not report, is left out). Two configurations are the same exactly when their digests are.</source>
+        <translation>Berechnet aus den Einstellungen, Zeitfenstern und Bypässen, wie die Konfigurationsdatei sie enthält (ohne den Peak-Limiter, den der Limiter nicht meldet). Zwei Konfigurationen sind genau dann gleich, wenn ihre Prüfsummen gleich sind.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Timeslots</source>
+        <translation>Zeitfenster</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Zeitfenster 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Zeitfenster 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Zeitfenster 3</translation>
+    </message>
+    <message>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
+        <translation>Beginn und Absenkung jedes Zeitfensters. Ein Zeitfenster gilt bis zum Beginn des nächsten am selben Tag, Zeitfenster 3 bis 24:00; vor Zeitfenster 1 gilt die Absenkung von Zeitfenster 3 des Vortags.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>CFrontPanelVrkLimiterWidget</name>
+    <message>
+        <source>Front panel</source>
+        <translation>Frontplatte</translation>
     </message>
     <message>
         <source>LIMITER</source>
@@ -471,6 +656,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Fast [dB]</source>
         <translation>Schnell [dB]</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Uhr des Limiters</translation>
+    </message>
+    <message>
+        <source>Limiter model</source>
+        <translation>Limitermodell</translation>
     </message>
 </context>
 <context>
@@ -693,6 +886,49 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>&amp;Store settings</source>
         <translation>Einstellungen &amp;speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CReportActions</name>
+    <message>
+        <source>Connect a limiter first: the report shows the connected limiter.</source>
+        <translation>Bitte zuerst einen Limiter verbinden: Der Bericht zeigt den verbundenen Limiter.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The configuration report has been written to %1.</source>
+        <translation>Der Konfigurationsbericht wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The configuration report has not been written: %1</source>
+        <translation>Der Konfigurationsbericht wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Print the configuration report</source>
+        <translation>Konfigurationsbericht drucken</translation>
+    </message>
+    <message>
+        <source>The configuration report has been printed.</source>
+        <translation>Der Konfigurationsbericht wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The configuration report could not be printed.</source>
+        <translation>Der Konfigurationsbericht konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1243,14 @@ Name des zertifizierten Installateurs:</translation>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
         <translation>Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
+    </message>
+    <message>
+        <source>&amp;Export report…</source>
+        <translation>Bericht &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
     </message>
 </context>
 <context>

@@ -281,88 +281,273 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
-    <name>CFrontPanelVrkLimiterWidget</name>
+    <name>CConfigReport</name>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Date du rapport</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Horloge du limiteur</translation>
+    </message>
+    <message>
+        <source>Computer clock</source>
+        <translation>Horloge de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>This Limiter model cannot be configured through USB.</source>
+        <translation>Ce modèle de limiteur ne se configure pas par USB.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>Last configured</source>
+        <translation>Dernière configuration</translation>
+    </message>
+    <message>
+        <source>Read from</source>
+        <translation>Lu depuis</translation>
+    </message>
+    <message>
+        <source>the limiter</source>
+        <translation>le limiteur</translation>
+    </message>
+    <message>
+        <source>the configuration file %1</source>
+        <translation>le fichier de configuration %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Threshold range</source>
+        <translation>Plage du seuil</translation>
+    </message>
+    <message>
+        <source>Sound level range</source>
+        <translation>Plage du niveau sonore</translation>
+    </message>
     <message>
         <source>Front panel</source>
         <translation>Face avant</translation>
     </message>
     <message>
-        <source>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</source>
-        <translation>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</translation>
+        <source>Disabled</source>
+        <translation>Verrouillée</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Niveau sonore</translation>
+    </message>
+    <message>
+        <source>Microphone switch</source>
+        <translation>Commutateur du micro</translation>
+    </message>
+    <message>
+        <source>Bypass switch</source>
+        <translation>Commutateur de bypass</translation>
+    </message>
+    <message>
+        <source>Weighting filter</source>
+        <translation>Filtre de pondération</translation>
+    </message>
+    <message>
+        <source>Sanction time</source>
+        <translation>Durée de sanction</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sanction reset time</source>
+        <translation>Délai de remise à zéro de la sanction</translation>
+    </message>
+    <message>
+        <source>Automatic daylight saving</source>
+        <translation>Passage automatique à l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Peak limiter</source>
+        <translation>Limiteur de crête</translation>
+    </message>
+    <message>
+        <source>Threshold offset</source>
+        <translation>Décalage du seuil</translation>
+    </message>
+    <message>
+        <source>Trigger level</source>
+        <translation>Niveau de déclenchement</translation>
+    </message>
+    <message>
+        <source>Attack time</source>
+        <translation>Temps d&apos;attaque</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Overshoot sanction</source>
+        <translation>Sanction de dépassement</translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation>Temps de relâchement</translation>
+    </message>
+    <message>
+        <source>%1 configuration, %2</source>
+        <translation>Configuration %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Bypass calendar</source>
+        <translation>Calendrier des bypass</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <source>Limiter configuration report</source>
+        <translation>Rapport de configuration du limiteur</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Réglages du limiteur</translation>
+    </message>
+    <message>
+        <source>The limiter does not report its peak limiter settings.</source>
+        <translation>Le limiteur ne transmet pas les réglages de son limiteur de crête.</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses</source>
+        <translation>Plages horaires et bypass</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses are not supported by this Limiter model.</source>
+        <translation>Ce modèle de limiteur ne prend pas en charge les plages horaires ni les bypass.</translation>
+    </message>
+    <message>
+        <source>Configuration digest (SHA-256)</source>
+        <translation>Empreinte de la configuration (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Computed from the settings, timeslots and bypasses as the configuration file holds them (the peak limiter, which the limiter does not report, is left out). Two configurations are the same exactly when their digests are.</source>
+        <translation>Calculée à partir des réglages, des plages horaires et des bypass tels que le fichier de configuration les contient (sans le limiteur de crête, que le limiteur ne transmet pas). Deux configurations sont identiques exactement quand leurs empreintes le sont.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Timeslots</source>
+        <translation>Plages horaires</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>coupé</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Plage 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Plage 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Plage 3</translation>
+    </message>
+    <message>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
+        <translation>Heure de début et atténuation de chaque plage. Une plage dure jusqu&apos;au début de la plage suivante du même jour, la plage 3 jusqu&apos;à 24:00 ; avant la plage 1, l&apos;atténuation de la plage 3 de la veille s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFrontPanelVrkLimiterWidget</name>
+    <message>
+        <source>Front panel</source>
+        <translation>Face avant</translation>
     </message>
     <message>
         <source>LIMITER</source>
@@ -471,6 +656,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Fast [dB]</source>
         <translation>Rapide [dB]</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Horloge du limiteur</translation>
+    </message>
+    <message>
+        <source>Limiter model</source>
+        <translation>Modèle du limiteur</translation>
     </message>
 </context>
 <context>
@@ -693,6 +886,49 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>&amp;Store settings</source>
         <translation>&amp;Enregistrer les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>CReportActions</name>
+    <message>
+        <source>Connect a limiter first: the report shows the connected limiter.</source>
+        <translation>Connectez d&apos;abord un limiteur : le rapport montre le limiteur connecté.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Impossible de lire les données utilisateur.</translation>
+    </message>
+    <message>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>Impossible de lire l&apos;horloge du limiteur.</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Exporter le rapport</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The configuration report has been written to %1.</source>
+        <translation>Le rapport de configuration a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The configuration report has not been written: %1</source>
+        <translation>Le rapport de configuration n&apos;a pas été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Print the configuration report</source>
+        <translation>Imprimer le rapport de configuration</translation>
+    </message>
+    <message>
+        <source>The configuration report has been printed.</source>
+        <translation>Le rapport de configuration a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The configuration report could not be printed.</source>
+        <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1243,14 @@ Nom de l&apos;installateur certifié :</translation>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
         <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
+    </message>
+    <message>
+        <source>&amp;Export report…</source>
+        <translation>&amp;Exporter le rapport…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
     </message>
 </context>
 <context>

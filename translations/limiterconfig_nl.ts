@@ -281,88 +281,273 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
-    <name>CFrontPanelVrkLimiterWidget</name>
+    <name>CConfigReport</name>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Datum van het rapport</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Klok van de limiter</translation>
+    </message>
+    <message>
+        <source>Computer clock</source>
+        <translation>Klok van de computer</translation>
+    </message>
+    <message>
+        <source>This Limiter model cannot be configured through USB.</source>
+        <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 door %2</translation>
+    </message>
+    <message>
+        <source>Last configured</source>
+        <translation>Laatst geconfigureerd</translation>
+    </message>
+    <message>
+        <source>Read from</source>
+        <translation>Gelezen uit</translation>
+    </message>
+    <message>
+        <source>the limiter</source>
+        <translation>de limiter</translation>
+    </message>
+    <message>
+        <source>the configuration file %1</source>
+        <translation>het configuratiebestand %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>Threshold range</source>
+        <translation>Bereik drempel</translation>
+    </message>
+    <message>
+        <source>Sound level range</source>
+        <translation>Bereik geluidsniveau</translation>
+    </message>
     <message>
         <source>Front panel</source>
         <translation>Frontpaneel</translation>
     </message>
     <message>
-        <source>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</source>
-        <translation>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</translation>
+        <source>Disabled</source>
+        <translation>Geblokkeerd</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Vrijgegeven</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Drempel</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Geluidsniveau</translation>
+    </message>
+    <message>
+        <source>Microphone switch</source>
+        <translation>Microfoonschakelaar</translation>
+    </message>
+    <message>
+        <source>Bypass switch</source>
+        <translation>Bypassschakelaar</translation>
+    </message>
+    <message>
+        <source>Weighting filter</source>
+        <translation>Weegfilter</translation>
+    </message>
+    <message>
+        <source>Sanction time</source>
+        <translation>Sanctietijd</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sanction reset time</source>
+        <translation>Sanctie-resettijd</translation>
+    </message>
+    <message>
+        <source>Automatic daylight saving</source>
+        <translation>Automatische zomertijd</translation>
+    </message>
+    <message>
+        <source>Peak limiter</source>
+        <translation>Peaklimiter</translation>
+    </message>
+    <message>
+        <source>Threshold offset</source>
+        <translation>Drempelverschuiving</translation>
+    </message>
+    <message>
+        <source>Trigger level</source>
+        <translation>Activeringsniveau</translation>
+    </message>
+    <message>
+        <source>Attack time</source>
+        <translation>Attacktijd</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Overshoot sanction</source>
+        <translation>Sanctie bij overschrijding</translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation>Releasetijd</translation>
+    </message>
+    <message>
+        <source>%1 configuration, %2</source>
+        <translation>Configuratie %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Bypass calendar</source>
+        <translation>Bypasskalender</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Elk jaar</translation>
+    </message>
+    <message>
+        <source>Limiter configuration report</source>
+        <translation>Configuratierapport van de limiter</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Limiterinstellingen</translation>
+    </message>
+    <message>
+        <source>The limiter does not report its peak limiter settings.</source>
+        <translation>De limiter geeft zijn peaklimiterinstellingen niet door.</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses</source>
+        <translation>Tijdvakken en bypasses</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses are not supported by this Limiter model.</source>
+        <translation>Dit limitermodel ondersteunt geen tijdvakken en bypasses.</translation>
+    </message>
+    <message>
+        <source>Configuration digest (SHA-256)</source>
+        <translation>Controlegetal van de configuratie (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Computed from the settings, timeslots and bypasses as the configuration file holds them (the peak limiter, which the limiter does not report, is left out). Two configurations are the same exactly when their digests are.</source>
+        <translation>Berekend uit de instellingen, tijdvakken en bypasses zoals het configuratiebestand ze bevat (zonder de peaklimiter, die de limiter niet doorgeeft). Twee configuraties zijn precies dan gelijk als hun controlegetallen gelijk zijn.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Timeslots</source>
+        <translation>Tijdvakken</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>gedempt</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Tijdvak 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Tijdvak 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Tijdvak 3</translation>
+    </message>
+    <message>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
+        <translation>Begintijd en verlaging van elk tijdvak. Een tijdvak duurt tot het volgende tijdvak van die dag begint, tijdvak 3 tot 24:00; vóór tijdvak 1 geldt de verlaging van tijdvak 3 van de vorige dag.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>de map %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kan niet worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>CFrontPanelVrkLimiterWidget</name>
+    <message>
+        <source>Front panel</source>
+        <translation>Frontpaneel</translation>
     </message>
     <message>
         <source>LIMITER</source>
@@ -471,6 +656,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Fast [dB]</source>
         <translation>Snel [dB]</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Klok van de limiter</translation>
+    </message>
+    <message>
+        <source>Limiter model</source>
+        <translation>Limitermodel</translation>
     </message>
 </context>
 <context>
@@ -693,6 +886,49 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>&amp;Store settings</source>
         <translation>Instellingen &amp;opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>CReportActions</name>
+    <message>
+        <source>Connect a limiter first: the report shows the connected limiter.</source>
+        <translation>Verbind eerst een limiter: het rapport toont de verbonden limiter.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>De klok van de limiter kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Rapport exporteren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-bestanden (*.pdf);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The configuration report has been written to %1.</source>
+        <translation>Het configuratierapport is naar %1 geschreven.</translation>
+    </message>
+    <message>
+        <source>The configuration report has not been written: %1</source>
+        <translation>Het configuratierapport is niet geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Print the configuration report</source>
+        <translation>Configuratierapport afdrukken</translation>
+    </message>
+    <message>
+        <source>The configuration report has been printed.</source>
+        <translation>Het configuratierapport is afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The configuration report could not be printed.</source>
+        <translation>Het configuratierapport kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1243,14 @@ Naam van de gecertificeerde installateur:</translation>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
         <translation>Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
+    </message>
+    <message>
+        <source>&amp;Export report…</source>
+        <translation>Rapport &amp;exporteren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
     </message>
 </context>
 <context>

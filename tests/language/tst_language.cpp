@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +26,7 @@ private slots:
     void qtStandardButtons();
     void choosesFromPreferences_data();
     void choosesFromPreferences();
+    void preferredLanguages();
 
 private:
     std::unique_ptr<CAppFixture> m_pFixture;
@@ -152,6 +154,20 @@ void TestLanguage::choosesFromPreferences()
     QFETCH(QStringList, preferred);
     QFETCH(QString, chosen);
     QCOMPARE(m_pLanguage->Select(preferred), chosen);
+}
+
+void TestLanguage::preferredLanguages()
+{
+    const QByteArray saved = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "fr:de");
+    // LANGUAGE's list, most wanted first; "-lang" wins over it.
+    QCOMPARE(CLanguage::Preferred({QStringLiteral("limiterconfig")}), (QStringList{"fr", "de"}));
+    QCOMPARE(CLanguage::Preferred({QStringLiteral("limiterconfig"), QStringLiteral("-lang=nl")}),
+             QStringList{"nl"});
+    qunsetenv("LANGUAGE");
+    QCOMPARE(CLanguage::Preferred({QStringLiteral("limiterconfig")}), QLocale::system().uiLanguages());
+    if (!saved.isNull())
+        qputenv("LANGUAGE", saved);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -92,10 +92,8 @@ for lang in de nl fr; do
   [ -s "$root/usr/share/limiterconfig/translations/limiterconfig_$lang.qm" ] \
     || fail "no translation usr/share/limiterconfig/translations/limiterconfig_$lang.qm"
 done
-if [ -f "$src/packaging/limiterctl.bash-completion" ]; then
-  cmp -s "$root/usr/share/bash-completion/completions/limiterctl" "$src/packaging/limiterctl.bash-completion" \
-    || fail "limiterctl's bash completion missing or not the shipped one"
-fi
+cmp -s "$root/usr/share/bash-completion/completions/limiterctl" "$src/packaging/limiterctl.bash-completion" \
+  || fail "limiterctl's bash completion missing or not the shipped one"
 doc=$root/usr/share/doc/limiterconfig
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null \
   || fail "no machine-readable usr/share/doc/limiterconfig/copyright"
