@@ -100,17 +100,17 @@ void TestCalendarEditing::EditWithMouse(CAppFixture& f)
 
 void TestCalendarEditing::EditBypassWithMouse(CAppFixture& f)
 {
-    // The fourth bypass: switched on with a click, its end moved a day on with the spin arrow.
+    // The fourth bypass: switched on with a click, its end moved a day on with the wheel
+    // (the date fields show a calendar popup, not spin arrows).
     CBypassWidget* bypass = BypassPage(f)->Editor(EditedEntry);
     QCheckBox* enable = bypass->findChild<QCheckBox*>("checkBoxEnable");
     QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(8, enable->height() / 2));
     QDateEdit* end = bypass->findChild<QDateEdit*>("dateEditDateEnd");
-    QStyleOptionSpinBox option;
-    option.initFrom(end);
-    option.subControls = QStyle::SC_SpinBoxUp;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect up = end->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, end);
-    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, up.center());
+    const QPoint day(end->fontMetrics().horizontalAdvance(QStringLiteral("0")), end->height() / 2);
+    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, day);
+    QWheelEvent wheel(day, end->mapToGlobal(day), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(end, &wheel);
 }
 
 void TestCalendarEditing::EditWithKeyboard(CAppFixture& f)
