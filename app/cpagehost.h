@@ -62,6 +62,9 @@ public:
     // The configuration file's Save and Open (buttons of the Limiter settings page).
     virtual void SaveConfigurationFile() = 0;
     virtual void OpenConfigurationFile() = 0;
+    // The configuration report of the connected limiter (buttons of the Welcome page).
+    virtual void ExportReport() = 0;
+    virtual void PrintReport() = 0;
 };
 
 #endif // CPAGEHOST_H

@@ -94,3 +94,13 @@ void CWelcomePage::on_pushButtonUnlock_clicked()
     m_strLastInstaller = name;
     Host().Unlock(name, serial);
 }
+
+void CWelcomePage::on_pushButtonExportReport_clicked()
+{
+    Host().ExportReport();
+}
+
+void CWelcomePage::on_pushButtonPrintReport_clicked()
+{
+    Host().PrintReport();
+}

@@ -10,8 +10,8 @@ namespace Ui
 class CWelcomePage;
 }
 
-// Who configured the limiter last and when, and the Unlock button that asks
-// for the installer's name.
+// Who configured the limiter last and when, the Unlock button that asks for
+// the installer's name, and the configuration report (export and print).
 class CWelcomePage : public CConfigurationPage
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ public:
 
 private slots:
     void on_pushButtonUnlock_clicked();
+    void on_pushButtonExportReport_clicked();
+    void on_pushButtonPrintReport_clicked();
 
 private:
     QString AskInstallerName(bool* pAccepted);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cconfigfileactions.h"
+#include "creportactions.h"
 
 #include "cconfigurationpage.h"
 #include "cdevicenodewatcher.h"
@@ -282,6 +283,7 @@ void MainWindow::LimiterLost()
     m_bReconnect = true;
     ui->stackedWidgetMain->setCurrentIndex(0);
     m_pLabelInvertedLines->hide();
+    ui->widgetFrontPanel->ShowNoLimiter();
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ClearOnDisconnect();
 }
@@ -447,6 +449,7 @@ bool MainWindow::ConnectToLimiter()
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
     m_AppDataHandler.m_bConnected = false;
+    ui->widgetFrontPanel->ShowNoLimiter();
     m_strLoggedConnection.clear();
     ReleaseLimiter();
     LogConnectFailureOnce(Reason);
@@ -620,4 +623,14 @@ void MainWindow::SaveConfigurationFile()
 void MainWindow::OpenConfigurationFile()
 {
     CConfigFileActions(*this, m_Pages).Open();
+}
+
+void MainWindow::ExportReport()
+{
+    CReportActions(*this, m_Pages).Export();
+}
+
+void MainWindow::PrintReport()
+{
+    CReportActions(*this, m_Pages).Print();
 }

@@ -73,6 +73,8 @@ public:
     bool StoreAllSettings() override;
     void SaveConfigurationFile() override;
     void OpenConfigurationFile() override;
+    void ExportReport() override;
+    void PrintReport() override;
 
     const CSystemInfo& SystemInfo() const { return m_AppDataHandler.m_SystemInfo; }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.

@@ -6,6 +6,8 @@
 #include "creportdata.h"
 #include "csysteminfo.h"
 
+#include <QGuiApplication>
+
 #include <cstring>
 
 CReportCommand::CReportCommand(CCtlOutput& output, std::function<QDateTime()> now)
@@ -56,6 +58,9 @@ int CReportCommand::ReadLimiter(const QString& node, CReportData& data)
 
 int CReportCommand::Run(const CCtlArguments& arguments)
 {
+    // Text cannot be drawn without the GUI application (main() makes one for this command).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return Fail(CCtlOutput::ExitFailed, QStringLiteral("the report needs a QGuiApplication"));
     CReportData data;
     if (!arguments.From().isEmpty())
     {

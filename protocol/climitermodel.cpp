@@ -34,7 +34,7 @@ QString CLimiterModel::FrontPanelText(int model, uint8_t features)
     case 3:
         return QStringLiteral("VRK3TS");
     case LockModel:
-        return QStringLiteral("VRK LOCK");
+        return QStringLiteral("ROVIVIV");
     default:
         return QString();
     }

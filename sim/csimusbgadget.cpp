@@ -20,8 +20,10 @@
 namespace
 {
 constexpr long kConfigfsMagic = 0x62656570;
-constexpr size_t kQueueLimit = 32; // reports a host that does not poll can leave waiting
-constexpr int kNodeWaitMs = 5000;  // the node appears with the bind
+// Reports a host that does not poll leaves waiting, as in a device's small buffer: more
+// would put a reply behind a second of stale events when the host starts to read.
+constexpr size_t kQueueLimit = 8;
+constexpr int kNodeWaitMs = 5000; // the node appears with the bind
 const char* const kPrefix = "zelvo-limiter-";
 
 std::string Join(const std::string& root, const std::string& path)
@@ -259,8 +261,9 @@ bool CSimUsbGadget::Create(const CSimHidDescription& description, std::string* e
     }
     RemoveStale(m_strRoot);
 
+    // One of this process's id left by an earlier one is taken over as it is.
     const std::string gadget = gadgets + "/" + kPrefix + std::to_string(getpid());
-    if (mkdir(gadget.c_str(), 0755) != 0)
+    if (mkdir(gadget.c_str(), 0755) != 0 && errno != EEXIST)
     {
         const int code = errno;
         if (code == EACCES || code == EPERM || code == EROFS)
@@ -302,7 +305,7 @@ bool CSimUsbGadget::Create(const CSimHidDescription& description, std::string* e
                     attribute("configs/c.1/MaxPower", "100") && directory("functions");
     if (!ok)
         return fail(err);
-    if (mkdir((gadget + "/functions/hid.usb0").c_str(), 0755) != 0)
+    if (mkdir((gadget + "/functions/hid.usb0").c_str(), 0755) != 0 && errno != EEXIST)
     {
         const int code = errno;
         if (code == ENOENT || code == ENODEV || code == EINVAL)

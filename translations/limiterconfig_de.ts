@@ -550,84 +550,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Frontplatte</translation>
     </message>
     <message>
-        <source>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</source>
-        <translation>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</translation>
-    </message>
-    <message>
         <source>LIMITER</source>
         <translation>LIMITER</translation>
     </message>
@@ -734,6 +656,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Fast [dB]</source>
         <translation>Schnell [dB]</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Uhr des Limiters</translation>
+    </message>
+    <message>
+        <source>Limiter model</source>
+        <translation>Limitermodell</translation>
     </message>
 </context>
 <context>
@@ -959,34 +889,46 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     </message>
 </context>
 <context>
-    <name>CReportWeek</name>
+    <name>CReportActions</name>
     <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
+        <source>Connect a limiter first: the report shows the connected limiter.</source>
+        <translation>Bitte zuerst einen Limiter verbinden: Der Bericht zeigt den verbundenen Limiter.</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
+        <source>Export report</source>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
+        <source>The configuration report has been written to %1.</source>
+        <translation>Der Konfigurationsbericht wurde nach %1 geschrieben.</translation>
     </message>
     <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
+        <source>The configuration report has not been written: %1</source>
+        <translation>Der Konfigurationsbericht wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Print the configuration report</source>
+        <translation>Konfigurationsbericht drucken</translation>
+    </message>
+    <message>
+        <source>The configuration report has been printed.</source>
+        <translation>Der Konfigurationsbericht wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The configuration report could not be printed.</source>
+        <translation>Der Konfigurationsbericht konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1243,14 @@ Name des zertifizierten Installateurs:</translation>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
         <translation>Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
+    </message>
+    <message>
+        <source>&amp;Export report…</source>
+        <translation>Bericht &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
     </message>
 </context>
 <context>

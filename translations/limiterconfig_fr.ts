@@ -550,84 +550,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Face avant</translation>
     </message>
     <message>
-        <source>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</source>
-        <translation>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</translation>
-    </message>
-    <message>
         <source>LIMITER</source>
         <translation>LIMITER</translation>
     </message>
@@ -734,6 +656,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Fast [dB]</source>
         <translation>Rap. [dB]</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Horloge du limiteur</translation>
+    </message>
+    <message>
+        <source>Limiter model</source>
+        <translation>Modèle du limiteur</translation>
     </message>
 </context>
 <context>
@@ -959,34 +889,46 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     </message>
 </context>
 <context>
-    <name>CReportWeek</name>
+    <name>CReportActions</name>
     <message>
-        <source>Monday</source>
-        <translation>lundi</translation>
+        <source>Connect a limiter first: the report shows the connected limiter.</source>
+        <translation>Connectez d&apos;abord un limiteur : le rapport montre le limiteur connecté.</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>mardi</translation>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Impossible de lire les données utilisateur.</translation>
     </message>
     <message>
-        <source>Wednesday</source>
-        <translation>mercredi</translation>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>Impossible de lire l&apos;horloge du limiteur.</translation>
     </message>
     <message>
-        <source>Thursday</source>
-        <translation>jeudi</translation>
+        <source>Export report</source>
+        <translation>Exporter le rapport</translation>
     </message>
     <message>
-        <source>Friday</source>
-        <translation>vendredi</translation>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Saturday</source>
-        <translation>samedi</translation>
+        <source>The configuration report has been written to %1.</source>
+        <translation>Le rapport de configuration a été écrit dans %1.</translation>
     </message>
     <message>
-        <source>Sunday</source>
-        <translation>dimanche</translation>
+        <source>The configuration report has not been written: %1</source>
+        <translation>Le rapport de configuration n&apos;a pas été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Print the configuration report</source>
+        <translation>Imprimer le rapport de configuration</translation>
+    </message>
+    <message>
+        <source>The configuration report has been printed.</source>
+        <translation>Le rapport de configuration a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The configuration report could not be printed.</source>
+        <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1243,14 @@ Nom de l&apos;installateur certifié :</translation>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
         <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
+    </message>
+    <message>
+        <source>&amp;Export report…</source>
+        <translation>&amp;Exporter le rapport…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
     </message>
 </context>
 <context>

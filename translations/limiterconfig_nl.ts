@@ -550,84 +550,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Frontpaneel</translation>
     </message>
     <message>
-        <source>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</source>
-        <translation>#labelFrontcovertextLimiter {
-	font: bold 36pt &quot;Arial&quot;;
-}
-#labelFrontcovertextLimiterModel {
-	font: bold 14pt &quot;Arial&quot;;
-}
-#labelCurrentReduction {
-	color: red;
-	font: bold 18pt &quot;Arial&quot;;
-}
-QFrame#frameFrontPanel {
-	border: 3px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
-}
-QLCDNumber {
-	color: yellow;
-	background-color: gray;
-}
-CVuMeter QLabel, CVuMeter QwtThermo {
-	font: 8pt;
-}
-CLed {
-	min-width: 20px;
-	max-width: 20px;
-	min-height: 20px;
-	max-height: 20px;
-}
-CLed,#ledDetect,#ledLevelOk {
-	color: green;
-}
-CLed,#ledOverload,#ledSanction {
-	color: red;
-}
-CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
-	color: yellow;
-}
-</translation>
-    </message>
-    <message>
         <source>LIMITER</source>
         <translation>LIMITER</translation>
     </message>
@@ -734,6 +656,14 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     <message>
         <source>Fast [dB]</source>
         <translation>Snel [dB]</translation>
+    </message>
+    <message>
+        <source>Limiter clock</source>
+        <translation>Klok van de limiter</translation>
+    </message>
+    <message>
+        <source>Limiter model</source>
+        <translation>Limitermodel</translation>
     </message>
 </context>
 <context>
@@ -959,34 +889,46 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
     </message>
 </context>
 <context>
-    <name>CReportWeek</name>
+    <name>CReportActions</name>
     <message>
-        <source>Monday</source>
-        <translation>maandag</translation>
+        <source>Connect a limiter first: the report shows the connected limiter.</source>
+        <translation>Verbind eerst een limiter: het rapport toont de verbonden limiter.</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>dinsdag</translation>
+        <source>Failed to retrieve userdata.</source>
+        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Wednesday</source>
-        <translation>woensdag</translation>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>De klok van de limiter kon niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Thursday</source>
-        <translation>donderdag</translation>
+        <source>Export report</source>
+        <translation>Rapport exporteren</translation>
     </message>
     <message>
-        <source>Friday</source>
-        <translation>vrijdag</translation>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-bestanden (*.pdf);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>Saturday</source>
-        <translation>zaterdag</translation>
+        <source>The configuration report has been written to %1.</source>
+        <translation>Het configuratierapport is naar %1 geschreven.</translation>
     </message>
     <message>
-        <source>Sunday</source>
-        <translation>zondag</translation>
+        <source>The configuration report has not been written: %1</source>
+        <translation>Het configuratierapport is niet geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Print the configuration report</source>
+        <translation>Configuratierapport afdrukken</translation>
+    </message>
+    <message>
+        <source>The configuration report has been printed.</source>
+        <translation>Het configuratierapport is afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The configuration report could not be printed.</source>
+        <translation>Het configuratierapport kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1243,14 @@ Naam van de gecertificeerde installateur:</translation>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
         <translation>Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
+    </message>
+    <message>
+        <source>&amp;Export report…</source>
+        <translation>Rapport &amp;exporteren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
     </message>
 </context>
 <context>

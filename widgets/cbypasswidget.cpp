@@ -76,6 +76,7 @@ void CBypassWidget::changeEvent(QEvent* pEvent)
         const bool feedback = !ui->labelFeedback->text().isEmpty();
         ui->retranslateUi(this);
         ui->labelBypassNo->setText(QString::number(m_nIndex + 1));
+        SetAccessibleNames();
         ApplyAnnualFormats();
         if (feedback)
             Validate();

@@ -8,10 +8,11 @@ CFrontPanelVrkLimiterWidget::CFrontPanelVrkLimiterWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::CFrontPanelVrkLimiterWidget)
 {
     ui->setupUi(this);
-    m_strModelText = ui->labelFrontcovertextLimiterModel->text();
-    ShowReductionNumber(0);
+    ui->lcdNumberClock->setAccessibleName(tr("Limiter clock"));
+    ui->labelFrontcovertextLimiterModel->setAccessibleName(tr("Limiter model"));
     m_bReductionMeterVisible = false;
     ShowPeakMeters();
+    ShowNoLimiter();
 }
 
 CFrontPanelVrkLimiterWidget::~CFrontPanelVrkLimiterWidget()
@@ -41,6 +42,8 @@ bool CFrontPanelVrkLimiterWidget::IsFrontPanelEvent(uint8_t Code)
 
 bool CFrontPanelVrkLimiterWidget::HandleEvent(uint8_t Code, uint16_t Data)
 {
+    if (IsFrontPanelEvent(Code))
+        m_bNoLimiter = false;
     const int16_t nSigned = static_cast<int16_t>(Data);
     switch (Code)
     {
@@ -89,8 +92,29 @@ int CFrontPanelVrkLimiterWidget::CurrentTimeMinutes() const
 
 void CFrontPanelVrkLimiterWidget::SetModelText(const QString& Text)
 {
+    m_bNoLimiter = false;
     m_strModelText = Text;
     ui->labelFrontcovertextLimiterModel->setText(Text);
+}
+
+void CFrontPanelVrkLimiterWidget::ShowNoLimiter()
+{
+    m_bNoLimiter = true;
+    m_strModelText.clear();
+    ui->labelFrontcovertextLimiterModel->clear();
+    const QList<CLed*> leds = {ui->ledReduction, ui->ledBypass,  ui->ledDetect,   ui->ledSanction,
+                               ui->ledLevelOk,   ui->ledWarning, ui->ledOverload, ui->ledTS1,
+                               ui->ledTS2,       ui->ledTS3};
+    for (CLed* led : leds)
+        led->SetState(false);
+    // The meters fall to the bottom of the scales they show.
+    for (CVuMeter* meter : {ui->widgetVuLeft, ui->widgetVuRight, ui->widgetVuReduction})
+        meter->SetValue(meter->Minimum());
+    ShowReductionNumber(0);
+    m_nClockTime = 0;
+    m_bClockColon = false;
+    m_strClock = QStringLiteral("--:--");
+    ui->lcdNumberClock->display(m_strClock);
 }
 
 void CFrontPanelVrkLimiterWidget::SetReductionMeterVisible(bool Visible)

@@ -47,6 +47,11 @@ public:
     bool IsReductionMeterVisible() const { return m_bReductionMeterVisible; }
 
     void SetModelText(const QString& Text);
+    // No limiter is attached (before the first one, and after an unplug): no
+    // model text, every LED off, the meters at the bottom of their scales, the
+    // reduction at 00dB and the clock showing dashes, until events arrive again.
+    void ShowNoLimiter();
+    bool IsShowingNoLimiter() const { return m_bNoLimiter; }
     void SetReductionMeterVisible(bool Visible);
     void ShowPeakMeters();
     void ShowLevelMeters();
@@ -75,6 +80,7 @@ private:
     bool m_bReductionBrushesSwapped = false;
     uint16_t m_nClockTime = 0;
     bool m_bClockColon = false;
+    bool m_bNoLimiter = false;
 };
 
 #endif // CFRONTPANELVRKLIMITERWIDGET_H

@@ -14,6 +14,10 @@ CSpinboxDialog::CSpinboxDialog(QWidget* parent, const QString& title, const QStr
     ui->spinBox->setSuffix(suffix);
     ui->spinBox->setRange(minimum, maximum);
     ui->spinBox->setValue(value);
+    // The label names the field for a screen reader; the introduction says what it is for.
+    ui->labelSpinboxLabel->setBuddy(ui->spinBox);
+    ui->spinBox->setAccessibleName(label);
+    ui->spinBox->setAccessibleDescription(introduction);
 }
 
 CSpinboxDialog::~CSpinboxDialog()

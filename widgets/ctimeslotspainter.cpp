@@ -240,6 +240,28 @@ void CTimeslotsPainter::Paint(QPainter& painter, const QRect& rect, const CTimes
     Paint(painter, table, state);
 }
 
+void CTimeslotsPainter::PaintFitted(QPainter& painter, const QRect& target, const CTimeslotTable& table,
+                                    const state_t& state)
+{
+    if (target.isEmpty())
+        return;
+    const QSize minimum = MinimumSize(painter.device());
+    // The smallest size of target's proportions that holds the minimum.
+    const qreal scale =
+        std::min({1.0, qreal(target.width()) / minimum.width(), qreal(target.height()) / minimum.height()});
+    const QSize natural(qRound(target.width() / scale), qRound(target.height() / scale));
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    Paint(painter, QRect(QPoint(0, 0), natural), table, state);
+    painter.restore();
+}
+
+void CTimeslotsPainter::PaintFitted(QPainter& painter, const QRect& target, const CTimeslotTable& table)
+{
+    PaintFitted(painter, target, table, state_t());
+}
+
 void CTimeslotsPainter::DrawLevelStep(QPainter& p, int x, int w, int baseline, int level,
                                       const QColor& colour, const QString& text) const
 {

@@ -90,6 +90,12 @@ public:
     void Paint(QPainter& painter, const QRect& rect, const CTimeslotTable& table, const state_t& state);
     // Draws with the last layout.
     void Paint(QPainter& painter, const CTimeslotTable& table, const state_t& state) const;
+    // Draws the whole week into target, however small (a report page): laid
+    // out at least at MinimumSize, with target's proportions, and scaled down
+    // to fit. The geometry getters then give unscaled coordinates.
+    void PaintFitted(QPainter& painter, const QRect& target, const CTimeslotTable& table,
+                     const state_t& state);
+    void PaintFitted(QPainter& painter, const QRect& target, const CTimeslotTable& table);
 
     const boxes_t& Boxes() const { return m_Boxes; }
     QRect Rect() const { return m_Rect; }

@@ -291,6 +291,8 @@ void CTimeslotsWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LanguageChange)
     {
+        if (event->type() == QEvent::LanguageChange)
+            setAccessibleName(tr("Timeslots of the week"));
         UpdateGeometry();
         updateGeometry();
         SetFocusSlot(m_nFocusDay, m_nFocusSlot);

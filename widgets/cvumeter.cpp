@@ -9,6 +9,12 @@ CVuMeter::CVuMeter(QWidget* parent)
     : QWidget(parent), m_pThermo(new QwtThermo(this)), m_pLabelCaption(new QLabel(QStringLiteral("-"), this)),
       m_pLayout(new QVBoxLayout(this))
 {
+    // The scale stands on the panel's light face whatever the desktop's theme;
+    // only its two roles are set, so the brushes below stay the thermometer's own.
+    QPalette scale;
+    scale.setColor(QPalette::Text, Qt::black);
+    scale.setColor(QPalette::WindowText, Qt::black);
+    m_pThermo->setPalette(scale);
     m_pThermo->setPipeWidth(6);
     m_pThermo->setScale(-40.0, 20.0);
     m_pThermo->setValue(-40.0);

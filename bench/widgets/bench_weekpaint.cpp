@@ -1,6 +1,6 @@
 // Cost of drawing the week: the week painter's layout and paint of a full
 // table, on a raster image at 96 and 144 dpi at the size of the editor on a
-// maximized 1920x1080 window, and into a PDF page (vector). Prints the median
+// maximized 1920x1080 window, and into half a PDF page (vector, scaled to fit). Prints the median
 // and p90 per drawing. With a directory argument it also writes the drawings
 // as week-96dpi.png, week-144dpi.png and week.pdf there, to look at.
 #include "ctimeslotspainter.h"
@@ -83,16 +83,16 @@ int main(int argc, char** argv)
     const QSize at144 = probe.MinimumSize(&probe144).expandedTo(QSize(1880, 0));
     Measure("raster, 144 dpi", 144, at144, path("week-144dpi.png"));
 
-    // A PDF page at 96 dpi: the week as vectors, the way a report draws it.
+    // The upper half of an A4 page at 96 dpi: the week as vectors, the way a report draws it.
     const QString pdf = dir.isEmpty() ? QStringLiteral("/dev/null") : path("week.pdf");
     QPdfWriter writer(pdf);
     writer.setResolution(96);
-    writer.setPageOrientation(QPageLayout::Landscape);
     QElapsedTimer timer;
     timer.start();
     QPainter p(&writer);
     CTimeslotsPainter painter;
-    painter.Paint(p, QRect(QPoint(0, 0), painter.MinimumSize(&writer)), SampleTable(), {});
+    const QRect page(0, 0, writer.width(), writer.height());
+    painter.PaintFitted(p, QRect(page.topLeft(), QSize(page.width(), page.height() / 2)), SampleTable());
     p.end();
     std::printf("  %-24s one page %.2f ms\n", "PDF, 96 dpi", timer.nsecsElapsed() / 1e6);
     return 0;

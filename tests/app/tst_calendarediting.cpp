@@ -7,10 +7,12 @@
 #include "ctimeslotswidget.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QMenu>
-#include <QStyleOptionSpinBox>
+#include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -100,17 +102,24 @@ void TestCalendarEditing::EditWithMouse(CAppFixture& f)
 
 void TestCalendarEditing::EditBypassWithMouse(CAppFixture& f)
 {
-    // The fourth bypass: switched on with a click, its end moved a day on with the spin arrow.
+    // The fourth bypass: switched on with a click, its end moved a day on in the calendar popup.
     CBypassWidget* bypass = BypassPage(f)->Editor(EditedEntry);
     QCheckBox* enable = bypass->findChild<QCheckBox*>("checkBoxEnable");
     QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(8, enable->height() / 2));
     QDateEdit* end = bypass->findChild<QDateEdit*>("dateEditDateEnd");
-    QStyleOptionSpinBox option;
+    QStyleOptionComboBox option;
     option.initFrom(end);
-    option.subControls = QStyle::SC_SpinBoxUp;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect up = end->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, end);
-    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, up.center());
+    option.subControls = QStyle::SC_ComboBoxArrow;
+    const QRect arrow =
+        end->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, end);
+    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    QCalendarWidget* calendar = end->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    QWidget* days = calendar->findChild<QTableView*>();
+    QVERIFY(days);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
 }
 
 void TestCalendarEditing::EditWithKeyboard(CAppFixture& f)

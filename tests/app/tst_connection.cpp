@@ -86,13 +86,13 @@ void TestConnection::connectsEachModel_data()
                               << "pageBypass"
                               << "pageVrk3Settings" << false << true << false << "Firmware: v5.1";
     QTest::newRow("4 ROVIVIV") << 4 << 0x02 << 50 << "ROVIVIV"
-                               << "VRK LOCK"
+                               << "ROVIVIV"
                                << "pageTimeslot"
                                << "pageBypass"
                                << "pageVrk3Settings" << true << true << true << "Firmware: v5.0";
     // An unknown code changes nothing model-specific and cannot be configured.
     QTest::newRow("7 unknown") << 7 << 0x02 << 50 << ""
-                               << "VRK-"
+                               << ""
                                << "pageTimeslotBeingRetrieved"
                                << "pageBypassBeingRetrieved"
                                << "pageVrk3SettingsNotSupported" << false << false << false

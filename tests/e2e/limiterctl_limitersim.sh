@@ -49,6 +49,16 @@ for model in VRK2 VRK2TS VRK3 VRK3TS ROVIVIV; do
   [ $status -eq 0 ] || fail "limiterctl show --json exited $status for $model: $json"
   grep -q "\"model\": \"$model\"" <<<"$json" || fail "show --json does not name $model: $json"
 
+  # The report is written without a display and carries the digest show --json gives.
+  result=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZELVO_HID_ROOT="$root" \
+    "$ctl" report "$root/report-$model.pdf" 2>&1)
+  status=$?
+  [ $status -eq 0 ] || fail "limiterctl report exited $status for $model: $result"
+  digest=$(sed -n 's/.*"configurationSha256": "\([0-9a-f]*\)".*/\1/p' <<<"$json")
+  [ -n "$digest" ] && grep -q "SHA-256: $digest" <<<"$result" \
+    || fail "report and show --json of $model disagree on the digest: $result"
+  grep -q "$model" <<<"$(pdftotext "$root/report-$model.pdf" -)" || fail "the report does not name $model"
+
   # A fresh limiter's configuration saves, stores back unchanged, and saves the same again
   # (the VRK2 and VRK3 cannot be configured through USB).
   case $model in VRK2 | VRK3) stop_sims; continue ;; esac

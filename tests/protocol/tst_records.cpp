@@ -123,7 +123,7 @@ void TestRecords::modelTable_data()
     QTest::newRow("3") << 3 << 0 << "VRK3TS"
                        << "VRK3TS" << int(CLimiterModel::ConfigLimiter) << true << true << true << true;
     QTest::newRow("4 lock") << 4 << 0 << "ROVIVIV"
-                            << "VRK LOCK" << int(CLimiterModel::ConfigLock) << true << true << false << true;
+                            << "ROVIVIV" << int(CLimiterModel::ConfigLock) << true << true << false << true;
     QTest::newRow("unknown") << 5 << 0 << ""
                              << "" << int(CLimiterModel::ConfigNone) << false << false << false << false;
     QTest::newRow("none") << 255 << 0 << ""

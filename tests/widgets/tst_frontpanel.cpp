@@ -65,7 +65,10 @@ private slots:
     {
         QVERIFY(!m_pPanel->IsLevelMode());
         QVERIFY(!m_pPanel->IsReductionMeterVisible());
-        QCOMPARE(Child<QLabel>("labelFrontcovertextLimiterModel")->text(), QString("VRK-"));
+        // No limiter yet: no model, and the clock shows no time.
+        QVERIFY(m_pPanel->IsShowingNoLimiter());
+        QCOMPARE(Child<QLabel>("labelFrontcovertextLimiterModel")->text(), QString());
+        QCOMPARE(m_pPanel->ClockText(), QString("--:--"));
         QCOMPARE(Child<QLabel>("labelFrontcovertextLimiter")->text(), QString("LIMITER"));
         QCOMPARE(Child<QLabel>("labelCurrentReduction")->text(), QString("00dB"));
         QCOMPARE(Child<CVuMeter>("widgetVuLeft")->Caption(), QString("Left [dB]"));
@@ -344,6 +347,84 @@ private slots:
         QCOMPARE(Child<QLabel>("labelCurrentReduction")->text(), QString("00dB"));
     }
 
+    void noLimiterAfterUnplug_data()
+    {
+        QTest::addColumn<bool>("levelMode");
+        QTest::newRow("peak meters") << false;
+        QTest::newRow("level meters") << true;
+    }
+    void noLimiterAfterUnplug()
+    {
+        QFETCH(bool, levelMode);
+
+        // A limiter streaming events: everything lit and moving.
+        m_pPanel->SetModelText(levelMode ? "ROVIVIV" : "VRK3TS");
+        m_pPanel->SetReductionMeterVisible(true);
+        if (levelMode)
+            m_pPanel->ShowLevelMeters();
+        QVERIFY(!m_pPanel->IsShowingNoLimiter());
+        m_pPanel->HandleEvent(48, levelMode ? 0x00 : 0xFF);
+        m_pPanel->HandleEvent(49, 0xE0);
+        m_pPanel->HandleEvent(50, 1742);
+        m_pPanel->HandleEvent(51, 1);
+        m_pPanel->HandleEvent(55, quint16(qint16(-62)));
+        m_pPanel->HandleEvent(56, 31);
+        m_pPanel->HandleEvent(57, quint16(qint16(-123)));
+        m_pPanel->HandleEvent(80, 925);
+        m_pPanel->HandleEvent(81, 1034);
+        QVERIFY(Lit(levelMode ? "ledLevelOk" : "ledDetect"));
+
+        // Unplugged: nothing frozen, nothing lit, no model.
+        m_pPanel->ShowNoLimiter();
+        QVERIFY(m_pPanel->IsShowingNoLimiter());
+        for (CLed* pLed : m_pPanel->findChildren<CLed*>())
+            QVERIFY2(!pLed->IsLit(), qPrintable(pLed->objectName()));
+        QCOMPARE(Child<QLabel>("labelFrontcovertextLimiterModel")->text(), QString());
+        for (const char* pMeter : {"widgetVuLeft", "widgetVuRight", "widgetVuReduction"})
+            QCOMPARE(Child<CVuMeter>(pMeter)->Value(), Child<CVuMeter>(pMeter)->Minimum());
+        QCOMPARE(Child<QLabel>("labelCurrentReduction")->text(), QString("00dB"));
+        QCOMPARE(m_pPanel->ClockText(), QString("--:--"));
+        QCOMPARE(m_pPanel->IsLevelMode(), levelMode); // the layout stays until the next limiter is known
+        // A language change keeps the empty model.
+        QEvent Change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_pPanel, &Change);
+        QCOMPARE(Child<QLabel>("labelFrontcovertextLimiterModel")->text(), QString());
+
+        // The next limiter's events show again.
+        m_pPanel->HandleEvent(50, 905);
+        QVERIFY(!m_pPanel->IsShowingNoLimiter());
+        QCOMPARE(m_pPanel->ClockText(), QString("09 05"));
+    }
+
+    void readableInADarkTheme()
+    {
+        // A dark desktop palette: light text everywhere, but the panel's face stays light grey.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        QWidget window;
+        window.setPalette(dark);
+        CFrontPanelVrkLimiterWidget panel(&window);
+        panel.ensurePolished();
+        for (QWidget* pChild : panel.findChildren<QWidget*>())
+            pChild->ensurePolished();
+        for (const char* pLabel :
+             {"labelOverload", "labelDetect", "labelBypass", "label_7", "labelReduction",
+              "labelFrontcovertextLimiter", "labelFrontcovertextLimiterModel", "labelTimeslot"})
+        {
+            QWidget* pChild = panel.findChild<QWidget*>(pLabel);
+            QVERIFY(pChild);
+            QVERIFY2(pChild->palette().color(pChild->foregroundRole()).lightness() < 80, pLabel);
+        }
+        for (QwtThermo* pThermo : panel.findChildren<QwtThermo*>())
+            QVERIFY(pThermo->palette().color(QPalette::Text).lightness() < 80);
+        // Colours of their own stay.
+        QLabel* pReduction = panel.findChild<QLabel*>("labelCurrentReduction");
+        QCOMPARE(pReduction->palette().color(pReduction->foregroundRole()), QColor(Qt::red));
+    }
+
     void otherEventsIgnored_data()
     {
         QTest::addColumn<int>("code");
@@ -355,7 +436,8 @@ private slots:
         QFETCH(int, code);
         QVERIFY(!CFrontPanelVrkLimiterWidget::IsFrontPanelEvent(quint8(code)));
         QVERIFY(!m_pPanel->HandleEvent(quint8(code), 0xFFFF));
-        QCOMPARE(m_pPanel->ClockText(), QString());
+        QCOMPARE(m_pPanel->ClockText(), QString("--:--"));
+        QVERIFY(m_pPanel->IsShowingNoLimiter());
         QVERIFY(!Lit("ledBypass"));
         QCOMPARE(Child<CVuMeter>("widgetVuLeft")->Value(), -40.0);
     }
@@ -449,7 +531,7 @@ private slots:
         m_pPanel->HandleEvent(57, quint16(qint16(-123)));
         QVERIFY(Shot().save(strDir + "/panel-peak.png"));
 
-        m_pPanel->SetModelText("VRK LOCK");
+        m_pPanel->SetModelText("ROVIVIV");
         m_pPanel->ShowLevelMeters();
         m_pPanel->HandleEvent(48, 0x00);
         m_pPanel->HandleEvent(51, 0);

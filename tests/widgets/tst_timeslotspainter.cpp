@@ -124,6 +124,24 @@ private slots:
         const QColor baseline = image.pixelColor(painter.XOfMinutes(3 * 60), painter.BaselineY(0));
         QVERIFY(baseline.blue() > 200 && baseline.red() < 60);
     }
+
+    void fitsASmallTarget()
+    {
+        // Half a page: the week is scaled down whole, nothing drawn outside the target.
+        CTimeslotsPainter painter;
+        QImage image = ImageAt(96, QSize(900, 700));
+        image.fill(Qt::white);
+        const QRect target(20, 30, 800, 400);
+        QPainter p(&image);
+        painter.PaintFitted(p, target, CTimeslotTable());
+        p.end();
+        QCOMPARE(image.pixelColor(target.topLeft() + QPoint(1, 1)), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(target.bottomRight() - QPoint(1, 1)), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(target.bottomRight() + QPoint(2, 2)), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(target.topLeft() - QPoint(2, 2)), QColor(Qt::white));
+        // Laid out at no less than the size that keeps the rows apart.
+        QVERIFY(painter.Rect().height() >= painter.MinimumSize(&image).height());
+    }
 };
 
 QTEST_MAIN(TestTimeslotsPainter)

@@ -160,6 +160,7 @@ private slots:
         int runs = 0;
         QString title, intro, suffix;
         int shown = 1, minimum = 1, maximum = 1;
+        QString named;
         m_pWidget->SetDialogRunner(
             [&](QDialog& dialog)
             {
@@ -171,6 +172,7 @@ private slots:
                 suffix = spin->suffix();
                 minimum = spin->minimum();
                 maximum = spin->maximum();
+                named = spin->accessibleName();
                 static_cast<CSpinboxDialog&>(dialog).SetValue(answer);
                 return accept ? QDialog::Accepted : QDialog::Rejected;
             });
@@ -183,6 +185,7 @@ private slots:
         QCOMPARE(suffix, QStringLiteral("dB"));
         QCOMPARE(minimum, -31);
         QCOMPARE(maximum, 0);
+        QCOMPARE(named, QStringLiteral("Level:"));
         QCOMPARE(Level(4, 2), expected);
         // The double-click's press began no drag that outlives the dialog.
         Move(at + QPoint(0, -60), Qt::LeftButton);

@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# scripts/vm-test.sh [build dir]: the product against a limiter on a real USB stack.
+#
+# Boots Debian's kernel in QEMU (plain emulation; no KVM needed) with this machine's
+# root read-only over 9p and a small busybox initramfs. Inside, dummy_hcd joins a USB
+# device controller to a host controller, `limitersim --gadget` is a limiter on it, and
+# the kernel's USB core, usbhid and hidraw present it to the programs as a real one:
+# limiterctl list --identify, show --json, save and load with read-back for a VRK3TS
+# and a ROVIVIV, the window offscreen until "Connected to Limiter.", an unplug and a
+# replug, and systemd-udevd with packaging/70-zelvo-limiter.rules (uaccess tag, mode
+# 0660). Prints a summary with the boot and run times; exit 1 on any failure.
+#
+# The kernel package is fetched with apt-get download into a cache directory
+# ($ZELVO_VM_CACHE, default ~/.cache/zelvo-vm) and unpacked there; nothing is
+# installed on this machine. ZELVO_VM_TIMEOUT (seconds, default 420) bounds the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+build=$(cd "${1:-build}" && pwd)
+cache=${ZELVO_VM_CACHE:-$HOME/.cache/zelvo-vm}
+limit=${ZELVO_VM_TIMEOUT:-420}
+started=$(date +%s.%N)
+
+fail() {
+  echo "vm-test: FAIL: $*" >&2
+  exit 1
+}
+for f in sim/limitersim ctl/limiterctl app/limiterconfig; do
+  [ -x "$build/$f" ] || fail "$build/$f is missing: build it first (cmake --build $build)"
+done
+command -v qemu-system-x86_64 >/dev/null || fail "qemu-system-x86_64 is missing (scripts/deps.sh installs it)"
+[ -x /bin/busybox ] && busybox --list | grep -qx insmod || fail "a static busybox is missing (busybox-static)"
+command -v systemd-udevd >/dev/null || [ -x /lib/systemd/systemd-udevd ] || fail "systemd-udevd is missing (udev)"
+
+# --- the kernel package, unpacked into the cache ---------------------------------
+mkdir -p "$cache"
+package=$(apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/ {print $2; exit}')
+if [ -z "$package" ]; then
+  # No package lists yet on this machine.
+  apt-get update >/dev/null 2>&1 || sudo apt-get update >/dev/null
+  package=$(apt-cache depends linux-image-amd64 | awk '/Depends: linux-image-[0-9]/ {print $2; exit}')
+fi
+[ -n "$package" ] || fail "apt names no kernel package behind linux-image-amd64"
+release=${package#linux-image-}
+kernel_dir=$cache/$package
+if [ ! -e "$kernel_dir/boot/vmlinuz-$release" ]; then
+  echo "vm-test: fetching $package into $cache"
+  rm -rf "$kernel_dir" "$cache"/"$package"_*.deb
+  (cd "$cache" && apt-get download "$package" >/dev/null) || fail "apt-get download $package failed"
+  dpkg-deb -x "$cache"/"$package"_*.deb "$kernel_dir.part" || fail "dpkg-deb -x failed"
+  mv "$kernel_dir.part" "$kernel_dir"
+  rm -f "$cache"/"$package"_*.deb
+  # Older kernels are of no further use.
+  find "$cache" -maxdepth 1 -name 'linux-image-*' ! -name "$package" -exec rm -rf {} +
+fi
+modules=$kernel_dir/lib/modules/$release
+
+# --- the initramfs: busybox, the modules in load order, /init --------------------
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+initrd=$work/initrd
+mkdir -p "$initrd"/{bin,dev,proc,sys,host,modules}
+cp /bin/busybox "$initrd/bin/busybox"
+for applet in sh mount umount insmod mkdir sleep cat echo poweroff chroot ln mknod; do
+  ln -s busybox "$initrd/bin/$applet"
+done
+order=()
+find_module() { find "$modules/kernel" \( -name "$1.ko" -o -name "${1//_/-}.ko" -o -name "${1//-/_}.ko" \) | head -n 1; }
+add_module() {
+  local file deps dep
+  file=$(find_module "$1")
+  [ -n "$file" ] || fail "module $1 is not in $package"
+  for dep in "${order[@]}"; do [ "$dep" = "$file" ] && return 0; done
+  deps=$(tr '\0' '\n' <"$file" | sed -n 's/^depends=//p' | tr ',' ' ')
+  for dep in $deps; do add_module "$dep"; done
+  order+=("$file")
+}
+for m in virtio_pci 9pnet_virtio 9p configfs dummy_hcd libcomposite usb_f_hid usbhid hid-generic; do add_module "$m"; done
+: >"$initrd/modules/order"
+for file in "${order[@]}"; do
+  cp "$file" "$initrd/modules/"
+  echo "$(basename "$file")" >>"$initrd/modules/order"
+done
+
+guest_log=$work/guest
+cat >"$initrd/init" <<'EOF'
+#!/bin/sh
+mount -t proc proc /proc
+mount -t sysfs sys /sys
+mount -t devtmpfs dev /dev
+for m in $(cat /modules/order); do
+  case $m in dummy_hcd.ko) continue ;; esac # after udevd, inside
+  insmod /modules/$m || echo "vm-test: insmod $m failed"
+done
+mount -t 9p -o trans=virtio,version=9p2000.L,ro,msize=262144,cache=loose hostroot /host || echo "vm-test: no host root"
+mount -t proc proc /host/proc
+mount -t sysfs sys /host/sys
+mount -t devtmpfs dev /host/dev
+mount -t configfs none /host/sys/kernel/config
+mkdir -p /host/dev/pts /host/dev/shm
+mount -t devpts devpts /host/dev/pts
+mount -t tmpfs tmpfs /host/dev/shm
+mount -t tmpfs tmpfs /host/tmp
+mount -t tmpfs tmpfs /host/run
+cp /modules/dummy_hcd.ko /host/run/dummy_hcd.ko
+echo "vm-test: booted $(cat /proc/uptime)"
+script=$(sed -n 's/.*zelvo_script=\([^ ]*\).*/\1/p' /proc/cmdline)
+chroot /host /bin/bash "$script"
+echo "vm-test: guest finished"
+poweroff -f
+EOF
+chmod +x "$initrd/init"
+(cd "$initrd" && find . | busybox cpio -o -H newc 2>/dev/null | gzip -1) >"$work/initrd.gz"
+
+# The script the guest runs, through the shared root (so it must lie on it).
+guest_script=$work/guest.sh
+cat >"$guest_script" <<EOF
+#!/bin/bash
+build='$build'
+source_dir='$source_dir'
+EOF
+cat >>"$guest_script" <<'EOF'
+export PATH=/usr/sbin:/usr/bin:/sbin:/bin
+trap '' PIPE # a simulator that died must not take the script with it
+export HOME=/tmp XDG_RUNTIME_DIR=/tmp/xdg QT_QPA_PLATFORM=offscreen
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+t0=$(cut -d' ' -f1 /proc/uptime)
+passed=0
+failed=0
+now() { cut -d' ' -f1 /proc/uptime; }
+step() { echo "vm-test: --- $* (at $(now)s)"; }
+ok() { passed=$((passed + 1)); echo "vm-test: ok   $* ($(now)s)"; }
+bad() { failed=$((failed + 1)); echo "vm-test: FAIL $* ($(now)s)"; }
+# wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s.
+wait_for() {
+  local limit=$1; shift
+  local end=$(($(date +%s) + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s)" -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
+hidraw() { ls /sys/class/hidraw 2>/dev/null | head -n 1; }
+has_hidraw() { [ -n "$(hidraw)" ] && [ -e "/dev/$(hidraw)" ]; }
+no_hidraw() { [ -z "$(hidraw)" ]; }
+connections() { grep -c "Status: Connected to Limiter." /tmp/window.log; }
+connected_more_than() { [ "$(connections)" -gt "$1" ]; }
+has_mode() { [ "$(stat -c %a "$1")" = "$2" ]; }
+has_tag() { udevadm info --query=property --name="$1" | grep -q "^TAGS=.*:$2:"; }
+
+step "udev with the project's rule"
+mkdir -p /run/udev/rules.d
+cp "$source_dir/packaging/70-zelvo-limiter.rules" /run/udev/rules.d/
+udevd=$(command -v systemd-udevd || echo /lib/systemd/systemd-udevd)
+"$udevd" --daemon --resolve-names=never 2>/tmp/udevd.log
+wait_for 20 udevadm control --ping && ok "systemd-udevd runs" || bad "systemd-udevd did not start: $(cat /tmp/udevd.log)"
+/bin/busybox insmod /run/dummy_hcd.ko && wait_for 10 test -n "$(ls /sys/class/udc)" &&
+  ok "dummy_hcd: controller $(ls /sys/class/udc)" || bad "dummy_hcd gave no USB device controller"
+
+# run_model MODEL: a gadget limiter of this model, and the programs against it.
+run_model() {
+  local model=$1 sim_out=/tmp/sim-$1.out node
+  rm -f /tmp/sim.in && mkfifo /tmp/sim.in
+  "$build/sim/limitersim" --gadget --model "$model" </tmp/sim.in >"$sim_out" 2>&1 &
+  sim_pid=$!
+  exec 3>/tmp/sim.in
+  if wait_for 30 grep -q "ready at" "$sim_out"; then
+    ok "$model: limitersim --gadget ready ($(grep -o 'ready at [^ ]*' "$sim_out"))"
+  else
+    bad "$model: limitersim --gadget did not start: $(cat "$sim_out")"
+    return
+  fi
+  if wait_for 30 has_hidraw; then
+    node=/dev/$(hidraw)
+    ok "$model: the USB core enumerated it as $node"
+  else
+    bad "$model: no hidraw node appeared"; dmesg | tail -n 20; return
+  fi
+  # udevadm settle does nothing in a chroot: wait for udevd's work itself.
+  wait_for 20 has_mode "$node" 660 && ok "$model: $node has mode 0660" ||
+    bad "$model: $node has mode $(stat -c %a "$node"), not 0660"
+  wait_for 20 has_tag "$node" uaccess && ok "$model: $node carries the uaccess tag" ||
+    bad "$model: no uaccess tag: $(udevadm info --query=property --name="$node" | grep TAGS)"
+
+  local out
+  out=$("$build/ctl/limiterctl" list --identify 2>&1) && grep -q "model=$model " <<<"$out" &&
+    ok "$model: limiterctl list --identify" || bad "$model: list --identify: $out"
+  out=$("$build/ctl/limiterctl" show --json 2>&1) && grep -q "\"model\": \"$model\"" <<<"$out" &&
+    ok "$model: limiterctl show --json" || bad "$model: show --json: $out"
+  out=$("$build/ctl/limiterctl" save "/tmp/$model.vrk" 2>&1) && ok "$model: limiterctl save" ||
+    bad "$model: save: $out"
+  out=$("$build/ctl/limiterctl" load "/tmp/$model.vrk" --installer "VM Test" 2>&1) &&
+    ok "$model: limiterctl load with read-back" || bad "$model: load: $out"
+  "$build/ctl/limiterctl" save "/tmp/$model-again.vrk" >/dev/null 2>&1 &&
+    cmp -s "/tmp/$model.vrk" "/tmp/$model-again.vrk" && ok "$model: stored back unchanged" ||
+    bad "$model: the configuration changed through save and load"
+}
+
+# stop_model MODEL: SIGTERM; the gadget leaves configfs and the host.
+stop_model() {
+  exec 3>&-
+  kill -TERM "$sim_pid" 2>/dev/null
+  wait "$sim_pid"
+  local status=$?
+  [ $status -eq 0 ] && ok "$1: limitersim stopped on SIGTERM" || bad "$1: limitersim exited $status"
+  [ -z "$(ls /sys/kernel/config/usb_gadget)" ] && ok "$1: gadget removed from configfs" ||
+    bad "$1: gadget left in configfs: $(ls /sys/kernel/config/usb_gadget)"
+  wait_for 10 no_hidraw && ok "$1: the host saw it go" || bad "$1: hidraw node still there"
+}
+
+t_models=$(cut -d' ' -f1 /proc/uptime)
+step "VRK3TS"
+run_model VRK3TS
+
+step "the window, offscreen"
+"$build/app/limiterconfig" >/tmp/window.log 2>&1 &
+window=$!
+wait_for 120 connected_more_than 0 && ok "window: Connected to Limiter." ||
+  bad "window never connected: $(tail -n 5 /tmp/window.log)"
+
+step "unplug and replug"
+before=$(connections)
+echo unplug >&3
+wait_for 20 no_hidraw && ok "unplug: the host lost the device" || bad "unplug: hidraw node stayed"
+echo plug >&3
+wait_for 30 has_hidraw && ok "replug: the host found it again" || bad "replug: no hidraw node"
+out=$("$build/ctl/limiterctl" list --identify 2>&1)
+# The window holds its claim; listing still identifies, or names it as in use.
+grep -q "model=VRK3TS\|in use\|another program" <<<"$out" && ok "replug: limiterctl sees the limiter" ||
+  bad "replug: list --identify: $out"
+wait_for 60 connected_more_than "$before" &&
+  ok "window: connected again after the replug" || bad "window did not reconnect: $(tail -n 5 /tmp/window.log)"
+kill -TERM "$window" 2>/dev/null
+wait "$window" 2>/dev/null
+stop_model VRK3TS
+
+step "ROVIVIV"
+run_model ROVIVIV
+stop_model ROVIVIV
+
+t1=$(cut -d' ' -f1 /proc/uptime)
+echo "vm-test: timing: guest uptime at start ${t0}s, setup $(awk "BEGIN {print $t_models - $t0}")s, tests $(awk "BEGIN {print $t1 - $t_models}")s"
+echo "vm-test: summary: $passed passed, $failed failed"
+[ $failed -eq 0 ] && echo "vm-test: RESULT PASS" || {
+  echo "vm-test: RESULT FAIL"
+  echo "vm-test: --- limitersim output"
+  cat /tmp/sim-*.out
+  echo "vm-test: --- window log (tail)"
+  tail -n 20 /tmp/window.log
+  echo "vm-test: --- kernel log (tail)"
+  dmesg | tail -n 30
+}
+EOF
+# The guest reads it through the shared root: keep it where the host root shows it.
+mkdir -p "$cache/run"
+guest_copy=$(mktemp "$cache/run/guest-XXXXXX.sh")
+cp "$guest_script" "$guest_copy"
+trap 'rm -rf "$work" "$guest_copy"' EXIT
+
+echo "vm-test: booting $package (QEMU, plain emulation, limit ${limit}s)"
+boot_start=$(date +%s.%N)
+set +e
+timeout --kill-after=10 "$limit" qemu-system-x86_64 \
+  -machine q35 -accel tcg,thread=multi -smp 2 -m 1536 \
+  -kernel "$kernel_dir/boot/vmlinuz-$release" -initrd "$work/initrd.gz" \
+  -append "console=ttyS0 quiet panic=-1 zelvo_script=$guest_copy" \
+  -fsdev local,id=hostroot,path=/,security_model=none,readonly=on,multidevs=remap \
+  -device virtio-9p-pci,fsdev=hostroot,mount_tag=hostroot \
+  -display none -serial stdio -monitor none -no-reboot -nic none </dev/null | tee "$guest_log"
+status=${PIPESTATUS[0]}
+set -e
+ended=$(date +%s.%N)
+boot_line=$(grep -m1 "vm-test: booted" "$guest_log" | awk '{print $3}')
+echo "vm-test: host time $(awk "BEGIN {print $ended - $started}")s in all, QEMU $(awk "BEGIN {print $ended - $boot_start}")s, guest booted after ${boot_line:-?}s of its uptime"
+[ "$status" -eq 124 ] || [ "$status" -eq 137 ] && fail "time limit of ${limit}s reached"
+grep -q "vm-test: RESULT PASS" "$guest_log" || fail "see the guest's output above"
+echo "vm-test: PASS"
