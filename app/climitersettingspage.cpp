@@ -107,7 +107,7 @@ void CLimiterSettingsPage::SetLocked(bool Locked, bool CanUnlock)
 void CLimiterSettingsPage::ClockTick()
 {
     const QDateTime now = Host().Clock().Now();
-    const QLocale locale = QLocale::system();
+    const QLocale locale = QLocale();
     m_ui->labelCurrentSystemTime->setText(locale.toString(now.time(), QLatin1String(ClockTimeFormat)));
     m_ui->labelCurrentSystemDate->setText(locale.toString(now.date(), QLatin1String(ClockDateFormat)));
 }

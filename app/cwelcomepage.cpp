@@ -51,8 +51,7 @@ bool CWelcomePage::Retrieve()
     }
     // A limiter that never received user data answers with a date that does not exist.
     m_ui->labelUserdataTimestamp->setText(
-        stamp.isValid() ? QLocale::system().toString(stamp, QLatin1String(UserdataDateTimeFormat))
-                        : QString());
+        stamp.isValid() ? QLocale().toString(stamp, QLatin1String(UserdataDateTimeFormat)) : QString());
     m_ui->labelUserdataUsername->setText(name);
     return true;
 }

@@ -1393,13 +1393,12 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Willkommen</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Limiter
 settings</source>
-        <translation>Limiter-
-Einstellungen</translation>
+        <translation>Limiter</translation>
     </message>
     <message>
         <source>width: 100px; max-height: 100px;</source>
@@ -1408,14 +1407,14 @@ Einstellungen</translation>
     <message>
         <source>Peak limiter
 settings</source>
-        <translation>Peak-Limiter-
-Einstellungen</translation>
+        <translation>Peak-
+Limiter</translation>
     </message>
     <message>
         <source>Timeslot
 settings</source>
-        <translation>Zeitfenster-
-Einstellungen</translation>
+        <translation>Zeit-
+fenster</translation>
     </message>
     <message>
         <source>Bypass

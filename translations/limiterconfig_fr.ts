@@ -643,19 +643,19 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Left [dB]</source>
-        <translation>Gauche [dB]</translation>
+        <translation>G. [dB]</translation>
     </message>
     <message>
         <source>Right [dB]</source>
-        <translation>Droite [dB]</translation>
+        <translation>D. [dB]</translation>
     </message>
     <message>
         <source>Level [dB]</source>
-        <translation>Niveau [dB]</translation>
+        <translation>Niv. [dB]</translation>
     </message>
     <message>
         <source>Fast [dB]</source>
-        <translation>Rapide [dB]</translation>
+        <translation>Rap. [dB]</translation>
     </message>
     <message>
         <source>Limiter clock</source>
@@ -1398,8 +1398,7 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
     <message>
         <source>Limiter
 settings</source>
-        <translation>Réglages
-du limiteur</translation>
+        <translation>Limiteur</translation>
     </message>
     <message>
         <source>width: 100px; max-height: 100px;</source>
@@ -1420,8 +1419,7 @@ horaires</translation>
     <message>
         <source>Bypass
 calender</source>
-        <translation>Calendrier
-des bypass</translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>DEBUG</source>

@@ -1398,8 +1398,7 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
     <message>
         <source>Limiter
 settings</source>
-        <translation>Limiter-
-instellingen</translation>
+        <translation>Limiter</translation>
     </message>
     <message>
         <source>width: 100px; max-height: 100px;</source>
@@ -1408,14 +1407,14 @@ instellingen</translation>
     <message>
         <source>Peak limiter
 settings</source>
-        <translation>Peaklimiter-
-instellingen</translation>
+        <translation>Peak-
+limiter</translation>
     </message>
     <message>
         <source>Timeslot
 settings</source>
-        <translation>Tijdvak-
-instellingen</translation>
+        <translation>Tijd-
+vakken</translation>
     </message>
     <message>
         <source>Bypass

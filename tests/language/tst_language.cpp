@@ -56,9 +56,9 @@ void TestLanguage::switchesLive_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
     // Generated captions of the window and of the pages.
-    QTest::newRow("tab") << "toolButtonTabWelcome"
-                         << "Welcome"
-                         << "Willkommen";
+    QTest::newRow("tab") << "toolButtonTabTimeslotSettings"
+                         << "Timeslot\nsettings"
+                         << "Zeit-\nfenster";
     QTest::newRow("unlock") << "pushButtonUnlock"
                             << "&Unlock the limiter in order to modify settings"
                             << "Limiter &entsperren, um Einstellungen zu ändern";
