@@ -21,8 +21,8 @@ class CConfigurationPage : public QWidget
     Q_OBJECT
 
 public:
-    // Places in the window's fixed sequences; a page takes part in a sequence
-    // when it returns one of these from RetrieveStep or StoreStep.
+    // Places in the window's connection sequence; a page takes part in it
+    // when it returns one of these from RetrieveOrder.
     enum RetrieveStep
     {
         RetrieveNone = -1,
@@ -30,13 +30,6 @@ public:
         RetrieveTimeslots = 2,
         RetrieveBypasses = 3,
         RetrieveUserdata = 4,
-    };
-    enum StoreStep
-    {
-        StoreNone = -1,
-        StoreBypasses = 1,
-        StoreSettings = 2,
-        StoreTimeslots = 3,
     };
 
     CConfigurationPage(CPageHost& Host, QWidget* pParent = nullptr);
@@ -52,11 +45,10 @@ public:
     virtual void SetLocked(bool Locked, bool CanUnlock);
 
     virtual RetrieveStep RetrieveOrder() const { return RetrieveNone; }
-    // Step of the connection sequence; reports its own failure.
+    // Step of the connection sequence (read through the window's transfer); reports its own failure.
     virtual bool Retrieve();
-    virtual StoreStep StoreOrder() const { return StoreNone; }
-    // Step of the store-all sequence; reports its own failure.
-    virtual bool Store();
+    // The store-all sequence wrote this step (a CLimiterTransfer::Step) to the limiter.
+    virtual void Stored(int Step);
 
     // Event codes this page handles; asked once, when the page is added.
     virtual QVector<uint8_t> EventCodes() const { return {}; }

@@ -5,6 +5,7 @@
 #include "clevelconversion.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
@@ -143,22 +144,21 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
 {
     if (!Host().IsConnected())
         return false;
-    CAppDataHandler& handler = Host().Handler();
-    CSettingList& list = Host().Settings();
-    if (!handler.GetSettingList(list) || !Host().Document().FromSettings(list, Host().Model()))
+    CLimiterTransfer& transfer = Host().Transfer();
+    if (!transfer.ReadSettings() || !Host().Document().FromSettings(transfer.Settings(), Host().Model()))
     {
         // Retried with every connection attempt: the reason reaches the log once until it changes.
-        if (handler.LastError() != m_strLoggedRetrieveError)
+        if (transfer.LastError() != m_strLoggedRetrieveError)
         {
-            m_strLoggedRetrieveError = handler.LastError();
-            qInfo().noquote() << "Reading the settings list failed:" << m_strLoggedRetrieveError;
+            m_strLoggedRetrieveError = transfer.LastError();
+            qInfo().noquote() << m_strLoggedRetrieveError;
         }
-        Host().ReportFailure(tr("Failed to retrieve current settings."));
+        Host().ReportFailure(transfer.Message());
         return false;
     }
     m_strLoggedRetrieveError.clear();
-    const int n = list.Count();
-    const bool limiterControl = handler.SystemInfo().HasLimiterControl();
+    const int n = transfer.Settings().Count();
+    const bool limiterControl = Host().Handler().SystemInfo().HasLimiterControl();
     m_ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
     if (n <= 9 || !limiterControl)
     {
@@ -183,41 +183,10 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
     return true;
 }
 
-bool CLimiterSettingsPage::StoreLimiterSettings()
+void CLimiterSettingsPage::Stored(int Step)
 {
-    if (!Host().IsConnected())
-        return false;
-    CAppDataHandler& handler = Host().Handler();
-    CSettingList& list = Host().Settings();
-    CLimiterDocument& document = Host().Document();
-    const int model = Host().Model();
-    UpdateDocument();
-    // Without limiter control the page never showed the switches, threshold
-    // and sound level: they go back as the limiter holds them.
-    if (!handler.SystemInfo().HasLimiterControl())
-    {
-        for (int p = SETTING_SWITCHES; p <= SETTING_OUTPUT; ++p)
-            document.FromSetting(list, p, model);
-    }
-    QVector<CLimiterDocument::SettingWrite> writes;
-    QString error;
-    bool ok = document.StoreWrites(list.Count(), model, writes, &error);
-    for (int i = 0; ok && i < writes.size(); ++i)
-    {
-        ok = handler.SetSetting(list, writes.at(i).index, writes.at(i).value);
-        if (!ok)
-            error = QStringLiteral("entry %1: %2").arg(writes.at(i).index).arg(handler.LastError());
-    }
-    if (!ok)
-    {
-        qInfo().noquote() << "Storing the limiter settings failed:" << error;
-        // This failure is shown in the normal style.
-        Host().ReportNeutral(tr("Failed to set limiter settings."));
-        return false;
-    }
-    Host().ReportSuccess(tr("Limiter settings programmed succesfully."));
-    m_ui->labelLimiterWarning->hide();
-    return true;
+    if (Step == CLimiterTransfer::StepSettings)
+        m_ui->labelLimiterWarning->hide();
 }
 
 void CLimiterSettingsPage::ShowDocument()
@@ -568,7 +537,7 @@ void CLimiterSettingsPage::on_pushButtonImportFromFile_clicked()
 void CLimiterSettingsPage::on_pushButtonSyncTime_clicked()
 {
     CAppDataHandler& handler = Host().Handler();
-    if (!handler.m_bConnected)
+    if (!Host().IsConnected())
         return;
     if (handler.SetDeviceClock(Host().Clock().Now()))
     {

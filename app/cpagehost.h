@@ -8,6 +8,7 @@
 
 class CAppDataHandler;
 class CClock;
+class CLimiterTransfer;
 class CLimiterDocument;
 class CSettingList;
 class CUserPrompts;
@@ -21,6 +22,8 @@ public:
     virtual ~CPageHost() = default;
 
     virtual CAppDataHandler& Handler() = 0;
+    // Every whole-configuration read and store of the attached limiter.
+    virtual CLimiterTransfer& Transfer() = 0;
     virtual CSettingList& Settings() = 0;
     virtual CLimiterDocument& Document() = 0;
     virtual CClock& Clock() = 0;
@@ -57,7 +60,8 @@ public:
     virtual QString Installer() const = 0;
     // Writes the installer's name as user data, once per unlock; locks again when refused.
     virtual bool StoreUserdata() = 0;
-    // The store-all sequence that every store button runs.
+    // The store-all sequence that every store button runs: the pages' fields
+    // into the document, checked, then written through the transfer.
     virtual bool StoreAllSettings() = 0;
     // The configuration file's Save and Open (buttons of the Limiter settings page).
     virtual void SaveConfigurationFile() = 0;

@@ -294,7 +294,7 @@ bool CLimiterCtl::Identify(CLimiterSession& session, const CLimiterSession::Inte
     }
     else
     {
-        const CSystemInfo& info = handler.m_SystemInfo;
+        const CSystemInfo& info = handler.SystemInfo();
         m_Out << "  model=" << ModelName(info.Model())
               << " firmware=" << CSystemInfo::VersionText(info.SoftwareVersionByte())
               << " serial=" << info.SerialNumberText() << "\n";
@@ -436,7 +436,7 @@ bool CLimiterCtl::ReadAll(CLimiterSession& session, QJsonObject& result)
     // The window's reading order: identity, settings, timeslots, bypasses, user data; the clock last.
     if (!handler.GetSystemInfo())
         return failed("identity");
-    const CSystemInfo& info = handler.m_SystemInfo;
+    const CSystemInfo& info = handler.SystemInfo();
     const int model = info.Model();
     result[QStringLiteral("device")] = Printable(session.Attached().pipe->path());
     result[QStringLiteral("model")] = ModelName(model);
@@ -680,7 +680,7 @@ int CLimiterCtl::SyncClock(const QString& installer, const QString& node)
 
     if (!handler.GetSystemInfo())
         return Fail(ExitFailed, QStringLiteral("reading the identity failed: %1").arg(handler.LastError()));
-    if (!CLimiterModel::ConfigurableThroughUsb(handler.m_SystemInfo.Model()))
+    if (!CLimiterModel::ConfigurableThroughUsb(handler.SystemInfo().Model()))
         return Fail(ExitFailed, QStringLiteral("This Limiter model cannot be configured through USB."));
 
     // As the clock button does: the clock, then the installer's name in either case,

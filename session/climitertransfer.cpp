@@ -32,16 +32,6 @@ void LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest)
     Maximum = std::max(Minimum + gap, std::min(Highest, Maximum));
 }
 
-void DayBytes(const CTimeslotTable& Table, int Day, uint8_t Bytes[cal_info_t::DayBytes])
-{
-    for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-    {
-        const timeslot_t slot = Table.Slot(Day, s);
-        cal_info_t::EncodeSlotStart(slot.nStart, Bytes[s * 3], Bytes[s * 3 + 1]);
-        Bytes[s * 3 + 2] = slot.nLevel;
-    }
-}
-
 int EntryValue(const setting_t& Entry)
 {
     return Entry.IsTwoByte() ? Entry.Value() : (Entry.Value() & 0xFF);
@@ -57,11 +47,32 @@ bool CLimiterTransfer::Fail(Step Failed, const QString& Text)
     return false;
 }
 
+bool CLimiterTransfer::Fail(Step Failed, const QString& Text, const QString& Message, Tone Shown)
+{
+    m_strMessage = Message;
+    m_Tone = Shown;
+    return Fail(Failed, Text);
+}
+
+bool CLimiterTransfer::Succeed(const QString& Message)
+{
+    m_strMessage = Message;
+    m_Tone = ToneSuccess;
+    return true;
+}
+
+void CLimiterTransfer::Report(Step Current, const QString& Name, int N, int M)
+{
+    if (m_Progress)
+        m_Progress(Progress{Current, Name, N, M});
+}
+
 bool CLimiterTransfer::ReadIdentity()
 {
     if (!m_Handler.GetSystemInfo())
         return Fail(StepIdentity,
-                    QStringLiteral("reading the identity failed: %1").arg(m_Handler.LastError()));
+                    QStringLiteral("reading the identity failed: %1").arg(m_Handler.LastError()),
+                    tr("Failed to retrieve system information."));
     return true;
 }
 
@@ -69,23 +80,89 @@ bool CLimiterTransfer::ReadSettings()
 {
     if (!m_Handler.GetSettingList(m_Settings) || !m_Settings.IsValid())
         return Fail(StepSettings,
-                    QStringLiteral("reading the settings failed: %1").arg(m_Handler.LastError()));
+                    QStringLiteral("reading the settings failed: %1").arg(m_Handler.LastError()),
+                    tr("Failed to retrieve current settings."));
     return true;
 }
 
 bool CLimiterTransfer::ReadCalendarInfo()
 {
+    m_bCalInfo = false;
     if (!m_Handler.GetCalendarInfo(m_CalInfo))
         return Fail(StepCalendar,
                     QStringLiteral("reading the calendar information failed: %1").arg(m_Handler.LastError()));
-    if (!m_CalInfo.TimeslotsUsable() || !m_CalInfo.BypassesUsable())
-        return Fail(StepCalendar,
-                    QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and "
-                                   "%3 bypasses; 7, 3 and 10 are known")
-                        .arg(m_CalInfo.days)
-                        .arg(m_CalInfo.slotsPerDay)
-                        .arg(m_CalInfo.bypasses));
     m_bCalInfo = true;
+    return true;
+}
+
+bool CLimiterTransfer::ReadTimeslotDays(CTimeslotTable& Table)
+{
+    for (int day = 0; day < CTimeslotTable::Days; ++day)
+    {
+        uint8_t bytes[cal_info_t::DayBytes] = {};
+        if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), bytes))
+            return Fail(
+                StepTimeslots,
+                QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
+        m_DayProblems[day].clear();
+        Table.DayFromBytesClamped(day, bytes, &m_DayProblems[day]);
+    }
+    return true;
+}
+
+bool CLimiterTransfer::ReadBypassRecords(BypassEntries& Entries)
+{
+    const unsigned length = m_CalInfo.BypassEntryLength();
+    for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+    {
+        uint8_t bytes[CBypassEntry::FullBytes] = {};
+        if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
+            return Fail(StepBypasses,
+                        QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
+        CBypassEntry::FromRecord(bytes, length, Entries[i]);
+    }
+    return true;
+}
+
+bool CLimiterTransfer::ReadTimeslots(CTimeslotTable& Table, cal_info_t& Info)
+{
+    const QString failed = tr("Failed to retrieve timeslot settings.");
+    if (!ReadCalendarInfo())
+        return Fail(StepCalendar, m_strError, failed);
+    Info = m_CalInfo;
+    if (!m_CalInfo.TimeslotsUsable())
+        return Fail(StepCalendar,
+                    QStringLiteral("a timeslot table of %1 days with %2 slots per day is not supported")
+                        .arg(m_CalInfo.days)
+                        .arg(m_CalInfo.slotsPerDay),
+                    failed);
+    if (!ReadTimeslotDays(Table))
+        return Fail(StepTimeslots, m_strError, failed);
+    return true;
+}
+
+bool CLimiterTransfer::ReadBypasses(BypassEntries& Entries, cal_info_t& Info)
+{
+    const QString failed = tr("Failed to retrieve bypass settings.");
+    if (!ReadCalendarInfo())
+        return Fail(StepCalendar, m_strError, failed);
+    Info = m_CalInfo;
+    if (!m_CalInfo.BypassesUsable())
+        return Fail(
+            StepCalendar,
+            QStringLiteral("a bypass calendar of %1 entries is not supported").arg(m_CalInfo.bypasses),
+            failed);
+    if (!ReadBypassRecords(Entries))
+        return Fail(StepBypasses, m_strError, failed);
+    return true;
+}
+
+bool CLimiterTransfer::ReadUserdata(QDateTime& Stamp, QString& Name)
+{
+    if (!m_Handler.GetUserdata(Stamp, Name))
+        return Fail(StepUserdata,
+                    QStringLiteral("reading the user data failed: %1").arg(m_Handler.LastError()),
+                    tr("Failed to retrieve userdata."));
     return true;
 }
 
@@ -152,43 +229,44 @@ bool CLimiterTransfer::Read(CLimiterDocument& Document)
 
     if (CLimiterModel::HasCalendar(model))
     {
-        if (!ReadCalendarInfo())
+        if (!ReadCalendarUsable())
             return false;
-        for (int day = 0; day < CTimeslotTable::Days; ++day)
-        {
-            uint8_t bytes[cal_info_t::DayBytes] = {};
-            if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), bytes))
-                return Fail(
-                    StepTimeslots,
-                    QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
-            for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-                d.m_Timeslots.SetSlot(day, s, cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]),
-                                      bytes[s * 3 + 2]);
-        }
+        BypassEntries entries;
+        if (!ReadTimeslotDays(d.m_Timeslots) || !ReadBypassRecords(entries))
+            return false;
         const bool withTime = m_CalInfo.FullBypassFormat();
         const int year = QDate::currentDate().year();
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         {
-            uint8_t bytes[CBypassEntry::FullBytes] = {};
-            const unsigned length = m_CalInfo.BypassEntryLength();
-            if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-                return Fail(
-                    StepBypasses,
-                    QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
-            CBypassEntry entry;
-            CBypassEntry::FromRecord(bytes, length, entry);
             CBypassEntry shown;
-            if (AsEditor(entry, withTime, year, shown))
+            if (AsEditor(entries[i], withTime, year, shown))
                 d.m_Bypasses[i] = shown;
             else
             {
-                d.m_Bypasses[i] = entry;
+                d.m_Bypasses[i] = entries[i];
                 if (m_nInvalidBypass < 0)
                     m_nInvalidBypass = i;
             }
         }
     }
     Document = d;
+    return true;
+}
+
+bool CLimiterTransfer::ReadCalendarUsable()
+{
+    if (!ReadCalendarInfo())
+        return false;
+    if (!m_CalInfo.TimeslotsUsable() || !m_CalInfo.BypassesUsable())
+    {
+        m_bCalInfo = false;
+        return Fail(StepCalendar,
+                    QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and "
+                                   "%3 bypasses; 7, 3 and 10 are known")
+                        .arg(m_CalInfo.days)
+                        .arg(m_CalInfo.slotsPerDay)
+                        .arg(m_CalInfo.bypasses));
+    }
     return true;
 }
 
@@ -199,12 +277,8 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
     const int model = info.Model();
     CLimiterDocument d = Document;
     LimitAsFields(d, model, info.HasLimiterControl());
-    // Without limiter control the switches, threshold and sound level go back as the limiter holds them.
-    if (!info.HasLimiterControl())
-        for (int p = SETTING_SWITCHES; p <= SETTING_OUTPUT; ++p)
-            d.FromSetting(m_Settings, p, model);
     QString error;
-    if (!d.StoreWrites(m_Settings.Count(), model, m_Writes, &error))
+    if (!SettingWrites(d, m_Writes, &error))
         return Fail(StepSettings, error);
     if (info.HasPeakLimiter() && !d.CheckPeakLimiter(&error))
         return Fail(StepPeakLimiter, error);
@@ -212,7 +286,7 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
     m_bCalInfo = false;
     if (CLimiterModel::HasCalendar(model))
     {
-        if (!ReadCalendarInfo())
+        if (!ReadCalendarUsable())
             return false;
         const bool withTime = m_CalInfo.FullBypassFormat();
         const int year = QDate::currentDate().year();
@@ -230,6 +304,19 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
     return true;
 }
 
+bool CLimiterTransfer::SettingWrites(const CLimiterDocument& Document,
+                                     QVector<CLimiterDocument::SettingWrite>& Writes, QString* pError) const
+{
+    const CSystemInfo& info = m_Handler.SystemInfo();
+    const int model = info.Model();
+    CLimiterDocument d = Document;
+    // Without limiter control the switches, threshold and sound level go back as the limiter holds them.
+    if (!info.HasLimiterControl())
+        for (int p = SETTING_SWITCHES; p <= SETTING_OUTPUT; ++p)
+            d.FromSetting(m_Settings, p, model);
+    return d.StoreWrites(m_Settings.Count(), model, Writes, pError);
+}
+
 bool CLimiterTransfer::SendPeakLimiter()
 {
     const CLimiterDocument& d = m_Prepared;
@@ -245,51 +332,150 @@ bool CLimiterTransfer::SendPeakLimiter()
     return true;
 }
 
+// ---------------------------------------------------------------- writing
+
+bool CLimiterTransfer::SendUserdata(const QString& Installer)
+{
+    if (!m_Handler.SetUserdata(Installer))
+        return Fail(StepUserdata, QStringLiteral("Failed to store user data: %1").arg(m_Handler.LastError()),
+                    tr("Failed to store user data. Limiter is now locked again."));
+    return true;
+}
+
+bool CLimiterTransfer::SendBypasses(const BypassEntries& Entries)
+{
+    const unsigned length = m_CalInfo.BypassEntryLength();
+    for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+    {
+        uint8_t bytes[CBypassEntry::FullBytes] = {};
+        Entries[i].ToRecord(bytes, length);
+        if (!m_Handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
+            return Fail(StepBypasses,
+                        QStringLiteral("Failed to transfer bypass data: bypass %1: %2")
+                            .arg(i + 1)
+                            .arg(m_Handler.LastError()),
+                        tr("Failed to transfer bypass data."));
+    }
+    if (!m_Handler.CommitBypasses())
+        return Fail(StepBypasses,
+                    QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()),
+                    tr("Failed to store bypass data."));
+    return true;
+}
+
+bool CLimiterTransfer::SendSettings(const QVector<CLimiterDocument::SettingWrite>& Writes)
+{
+    for (const CLimiterDocument::SettingWrite& w : Writes)
+        if (!m_Handler.SetSetting(m_Settings, w.index, w.value))
+            return Fail(StepSettings,
+                        QStringLiteral("Failed to set limiter settings: entry %1: %2")
+                            .arg(w.index)
+                            .arg(m_Handler.LastError()),
+                        tr("Failed to set limiter settings."), ToneNeutral);
+    return true;
+}
+
+bool CLimiterTransfer::SendTimeslots(const CTimeslotTable& Table)
+{
+    for (int day = 0; day < CTimeslotTable::Days; ++day)
+    {
+        uint8_t bytes[cal_info_t::DayBytes] = {};
+        Table.DayToBytes(day, bytes);
+        if (!m_Handler.SetTimeslotDay(static_cast<uint8_t>(day), bytes))
+            return Fail(StepTimeslots,
+                        QStringLiteral("Failed to transfer timeslot data: day %1: %2")
+                            .arg(day)
+                            .arg(m_Handler.LastError()),
+                        tr("Failed to transfer timeslot data."));
+    }
+    if (!m_Handler.CommitTimeslots())
+        return Fail(StepTimeslots,
+                    QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()),
+                    tr("Failed to store timeslot data."));
+    return true;
+}
+
+bool CLimiterTransfer::StoreUserdata(const QString& Installer)
+{
+    m_strInstaller = Installer;
+    return SendUserdata(Installer) && Succeed(QString());
+}
+
+bool CLimiterTransfer::StoreBypasses(const BypassEntries& Entries)
+{
+    const QString failed = tr("Failed to set bypass calender.");
+    if (!ReadCalendarInfo())
+        return Fail(StepCalendar, m_strError, failed);
+    if (!m_CalInfo.BypassesUsable())
+        return Fail(StepCalendar,
+                    QStringLiteral("%1 bypass entries are not supported").arg(m_CalInfo.bypasses), failed);
+    return SendBypasses(Entries) && Succeed(tr("Bypasses programmed succesfully."));
+}
+
+bool CLimiterTransfer::StoreSettings(const CLimiterDocument& Document)
+{
+    QVector<CLimiterDocument::SettingWrite> writes;
+    QString error;
+    if (!SettingWrites(Document, writes, &error))
+        return Fail(StepSettings, error, tr("Failed to set limiter settings."), ToneNeutral);
+    return SendSettings(writes) && Succeed(tr("Limiter settings programmed succesfully."));
+}
+
+bool CLimiterTransfer::StoreTimeslots(const CTimeslotTable& Table)
+{
+    const QString failed = tr("Failed to set timeslots.");
+    if (!ReadCalendarInfo())
+        return Fail(StepCalendar, m_strError, failed);
+    if (!m_CalInfo.TimeslotsUsable())
+        return Fail(StepCalendar,
+                    QStringLiteral("%1 days with %2 slots per day are not supported")
+                        .arg(m_CalInfo.days)
+                        .arg(m_CalInfo.slotsPerDay),
+                    failed);
+    return SendTimeslots(Table) && Succeed(tr("Timeslots programmed succesfully."));
+}
+
+bool CLimiterTransfer::StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata)
+{
+    m_StepsDone.clear();
+    m_FailedStep = StepNone;
+    const bool calendar = CLimiterModel::HasCalendar(m_Handler.SystemInfo().Model());
+    struct Part
+    {
+        Step step;
+        QString name;
+        std::function<bool()> run;
+    };
+    QVector<Part> parts;
+    if (WithUserdata)
+        parts.append({StepUserdata, tr("user data"), [&] { return StoreUserdata(Installer); }});
+    if (calendar)
+        parts.append({StepBypasses, tr("bypasses"), [&] { return StoreBypasses(Document.m_Bypasses); }});
+    parts.append({StepSettings, tr("settings"), [&] { return StoreSettings(Document); }});
+    if (calendar)
+        parts.append({StepTimeslots, tr("timeslots"), [&] { return StoreTimeslots(Document.m_Timeslots); }});
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        Report(parts[i].step, parts[i].name, i + 1, parts.size());
+        if (!parts[i].run())
+            return false;
+        m_StepsDone.append(parts[i].step);
+    }
+    return Succeed(tr("All limiter settings programmed succesfully."));
+}
+
 bool CLimiterTransfer::Write(const QString& Installer)
 {
     const int model = m_Handler.SystemInfo().Model();
     m_strInstaller = Installer;
-    if (CLimiterModel::ConfigurableThroughUsb(model) && !m_Handler.SetUserdata(Installer))
-        return Fail(StepUserdata, QStringLiteral("Failed to store user data: %1").arg(m_Handler.LastError()));
-
-    if (m_bCalInfo)
-    {
-        const unsigned length = m_CalInfo.BypassEntryLength();
-        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
-        {
-            uint8_t bytes[CBypassEntry::FullBytes] = {};
-            m_Bypasses[i].ToRecord(bytes, length);
-            if (!m_Handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-                return Fail(StepBypasses, QStringLiteral("Failed to transfer bypass data: bypass %1: %2")
-                                              .arg(i + 1)
-                                              .arg(m_Handler.LastError()));
-        }
-        if (!m_Handler.CommitBypasses())
-            return Fail(StepBypasses,
-                        QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()));
-    }
-
-    for (const CLimiterDocument::SettingWrite& w : m_Writes)
-        if (!m_Handler.SetSetting(m_Settings, w.index, w.value))
-            return Fail(StepSettings, QStringLiteral("Failed to set limiter settings: entry %1: %2")
-                                          .arg(w.index)
-                                          .arg(m_Handler.LastError()));
-
-    if (m_bCalInfo)
-    {
-        for (int day = 0; day < CTimeslotTable::Days; ++day)
-        {
-            uint8_t bytes[cal_info_t::DayBytes] = {};
-            DayBytes(m_Prepared.m_Timeslots, day, bytes);
-            if (!m_Handler.SetTimeslotDay(static_cast<uint8_t>(day), bytes))
-                return Fail(StepTimeslots, QStringLiteral("Failed to transfer timeslot data: day %1: %2")
-                                               .arg(day)
-                                               .arg(m_Handler.LastError()));
-        }
-        if (!m_Handler.CommitTimeslots())
-            return Fail(StepTimeslots,
-                        QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()));
-    }
+    if (CLimiterModel::ConfigurableThroughUsb(model) && !SendUserdata(Installer))
+        return false;
+    if (m_bCalInfo && !SendBypasses(m_Bypasses))
+        return false;
+    if (!SendSettings(m_Writes))
+        return false;
+    if (m_bCalInfo && !SendTimeslots(m_Prepared.m_Timeslots))
+        return false;
     return true;
 }
 
@@ -312,29 +498,29 @@ bool CLimiterTransfer::Verify()
     }
     if (m_bCalInfo)
     {
+        CTimeslotTable held;
+        if (!ReadTimeslotDays(held))
+            return Fail(StepVerify, QStringLiteral("reading back: %1").arg(m_strError));
         for (int day = 0; day < CTimeslotTable::Days; ++day)
         {
             uint8_t sent[cal_info_t::DayBytes] = {};
-            uint8_t held[cal_info_t::DayBytes] = {};
-            DayBytes(m_Prepared.m_Timeslots, day, sent);
-            if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), held))
-                return Fail(StepVerify, QStringLiteral("reading timeslot day %1 back failed: %2")
-                                            .arg(day)
-                                            .arg(m_Handler.LastError()));
-            if (!std::equal(sent, sent + cal_info_t::DayBytes, held))
+            uint8_t back[cal_info_t::DayBytes] = {};
+            m_Prepared.m_Timeslots.DayToBytes(day, sent);
+            held.DayToBytes(day, back);
+            if (!m_DayProblems[day].isEmpty() || !std::equal(sent, sent + cal_info_t::DayBytes, back))
                 return Fail(StepVerify,
                             QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
         }
         const unsigned length = m_CalInfo.BypassEntryLength();
+        BypassEntries entries;
+        if (!ReadBypassRecords(entries))
+            return Fail(StepVerify, QStringLiteral("reading back: %1").arg(m_strError));
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         {
             uint8_t sent[CBypassEntry::FullBytes] = {};
             uint8_t held[CBypassEntry::FullBytes] = {};
             m_Bypasses[i].ToRecord(sent, length);
-            if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), held, length))
-                return Fail(StepVerify, QStringLiteral("reading bypass %1 back failed: %2")
-                                            .arg(i + 1)
-                                            .arg(m_Handler.LastError()));
+            entries[i].ToRecord(held, length);
             if (!std::equal(sent, sent + length, held))
                 return Fail(StepVerify, QStringLiteral("bypass %1 differs from what was sent").arg(i + 1));
         }
