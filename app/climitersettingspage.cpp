@@ -3,6 +3,7 @@
 #include "cappdatahandler.h"
 #include "cclock.h"
 #include "clevelconversion.h"
+#include "climitercontrol.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
@@ -382,19 +383,23 @@ void CLimiterSettingsPage::ShowLevel(QDial* pDial, QLabel* pLabel, double Value)
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double Value)
 {
     ShowLevel(m_pDialLimiterThreshold, m_ui->labelCurrentLimiterThresholdDB, Value);
+    Host().Document().m_dThreshold = Value;
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().Handler().SetLimiterThreshold(CLevelConversion::ToTenths16(Value));
+    if (!Host().Control().SendThreshold(Host().Document()))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
 {
     ShowLevel(m_pDialLimiterOutput, m_ui->labelCurrentLimiterOutputDB, Value);
+    Host().Document().m_dOutput = Value;
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().Handler().SetLimiterOutput(CLevelConversion::OutputToWireTenths(Host().Model(), Value));
+    if (!Host().Control().SendOutput(Host().Document(), Host().Model()))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
@@ -425,12 +430,15 @@ void CLimiterSettingsPage::FrontPanelSwitchUpdate(bool Disabled)
 
 void CLimiterSettingsPage::SwitchUpdate()
 {
+    CLimiterDocument& d = Host().Document();
+    d.m_bFrontPanelDisabled = m_ui->radioButtonLimiterDisableFrontPanel->isChecked();
+    d.m_bMicOn = m_ui->checkBoxLimiterMic->isChecked();
+    d.m_bBypassOn = m_ui->checkBoxLimiterBypass->isChecked();
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().Handler().SetLimiterSwitches(CLimiterDocument::SwitchBits(
-        m_ui->radioButtonLimiterDisableFrontPanel->isChecked(), m_ui->checkBoxLimiterMic->isChecked(),
-        m_ui->checkBoxLimiterBypass->isChecked()));
+    if (!Host().Control().SendSwitches(d))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CLimiterSettingsPage::on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked)

@@ -8,6 +8,7 @@
 
 class CAppDataHandler;
 class CClock;
+class CLimiterControl;
 class CLimiterTransfer;
 class CLimiterDocument;
 class CSettingList;
@@ -24,6 +25,8 @@ public:
     virtual CAppDataHandler& Handler() = 0;
     // Every whole-configuration read and store of the attached limiter.
     virtual CLimiterTransfer& Transfer() = 0;
+    // The live commands of the pages.
+    virtual CLimiterControl& Control() = 0;
     virtual CSettingList& Settings() = 0;
     virtual CLimiterDocument& Document() = 0;
     virtual CClock& Clock() = 0;
@@ -43,6 +46,8 @@ public:
     virtual void ReportFailure(const QString& Text) = 0;
     // A failure that the user sees in the normal style.
     virtual void ReportNeutral(const QString& Text) = 0;
+    // A live command the limiter did not take: logs the reason and says so.
+    virtual void ReportLiveFailure(const QString& Reason) = 0;
 
     // A page wrote one settings entry live; every page hears of it (SettingStored).
     virtual void NotifySettingStored(int Index) = 0;

@@ -5,6 +5,7 @@
 #include "cconfigurationpage.h"
 #include "cdevicenodewatcher.h"
 #include "cfrontpanelvrklimiterwidget.h"
+#include "climitercontrol.h"
 #include "climitermodel.h"
 #include "climitersession.h"
 #include "climitertransfer.h"
@@ -64,6 +65,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     InitResources();
     m_pSession.reset(new CLimiterSession);
     m_pTransfer.reset(new CLimiterTransfer(m_pSession->Handler()));
+    m_pControl.reset(new CLimiterControl(m_pSession->Handler()));
     m_pTransfer->SetProgressCallback(
         [](const CLimiterTransfer::Progress& Step)
         { qDebug().noquote() << "Storing" << Step.name << Step.n << "of" << Step.m; });
@@ -227,6 +229,12 @@ void MainWindow::ReportFailure(const QString& Text)
 void MainWindow::ReportNeutral(const QString& Text)
 {
     ShowStatus(Text, QString());
+}
+
+void MainWindow::ReportLiveFailure(const QString& Reason)
+{
+    qInfo().noquote() << Reason;
+    ReportFailure(tr("The Limiter did not take the new value."));
 }
 
 void MainWindow::NotifySettingStored(int Index)

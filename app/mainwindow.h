@@ -25,6 +25,7 @@ class MainWindow;
 
 class CConfigurationPage;
 class CDeviceNodeWatcher;
+class CLimiterControl;
 class CLimiterSession;
 class CLimiterTransfer;
 class QLabel;
@@ -52,6 +53,7 @@ public:
     // CPageHost
     CAppDataHandler& Handler() override;
     CLimiterTransfer& Transfer() override { return *m_pTransfer; }
+    CLimiterControl& Control() override { return *m_pControl; }
     CSettingList& Settings() override;
     CLimiterDocument& Document() override { return m_Document; }
     CClock& Clock() override { return m_Clock; }
@@ -65,6 +67,7 @@ public:
     void ReportSuccess(const QString& Text) override;
     void ReportFailure(const QString& Text) override;
     void ReportNeutral(const QString& Text) override;
+    void ReportLiveFailure(const QString& Reason) override;
     void NotifySettingStored(int Index) override;
     // Locks editing; the Unlock button gets the given enabled state.
     void Lock(bool EnableUnlockButton) override;
@@ -141,6 +144,7 @@ private:
     std::unique_ptr<CLimiterSession> m_pSession;
     // The connection and store-all sequences on the session's handler.
     std::unique_ptr<CLimiterTransfer> m_pTransfer;
+    std::unique_ptr<CLimiterControl> m_pControl;
     CLimiterDocument m_Document;
     bool m_bLocked = true;
     bool m_bUserdataStored = false;

@@ -2,36 +2,16 @@
 
 #include "cappdatahandler.h"
 #include "cbypassfields.h"
-#include "clevelconversion.h"
+#include "climitercontrol.h"
 #include "climitermodel.h"
 #include "csysteminfo.h"
 
 #include <QDate>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-double OneDecimal(double Value)
-{
-    return std::round(Value * 10.0) / 10.0;
-}
-
-double Clamp(double Value, double Low, double High)
-{
-    return OneDecimal(std::max(Low, std::min(High, Value)));
-}
-
-// A range pair as its two fields hold it: the minimum first, then the maximum
-// at least the gap above it.
-void LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest)
-{
-    const int gap = CLimiterDocument::RangeGap;
-    Minimum = std::max(Lowest, std::min(Highest - gap, Minimum));
-    Maximum = std::max(Minimum + gap, std::min(Highest, Maximum));
-}
-
 int EntryValue(const setting_t& Entry)
 {
     return Entry.IsTwoByte() ? Entry.Value() : (Entry.Value() & 0xFF);
@@ -168,28 +148,7 @@ bool CLimiterTransfer::ReadUserdata(QDateTime& Stamp, QString& Name)
 
 void CLimiterTransfer::LimitAsFields(CLimiterDocument& d, int Model, bool LimiterControl)
 {
-    LimitPair(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax, CLimiterDocument::ThresholdRangeLowest,
-              CLimiterDocument::ThresholdRangeHighest);
-    LimitPair(d.m_nOutputRangeMin, d.m_nOutputRangeMax, CLimiterDocument::OutputRangeLowestFor(Model),
-              CLimiterDocument::OutputRangeHighestFor(Model));
-    d.m_nSanctionTime = std::max(CLimiterDocument::SanctionTimeMin,
-                                 std::min(CLimiterDocument::SanctionTimeMax, d.m_nSanctionTime));
-    d.m_nSanctionResetTime =
-        std::max(CLimiterDocument::SanctionResetTimeMin,
-                 std::min(CLimiterDocument::SanctionResetTimeMax, d.m_nSanctionResetTime));
-    if (LimiterControl)
-    {
-        d.m_dThreshold = Clamp(d.m_dThreshold, d.m_dThresholdMin, d.m_dThresholdMax);
-        d.m_dOutput = Clamp(d.m_dOutput, d.m_dOutputMin, d.m_dOutputMax);
-    }
-    d.m_dPeakThresholdOffset =
-        Clamp(d.m_dPeakThresholdOffset, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
-    d.m_dPeakTriggerLevel =
-        Clamp(d.m_dPeakTriggerLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
-    d.m_dPeakReductionLevel =
-        Clamp(d.m_dPeakReductionLevel, CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
-    d.m_nPeakAttackTime = std::max(0, std::min(CLimiterDocument::PeakAttackTimeMax, d.m_nPeakAttackTime));
-    d.m_nPeakReleaseTime = std::max(0, std::min(CLimiterDocument::PeakReleaseTimeMax, d.m_nPeakReleaseTime));
+    d.Normalize(Model, LimiterControl);
 }
 
 bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int CurrentYear,
@@ -319,16 +278,9 @@ bool CLimiterTransfer::SettingWrites(const CLimiterDocument& Document,
 
 bool CLimiterTransfer::SendPeakLimiter()
 {
-    const CLimiterDocument& d = m_Prepared;
-    const bool ok =
-        m_Handler.SetPeakThresholdOffset(CLevelConversion::ToTenths(d.m_dPeakThresholdOffset)) &&
-        m_Handler.SetPeakTriggerLevel(CLevelConversion::ToTenths(d.m_dPeakTriggerLevel)) &&
-        m_Handler.SetPeakReductionLevel(CLevelConversion::ToTenths(d.m_dPeakReductionLevel)) &&
-        m_Handler.SetPeakAttackTime(static_cast<uint16_t>(d.m_nPeakAttackTime)) &&
-        m_Handler.SetPeakReleaseTime(static_cast<uint16_t>(d.m_nPeakReleaseTime), d.m_bPeakLimiterEnabled);
-    if (!ok)
-        return Fail(StepPeakLimiter,
-                    QStringLiteral("setting the peak limiter failed: %1").arg(m_Handler.LastError()));
+    CLimiterControl control(m_Handler);
+    if (!control.SendPeakLimiter(m_Prepared))
+        return Fail(StepPeakLimiter, control.LastError());
     return true;
 }
 
