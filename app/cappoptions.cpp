@@ -2,6 +2,8 @@
 
 #include "csimconfig.h"
 
+#include <cstring>
+
 namespace
 {
 const char* const DefaultSimulatedModel = "VRK3TS";
@@ -56,4 +58,46 @@ CAppOptions CAppOptions::FromArguments(const QStringList& Arguments)
     CAppOptions options;
     Parse(Arguments, &options, nullptr);
     return options;
+}
+
+CAppOptions::EarlyRequest CAppOptions::FindEarlyRequest(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return RequestHelp;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return RequestVersion;
+    }
+    return RequestNone;
+}
+
+QString CAppOptions::HelpText()
+{
+    const QList<QPair<QString, QString>> options = {
+        {QStringLiteral("-debug"), tr("show the service pages and put the limiter into service mode")},
+        {QStringLiteral("-simulate[=MODEL]"), tr("work with a simulated limiter instead of one on USB")},
+        {QStringLiteral("-screenshot=FILE"),
+         tr("save a picture of the window to FILE once connected, then quit")},
+        {QStringLiteral("-lang=LANGUAGE"), tr("show the texts in LANGUAGE (de, en, fr or nl)")},
+        {QStringLiteral("-h, --help"), tr("show this help and exit")},
+        {QStringLiteral("--version"), tr("show the version and exit")},
+    };
+    QString text = tr("Usage: limiterconfig [OPTION]...") + QLatin1Char('\n') +
+                   tr("Reads, configures and watches a sound-level limiter attached over USB.") +
+                   QStringLiteral("\n\n");
+    for (const auto& option : options)
+        text += QStringLiteral("  %1  %2\n").arg(option.first, -18).arg(option.second);
+    text +=
+        QLatin1Char('\n') + tr("MODEL is VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (VRK3TS when not given).") +
+        QLatin1Char('\n') +
+        tr("The language follows the system locale; LANGUAGE (a list such as \"de:en\") and -lang override "
+           "it.") +
+        QLatin1Char('\n') + tr("See limiterconfig(1) for more.") + QLatin1Char('\n');
+    return text;
+}
+
+QString CAppOptions::VersionText()
+{
+    return QStringLiteral("limiterconfig %1\n").arg(QLatin1String(ZELVO_VERSION));
 }

@@ -1,16 +1,28 @@
 #ifndef CAPPOPTIONS_H
 #define CAPPOPTIONS_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // The tool's command line, read once: "-debug" (exact, case-sensitive) shows
 // the service pages, "-simulate[=<model>]" runs a simulated limiter,
-// "-screenshot=<file>" saves the connected window and quits. The intervals are
-// not options: tests and benchmarks shorten them.
+// "-screenshot=<file>" saves the connected window and quits, "-lang=<language>"
+// picks the language of the texts (CLanguage reads it). "--help" and "--version" are answered before
+// the window's application object exists. The intervals are not options: tests
+// and benchmarks shorten them.
 class CAppOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(CAppOptions)
+
 public:
+    enum EarlyRequest
+    {
+        RequestNone,
+        RequestHelp,
+        RequestVersion,
+    };
+
     static const int DefaultConnectIntervalMs = 2000;
     static const int DefaultWatchdogIntervalMs = 3000;
 
@@ -20,6 +32,10 @@ public:
     static bool Parse(const QStringList& Arguments, CAppOptions* pOptions, QString* pError);
     // Parses and ignores what cannot be used: for callers that only need the window's options.
     static CAppOptions FromArguments(const QStringList& Arguments);
+    // "--help" (or "-h") and "--version", looked for in the raw command line; the first one counts.
+    static EarlyRequest FindEarlyRequest(int argc, const char* const* argv);
+    static QString HelpText();
+    static QString VersionText();
 
     bool m_bDebug = false;
     bool m_bSimulate = false;

@@ -344,12 +344,6 @@ void MainWindow::changeEvent(QEvent* pEvent)
     }
 }
 
-void MainWindow::slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes)
-{
-    Q_UNUSED(pAppDataHandler);
-    Q_UNUSED(Succes);
-}
-
 void MainWindow::slot_pAsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report)
 {
     Q_UNUSED(pAppDataHandler);
@@ -407,8 +401,8 @@ bool MainWindow::ConnectToLimiter()
     ReleaseLimiter();
     const bool listed = m_pSession->Enumerate();
     // Events may arrive as soon as the reader runs.
-    m_pSession->Handler().ConnectSignals(this, &MainWindow::slot_DataAvailable, &MainWindow::slot_pAsyncEvent,
-                                         &MainWindow::slot_pAsyncDebug, true);
+    m_pSession->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
+                                         true);
     bool busy = false;
     QString error;
     const bool attached = m_pSession->AttachFirstFree(error, busy);
@@ -433,8 +427,8 @@ bool MainWindow::ConnectToLimiter()
     }
     if (!attached)
         return ConnectFailed(error);
-    // The claim itself could not be made (no runtime directory): the window
-    // talks to the limiter anyway, as before claims existed, and says so once.
+    // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
+    // and says so once.
     if (!m_pSession->ClaimWarning().isEmpty())
         LogConnectFailureOnce(
             QStringLiteral("claim %1: %2").arg(m_pSession->AttachedNode(), m_pSession->ClaimWarning()));

@@ -98,7 +98,6 @@ private slots:
     void on_toolButtonTabDEBUG2_clicked();
 
 public slots:
-    void slot_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes);
     void slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t Event);
     void slot_pAsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report);
 

@@ -1,16 +1,23 @@
 #include "cconfigfile.h"
 
 #include "cbypasstext.h"
+#include "cinifile.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "csysteminfo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
-#include <QSettings>
+#include <QSaveFile>
+#include <QSysInfo>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -21,8 +28,8 @@ const char* const GroupPeakLimiter = "Peaklimiter";
 const char* const GroupTimeslots = "Timeslots";
 const char* const GroupBypasses = "Bypasses";
 
+// Values as the settings class rendered them: booleans as words, numbers as decimal text.
 using Group = QMap<QString, QVariant>;
-using TextGroup = QMap<QString, QString>;
 
 QString Key(const char* Key)
 {
@@ -51,50 +58,199 @@ double Tenths(double Value)
     return std::round(Value * 10.0) / 10.0;
 }
 
-QString StatusText(QSettings::Status Status)
-{
-    switch (Status)
-    {
-    case QSettings::AccessError:
-        return QStringLiteral("cannot be written");
-    case QSettings::FormatError:
-        return QStringLiteral("is not an INI file");
-    case QSettings::NoError:
-        break;
-    }
-    return QString();
-}
-
 void SetError(QString* pError, const QString& Text)
 {
     if (pError)
         *pError = Text;
 }
 
-// Key lookups with the default of a missing key.
+bool IsDigits(const QString& Text, int From, int To)
+{
+    if (From >= To)
+        return false;
+    for (int i = From; i < To; ++i)
+        if (Text.at(i) < QLatin1Char('0') || Text.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+int SignLength(const QString& Text)
+{
+    return Text.startsWith(QLatin1Char('-')) || Text.startsWith(QLatin1Char('+')) ? 1 : 0;
+}
+
+// A decimal integer of any length, held to Lowest..Highest: never wrapped, never 0 for being long.
+bool ParseInt(const QString& Text, int Lowest, int Highest, int& Value)
+{
+    const int sign = SignLength(Text);
+    if (!IsDigits(Text, sign, Text.size()))
+        return false;
+    const bool negative = Text.startsWith(QLatin1Char('-'));
+    qint64 magnitude = 0;
+    for (int i = sign; i < Text.size() && magnitude <= std::numeric_limits<int>::max(); ++i)
+        magnitude = magnitude * 10 + (Text.at(i).unicode() - '0');
+    const qint64 value = negative ? -magnitude : magnitude;
+    Value = static_cast<int>(std::min<qint64>(std::max<qint64>(value, Lowest), Highest));
+    return true;
+}
+
+// A decimal number ("-12.5", "1e+21"; no "nan" or "inf"), held to Lowest..Highest
+// when Lowest < Highest; one too large for a double counts as the nearest limit.
+bool ParseDouble(const QString& Text, double Lowest, double Highest, double& Value)
+{
+    int i = SignLength(Text);
+    const int mantissa = i;
+    while (i < Text.size() && Text.at(i) >= QLatin1Char('0') && Text.at(i) <= QLatin1Char('9'))
+        ++i;
+    int digits = i - mantissa;
+    if (i < Text.size() && Text.at(i) == QLatin1Char('.'))
+    {
+        const int fraction = ++i;
+        while (i < Text.size() && Text.at(i) >= QLatin1Char('0') && Text.at(i) <= QLatin1Char('9'))
+            ++i;
+        digits += i - fraction;
+    }
+    if (digits == 0)
+        return false;
+    if (i < Text.size() && (Text.at(i) == QLatin1Char('e') || Text.at(i) == QLatin1Char('E')))
+    {
+        ++i;
+        if (i < Text.size() && (Text.at(i) == QLatin1Char('-') || Text.at(i) == QLatin1Char('+')))
+            ++i;
+        if (!IsDigits(Text, i, Text.size()))
+            return false;
+        i = Text.size();
+    }
+    if (i != Text.size())
+        return false;
+    bool ok = false;
+    double value = Text.toDouble(&ok);
+    // Out of range: infinity (held below) or an underflow to 0.
+    if (!ok && !std::isinf(value))
+        value = 0.0;
+    if (Lowest < Highest)
+        value = std::min(std::max(value, Lowest), Highest);
+    else if (std::isinf(value))
+        value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    Value = value;
+    return true;
+}
+
+bool ParseBool(const QString& Text, bool& Value)
+{
+    if (Text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || Text == QLatin1String("1"))
+        Value = true;
+    else if (Text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || Text == QLatin1String("0"))
+        Value = false;
+    else
+        return false;
+    return true;
+}
+
+// A text from the file as a message shows it: escaped as in the file (no
+// control characters reach a terminal), in quotes, cut after 40 characters.
+QString Shown(const QString& Text)
+{
+    const QByteArray escaped = CIniFile::Escaped(Text.left(40));
+    const QString shown =
+        QString::fromLatin1(escaped.startsWith('"') ? escaped.mid(1, escaped.size() - 2) : escaped);
+    return QStringLiteral("\"%1%2\"").arg(shown, Text.size() > 40 ? QStringLiteral("...") : QString());
+}
+
+// The keys of one group, with the default of a missing key. The first key that
+// is present but does not read is kept in the shared error, and every later
+// read only gives its default.
 struct Reader
 {
-    const TextGroup& group;
+    const CIniFile& file;
+    QString group;
+    QString& error;
 
-    bool Has(const QString& K) const { return group.contains(K); }
-    int Int(const QString& K, int Default) const
+    bool Has(const QString& K) const { return file.Contains(group, K); }
+    QString Name(const QString& K) const { return group + QLatin1Char('/') + K; }
+
+    // The key's text when it is present and no error came before.
+    bool Text(const QString& K, QString& Value) const
     {
-        return Has(K) ? CConfigFile::ToInt(group.value(K)) : Default;
+        if (!error.isEmpty() || !Has(K))
+            return false;
+        if (!file.IsReadable(group, K))
+        {
+            error = QStringLiteral("%1 holds no plain text").arg(Name(K));
+            return false;
+        }
+        Value = file.Value(group, K);
+        return true;
     }
-    unsigned UInt(const QString& K, unsigned Default) const
+    bool Refuse(const QString& K, const QString& Value, const char* What) const
     {
-        return Has(K) ? CConfigFile::ToUInt(group.value(K)) : Default;
+        error = QStringLiteral("%1: %2 is %3").arg(Name(K), Shown(Value), QLatin1String(What));
+        return false;
+    }
+    int Int(const QString& K, int Default, int Lowest, int Highest) const
+    {
+        QString text;
+        int value = Default;
+        if (Text(K, text) && !ParseInt(text, Lowest, Highest, value))
+            Refuse(K, text, "no whole number");
+        return error.isEmpty() ? value : Default;
+    }
+    double Double(const QString& K, double Default, double Lowest = 0.0, double Highest = 0.0) const
+    {
+        QString text;
+        double value = Default;
+        if (Text(K, text) && !ParseDouble(text, Lowest, Highest, value))
+            Refuse(K, text, "no decimal number");
+        return error.isEmpty() ? value : Default;
     }
     bool Bool(const QString& K, bool Default) const
     {
-        return Has(K) ? CConfigFile::ToBool(group.value(K)) : Default;
+        QString text;
+        bool value = Default;
+        if (Text(K, text) && !ParseBool(text, value))
+            Refuse(K, text, "neither true nor false");
+        return error.isEmpty() ? value : Default;
     }
-    double Double(const QString& K, double Default) const
+    // A date-and-time text that must be there: an enabled bypass entry's start or end.
+    void Point(const QString& K, uint8_t Record[CBypassText::RecordBytes]) const
     {
-        return Has(K) ? CConfigFile::ToDouble(group.value(K)) : Default;
+        QString text;
+        if (!error.isEmpty())
+            return;
+        if (!Has(K))
+            error = QStringLiteral("%1 is missing for an enabled bypass entry").arg(Name(K));
+        else if (Text(K, text) && !CBypassText::ToRecord(text, Record))
+            Refuse(K, text, "no date and time (yy-MM-dd_hh:mm)");
     }
-    QString Text(const QString& K) const { return group.value(K); }
 };
+
+// Reads a file of at most MaxFileBytes.
+bool ReadFile(const QString& FileName, QByteArray& Text, QString* pError)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        SetError(pError, QStringLiteral("%1 cannot be read: %2").arg(FileName, file.errorString()));
+        return false;
+    }
+    Text = file.read(CConfigFile::MaxFileBytes + 1);
+    if (Text.size() > CConfigFile::MaxFileBytes)
+    {
+        SetError(pError, QStringLiteral("%1 is too large for a configuration file").arg(FileName));
+        return false;
+    }
+    return true;
+}
+
+// Host named in a lock file that QLockFile wrote: process id, program, host.
+QString LockHost(const QString& LockName)
+{
+    QFile file(LockName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    return lines.size() > 2 ? QString::fromUtf8(lines.at(2)).trimmed() : QString();
+}
 } // namespace
 
 CConfigFile::Device CConfigFile::Device::Of(const CSystemInfo& Info)
@@ -113,36 +269,17 @@ QString CConfigFile::WithExtension(const QString& FileName)
     return FileName + QLatin1String(Extension);
 }
 
-int CConfigFile::ToInt(const QString& Text)
+QString CConfigFile::ExistingName(const QString& FileName)
 {
-    bool ok = false;
-    const int value = Text.toInt(&ok);
-    return ok ? value : 0;
+    if (QFileInfo(FileName).isFile())
+        return FileName;
+    const QString completed = WithExtension(FileName);
+    return QFileInfo(completed).isFile() ? completed : FileName;
 }
 
-unsigned CConfigFile::ToUInt(const QString& Text)
-{
-    bool ok = false;
-    const unsigned value = Text.toUInt(&ok);
-    return ok ? value : 0;
-}
-
-bool CConfigFile::ToBool(const QString& Text)
-{
-    return !(Text.isEmpty() || Text == QLatin1String("0") ||
-             Text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
-}
-
-double CConfigFile::ToDouble(const QString& Text)
-{
-    bool ok = false;
-    const double value = Text.toDouble(&ok);
-    // "nan" and "inf" parse, but no field can hold them.
-    return ok && std::isfinite(value) ? value : 0.0;
-}
-
-CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDocument& Document,
-                                      const Device& Limiter, QString* pError, int* pInvalidBypass)
+CConfigFile::Status CConfigFile::SaveText(const CLimiterDocument& Document, const Device& Limiter,
+                                          const QByteArray& Existing, QByteArray& Text, QString* pError,
+                                          int* pInvalidBypass)
 {
     const CLimiterDocument& d = Document;
     const int offset = OutputOffset(Limiter.model);
@@ -224,12 +361,27 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
         }
     }
 
-    QSettings file(FileName, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
+    // Merging keeps what the file holds besides these keys; a file that does
+    // not read as a configuration file would lose its content.
+    CIniFile file;
+    QString why;
+    if (!file.Parse(Existing, &why))
     {
-        SetError(pError, QStringLiteral("%1 %2").arg(FileName, StatusText(file.status())));
-        return WriteFailed;
+        SetError(pError, QStringLiteral("it is no configuration file: %1").arg(why));
+        return Refused;
     }
+    if (!file.CommentLines().isEmpty())
+    {
+        SetError(pError, QStringLiteral("line %1 holds a comment, which saving would drop")
+                             .arg(file.CommentLines().first()));
+        return Refused;
+    }
+    if (!file.IsEmpty() && !file.Contains(QLatin1String(GroupLimiter), Key("model")))
+    {
+        SetError(pError, QStringLiteral("it is no configuration file: it has no Limiter/model"));
+        return Refused;
+    }
+
     const struct
     {
         const char* name;
@@ -237,16 +389,84 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
     } groups[] = {{GroupLimiter, limiter},  {GroupSoftpanel, softpanel}, {GroupVrk3Settings, vrk3},
                   {GroupPeakLimiter, peak}, {GroupTimeslots, timeslots}, {GroupBypasses, bypasses}};
     for (const auto& g : groups)
-    {
-        file.beginGroup(QLatin1String(g.name));
         for (auto it = g.group.constBegin(); it != g.group.constEnd(); ++it)
-            file.setValue(it.key(), it.value());
-        file.endGroup();
-    }
-    file.sync();
-    if (file.status() != QSettings::NoError)
+            file.SetValue(QLatin1String(g.name), it.key(), it.value().toString());
+    Text = file.ToText();
+    return Ok;
+}
+
+CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDocument& Document,
+                                      const Device& Limiter, QString* pError, int* pInvalidBypass)
+{
+    // The bypass entries are checked before the file is looked at.
+    QByteArray text;
+    Status status = SaveText(Document, Limiter, QByteArray(), text, pError, pInvalidBypass);
+    if (status != Ok)
+        return status;
+
+    const QFileInfo info(FileName);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
     {
-        SetError(pError, QStringLiteral("%1 %2").arg(FileName, StatusText(file.status())));
+        SetError(pError, QStringLiteral("%1 cannot be written: the folder %2 does not exist")
+                             .arg(FileName, QDir::toNativeSeparators(folder)));
+        return WriteFailed;
+    }
+    if (info.exists() && !info.isFile())
+    {
+        SetError(pError, QStringLiteral("%1 cannot be written: it is no file").arg(FileName));
+        return WriteFailed;
+    }
+
+    // The lock that the settings class took too: a program saving the same file waits for it.
+    const QString lockName = FileName + QStringLiteral(".lock");
+    QLockFile lock(lockName);
+    if (!lock.tryLock(0))
+    {
+        const QString host = LockHost(lockName);
+        // A lock from another computer cannot be checked for life; it would block until it grows stale.
+        if (lock.error() == QLockFile::LockFailedError && !host.isEmpty() &&
+            host != QSysInfo::machineHostName())
+        {
+            SetError(pError, QStringLiteral("%1 is being saved on the computer %2 (its lock %3 is there); "
+                                            "delete the lock if no program there is saving it")
+                                 .arg(FileName, host, lockName));
+            return WriteFailed;
+        }
+        if (lock.error() != QLockFile::LockFailedError || !lock.tryLock(5000))
+        {
+            SetError(
+                pError,
+                lock.error() == QLockFile::LockFailedError
+                    ? QStringLiteral("%1 is being saved by another program (its lock %2 is there)")
+                          .arg(FileName, lockName)
+                    : QStringLiteral("%1 cannot be written: no lock %2 can be made").arg(FileName, lockName));
+            return WriteFailed;
+        }
+    }
+
+    if (info.exists())
+    {
+        QByteArray existing;
+        QString why;
+        if (!ReadFile(FileName, existing, &why))
+        {
+            SetError(pError, QStringLiteral("%1 is left as it was: %2").arg(FileName, why));
+            return Refused;
+        }
+        status = SaveText(Document, Limiter, existing, text, &why, pInvalidBypass);
+        if (status != Ok)
+        {
+            SetError(pError, QStringLiteral("%1 is left as it was: %2").arg(FileName, why));
+            return status;
+        }
+    }
+
+    // Written to a new file and renamed over the old one (its link's target for a link).
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    {
+        SetError(pError, QStringLiteral("%1 cannot be written: %2").arg(FileName, file.errorString()));
         return WriteFailed;
     }
     return Ok;
@@ -254,73 +474,85 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
 
 QString CConfigFile::ModelOf(const QString& FileName)
 {
-    const QFileInfo info(FileName);
-    if (!info.isFile() || !info.isReadable())
+    const QString name = ExistingName(FileName);
+    if (!QFileInfo(name).isFile())
         return QString();
-    QSettings file(FileName, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
+    QByteArray text;
+    CIniFile file;
+    if (!ReadFile(name, text, nullptr) || !file.Parse(text))
         return QString();
-    return file.value(QStringLiteral("%1/model").arg(QLatin1String(GroupLimiter))).toString();
+    return file.Value(QLatin1String(GroupLimiter), Key("model"));
 }
 
 CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Limiter,
                                       CLimiterDocument& Document, Loaded* pLoaded, QString* pError)
 {
-    const QFileInfo info(FileName);
-    if (!info.isFile() || !info.isReadable())
+    const QString name = ExistingName(FileName);
+    const QFileInfo info(name);
+    if (!info.isFile())
     {
-        SetError(pError,
-                 QStringLiteral("%1 %2").arg(FileName, info.exists() ? QStringLiteral("cannot be read")
-                                                                     : QStringLiteral("does not exist")));
+        SetError(pError, QStringLiteral("%1 %2").arg(name, info.exists() ? QStringLiteral("is no file")
+                                                                         : QStringLiteral("does not exist")));
         return InvalidFile;
     }
-    QSettings file(FileName, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
+    QByteArray text;
+    if (!ReadFile(name, text, pError))
+        return InvalidFile;
+    QString why;
+    const Status status = LoadText(text, Limiter, Document, pLoaded, &why);
+    if (status != Ok)
+        SetError(pError, QStringLiteral("%1: %2").arg(name, why));
+    return status;
+}
+
+CConfigFile::Status CConfigFile::LoadText(const QByteArray& Text, const Device& Limiter,
+                                          CLimiterDocument& Document, Loaded* pLoaded, QString* pError)
+{
+    CIniFile file;
+    QString error;
+    if (!file.Parse(Text, &error))
     {
-        SetError(pError, QStringLiteral("%1 %2").arg(FileName, StatusText(file.status())));
+        SetError(pError, error);
         return InvalidFile;
     }
 
-    const char* const names[] = {GroupLimiter,     GroupSoftpanel, GroupVrk3Settings,
-                                 GroupPeakLimiter, GroupTimeslots, GroupBypasses};
-    QMap<QString, TextGroup> groups;
-    for (const char* name : names)
-    {
-        TextGroup& group = groups[QLatin1String(name)];
-        file.beginGroup(QLatin1String(name));
-        for (const QString& key : file.childKeys())
-            group[key] = file.value(key).toString();
-        file.endGroup();
-    }
-
-    const Reader limiter{groups[QLatin1String(GroupLimiter)]};
-    const QString modelName = limiter.Text(Key("model"));
+    const Reader limiter{file, QLatin1String(GroupLimiter), error};
+    const QString modelName = file.Value(limiter.group, Key("model"));
     const int fileModel = CLimiterModel::CodeForName(modelName);
     if (fileModel < 0)
     {
         SetError(pError, modelName.isEmpty()
-                             ? QStringLiteral("%1 names no limiter model").arg(FileName)
-                             : QStringLiteral("%1 names the unknown model \"%2\"").arg(FileName, modelName));
+                             ? QStringLiteral("it names no limiter model (Limiter/model)")
+                             : QStringLiteral("it names the unknown model %1").arg(Shown(modelName)));
         return InvalidFile;
     }
 
-    CLimiterDocument& d = Document;
-    const int offset = OutputOffset(Limiter.model);
+    // Filled into a copy: a key that does not read leaves the document as it was.
+    CLimiterDocument d = Document;
+    const int model = Limiter.model;
+    const int offset = OutputOffset(model);
     Loaded loaded;
 
     d.m_bAutoDst = limiter.Bool(Key("autodst"), true);
-    d.m_nThresholdRangeMin = limiter.Int(Key("thresholdrangemin"), -24);
-    d.m_nThresholdRangeMax = limiter.Int(Key("thresholdrangemax"), 6);
-    d.m_nOutputRangeMin =
-        limiter.Has(Key("outputrangemin")) ? limiter.Int(Key("outputrangemin"), 0) + offset : -60 + offset;
-    d.m_nOutputRangeMax =
-        limiter.Has(Key("outputrangemax")) ? limiter.Int(Key("outputrangemax"), 0) + offset : 0 + offset;
+    d.m_nThresholdRangeMin =
+        limiter.Int(Key("thresholdrangemin"), -24, CLimiterDocument::ThresholdRangeLowest,
+                    CLimiterDocument::ThresholdRangeHighest);
+    d.m_nThresholdRangeMax = limiter.Int(Key("thresholdrangemax"), 6, CLimiterDocument::ThresholdRangeLowest,
+                                         CLimiterDocument::ThresholdRangeHighest);
+    // The lock model's levels are stored 120 dB down: its limits are shifted the same way.
+    const int outputLowest = CLimiterDocument::OutputRangeLowestFor(model) - offset;
+    const int outputHighest = CLimiterDocument::OutputRangeHighestFor(model) - offset;
+    d.m_nOutputRangeMin = limiter.Int(Key("outputrangemin"), -60, outputLowest, outputHighest) + offset;
+    d.m_nOutputRangeMax = limiter.Int(Key("outputrangemax"), 0, outputLowest, outputHighest) + offset;
 
     if (Limiter.HasSoftpanel())
     {
-        const Reader g{groups[QLatin1String(GroupSoftpanel)]};
-        d.m_dOutput = g.Has(Key("output")) ? Tenths(g.Double(Key("output"), 0.0) + offset) : -30.0 + offset;
-        d.m_dThreshold = g.Double(Key("threshold"), -9.0);
+        // Held to the limits the limiter's settings list gave, when the document has them.
+        const Reader g{file, QLatin1String(GroupSoftpanel), error};
+        const double output =
+            g.Double(Key("output"), -30.0, d.m_dOutputMin - offset, d.m_dOutputMax - offset);
+        d.m_dOutput = offset != 0 ? Tenths(output + offset) : output;
+        d.m_dThreshold = g.Double(Key("threshold"), -9.0, d.m_dThresholdMin, d.m_dThresholdMax);
         d.m_bBypassOn = g.Bool(Key("bypass"), false);
         d.m_bMicOn = g.Bool(Key("mic"), false);
         d.m_bFrontPanelDisabled = g.Bool(Key("enable"), false);
@@ -329,45 +561,50 @@ CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Lim
 
     if (Limiter.HasPeakLimiter())
     {
-        const Reader g{groups[QLatin1String(GroupPeakLimiter)]};
+        const Reader g{file, QLatin1String(GroupPeakLimiter), error};
+        const double lowest = CLimiterDocument::PeakLevelMin;
+        const double highest = CLimiterDocument::PeakLevelMax;
         d.m_bPeakLimiterEnabled = g.Bool(Key("enable"), false);
-        d.m_dPeakThresholdOffset = g.Double(Key("threshold"), 0.0);
-        d.m_dPeakTriggerLevel = g.Double(Key("triggerlevel"), 6.0);
-        d.m_nPeakAttackTime = g.Int(Key("attacktime"), 100);
-        d.m_nPeakReleaseTime = g.Int(Key("releasetime"), 500);
-        d.m_dPeakReductionLevel = g.Double(Key("reductionlevel"), 6.0);
+        d.m_dPeakThresholdOffset = g.Double(Key("threshold"), 0.0, lowest, highest);
+        d.m_dPeakTriggerLevel = g.Double(Key("triggerlevel"), 6.0, lowest, highest);
+        d.m_nPeakAttackTime = g.Int(Key("attacktime"), 100, 0, CLimiterDocument::PeakAttackTimeMax);
+        d.m_nPeakReleaseTime = g.Int(Key("releasetime"), 500, 0, CLimiterDocument::PeakReleaseTimeMax);
+        d.m_dPeakReductionLevel = g.Double(Key("reductionlevel"), 6.0, lowest, highest);
         loaded.peakLimiter = true;
     }
 
     if (IsVrk3Model(fileModel))
     {
-        const Reader g{groups[QLatin1String(GroupVrk3Settings)]};
+        const Reader g{file, QLatin1String(GroupVrk3Settings), error};
         // A filter without a list entry leaves the one held before.
-        const int filter = g.Int(Key("filter"), CLimiterDocument::FilterC);
+        const int filter = g.Int(Key("filter"), CLimiterDocument::FilterC, 0, 255);
         if (filter == CLimiterDocument::FilterA || filter == CLimiterDocument::FilterC)
             d.m_nWeightFilter = filter;
-        d.m_nSanctionTime = g.Int(Key("finalwarningtime"), 20);
-        d.m_nSanctionResetTime = g.Int(Key("resettime"), 20);
+        d.m_nSanctionTime = g.Int(Key("finalwarningtime"), 20, CLimiterDocument::SanctionTimeMin,
+                                  CLimiterDocument::SanctionTimeMax);
+        d.m_nSanctionResetTime = g.Int(Key("resettime"), 20, CLimiterDocument::SanctionResetTimeMin,
+                                       CLimiterDocument::SanctionResetTimeMax);
         loaded.vrk3Settings = true;
     }
 
     if (IsCalendarModel(fileModel))
     {
-        const Reader week{groups[QLatin1String(GroupTimeslots)]};
+        const Reader week{file, QLatin1String(GroupTimeslots), error};
         for (int day = 0; day < CTimeslotTable::Days; ++day)
             for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
-                d.m_Timeslots.SetSlot(day, slot, week.Int(SlotKey(day, slot, "time"), 0),
-                                      static_cast<int>(week.UInt(SlotKey(day, slot, "db"), 0) & 0xFF));
+                d.m_Timeslots.SetSlot(
+                    day, slot, week.Int(SlotKey(day, slot, "time"), 0, 0, CTimeslotTable::MinutesPerDay),
+                    week.Int(SlotKey(day, slot, "db"), 0, 0, CTimeslotTable::MaxLevel));
 
-        const Reader bypasses{groups[QLatin1String(GroupBypasses)]};
+        const Reader bypasses{file, QLatin1String(GroupBypasses), error};
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         {
             CBypassEntry entry = CBypassEntry::Disabled();
             if (bypasses.Bool(BypassKey(i, "enabled"), false))
             {
-                uint8_t record[CBypassEntry::FullBytes];
-                CBypassText::ToRecord(bypasses.Text(BypassKey(i, "start")), record);
-                CBypassText::ToRecord(bypasses.Text(BypassKey(i, "end")), record + CBypassText::RecordBytes);
+                uint8_t record[CBypassEntry::FullBytes] = {};
+                bypasses.Point(BypassKey(i, "start"), record);
+                bypasses.Point(BypassKey(i, "end"), record + CBypassText::RecordBytes);
                 if (bypasses.Bool(BypassKey(i, "annualrepeat"), false))
                     record[4] = CBypassEntry::YearRepeats;
                 entry = CBypassEntry::FromFullRecord(record);
@@ -377,6 +614,12 @@ CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Lim
         loaded.calendar = true;
     }
 
+    if (!error.isEmpty())
+    {
+        SetError(pError, error);
+        return InvalidFile;
+    }
+    Document = d;
     if (pLoaded)
         *pLoaded = loaded;
     return Ok;

@@ -1,6 +1,7 @@
 #ifndef CCONFIGFILE_H
 #define CCONFIGFILE_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -8,11 +9,21 @@
 class CLimiterDocument;
 class CSystemInfo;
 
-// The limiter configuration file (".vrk"): a QSettings INI file with the groups
+// The limiter configuration file (".vrk"): an INI file with the groups
 // "Limiter", "Softpanel", "VRK3Settings", "Peaklimiter", "Timeslots" and
-// "Bypasses". Maps a CLimiterDocument to and from it; which groups travel is
-// decided by the connected limiter (model, software version, feature bits) and,
-// when loading, by the model the file names. No dialogs, no device access.
+// "Bypasses", read and written as text by CIniFile. Maps a CLimiterDocument to
+// and from it; which groups travel is decided by the connected limiter (model,
+// software version, feature bits) and, when loading, by the model the file
+// names. No dialogs, no device access.
+//
+// Loading is all or nothing: a key that is present must read as its kind of
+// value (a whole or decimal number, a boolean, a date-and-time text for an
+// enabled bypass entry), else the file is refused with the key named and the
+// document stays as it was. Numbers are held to the document's limits; a
+// missing key takes its default.
+//
+// Saving merges into an existing file only when that file reads as a
+// configuration file; any other file is left untouched.
 //
 // Output levels of the lock model are stored as the limiter holds them (the
 // shown value less 120 dB) and get the 120 dB back when loaded, so a file of
@@ -47,40 +58,53 @@ public:
         bool calendar = false; // "Timeslots" and "Bypasses"
     };
 
+    // Larger files are no configuration file (one is about 2 KiB); they are not read.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
     enum Status
     {
         Ok,
         InvalidBypass, // saving: an enabled bypass entry names no date and time; nothing written
-        WriteFailed,   // saving: the file could not be written
-        InvalidFile,   // loading: unreadable, not INI, or no known model; document unchanged
+        WriteFailed,   // saving: the file could not be written (folder missing, locked, no access)
+        InvalidFile,   // loading: unreadable, not INI, a value that does not read, or no known model
+        Refused,       // saving: the existing file is no configuration file to merge into; left as it was
     };
 
     virtual ~CConfigFile() = default;
 
     // The name with ".vrk" appended unless it holds ".vrk" anywhere, in any letter case.
     static QString WithExtension(const QString& FileName);
+    // The file that loading a name reads: the name itself when it is a file,
+    // else the name as saving completes it (WithExtension) when that is a file, else the name.
+    static QString ExistingName(const QString& FileName);
 
-    // Writes the document's groups into FileName (merged into what the file
-    // already holds: keys of other groups and groups left out stay). Bypass
-    // entries are checked first; pInvalidBypass gets the first bad entry's
-    // index (0 to 9). pError names what failed.
+    // Writes the document's groups into FileName, atomically (merged into what
+    // the file already holds: keys of other groups and groups left out stay).
+    // Bypass entries are checked first; pInvalidBypass gets the first bad
+    // entry's index (0 to 9). An existing file that does not read as a
+    // configuration file gives Refused and stays as it was; a lock of the file
+    // held on another computer gives WriteFailed at once. The folder must exist.
+    // pError names what failed.
     static Status Save(const QString& FileName, const CLimiterDocument& Document, const Device& Limiter,
                        QString* pError = nullptr, int* pInvalidBypass = nullptr);
+    // The same in memory: Text gets the bytes of the file after saving into a
+    // file that holds Existing (empty: a new file).
+    static Status SaveText(const CLimiterDocument& Document, const Device& Limiter,
+                           const QByteArray& Existing, QByteArray& Text, QString* pError = nullptr,
+                           int* pInvalidBypass = nullptr);
 
-    // Reads FileName into Document: the groups the limiter and the file's model
-    // allow; missing keys take their defaults, unreadable values 0 or false.
-    // On InvalidFile the document is unchanged.
+    // Reads FileName (see ExistingName) into Document: the groups the limiter
+    // and the file's model allow. On InvalidFile the document is unchanged and
+    // pError gives the reason.
     static Status Load(const QString& FileName, const Device& Limiter, CLimiterDocument& Document,
                        Loaded* pLoaded = nullptr, QString* pError = nullptr);
+    // The same from the file's bytes.
+    static Status LoadText(const QByteArray& Text, const Device& Limiter, CLimiterDocument& Document,
+                           Loaded* pLoaded = nullptr, QString* pError = nullptr);
 
-    // The file's model name, or an empty text when the file has none.
+    // The model name of the file (see ExistingName), or an empty text when the
+    // file does not read or names none. Reads no other value.
     static QString ModelOf(const QString& FileName);
-
-    // Value conversions of the file's texts.
-    static int ToInt(const QString& Text);       // decimal integer, else 0
-    static unsigned ToUInt(const QString& Text); // unsigned decimal integer, else 0
-    static bool ToBool(const QString& Text);     // false: "", "0", "false" (any case)
-    static double ToDouble(const QString& Text); // finite decimal number, else 0
 
     static bool IsVrk3Model(int Model) { return Model == 2 || Model == 3 || Model == 4; }
     static bool IsCalendarModel(int Model) { return Model == 1 || Model == 3 || Model == 4; }

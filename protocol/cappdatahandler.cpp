@@ -5,9 +5,15 @@
 #include "cusbhidpipe.h"
 #include "usbhidresult.h"
 
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QMetaType>
 
 #include <algorithm>
+
+static_assert(CAppReplyReport::APP_HEADER == APP_REPORT_HEADER, "one report header, two names");
+static_assert(CDeviceDateTime::UserdataMax == CDeviceDateTime::DateTimeBytes + 1 + CDeviceDateTime::NameMax,
+              "user data: time stamp, zero byte and the longest name");
 
 namespace
 {
@@ -40,7 +46,6 @@ void CAppDataHandler::RegisterMetaTypes()
 
 void CAppDataHandler::DisconnectSignals()
 {
-    disconnect(this, &CAppDataHandler::sig_DataAvailable, nullptr, nullptr);
     disconnect(this, &CAppDataHandler::sig_AsyncEvent, nullptr, nullptr);
     disconnect(this, &CAppDataHandler::sig_AsyncDebug, nullptr, nullptr);
 }
@@ -75,7 +80,31 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
                      .arg(Hex(request.command()), QLatin1String(UsbHidResultName(result))));
         return false;
     }
-    if (!m_Replies.Take(reply, waitMs))
+    // A late answer to an earlier command (one that timed out, or a program's that was
+    // killed mid-read) must not end this one: it is skipped, within this command's time
+    // limit, and logged once per command.
+    const QDeadlineTimer deadline(static_cast<qint64>(waitMs));
+    unsigned skipped = 0;
+    uint8_t firstSkipped = 0;
+    bool taken = false;
+    for (;;)
+    {
+        const qint64 left = deadline.remainingTime();
+        taken = m_Replies.Take(reply, static_cast<unsigned>(left < 0 ? 0 : left));
+        if (!taken || reply.command() == request.command())
+            break;
+        if (skipped++ == 0)
+            firstSkipped = reply.command();
+    }
+    if (skipped == 1)
+        qInfo().noquote() << QStringLiteral("Skipped a reply to command %1 while waiting for the reply to %2")
+                                 .arg(Hex(firstSkipped), Hex(request.command()));
+    else if (skipped > 1)
+        qInfo().noquote() << QStringLiteral("Skipped %1 replies to other commands (the first to %2) while "
+                                            "waiting for the reply to %3")
+                                 .arg(skipped)
+                                 .arg(Hex(firstSkipped), Hex(request.command()));
+    if (!taken)
     {
         SetError(m_Replies.IsClosed() ? QStringLiteral("no reply to command %1: the limiter was disconnected")
                                             .arg(Hex(request.command()))
@@ -609,8 +638,9 @@ bool CAppDataHandler::handlePipeData(const CUsbHidReport& report)
     default:
     {
         const bool bStored = m_Replies.Put(local);
-        const CQueuedSignalScope queued;
-        emit sig_DataAvailable(this, bStored);
+        if (!bStored)
+            m_nDroppedReplies.fetch_add(1, std::memory_order_relaxed);
+        m_nReceivedReplies.fetch_add(1, std::memory_order_release);
         return bStored;
     }
     }

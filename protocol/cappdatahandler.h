@@ -15,18 +15,24 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
+// The limiter protocol. Error convention of the whole layer: every operation
+// that can fail returns bool (true is success) and shows nothing; LastError()
+// of the object it ran on says why the last one failed. Records and codecs
+// that only convert return bool for a value they cannot take. No exceptions.
+//
 // The protocol handler: runs one command at a time on the calling (GUI) thread
 // and receives what the device sends on the pipe's reader thread.
 //
 // Every command operation: fails without writing when there is no pipe or the
 // device is not present; sizes the command to the pipe's output report length;
 // writes it (200 ms limit) after emptying the reply queue; waits up to 1000 ms
-// for the next reply; accepts it only when the command code matches, the status
-// is 1, the data length lies within the report's capacity and (for reads) has
-// the required length. Operations show nothing; LastError() says why the last
-// one failed.
+// for its reply, logging and skipping replies to other commands that arrive
+// meanwhile (late answers to earlier commands); accepts the reply only when the
+// status is 1, the data length lies within the report's capacity and (for
+// reads) has the required length.
 class CAppDataHandler : public QObject, public CUsbHidPipeDataHandler
 {
     Q_OBJECT
@@ -56,26 +62,27 @@ public:
     void SetServiceGuard(uint32_t guard) { m_nServiceGuard = guard; }
     uint32_t ServiceGuard() const { return m_nServiceGuard; }
 
-    // Connects sig_DataAvailable, sig_AsyncEvent and sig_AsyncDebug (in this order,
-    // automatic connection) to three slots of receiver and sets the queue's full
-    // policy. Earlier connections of these three signals are removed first, so
-    // repeated calls leave exactly one connection per signal.
-    template <typename Receiver, typename SlotData, typename SlotEvent, typename SlotDebug>
-    void ConnectSignals(Receiver* receiver, SlotData slotData, SlotEvent slotEvent, SlotDebug slotDebug,
+    // Connects sig_AsyncEvent and sig_AsyncDebug (in this order, automatic
+    // connection) to two slots of receiver and sets the queue's full policy.
+    // Earlier connections of these signals are removed first, so repeated calls
+    // leave exactly one connection per signal.
+    template <typename Receiver, typename SlotEvent, typename SlotDebug>
+    void ConnectSignals(Receiver* receiver, SlotEvent slotEvent, SlotDebug slotDebug,
                         bool bDropWhenFull = true)
     {
         m_Replies.SetDropWhenFull(bDropWhenFull);
         DisconnectSignals();
-        connect(this, &CAppDataHandler::sig_DataAvailable, receiver, slotData, Qt::AutoConnection);
         connect(this, &CAppDataHandler::sig_AsyncEvent, receiver, slotEvent, Qt::AutoConnection);
         connect(this, &CAppDataHandler::sig_AsyncDebug, receiver, slotDebug, Qt::AutoConnection);
         RegisterMetaTypes();
     }
-    // Removes every connection of the three signals.
+    // Removes every connection of the signals.
     void DisconnectSignals();
     static void RegisterMetaTypes();
 
     // --- transaction engine -------------------------------------------------
+    // Writes the request and takes its reply: the first one whose command code is the
+    // request's. Replies to other commands that come first are logged and skipped.
     bool Transact(const CAppSendReport& request, CAppReplyReport& reply);
     bool TransactTimeout(const CAppSendReport& request, CAppReplyReport& reply, unsigned waitMs);
     // Takes the next queued reply; waitMs 0 = do not wait.
@@ -86,6 +93,10 @@ public:
 
     // Reply queue (read-only views for diagnostics and tests).
     uint16_t QueuedReplies() const { return m_Replies.Count(); }
+    // Replies the receive path has handled since construction, and how many of them
+    // found the queue full.
+    uint32_t ReceivedReplies() const { return m_nReceivedReplies.load(std::memory_order_acquire); }
+    uint32_t DroppedReplies() const { return m_nDroppedReplies.load(std::memory_order_acquire); }
     const ReplyQueue& Replies() const { return m_Replies; }
 
     // --- identity ------------------------------------------------------------
@@ -152,7 +163,6 @@ public:
     void handlePipeStarted() override;
 
 signals:
-    void sig_DataAvailable(CAppDataHandler* pAppDataHandler, bool Succes);
     void sig_AsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t Event);
     void sig_AsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report);
 
@@ -176,6 +186,8 @@ private:
 
     ReplyQueue m_Replies;
     uint32_t m_nServiceGuard = DefaultServiceGuard;
+    std::atomic<uint32_t> m_nReceivedReplies{0};
+    std::atomic<uint32_t> m_nDroppedReplies{0};
     QString m_strLastError;
 };
 

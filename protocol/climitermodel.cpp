@@ -1,9 +1,14 @@
 #include "climitermodel.h"
 
+#include "csysteminfo.h"
+
 namespace
 {
-const char* const kNames[CLimiterModel::Count] = {"VRK2", "VRK2TS", "VRK3", "VRK3TS", "ROVIVIV"};
-}
+const char* const kNames[] = {"VRK2", "VRK2TS", "VRK3", "VRK3TS", "ROVIVIV"};
+static_assert(sizeof kNames / sizeof kNames[0] == CLimiterModel::Count, "one name per model code");
+static_assert(CLimiterModel::LockModel < CLimiterModel::Count, "the lock model is in the table");
+static_assert(!(CLimiterModel::NoModel < CLimiterModel::Count), "\"no model\" is no model code");
+} // namespace
 
 bool CLimiterModel::IsKnown(int model)
 {
@@ -22,12 +27,13 @@ QString CLimiterModel::FrontPanelText(int model, uint8_t features)
     case 0:
         return QStringLiteral("VRK2");
     case 1:
-        return (features & 0x04) ? QStringLiteral("VRK2-SPORT") : QStringLiteral("VRK2TS");
+        return (features & CSystemInfo::FeaturePeakLimiter) ? QStringLiteral("VRK2-SPORT")
+                                                            : QStringLiteral("VRK2TS");
     case 2:
         return QStringLiteral("VRK3");
     case 3:
         return QStringLiteral("VRK3TS");
-    case 4:
+    case LockModel:
         return QStringLiteral("VRK LOCK");
     default:
         return QString();

@@ -112,7 +112,6 @@ public:
             m_nRead = 0;
             m_bReady.store(m_bClosed, std::memory_order_relaxed);
         }
-        m_NotFull.wakeAll();
         return true;
     }
 
@@ -124,7 +123,6 @@ public:
         m_nWrite = 0;
         m_nRead = 0;
         m_bReady.store(m_bClosed, std::memory_order_relaxed);
-        m_NotFull.wakeAll();
     }
 
     // The producer has ended: wakes every waiting Take, which then fails once the
@@ -253,7 +251,6 @@ private:
     std::atomic<unsigned> m_nSpinUs{0};
     mutable QMutex m_Mutex;
     QWaitCondition m_NotEmpty;
-    QWaitCondition m_NotFull;
 };
 
 #endif // CSAFERINGBUFFER_H

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Builds and starts the tool. Without a limiter attached it starts in demo mode
-# against the built-in simulated limiter; pass arguments to override.
+# Builds the window and the simulator (not the tests and benchmarks) and starts the
+# tool. Without a limiter attached it starts in demo mode against the built-in
+# simulated limiter; pass arguments to override. The window needs a desktop session
+# (or xvfb-run on a machine without a display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$(pwd)/scripts/build.sh" build
+"$(pwd)/scripts/deps.sh"
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja
+fi
+cmake --build build --parallel "$(nproc)" --target limiterconfig limitersim translations
 args=("$@")
 if [ ${#args[@]} -eq 0 ]; then
   if ! grep -qsi 'HID_ID=0003:000022F1:00000010' /sys/class/hidraw/*/device/uevent; then
     args=(-simulate)
   fi
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: limiterconfig is built (build/app/limiterconfig) but needs a desktop session to show its" >&2
+  echo "window, and none is set (DISPLAY or WAYLAND_DISPLAY). On a machine without a display:" >&2
+  echo "  xvfb-run -a scripts/run.sh $*" >&2
+  exit 1
 fi
 exec ./build/app/limiterconfig "${args[@]}"

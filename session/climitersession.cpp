@@ -4,12 +4,13 @@
 #include "cusbhiddevice.h"
 #include "cusbhidmanager.h"
 #include "cusbhidpipe.h"
+#include "limiterusbid.h"
 
 #include <cstring>
 
 CLimiterSession::CLimiterSession() : m_pManager(new CUsbHidManager), m_pHandler(new CAppDataHandler)
 {
-    m_pManager->setFilter(LimiterVendorId, LimiterProductId, std::string(), std::string(), -1);
+    m_pManager->setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, std::string(), std::string(), -1);
 }
 
 CLimiterSession::~CLimiterSession()
@@ -75,25 +76,21 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
         error = QStringLiteral("no limiter");
         return false;
     }
-    if (limiter.device->isClaimedElsewhere())
-    {
-        busy = true;
-        error = QStringLiteral("another program is using this limiter (close the configuration tool first)");
-        return false;
-    }
     // Hold the claim while talking to it, so a tool started meanwhile leaves it alone.
-    if (limiter.device->claim(true))
+    const UsbHidResult claim = limiter.device->claim();
+    if (claim == HID_OK)
     {
         m_bClaimed = true;
     }
     else
     {
-        busy = limiter.device->claimError().empty();
+        // Only a claim that another program holds means "in use"; any other failure says why.
+        busy = claim == HID_IN_USE;
         const QString reason =
             busy
                 ? QStringLiteral("another program is using this limiter (close the configuration tool first)")
                 : QStringLiteral("the limiter could not be claimed: %1")
-                      .arg(QString::fromStdString(limiter.device->claimError()));
+                      .arg(QString::fromStdString(limiter.device->lastError()));
         if (busy || requireClaim)
         {
             error = reason;
@@ -120,7 +117,7 @@ void CLimiterSession::Detach()
     m_pHandler->setPipe(nullptr);
     m_pHandler->SetConnected(false);
     if (m_bClaimed && m_Attached.device)
-        m_Attached.device->claim(false);
+        m_Attached.device->unclaim();
     m_bClaimed = false;
     m_Attached = Interface();
 }

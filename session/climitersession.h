@@ -31,9 +31,6 @@ public:
         CUsbHidPipe* pipe = nullptr;
     };
 
-    static constexpr uint16_t LimiterVendorId = 0x22F1;
-    static constexpr uint16_t LimiterProductId = 0x0010;
-
     CLimiterSession();
     virtual ~CLimiterSession(); // Close()
 
@@ -49,9 +46,8 @@ public:
 
     // Claims the device and starts reading from the interface. False with the
     // reason in `error`; `busy` tells whether another program holds the claim.
-    // A claim that cannot be made for another reason (the runtime directory is
-    // unusable) fails the attach only with `requireClaim`; otherwise the reason
-    // is left in ClaimWarning().
+    // A claim that cannot be made for another reason fails the attach only
+    // with `requireClaim`; otherwise the reason is left in ClaimWarning().
     bool Attach(const Interface& limiter, bool requireClaim, QString& error, bool& busy);
     // Attaches the first interface of the first limiter that no other program
     // holds. False with the reason in `error`; `busy` tells whether a limiter

@@ -34,6 +34,12 @@ bool CLimiterTransfer::Fail(Step Failed, const QString& Text, const QString& Mes
     return Fail(Failed, Text);
 }
 
+bool CLimiterTransfer::FailUnconfirmed(const QString& Text)
+{
+    m_bUnconfirmed = true;
+    return Fail(StepVerify, Text);
+}
+
 bool CLimiterTransfer::Succeed(const QString& Message)
 {
     m_strMessage = Message;
@@ -434,10 +440,11 @@ bool CLimiterTransfer::Write(const QString& Installer)
 bool CLimiterTransfer::Verify()
 {
     const int model = m_Handler.SystemInfo().Model();
+    m_bUnconfirmed = false;
     CSettingList list;
     if (!m_Handler.GetSettingList(list))
-        return Fail(StepVerify,
-                    QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
+        return FailUnconfirmed(
+            QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
     for (const CLimiterDocument::SettingWrite& w : m_Writes)
     {
         const setting_t* pEntry = list.At(w.index);
@@ -452,7 +459,7 @@ bool CLimiterTransfer::Verify()
     {
         CTimeslotTable held;
         if (!ReadTimeslotDays(held))
-            return Fail(StepVerify, QStringLiteral("reading back: %1").arg(m_strError));
+            return FailUnconfirmed(QStringLiteral("%1 (reading back)").arg(m_strError));
         for (int day = 0; day < CTimeslotTable::Days; ++day)
         {
             uint8_t sent[cal_info_t::DayBytes] = {};
@@ -466,14 +473,14 @@ bool CLimiterTransfer::Verify()
         const unsigned length = m_CalInfo.BypassEntryLength();
         BypassEntries entries;
         if (!ReadBypassRecords(entries))
-            return Fail(StepVerify, QStringLiteral("reading back: %1").arg(m_strError));
+            return FailUnconfirmed(QStringLiteral("%1 (reading back)").arg(m_strError));
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         {
             uint8_t sent[CBypassEntry::FullBytes] = {};
-            uint8_t held[CBypassEntry::FullBytes] = {};
+            uint8_t back[CBypassEntry::FullBytes] = {};
             m_Bypasses[i].ToRecord(sent, length);
-            entries[i].ToRecord(held, length);
-            if (!std::equal(sent, sent + length, held))
+            entries[i].ToRecord(back, length);
+            if (!std::equal(sent, sent + length, back))
                 return Fail(StepVerify, QStringLiteral("bypass %1 differs from what was sent").arg(i + 1));
         }
     }
@@ -482,8 +489,8 @@ bool CLimiterTransfer::Verify()
         QDateTime stamp;
         QString name;
         if (!m_Handler.GetUserdata(stamp, name))
-            return Fail(StepVerify,
-                        QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
+            return FailUnconfirmed(
+                QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
         if (name != m_strInstaller)
             return Fail(StepVerify, QStringLiteral("the limiter records the installer \"%1\", not \"%2\"")
                                         .arg(name, m_strInstaller));

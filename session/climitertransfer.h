@@ -111,6 +111,9 @@ public:
     bool Write(const QString& Installer);
     // Reads back settings, timeslots, bypasses and user data; false naming the first difference.
     bool Verify();
+    // After Verify() failed: true when a read-back failed, so nothing could be
+    // compared; false when the limiter holds something else.
+    bool Unconfirmed() const { return m_bUnconfirmed; }
 
     // The document values as the window's fields would hold them for this
     // model and settings list (fields clamp, levels keep one decimal).
@@ -122,6 +125,8 @@ public:
                          QString* pWhy = nullptr);
 
     const CSettingList& Settings() const { return m_Settings; }
+    // What the last read of the calendar information found (models with a calendar).
+    const cal_info_t& CalendarInfo() const { return m_CalInfo; }
     // The list read at connection; live writes of single entries update it.
     CSettingList& SettingList() { return m_Settings; }
     Step FailedStep() const { return m_FailedStep; }
@@ -136,6 +141,7 @@ private:
     bool Fail(Step Failed, const QString& Text);
     bool Fail(Step Failed, const QString& Text, const QString& Message, Tone Shown = ToneFailure);
     bool Succeed(const QString& Message);
+    bool FailUnconfirmed(const QString& Text); // a read-back in Verify() failed
     void Report(Step Current, const QString& Name, int N, int M);
     bool ReadCalendarInfo();
     // The calendar information, with a table and calendar of the known sizes.
@@ -160,6 +166,7 @@ private:
     QString m_strInstaller;
     Step m_FailedStep = StepNone;
     int m_nInvalidBypass = -1;
+    bool m_bUnconfirmed = false;
     QString m_strError;
     QString m_strMessage;
     Tone m_Tone = ToneSuccess;

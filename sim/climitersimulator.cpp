@@ -20,7 +20,12 @@ int64_t SteadyNs()
 } // namespace
 
 CLimiterSimulator::CLimiterSimulator(const CSimConfig& config)
-    : m_Config(config), m_pPublisher(new CSimHidPublisher), m_pDevice(new CSimLimiterDevice(config))
+    : CLimiterSimulator(config, std::unique_ptr<CSimHidPort>(new CSimHidPublisher))
+{
+}
+
+CLimiterSimulator::CLimiterSimulator(const CSimConfig& config, std::unique_ptr<CSimHidPort> port)
+    : m_Config(config), m_pPublisher(std::move(port)), m_pDevice(new CSimLimiterDevice(config))
 {
     m_nStartNs = SteadyNs();
     m_pDevice->PowerOn(0);
@@ -131,7 +136,7 @@ bool CLimiterSimulator::Plug(std::string* error)
     if (!m_pPublisher->Publish(root, description, &reason))
     {
         if (error)
-            *error = "publish simulated limiter under " + root + ": " + reason;
+            *error = m_pPublisher->PublishContext(root) + ": " + reason;
         return false;
     }
     std::lock_guard<std::mutex> lock(m_Mutex);

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-class CSimHidPublisher;
+class CSimHidPort;
 class CSimLimiterDevice;
 
 // A simulated limiter published under a ZELVO_HID_ROOT tree, so that the tool
@@ -28,11 +28,13 @@ class CLimiterSimulator
 public:
     using TraceCallback = std::function<void(const CSimTraceEntry&)>;
 
-    explicit CLimiterSimulator(const CSimConfig& config);
+    explicit CLimiterSimulator(const CSimConfig& config); // published under a fake tree
+    // Published through the given port instead (a USB gadget).
+    CLimiterSimulator(const CSimConfig& config, std::unique_ptr<CSimHidPort> port);
     virtual ~CLimiterSimulator(); // Stop()
 
-    // Publishes the device under root and starts its thread. False with a
-    // reason in error when the device could not be published.
+    // Publishes the device under root (the port's root) and starts its thread.
+    // False with a reason in error when the device could not be published.
     bool Start(const std::string& root, std::string* error = nullptr);
     // Stops the thread and removes the published entries.
     void Stop();
@@ -92,7 +94,7 @@ private:
     int64_t NowMs() const;
 
     const CSimConfig m_Config;
-    std::unique_ptr<CSimHidPublisher> m_pPublisher;
+    std::unique_ptr<CSimHidPort> m_pPublisher;
     std::unique_ptr<CSimLimiterDevice> m_pDevice;
 
     mutable std::mutex m_Mutex;

@@ -1,41 +1,34 @@
 #include "csimconfig.h"
 
 #include "cappdatahandler.h"
+#include "climitermodel.h"
 
 #include <cstdio>
 
+static_assert(CLimiterModel::LockModel == 4, "CSimConfig::IsLockModel() mirrors the model table");
 static_assert(CAppDataHandler::DefaultServiceGuard == 0x5AA5B66Bu,
               "the simulated limiter expects the guard the tool sends by default");
 
-namespace
-{
-const char* const kModelNames[] = {"VRK2", "VRK2TS", "VRK3", "VRK3TS", "ROVIVIV"};
-}
-
 std::string CSimConfig::ModelName(int model)
 {
-    if (model < 0 || model > 4)
-        return std::string();
-    return kModelNames[model];
+    return CLimiterModel::Name(model).toStdString();
 }
 
 bool CSimConfig::ForModelName(const std::string& name, CSimConfig& config)
 {
-    for (int m = 0; m < 5; ++m)
-        if (name == kModelNames[m])
-            return ForModelCode(m, config);
-    return false;
+    const int model = CLimiterModel::CodeForName(QString::fromStdString(name));
+    return model >= 0 && ForModelCode(model, config);
 }
 
 bool CSimConfig::ForModelCode(int model, CSimConfig& config)
 {
-    if (model < 0 || model > 4)
+    if (!CLimiterModel::IsKnown(model))
         return false;
     CSimConfig c;
     c.model = static_cast<uint8_t>(model);
     // Limiter control on every model; the peak limiter on the VRK3 family.
     c.features = (model == 2 || model == 3) ? 0x06 : 0x02;
-    c.hasCalendar = model == 1 || model == 3 || model == 4;
+    c.hasCalendar = CLimiterModel::HasCalendar(model);
     c.softwareVersion = 50;
     c.hardwareVersion = model == 4 ? 30 : 20;
     c.serialGroup1 = 21;

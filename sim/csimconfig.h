@@ -1,8 +1,11 @@
 #ifndef CSIMCONFIG_H
 #define CSIMCONFIG_H
 
+#include "limiterusbid.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Everything that makes one simulated limiter: identity, tables, report sizes
 // and timing. ForModelName() gives the defaults of a model; change fields after.
@@ -19,8 +22,8 @@ struct CSimConfig
     uint8_t serialGroup3 = 123;
 
     // USB identity.
-    uint16_t vendorId = 0x22F1;
-    uint16_t productId = 0x0010;
+    uint16_t vendorId = LIMITER_VENDOR_ID;
+    uint16_t productId = LIMITER_PRODUCT_ID;
     uint16_t bcdDevice = 0x0100;
     std::string manufacturer = "Zelvo";
     std::string product;    // empty: "Limiter <model name>"
@@ -41,6 +44,9 @@ struct CSimConfig
     uint8_t slotsPerDay = 3;
     uint8_t bypassCount = 10;
     uint8_t bypassFormat = 1; // 0 date-only (6-byte entries), else full (10 bytes)
+    // Bypass entries at power-on from entry 0, records of the format's length; the
+    // rest disabled (a record of another length is left out). Empty: the factory calendar.
+    std::vector<std::vector<uint8_t>> bypassEntries;
 
     // Device clock at power-on, "yyyy-MM-dd hh:mm:ss"; empty: the computer's local time.
     std::string clockStart;

@@ -8,6 +8,8 @@
 //
 // Plain C++ and POSIX (no Qt), so that simulators and tests of any layer can use it.
 
+#include "csimhidport.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -17,26 +19,9 @@
 #include <thread>
 #include <vector>
 
-struct CSimHidDescription
-{
-    std::string name; // hidraw name; empty = first free "hidrawN" under the root
-    uint16_t vendorId = 0x22F1, productId = 0x0010, bcdDevice = 0x0100;
-    std::string manufacturer, product, serial;
-    uint16_t inputLength = 65, outputLength = 65; // report-ID byte included
-    std::string usbPort; // USB device position, e.g. "1-2" (under usb1) or "usb2/2-1"; empty = a free one
-
-    // Optional: the report descriptor to publish as it stands (e.g. a keyboard's);
-    // empty = one that describes inputLength/outputLength, vendor-defined, no report IDs.
-    std::vector<uint8_t> reportDescriptor;
-    uint16_t bus = 0x0003; // HID bus type written into HID_ID (3 = USB)
-};
-
-class CSimHidPublisher
+class CSimHidPublisher : public CSimHidPort
 {
 public:
-    // Report-ID byte first, as written by the host.
-    using OutputHandler = std::function<void(const uint8_t* report, size_t length)>;
-
     CSimHidPublisher();
     virtual ~CSimHidPublisher(); // unpublishes
 
@@ -44,24 +29,28 @@ public:
     CSimHidPublisher& operator=(const CSimHidPublisher&) = delete;
 
     // Called on the publisher's own thread, one call per output report.
-    void SetOutputHandler(OutputHandler handler);
+    void SetOutputHandler(OutputHandler handler) override;
 
     // A name whose socket nobody listens on (its publisher was killed) is taken over:
     // the dead publisher's entries are removed first.
-    bool Publish(const std::string& root, const CSimHidDescription& description, std::string* error);
+    bool Publish(const std::string& root, const CSimHidDescription& description, std::string* error) override;
     // Removes the entries as an unplugged device disappears; connections see a hangup.
     // Must not be called from within the output handler.
-    void Unpublish();
-    bool IsPublished() const;
+    void Unpublish() override;
+    bool IsPublished() const override;
 
     // Payload WITHOUT the report-ID byte; padded or cut to inputLength - 1; goes to
     // every connection; never blocks: a connection whose queue is full loses it.
-    void SendInputReport(const uint8_t* payload, size_t length);
+    void SendInputReport(const uint8_t* payload, size_t length) override;
 
-    std::string NodePath() const;
+    std::string NodePath() const override;
     // Open connections. A host's connect() that has returned counts at once (and gets
     // every report sent after it), even before the publisher's thread has seen it.
-    size_t ConnectionCount() const;
+    size_t ConnectionCount() const override;
+    std::string PublishContext(const std::string& root) const override
+    {
+        return "publish simulated limiter under " + root;
+    }
 
     // Connections accepted since Publish, including closed ones: a foreign device's
     // node must never be opened, and this shows whether it was.

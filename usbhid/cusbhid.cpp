@@ -1,7 +1,6 @@
 #include "cusbhid.h"
 
 #include "cusbhiddeviceinfo.h"
-#include "cusbhidmanager.h"
 #include "cusbhidreport.h"
 
 #include <algorithm>
@@ -55,7 +54,7 @@ UsbHidResult CUsbHid::open(const std::string& path, const CUsbHidSetupRecord& se
     CUsbHidSetupRecord record = setupDeviceRecord;
     CUsbHidHandle handle = kUsbHidInvalidHandle;
     CUsbHidCaps caps;
-    if (!m_pApi->openDevice(path, record, handle, caps, &m_strLastError))
+    if (m_pApi->openDevice(path, record, handle, caps, m_strLastError) != HID_OK)
         return HID_OPEN_FAILED;
     m_hHandle = handle;
     m_Caps = caps;
@@ -138,30 +137,6 @@ UsbHidResult CUsbHid::readReportTimeout(CUsbHidReport& report, unsigned millisec
     return result;
 }
 
-UsbHidResult CUsbHid::getFeatureReport(CUsbHidReport& report)
-{
-    if (!isOpen())
-        return HID_NOT_OPEN;
-    const uint16_t length = m_Caps.featureReportByteLength;
-    if (length == 0)
-        return HID_READ_FAILED;
-    if (report.size() < length)
-        report.resize(length);
-    return m_pApi->getFeature(m_hHandle, report.data(), length);
-}
-
-UsbHidResult CUsbHid::setFeatureReport(const CUsbHidReport& report)
-{
-    if (!isOpen())
-        return HID_NOT_OPEN;
-    const uint16_t length = m_Caps.featureReportByteLength;
-    if (length == 0)
-        return HID_WRITE_FAILED;
-    std::vector<uint8_t> padded(length, 0);
-    std::copy(report.data(), report.data() + std::min<size_t>(report.size(), length), padded.begin());
-    return m_pApi->setFeature(m_hHandle, padded.data(), length);
-}
-
 uint16_t CUsbHid::inputReportLength(CUsbHidReport* report) const
 {
     if (report)
@@ -176,11 +151,16 @@ uint16_t CUsbHid::outputReportLength(CUsbHidReport* report) const
     return m_Caps.outputReportByteLength;
 }
 
-uint16_t CUsbHid::featureReportLength(CUsbHidReport* report) const
+UsbHidResult CUsbHid::claimInterface(CUsbHidHandle& claim)
 {
-    if (report)
-        report->resize(m_Caps.featureReportByteLength);
-    return m_Caps.featureReportByteLength;
+    claim = kUsbHidInvalidHandle;
+    if (!isOpen())
+    {
+        m_strLastError = "claim " + m_strSavedPath + ": not open";
+        return HID_NOT_OPEN;
+    }
+    m_strLastError.clear();
+    return m_pApi->claimInterface(m_hHandle, m_SetupRecord, claim, m_strLastError);
 }
 
 void CUsbHid::getDeviceInfo(CUsbHidDeviceInfo& info) const
@@ -232,39 +212,4 @@ CUsbHidNode CUsbHid::deviceNode() const
     if (!m_pApi || m_SetupRecord.interfaceEntry.empty())
         return CUsbHidNode();
     return m_pApi->deviceNode(m_SetupRecord);
-}
-
-UsbHidResult CUsbHid::deviceChanged(unsigned event)
-{
-    if (event == USBHID_DEVICE_ARRIVAL)
-    {
-        if (isOpen())
-            return HID_NO_CHANGE;
-        // A device plugged in again gets a new HID device directory: look the interface
-        // up anew, and accept it only where the old one sat (the same grouping node).
-        CUsbHidSetupRecord fresh = m_SetupRecord;
-        fresh.deviceDir.clear();
-        if (m_strSavedPath.empty() || checkPresent(m_strSavedPath, fresh) != HID_OK)
-            return HID_DEVICE_NOT_PRESENT;
-        const CUsbHidNode oldNode = deviceNode();
-        const CUsbHidSetupRecord oldRecord = m_SetupRecord;
-        const UsbHidResult result = open(m_strSavedPath, fresh);
-        if (result != HID_OK)
-            return result;
-        if (!oldNode.isNull() && deviceNode() != oldNode)
-        {
-            close();
-            m_SetupRecord = oldRecord;
-            return HID_DEVICE_NOT_PRESENT;
-        }
-        return HID_RECONNECTED;
-    }
-    if (checkPresent() == HID_DEVICE_REMOVED)
-    {
-        if (!isOpen())
-            return HID_NOT_OPEN;
-        close();
-        return HID_DEVICE_REMOVED;
-    }
-    return HID_NO_CHANGE;
 }

@@ -26,19 +26,19 @@ public:
     UsbHidResult writeReportTimeout(const CUsbHidReport& report, unsigned milliseconds);
     UsbHidResult writeReport(const CUsbHidReport& report);
     UsbHidResult readReportTimeout(CUsbHidReport& report, unsigned milliseconds);
-    UsbHidResult getFeatureReport(CUsbHidReport& report);
-    UsbHidResult setFeatureReport(const CUsbHidReport& report);
 
     // Capability lengths (report-ID byte included); a given report is resized to it first.
     uint16_t inputReportLength(CUsbHidReport* report = nullptr) const;
     uint16_t outputReportLength(CUsbHidReport* report = nullptr) const;
-    uint16_t featureReportLength(CUsbHidReport* report = nullptr) const;
+
+    // Claims this interface against every other open of it (see CUsbHidDevice::claim);
+    // HID_OK with a handle for CUsbHidApiTable::releaseClaim.
+    UsbHidResult claimInterface(CUsbHidHandle& claim);
 
     void getDeviceInfo(CUsbHidDeviceInfo& info) const;
     // As above; a slow identification (over 1000 ms) adds a line to `diagnostics`.
     void getDeviceInfo(CUsbHidDeviceInfo& info, std::vector<std::string>* diagnostics) const;
     CUsbHidNode deviceNode() const;
-    UsbHidResult deviceChanged(unsigned event);
 
     const std::string& path() const { return m_strPath; }
     const std::string& savedPath() const { return m_strSavedPath; }

@@ -1,9 +1,15 @@
 #ifndef CUSBHIDAPI_H
 #define CUSBHIDAPI_H
 
-// The table of entry points through which every HID and OS call of the
-// transport goes. Platform-neutral: no Qt, no OS headers. Each platform
+// The HID transport. Error convention of the whole layer: every operation that
+// can fail returns a UsbHidResult (HID_OK is success); the object it ran on keeps
+// the reason as text, in lastError() of the interface, device or manager. The
+// layer shows nothing and throws nothing.
+//
+// This header: the table of entry points through which every HID and OS call of
+// the transport goes. Platform-neutral: no Qt, no OS headers. Each platform
 // supplies one table (cusbhidapi_<platform>.cpp); tests may substitute one.
+// Entries that can fail return a UsbHidResult and write the reason into `error`.
 
 #include "usbhidresult.h"
 
@@ -82,7 +88,6 @@ struct CUsbHidCaps
 {
     uint16_t inputReportByteLength = 0;
     uint16_t outputReportByteLength = 0;
-    uint16_t featureReportByteLength = 0;
     // The device numbers its reports: reads deliver the report-ID byte. Otherwise
     // the backend puts a 0 in front, so every report looks the same on every platform.
     bool numberedReports = false;
@@ -106,18 +111,19 @@ enum class CUsbHidWait
 
 struct CUsbHidApiTable
 {
-    // Lists every present HID interface. False (with the reason) when they cannot be listed.
-    bool (*listInterfaces)(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error);
-    // Vendor and product ID alone, as cheaply as the platform allows, without opening the node.
-    // `error` is set only when the platform's record could not be read (not when it names no IDs).
-    bool (*getIds)(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes, std::string* error);
+    // Lists every present HID interface; HID_LIST_FAILED when they cannot be listed.
+    UsbHidResult (*listInterfaces)(std::vector<CUsbHidInterfaceEntry>& entries, std::string& error);
+    // Vendor and product ID alone, as cheaply as the platform allows, without opening the node:
+    // HID_OK (both 0 when the record names none), HID_READ_FAILED when the record cannot be read.
+    UsbHidResult (*getIds)(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes,
+                           std::string& error);
     // IDs and release number from the platform's records, without opening the node.
     bool (*getAttributes)(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes);
     // A string of the device; false (text empty) when it cannot be supplied.
     bool (*getString)(const CUsbHidSetupRecord& record, CUsbHidString which, int index, std::string& text);
     // Opens the node; completes `record` and fills the capability record.
-    bool (*openDevice)(const std::string& path, CUsbHidSetupRecord& record, CUsbHidHandle& handle,
-                       CUsbHidCaps& caps, std::string* error);
+    UsbHidResult (*openDevice)(const std::string& path, CUsbHidSetupRecord& record, CUsbHidHandle& handle,
+                               CUsbHidCaps& caps, std::string& error);
     void (*closeHandle)(CUsbHidHandle handle);
     CUsbHidHandle (*duplicateHandle)(CUsbHidHandle handle);
     // The interface is still listed and its node still exists.
@@ -128,8 +134,6 @@ struct CUsbHidApiTable
     // `data` after the report is zeroed. waitReport fills `data` the same way.
     UsbHidResult (*readReport)(CUsbHidHandle handle, const CUsbHidCaps& caps, uint8_t* data, size_t length,
                                int milliseconds, size_t* transferred);
-    UsbHidResult (*getFeature)(CUsbHidHandle handle, uint8_t* data, size_t length);
-    UsbHidResult (*setFeature)(CUsbHidHandle handle, const uint8_t* data, size_t length);
     // The grouping node two levels above the HID device.
     CUsbHidNode (*deviceNode)(const CUsbHidSetupRecord& record);
 
@@ -142,9 +146,12 @@ struct CUsbHidApiTable
     // Waits for the stop event alone (after the device has gone).
     void (*waitStop)(CUsbHidHandle stopEvent);
 
-    // Cross-process claim of a node: a held claim handle, or invalid when another
-    // process holds it (*elsewhere = true) or it could not be made (error set).
-    CUsbHidHandle (*claimNode)(const CUsbHidNode& node, bool* elsewhere, std::string* error);
+    // Claims the interface open on `handle` against every other open of it, whatever
+    // the other's user or runtime directory; the OS drops the claim when the process ends.
+    // HID_OK with a claim handle to release, HID_IN_USE when another open holds it, or
+    // HID_CLAIM_FAILED with the reason in `error`.
+    UsbHidResult (*claimInterface)(CUsbHidHandle handle, const CUsbHidSetupRecord& record,
+                                   CUsbHidHandle& claim, std::string& error);
     void (*releaseClaim)(CUsbHidHandle claim);
 };
 

@@ -1,26 +1,21 @@
-// The Linux backend of the HID table: sysfs and hidraw below ZELVO_HID_ROOT.
-// Plain C++ and POSIX, no Qt.
+// The Linux backend of the HID table: hidraw nodes (and the simulator's socket
+// nodes) below ZELVO_HID_ROOT, opened, read, written and claimed; what it reads
+// from sysfs is CUsbHidLinuxSysfs. Plain C++ and POSIX, no Qt.
 #if defined(__linux__)
 
 #include "cusbhidapi.h"
+#include "cusbhidlinuxsysfs.h"
 #include "cusbhidreportdescriptor.h"
-#include "cusbhidsysfs.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/hidraw.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,293 +24,28 @@
 namespace
 {
 
-const size_t kMaxAttributeBytes = 4096;
+using Sysfs = CUsbHidLinuxSysfs;
 
 std::string ErrnoText(const char* what, const std::string& path, int error)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(error);
+    return Sysfs::ErrnoText(what, path, error);
 }
 
-// The root of the tree, read anew each time; "" stands for "/".
-std::string Root()
-{
-    const char* env = std::getenv("ZELVO_HID_ROOT");
-    std::string root = env && *env ? env : "/";
-    while (!root.empty() && root.back() == '/')
-        root.pop_back();
-    return root;
-}
-
-// Reads a sysfs attribute. Only a regular file is read, opened without blocking:
-// a FIFO or a device node planted in the tree would otherwise hang open() or read().
-bool ReadFile(const std::string& path, std::string& content, std::string* error = nullptr)
-{
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-    {
-        const int e = errno;
-        if (error)
-            *error = ErrnoText("read", path, e);
-        errno = e;
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-    {
-        const int e = errno;
-        ::close(fd);
-        if (error)
-            *error = ErrnoText("stat", path, e);
-        errno = e;
-        return false;
-    }
-    if (!S_ISREG(st.st_mode))
-    {
-        ::close(fd);
-        if (error)
-            *error = "read " + path + ": not a regular file";
-        errno = EINVAL;
-        return false;
-    }
-    char buffer[kMaxAttributeBytes];
-    size_t total = 0;
-    while (total < sizeof buffer)
-    {
-        const ssize_t n = ::read(fd, buffer + total, sizeof buffer - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    content.assign(buffer, total);
-    return true;
-}
-
-// A sysfs text attribute without its line end.
-bool ReadAttribute(const std::string& path, std::string& text)
-{
-    if (!ReadFile(path, text))
-        return false;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\0'))
-        text.pop_back();
-    return true;
-}
-
-std::string Canonical(const std::string& path)
-{
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved)
-        return std::string();
-    std::string result(resolved);
-    std::free(resolved);
-    return result;
-}
-
-std::string Parent(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0)
-        return slash == 0 ? "/" : std::string();
-    return path.substr(0, slash);
-}
-
-std::string DeviceDir(const CUsbHidSetupRecord& record)
-{
-    return record.deviceDir.empty() ? Canonical(record.interfaceEntry + "/device") : record.deviceDir;
-}
-
-// The USB device U: two levels above the HID device D.
-std::string UsbDeviceDir(const CUsbHidSetupRecord& record)
-{
-    const std::string d = DeviceDir(record);
-    return d.empty() ? std::string() : Parent(Parent(d));
-}
-
-bool IsDigitsName(const std::string& a)
-{
-    return !a.empty() && a[0] >= '0' && a[0] <= '9';
-}
-
-// hidraw2 before hidraw10.
-bool NaturalLess(const std::string& a, const std::string& b)
-{
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size())
-    {
-        if (IsDigitsName(a.substr(i, 1)) && IsDigitsName(b.substr(j, 1)))
-        {
-            size_t ie = i, je = j;
-            while (ie < a.size() && a[ie] >= '0' && a[ie] <= '9')
-                ++ie;
-            while (je < b.size() && b[je] >= '0' && b[je] <= '9')
-                ++je;
-            const unsigned long long x = std::strtoull(a.substr(i, ie - i).c_str(), nullptr, 10);
-            const unsigned long long y = std::strtoull(b.substr(j, je - j).c_str(), nullptr, 10);
-            if (x != y)
-                return x < y;
-            i = ie;
-            j = je;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j];
-        ++i;
-        ++j;
-    }
-    if ((a.size() - i) != (b.size() - j))
-        return a.size() - i < b.size() - j;
-    return a < b;
-}
-
-// ---- entry points ----
-
-bool LinuxListInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error)
-{
-    entries.clear();
-    const std::string root = Root();
-    const std::string classDir = root + "/sys/class/hidraw";
-    DIR* dir = ::opendir(classDir.c_str());
-    if (!dir)
-    {
-        const int e = errno;
-        // Without the hidraw class a sysfs simply has no HID interfaces; without a sysfs
-        // there is nothing to list.
-        struct stat st;
-        if (e == ENOENT && ::stat((root + "/sys/class").c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            return true;
-        if (error)
-            *error = ErrnoText("open", classDir, e);
-        return false;
-    }
-    std::vector<std::string> names;
-    while (dirent* entry = ::readdir(dir))
-    {
-        if (entry->d_name[0] == '.')
-            continue;
-        names.push_back(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end(), NaturalLess);
-    entries.reserve(names.size());
-    for (const std::string& name : names)
-    {
-        CUsbHidInterfaceEntry entry;
-        entry.path = root + "/dev/" + name;
-        entry.record.interfaceEntry = classDir + "/" + name;
-        entries.push_back(std::move(entry));
-    }
-    return true;
-}
-
-bool LinuxGetIds(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes, std::string* error)
-{
-    std::string uevent;
-    const std::string path =
-        record.deviceDir.empty() ? record.interfaceEntry + "/device/uevent" : record.deviceDir + "/uevent";
-    return ReadFile(path, uevent, error) && CUsbHidSysfs::ParseHidId(uevent, attributes);
-}
-
-bool LinuxGetAttributes(const CUsbHidSetupRecord& record, CUsbHidAttributes& attributes)
-{
-    const bool ok = LinuxGetIds(record, attributes, nullptr);
-    const std::string usb = UsbDeviceDir(record);
-    std::string text;
-    uint32_t value = 0;
-    if (!usb.empty() && ReadAttribute(usb + "/bcdDevice", text) && CUsbHidSysfs::ParseHex(text, value) &&
-        value <= 0xFFFF)
-        attributes.versionNumber = static_cast<uint16_t>(value);
-    if (!ok && !usb.empty())
-    {
-        // A HID device without HID_ID: the USB device's own IDs.
-        uint32_t vendor = 0, product = 0;
-        if (ReadAttribute(usb + "/idVendor", text) && CUsbHidSysfs::ParseHex(text, vendor) &&
-            vendor <= 0xFFFF && ReadAttribute(usb + "/idProduct", text) &&
-            CUsbHidSysfs::ParseHex(text, product) && product <= 0xFFFF)
-        {
-            attributes.vendorId = static_cast<uint16_t>(vendor);
-            attributes.productId = static_cast<uint16_t>(product);
-            return true;
-        }
-    }
-    return ok;
-}
-
-bool LinuxGetString(const CUsbHidSetupRecord& record, CUsbHidString which, int index, std::string& text)
-{
-    text.clear();
-    const std::string usb = UsbDeviceDir(record);
-    if (usb.empty())
-        return false;
-    const char* attribute = nullptr;
-    switch (which)
-    {
-    case CUsbHidString::Manufacturer:
-        attribute = "manufacturer";
-        break;
-    case CUsbHidString::Product:
-        attribute = "product";
-        break;
-    case CUsbHidString::SerialNumber:
-        attribute = "serial";
-        break;
-    case CUsbHidString::Indexed:
-    {
-        // sysfs names only the strings the device descriptor points at; any other index
-        // cannot be supplied.
-        std::string descriptor;
-        if (index <= 0 || !ReadFile(usb + "/descriptors", descriptor) || descriptor.size() < 18 ||
-            static_cast<uint8_t>(descriptor[1]) != 1)
-            return false;
-        if (static_cast<uint8_t>(descriptor[14]) == index)
-            attribute = "manufacturer";
-        else if (static_cast<uint8_t>(descriptor[15]) == index)
-            attribute = "product";
-        else if (static_cast<uint8_t>(descriptor[16]) == index)
-            attribute = "serial";
-        else
-            return false;
-        break;
-    }
-    }
-    if (ReadAttribute(usb + "/" + attribute, text))
-        return true;
-    std::string probe;
-    if (which != CUsbHidString::Indexed && !ReadAttribute(usb + "/idVendor", probe))
-    {
-        // Not a USB device (Bluetooth, I2C): the HID device's own name and unique ID.
-        std::string uevent;
-        if (ReadFile(DeviceDir(record) + "/uevent", uevent))
-        {
-            if (which == CUsbHidString::Product)
-                return CUsbHidSysfs::UeventValue(uevent, "HID_NAME", text);
-            if (which == CUsbHidString::SerialNumber)
-                return CUsbHidSysfs::UeventValue(uevent, "HID_UNIQ", text);
-        }
-    }
-    text.clear();
-    return false;
-}
-
-bool ConnectSocket(const std::string& path, int& fd, std::string* error)
+bool ConnectSocket(const std::string& path, int& fd, std::string& error)
 {
     sockaddr_un addr;
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
     if (path.size() >= sizeof addr.sun_path)
     {
-        if (error)
-            *error = ErrnoText("connect", path, ENAMETOOLONG);
+        error = ErrnoText("connect", path, ENAMETOOLONG);
         return false;
     }
     std::memcpy(addr.sun_path, path.c_str(), path.size());
     fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0)
     {
-        if (error)
-            *error = ErrnoText("socket for", path, errno);
+        error = ErrnoText("socket for", path, errno);
         return false;
     }
     // A device whose queue of connections is full must not hang the enumeration.
@@ -327,8 +57,7 @@ bool ConnectSocket(const std::string& path, int& fd, std::string* error)
     while (r != 0 && errno == EINTR);
     if (r != 0)
     {
-        if (error)
-            *error = ErrnoText("connect", path, errno);
+        error = ErrnoText("connect", path, errno);
         ::close(fd);
         fd = -1;
         return false;
@@ -339,48 +68,44 @@ bool ConnectSocket(const std::string& path, int& fd, std::string* error)
     return true;
 }
 
-bool LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record, CUsbHidHandle& handle,
-                     CUsbHidCaps& caps, std::string* error)
+UsbHidResult LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record, CUsbHidHandle& handle,
+                             CUsbHidCaps& caps, std::string& error)
 {
     handle = kUsbHidInvalidHandle;
     if (record.deviceDir.empty())
     {
-        record.deviceDir = Canonical(record.interfaceEntry + "/device");
+        record.deviceDir = Sysfs::Canonical(record.interfaceEntry + "/device");
         if (record.deviceDir.empty())
         {
-            if (error)
-                *error = ErrnoText("resolve", record.interfaceEntry + "/device", errno);
-            return false;
+            error = ErrnoText("resolve", record.interfaceEntry + "/device", errno);
+            return HID_OPEN_FAILED;
         }
     }
     std::string descriptor;
     const std::string descriptorPath = record.deviceDir + "/report_descriptor";
-    if (!ReadFile(descriptorPath, descriptor, error))
-        return false;
+    if (Sysfs::ReadFile(descriptorPath, descriptor, error) != HID_OK)
+        return HID_OPEN_FAILED;
     CUsbHidReportDescriptor parser;
     if (!parser.parse(reinterpret_cast<const uint8_t*>(descriptor.data()), descriptor.size()))
     {
-        if (error)
-            *error = "parse " + descriptorPath + ": " + parser.error();
-        return false;
+        error = "parse " + descriptorPath + ": " + parser.error();
+        return HID_OPEN_FAILED;
     }
 
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
     {
-        if (error)
-            *error = ErrnoText("open", path, errno);
-        return false;
+        error = ErrnoText("open", path, errno);
+        return HID_OPEN_FAILED;
     }
     int fd = -1;
     caps.inputReportByteLength = parser.inputReportLength();
     caps.outputReportByteLength = parser.outputReportLength();
-    caps.featureReportByteLength = parser.featureReportLength();
     caps.numberedReports = parser.usesReportIds();
     if (S_ISSOCK(st.st_mode))
     {
         if (!ConnectSocket(path, fd, error))
-            return false;
+            return HID_OPEN_FAILED;
         // A socket node carries reports without the ID byte, whatever the descriptor says.
         caps.numberedReports = false;
     }
@@ -389,19 +114,17 @@ bool LinuxOpenDevice(const std::string& path, CUsbHidSetupRecord& record, CUsbHi
         fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
         {
-            if (error)
-                *error = ErrnoText("open", path, errno);
-            return false;
+            error = ErrnoText("open", path, errno);
+            return HID_OPEN_FAILED;
         }
     }
     else
     {
-        if (error)
-            *error = ErrnoText("open", path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
-        return false;
+        error = ErrnoText("open", path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+        return HID_OPEN_FAILED;
     }
     handle = fd;
-    return true;
+    return HID_OK;
 }
 
 void LinuxCloseHandle(CUsbHidHandle handle)
@@ -426,7 +149,7 @@ bool LinuxIsPresent(const std::string& path, const CUsbHidSetupRecord& record)
     if (::lstat(record.interfaceEntry.c_str(), &st) != 0 || ::stat(path.c_str(), &st) != 0)
         return false;
     // The same device must still stand behind the entry (a name is reused after an unplug).
-    if (!record.deviceDir.empty() && Canonical(record.interfaceEntry + "/device") != record.deviceDir)
+    if (!record.deviceDir.empty() && Sysfs::Canonical(record.interfaceEntry + "/device") != record.deviceDir)
         return false;
     return true;
 }
@@ -567,31 +290,6 @@ UsbHidResult LinuxReadReport(CUsbHidHandle handle, const CUsbHidCaps& caps, uint
     }
 }
 
-UsbHidResult LinuxGetFeature(CUsbHidHandle handle, uint8_t* data, size_t length)
-{
-    if (handle < 0)
-        return HID_NOT_OPEN;
-    if (length == 0 || length > 0x3FFF)
-        return HID_READ_FAILED;
-    const int r = ::ioctl(static_cast<int>(handle), HIDIOCGFEATURE(length), data);
-    return r < 0 ? HID_READ_FAILED : HID_OK;
-}
-
-UsbHidResult LinuxSetFeature(CUsbHidHandle handle, const uint8_t* data, size_t length)
-{
-    if (handle < 0)
-        return HID_NOT_OPEN;
-    if (length == 0 || length > 0x3FFF)
-        return HID_WRITE_FAILED;
-    const int r = ::ioctl(static_cast<int>(handle), HIDIOCSFEATURE(length), const_cast<uint8_t*>(data));
-    return r < 0 ? HID_WRITE_FAILED : HID_OK;
-}
-
-CUsbHidNode LinuxDeviceNode(const CUsbHidSetupRecord& record)
-{
-    return CUsbHidNode(UsbDeviceDir(record));
-}
-
 CUsbHidHandle LinuxCreateStopEvent()
 {
     const int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -672,97 +370,41 @@ void LinuxWaitStop(CUsbHidHandle stopEvent)
 
 // ---- claims ----
 
-std::string UserName()
+// A hidraw node is claimed by an flock on its own open descriptor: every open of the
+// node conflicts with it, whoever made it, and the kernel drops it with the process.
+// A simulated node is a socket, whose descriptors lock nothing in common; the HID
+// device directory that stands behind it is locked in its place, with the same effect.
+UsbHidResult LinuxClaimInterface(CUsbHidHandle handle, const CUsbHidSetupRecord& record, CUsbHidHandle& claim,
+                                 std::string& error)
 {
-    char buffer[1024];
-    passwd pw;
-    passwd* result = nullptr;
-    if (::getpwuid_r(::geteuid(), &pw, buffer, sizeof buffer, &result) == 0 && result && result->pw_name)
-        return result->pw_name;
-    return std::to_string(::geteuid());
-}
-
-// The login's runtime directory; like Qt's runtime location, <temp>/runtime-<user> (0700)
-// where XDG_RUNTIME_DIR is unset.
-bool RuntimeDir(std::string& dir, std::string* error)
-{
-    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    claim = kUsbHidInvalidHandle;
+    if (handle < 0)
+        return HID_NOT_OPEN;
     struct stat st;
-    if (xdg && *xdg && ::stat(xdg, &st) == 0 && S_ISDIR(st.st_mode))
+    if (::fstat(static_cast<int>(handle), &st) != 0)
     {
-        dir = xdg;
-        return true;
+        error = ErrnoText("claim", record.interfaceEntry, errno);
+        return HID_CLAIM_FAILED;
     }
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = tmp && *tmp ? tmp : "/tmp";
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    dir = base + "/runtime-" + UserName();
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    std::string target;
+    int fd = -1;
+    if (S_ISSOCK(st.st_mode))
     {
-        if (error)
-            *error = ErrnoText("mkdir", dir, errno);
-        return false;
+        target = record.deviceDir;
+        fd = target.empty() ? -1 : ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (target.empty())
+            errno = ENOENT;
     }
-    if (::lstat(dir.c_str(), &st) != 0)
+    else
     {
-        if (error)
-            *error = ErrnoText("stat", dir, errno);
-        return false;
+        target = record.interfaceEntry;
+        // The same open file description: the lock is the node's own.
+        fd = ::fcntl(static_cast<int>(handle), F_DUPFD_CLOEXEC, 0);
     }
-    // Someone else's directory (or a link planted in its place) must not hold our claims.
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-    {
-        if (error)
-            *error = "runtime directory " + dir + " is not a directory owned by the user";
-        return false;
-    }
-    if ((st.st_mode & 077) && ::chmod(dir.c_str(), 0700) != 0)
-    {
-        if (error)
-            *error = ErrnoText("chmod", dir, errno);
-        return false;
-    }
-    return true;
-}
-
-// A file name for the node: a hash of the whole key plus its readable tail, nothing
-// that could leave the directory.
-std::string ClaimFileName(const CUsbHidNode& node)
-{
-    uint64_t hash = 1469598103934665603ull;
-    const std::string key = node.key() + "#" + std::to_string(node.devInst());
-    for (unsigned char c : key)
-    {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    std::string tail = node.key();
-    if (tail.size() > 64)
-        tail = tail.substr(tail.size() - 64);
-    for (char& c : tail)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
-              c == '.'))
-            c = '_';
-    return "claimdevice_" + std::string(hex) + "_" + tail + ".lock";
-}
-
-CUsbHidHandle LinuxClaimNode(const CUsbHidNode& node, bool* elsewhere, std::string* error)
-{
-    if (elsewhere)
-        *elsewhere = false;
-    std::string dir;
-    if (!RuntimeDir(dir, error))
-        return kUsbHidInvalidHandle;
-    const std::string path = dir + "/" + ClaimFileName(node);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
     {
-        if (error)
-            *error = ErrnoText("open", path, errno);
-        return kUsbHidInvalidHandle;
+        error = ErrnoText("claim", target, errno);
+        return HID_CLAIM_FAILED;
     }
     int r;
     do
@@ -774,28 +416,30 @@ CUsbHidHandle LinuxClaimNode(const CUsbHidNode& node, bool* elsewhere, std::stri
         ::close(fd);
         if (e == EWOULDBLOCK)
         {
-            if (elsewhere)
-                *elsewhere = true;
+            error = target + " is claimed by another process";
+            return HID_IN_USE;
         }
-        else if (error)
-        {
-            *error = ErrnoText("lock", path, e);
-        }
-        return kUsbHidInvalidHandle;
+        error = ErrnoText("lock", target, e);
+        return HID_CLAIM_FAILED;
     }
-    return fd;
+    claim = fd;
+    return HID_OK;
 }
 
 void LinuxReleaseClaim(CUsbHidHandle claim)
 {
-    LinuxCloseHandle(claim);
+    if (claim < 0)
+        return;
+    // Unlocked explicitly: the descriptor may share its lock with others still open.
+    ::flock(static_cast<int>(claim), LOCK_UN);
+    ::close(static_cast<int>(claim));
 }
 
 const CUsbHidApiTable g_LinuxTable = {
-    LinuxListInterfaces, LinuxGetIds,          LinuxGetAttributes, LinuxGetString,       LinuxOpenDevice,
-    LinuxCloseHandle,    LinuxDuplicateHandle, LinuxIsPresent,     LinuxWriteReport,     LinuxReadReport,
-    LinuxGetFeature,     LinuxSetFeature,      LinuxDeviceNode,    LinuxCreateStopEvent, LinuxSignalStopEvent,
-    LinuxCloseStopEvent, LinuxWaitReport,      LinuxWaitStop,      LinuxClaimNode,       LinuxReleaseClaim,
+    Sysfs::ListInterfaces, Sysfs::GetIds,        Sysfs::GetAttributes, Sysfs::GetString,    LinuxOpenDevice,
+    LinuxCloseHandle,      LinuxDuplicateHandle, LinuxIsPresent,       LinuxWriteReport,    LinuxReadReport,
+    Sysfs::DeviceNode,     LinuxCreateStopEvent, LinuxSignalStopEvent, LinuxCloseStopEvent, LinuxWaitReport,
+    LinuxWaitStop,         LinuxClaimInterface,  LinuxReleaseClaim,
 };
 
 } // namespace
@@ -807,7 +451,7 @@ const CUsbHidApiTable* CUsbHidApi::platformTable()
 
 std::string CUsbHidApi::nodeDirectory()
 {
-    return Root() + "/dev";
+    return Sysfs::Root() + "/dev";
 }
 
 #endif // __linux__

@@ -7,7 +7,7 @@ CUsbHidDevice::CUsbHidDevice() {}
 CUsbHidDevice::~CUsbHidDevice()
 {
     removeAllPipes();
-    claim(false);
+    unclaim();
 }
 
 int CUsbHidDevice::addPipe(CUsbHidPipe* pipe)
@@ -45,50 +45,44 @@ void CUsbHidDevice::removeAllPipes()
     m_Pipes.clear();
 }
 
-bool CUsbHidDevice::claim(bool on)
+UsbHidResult CUsbHidDevice::claim()
 {
-    if (!on)
-    {
-        // Released through the table that made it, even if the binding has gone since.
-        if (m_hClaim != kUsbHidInvalidHandle && m_pClaimApi)
-            m_pClaimApi->releaseClaim(m_hClaim);
-        m_hClaim = kUsbHidInvalidHandle;
-        m_pClaimApi = nullptr;
-        return true;
-    }
+    if (!m_Claims.empty())
+        return HID_OK;
+    m_strLastError.clear();
     const CUsbHidApiTable* api = CUsbHidApi::table();
-    if (m_hClaim != kUsbHidInvalidHandle)
-        return true;
-    m_strClaimError.clear();
     if (!api)
     {
-        m_strClaimError = "HID access is unavailable";
-        return false;
+        m_strLastError = "HID access is unavailable";
+        return HID_CLAIM_FAILED;
     }
-    if (m_Node.isNull())
+    if (m_Pipes.empty())
     {
-        m_strClaimError = "the device has no node to claim";
-        return false;
+        m_strLastError = "the device has no interface to claim";
+        return HID_CLAIM_FAILED;
     }
-    bool elsewhere = false;
-    m_hClaim = api->claimNode(m_Node, &elsewhere, &m_strClaimError);
-    if (m_hClaim == kUsbHidInvalidHandle)
-        return false;
     m_pClaimApi = api;
-    return true;
+    for (CUsbHidPipe* pipe : m_Pipes)
+    {
+        CUsbHidHandle handle = kUsbHidInvalidHandle;
+        const UsbHidResult result = pipe->claimInterface(handle);
+        if (result != HID_OK)
+        {
+            m_strLastError = pipe->lastError();
+            unclaim();
+            return result;
+        }
+        m_Claims.push_back(handle);
+    }
+    return HID_OK;
 }
 
-bool CUsbHidDevice::isClaimedElsewhere() const
+void CUsbHidDevice::unclaim()
 {
-    if (m_hClaim != kUsbHidInvalidHandle)
-        return false;
-    const CUsbHidApiTable* api = CUsbHidApi::table();
-    if (!api || m_Node.isNull())
-        return true; // a claim that cannot be tested counts as held
-    bool elsewhere = false;
-    const CUsbHidHandle probe = api->claimNode(m_Node, &elsewhere, nullptr);
-    if (probe == kUsbHidInvalidHandle)
-        return true;
-    api->releaseClaim(probe);
-    return false;
+    // Released through the table that made them, even if the binding has gone since.
+    for (CUsbHidHandle handle : m_Claims)
+        if (m_pClaimApi)
+            m_pClaimApi->releaseClaim(handle);
+    m_Claims.clear();
+    m_pClaimApi = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include "cusbhidapi.h"
 #include "cusbhiddeviceinfo.h"
+#include "usbhidresult.h"
 
 #include <cstdint>
 #include <string>
@@ -28,12 +29,15 @@ public:
     void setInfo(const CUsbHidDeviceInfo& info) { m_Info = info; }
     CUsbHidNode node() const { return m_Node; }
 
-    // Cross-process claim of this device for the login.
-    bool claim(bool on);
-    bool isClaimed() const { return m_hClaim != kUsbHidInvalidHandle; }
-    bool isClaimedElsewhere() const;
-    // Why the last claim could not be made (empty when another process held it).
-    const std::string& claimError() const { return m_strClaimError; }
+    // Claims every interface of the device against every other process, whatever its
+    // user or runtime directory; the OS drops the claim when the process ends, and
+    // nothing is left behind. HID_OK (also when held already), HID_IN_USE when another
+    // process holds it, or another failure; the reason is in lastError().
+    UsbHidResult claim();
+    void unclaim();
+    bool isClaimed() const { return !m_Claims.empty(); }
+    // Why the last claim was not made, e.g. "/sys/class/hidraw/hidraw0 is claimed by another process".
+    const std::string& lastError() const { return m_strLastError; }
 
 private:
     CUsbHidDevice(const CUsbHidDevice&) = delete;
@@ -42,9 +46,9 @@ private:
     CUsbHidDeviceInfo m_Info;
     std::vector<CUsbHidPipe*> m_Pipes;
     CUsbHidNode m_Node;
-    CUsbHidHandle m_hClaim = kUsbHidInvalidHandle;
+    std::vector<CUsbHidHandle> m_Claims; // one per interface while claimed
     const CUsbHidApiTable* m_pClaimApi = nullptr;
-    std::string m_strClaimError;
+    std::string m_strLastError;
 };
 
 #endif // CUSBHIDDEVICE_H

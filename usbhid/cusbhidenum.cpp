@@ -8,14 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
-bool CUsbHidEnum::listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error) const
+UsbHidResult CUsbHidEnum::listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries,
+                                         std::string& error) const
 {
     const CUsbHidApiTable* api = CUsbHidApi::table();
     if (!api)
     {
-        if (error)
-            *error = "HID access is unavailable";
-        return false;
+        error = "HID access is unavailable";
+        return HID_LIST_FAILED;
     }
     return api->listInterfaces(entries, error);
 }
@@ -41,7 +41,8 @@ bool CUsbHidEnum::matches(const CUsbHidPipe& pipe, const CUsbHidFilter& filter) 
         CUsbHidAttributes attributes;
         if (!api || !pipe.isOpen())
             return false;
-        api->getIds(pipe.setupRecord(), attributes, nullptr);
+        std::string ignored;
+        api->getIds(pipe.setupRecord(), attributes, ignored);
         return matchesIds(attributes, filter);
     }
     pipe.getDeviceInfo(info);
@@ -55,16 +56,18 @@ bool CUsbHidEnum::matches(const CUsbHidPipe& pipe, const CUsbHidFilter& filter) 
     return matchesIds(attributes, filter);
 }
 
-int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& filter) const
+UsbHidResult CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& filter) const
 {
     manager.m_Diagnostics.clear();
     manager.m_Skipped.clear();
+    manager.m_strLastError.clear();
     std::vector<CUsbHidInterfaceEntry> entries;
     std::string error;
-    if (!listInterfaces(entries, &error))
+    if (listInterfaces(entries, error) != HID_OK)
     {
+        manager.m_strLastError = "cannot list the HID interfaces: " + error;
         manager.m_Diagnostics.push_back("Cannot list the HID interfaces: " + error);
-        return 1;
+        return HID_LIST_FAILED;
     }
     const CUsbHidApiTable* api = CUsbHidApi::table();
     for (const CUsbHidInterfaceEntry& entry : entries)
@@ -72,10 +75,10 @@ int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& fil
         // The IDs come from the system's records: a foreign device's node is never opened.
         CUsbHidAttributes attributes;
         std::string idError;
-        const bool known = api->getIds(entry.record, attributes, &idError);
+        const bool read = api->getIds(entry.record, attributes, idError) == HID_OK;
         CUsbHidFilter anyIds;
         anyIds.selector = filter.selector;
-        if (!known && !idError.empty() && matchesIds(attributes, anyIds))
+        if (!read && matchesIds(attributes, anyIds))
         {
             // The record could not be read (no descriptors left, a bad node in the tree):
             // the interface may well be ours, so it must not vanish without a word.
@@ -86,7 +89,7 @@ int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& fil
             manager.m_Diagnostics.push_back("Skipped " + entry.path + ": " + skipped.reason);
             continue;
         }
-        if ((!known && (filter.vendorId || filter.productId)) || !matchesIds(attributes, filter))
+        if (!read || !matchesIds(attributes, filter))
             continue;
 
         CUsbHidPipe* pipe = new CUsbHidPipe;
@@ -137,7 +140,7 @@ int CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& fil
         device->addPipe(pipe);
     }
     orderByDeviceTree(manager);
-    return 0;
+    return HID_OK;
 }
 
 bool CUsbHidEnum::orderByDeviceTree(CUsbHidManager& manager) const

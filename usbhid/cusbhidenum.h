@@ -14,8 +14,9 @@ class CUsbHidEnum
 public:
     virtual ~CUsbHidEnum() {}
 
-    bool listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string* error) const;
-    int enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& filter) const;
+    UsbHidResult listInterfaces(std::vector<CUsbHidInterfaceEntry>& entries, std::string& error) const;
+    // HID_OK, or HID_LIST_FAILED with the reason in the manager's lastError().
+    UsbHidResult enumerateInto(CUsbHidManager& manager, const CUsbHidFilter& filter) const;
     // The IDs alone, from the records the platform keeps (nothing is opened).
     static bool matchesIds(const CUsbHidAttributes& attributes, const CUsbHidFilter& filter);
     bool matches(const CUsbHidPipe& pipe, const CUsbHidFilter& filter) const;

@@ -11,22 +11,6 @@
 class CUsbHidDevice;
 class CUsbHidPipe;
 
-// The header of a device-change message (the layout of the OS's broadcast header).
-struct CUsbHidDeviceChangeHeader
-{
-    uint32_t size = sizeof(CUsbHidDeviceChangeHeader);
-    uint32_t deviceType = 0; // 5 = device interface
-    uint32_t reserved = 0;
-};
-
-// Device-change codes and the device type that concerns HID interfaces.
-enum : unsigned
-{
-    USBHID_DEVICE_ARRIVAL = 0x8000,
-    USBHID_DEVICE_REMOVE_COMPLETE = 0x8004,
-    USBHID_DEVICE_TYPE_INTERFACE = 5,
-};
-
 // The filter of one enumeration.
 struct CUsbHidFilter
 {
@@ -61,27 +45,18 @@ public:
                    const std::string& extraString, int selector);
     const CUsbHidFilter& filter() const { return m_Filter; }
 
-    // 0 when the HID interfaces could be listed, 1 when not. Removes all devices first.
-    int enumerate();
+    // Removes all devices, then lists the HID interfaces and keeps those that pass the
+    // filter. HID_OK, or HID_LIST_FAILED with the reason in lastError().
+    UsbHidResult enumerate();
+    const std::string& lastError() const { return m_strLastError; }
 
     uint8_t deviceCount() const;
     CUsbHidDevice* device(uint8_t index) const;
     int addDevice();
     bool removeDevice(uint8_t index);
     void removeAllDevices();
-    bool moveDevice(uint8_t from, uint8_t to);
     CUsbHidDevice* findDevice(const CUsbHidPipe* pipe) const;
     int findDeviceByNode(const CUsbHidNode& node) const;
-
-    int claimDevices(int count, int mode);
-    int isDeviceClaimedElsewhere(uint8_t index) const;
-    int removeDevicesClaimedElsewhere();
-
-    UsbHidResult registerDeviceNotification(void* window);
-    // `header` points at a CUsbHidDeviceChangeHeader (or the OS's own broadcast header).
-    UsbHidResult handleDeviceChange(unsigned event, const void* header);
-    UsbHidResult unregisterDeviceNotification();
-    bool isNotificationRegistered() const { return m_pRecipientWindow != nullptr; }
 
     // Lines of the last enumeration: slow identifications, interfaces that could
     // not be opened, and why the interfaces could not be listed.
@@ -94,11 +69,11 @@ private:
     CUsbHidManager(const CUsbHidManager&) = delete;
     CUsbHidManager& operator=(const CUsbHidManager&) = delete;
 
-    void* m_pRecipientWindow = nullptr;
     CUsbHidFilter m_Filter;
     std::vector<CUsbHidDevice*> m_Devices;
     std::vector<std::string> m_Diagnostics;
     std::vector<SkippedInterface> m_Skipped;
+    std::string m_strLastError;
     bool m_bApi = false;
 };
 

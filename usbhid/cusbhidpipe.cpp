@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 CUsbHidPipe::CUsbHidPipe() {}
 
@@ -39,6 +40,7 @@ bool CUsbHidPipe::startReadThread(CUsbHidPipeDataHandler* handler)
         stopReadThread();
         return false;
     }
+    DrainInput();
     m_Thread.setPipe(this);
     m_bReaderDone.store(false, std::memory_order_relaxed);
     m_pHandler->handlePipeStarted();
@@ -71,6 +73,23 @@ void CUsbHidPipe::stopReadThread()
     m_hStopEvent = kUsbHidInvalidHandle;
     m_hReadHandle = kUsbHidInvalidHandle;
     m_Thread.setPipe(nullptr);
+}
+
+void CUsbHidPipe::DrainInput()
+{
+    // Reports queued since the interface was opened (a late reply to a program that
+    // was killed, events nobody read) belong to no one who reads from now on.
+    const uint16_t length = m_Caps.inputReportByteLength;
+    if (length == 0)
+        return;
+    std::vector<uint8_t> buffer(length);
+    for (int i = 0; i < MaxDrainedReports; ++i)
+    {
+        size_t transferred = 0;
+        if (m_pApi->readReport(m_hReadHandle, m_Caps, buffer.data(), buffer.size(), 0, &transferred) !=
+            HID_OK)
+            return;
+    }
 }
 
 bool CUsbHidPipe::isReading() const

@@ -16,6 +16,8 @@ public:
     CUsbHidPipe();
     ~CUsbHidPipe() override; // stops the reader and detaches the receiver
 
+    // Discards what the device sent before (input the interface queued since it was
+    // opened), then hands every report that arrives to `handler` on a thread of its own.
     bool startReadThread(CUsbHidPipeDataHandler* handler);
     void stopReadThread();
     bool isReading() const;
@@ -24,6 +26,11 @@ public:
     void readLoop(); // body of the reader thread
 
 private:
+    // At most this many queued reports are discarded: a device that never stops sending
+    // must not hold up the start.
+    static constexpr int MaxDrainedReports = 1024;
+    void DrainInput();
+
     CUsbHidPipeReadThread m_Thread;
     CUsbHidPipeDataHandler* m_pHandler = nullptr;
     CUsbHidHandle m_hStopEvent = kUsbHidInvalidHandle;

@@ -12,28 +12,8 @@ const char* UsbHidResultName(int result)
         return "HID_OPEN_FAILED";
     case HID_NOT_OPEN:
         return "HID_NOT_OPEN";
-    case HID_NOT_REGISTERED:
-        return "HID_NOT_REGISTERED";
-    case HID_ALREADY_REGISTERED:
-        return "HID_ALREADY_REGISTERED";
-    case HID_REGISTER_FAILED:
-        return "HID_REGISTER_FAILED";
-    case HID_UNREGISTER_FAILED:
-        return "HID_UNREGISTER_FAILED";
-    case HID_NO_RECIPIENT:
-        return "HID_NO_RECIPIENT";
-    case HID_DEVICE_NOT_PRESENT:
-        return "HID_DEVICE_NOT_PRESENT";
-    case HID_RECONNECTED:
-        return "HID_RECONNECTED";
     case HID_DEVICE_REMOVED:
         return "HID_DEVICE_REMOVED";
-    case HID_DEVICE_CHANGED:
-        return "HID_DEVICE_CHANGED";
-    case HID_NO_CHANGE:
-        return "HID_NO_CHANGE";
-    case HID_EVENT_IGNORED:
-        return "HID_EVENT_IGNORED";
     case HID_WRITE_FAILED:
         return "HID_WRITE_FAILED";
     case HID_WRITE_TIMEOUT:
@@ -42,6 +22,12 @@ const char* UsbHidResultName(int result)
         return "HID_READ_FAILED";
     case HID_READ_TIMEOUT:
         return "HID_READ_TIMEOUT";
+    case HID_IN_USE:
+        return "HID_IN_USE";
+    case HID_CLAIM_FAILED:
+        return "HID_CLAIM_FAILED";
+    case HID_LIST_FAILED:
+        return "HID_LIST_FAILED";
     default:
         return "HID_UNKNOWN";
     }

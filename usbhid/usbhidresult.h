@@ -9,21 +9,14 @@ enum UsbHidResult : int
     HID_WAIT_FAILED = 1,
     HID_OPEN_FAILED = 2,
     HID_NOT_OPEN = 3,
-    HID_NOT_REGISTERED = 5,
-    HID_ALREADY_REGISTERED = 6,
-    HID_REGISTER_FAILED = 7,
-    HID_UNREGISTER_FAILED = 8,
-    HID_NO_RECIPIENT = 9,
-    HID_DEVICE_NOT_PRESENT = 10,
-    HID_RECONNECTED = 11,
     HID_DEVICE_REMOVED = 12,
-    HID_DEVICE_CHANGED = 13,
-    HID_NO_CHANGE = 14,
-    HID_EVENT_IGNORED = 15,
     HID_WRITE_FAILED = 16,
     HID_WRITE_TIMEOUT = 17,
     HID_READ_FAILED = 18,
     HID_READ_TIMEOUT = 19,
+    HID_IN_USE = 20,       // another process holds the claim on the device
+    HID_CLAIM_FAILED = 21, // the claim could not be tested or taken (the reason is in the error text)
+    HID_LIST_FAILED = 22,  // the HID interfaces could not be listed
 };
 
 // Short name of a result code, for log lines ("HID_WRITE_TIMEOUT").

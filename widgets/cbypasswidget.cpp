@@ -2,12 +2,37 @@
 
 #include "ui_bypasswidget.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <cstring>
 
 namespace
 {
 const QString DateFormat = QStringLiteral("dd-MM-yy");
 const QString AnnualDateFormat = QStringLiteral("dd-MM");
+constexpr size_t UndoDepth = 100;
+
+bool IsUndoKey(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Undo);
+}
+
+bool IsRedoKey(const QKeyEvent* event)
+{
+    // Ctrl+Shift+Z on every platform, besides what the platform calls redo.
+    return event->matches(QKeySequence::Redo) ||
+           (event->key() == Qt::Key_Z && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// The day of a month nearest to a stored day that the month does not have (31 in April, 29 in February).
+QDate NearestDate(int year, int month, int day)
+{
+    if (month < 1 || month > 12)
+        return QDate();
+    const int last = QDate(year, month, 1).daysInMonth();
+    return QDate(year, month, std::clamp(day, 1, last));
+}
 } // namespace
 
 CBypassWidget::CBypassWidget(QWidget* parent, int index)
@@ -17,6 +42,24 @@ CBypassWidget::CBypassWidget(QWidget* parent, int index)
     ui->labelBypassNo->setText(QString::number(index + 1));
     ui->labelFeedback->clear();
     ShowTimes(false);
+    SetAccessibleNames();
+
+    // The switches' boxes are drawn in the palette's base colour with an
+    // outline from its window colour: dark grey with a light outline shows on
+    // the black panel, and the white check mark shows in it.
+    for (QCheckBox* box : {ui->checkBoxEnable, ui->checkBoxAnnualRepeat})
+    {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+        palette.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
+        box->setPalette(palette);
+    }
+
+    // Undo and redo keys reach the editor from whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    m_Shown = Snapshot();
 }
 
 CBypassWidget::~CBypassWidget()
@@ -46,6 +89,27 @@ void CBypassWidget::ApplyAnnualFormats()
     ui->dateEditDateEnd->setDisplayFormat(format);
 }
 
+void CBypassWidget::SetAccessibleNames()
+{
+    const int n = m_nIndex + 1;
+    setAccessibleName(tr("Bypass %1").arg(n));
+    ui->labelBypassNo->setAccessibleName(tr("Bypass number"));
+    ui->checkBoxEnable->setAccessibleName(tr("Enable bypass %1").arg(n));
+    ui->checkBoxAnnualRepeat->setAccessibleName(tr("Repeat bypass %1 every year").arg(n));
+    ui->dateEditDateStart->setAccessibleName(tr("Start date of bypass %1").arg(n));
+    ui->timeEditTimeStart->setAccessibleName(tr("Start time of bypass %1").arg(n));
+    ui->dateEditDateEnd->setAccessibleName(tr("End date of bypass %1").arg(n));
+    ui->timeEditTimeEnd->setAccessibleName(tr("End time of bypass %1").arg(n));
+    ui->labelFeedback->setAccessibleName(tr("Problem of bypass %1").arg(n));
+}
+
+void CBypassWidget::SetWithTime(bool bWithTime)
+{
+    m_bWithTime = bWithTime;
+    ShowTimes(bWithTime);
+    Validate();
+}
+
 CBypassFields CBypassWidget::Fields() const
 {
     CBypassFields f;
@@ -55,6 +119,10 @@ CBypassFields CBypassWidget::Fields() const
     f.m_StartTime = ui->timeEditTimeStart->time();
     f.m_EndDate = ui->dateEditDateEnd->date();
     f.m_EndTime = ui->timeEditTimeEnd->time();
+    if (m_bStartDateMissing)
+        f.m_StartDate = QDate();
+    if (m_bEndDateMissing)
+        f.m_EndDate = QDate();
     return f;
 }
 
@@ -76,6 +144,7 @@ void CBypassWidget::SetHighlighted(bool bHighlighted)
 
 void CBypassWidget::SetEntry(const CBypassEntry& entry, bool bWithTime)
 {
+    m_bFilling = true;
     m_bWithTime = true;
     ShowTimes(true);
     const CBypassFields f = CBypassFields::FromEntry(entry, QDate::currentDate().year());
@@ -84,11 +153,24 @@ void CBypassWidget::SetEntry(const CBypassEntry& entry, bool bWithTime)
     ui->checkBoxAnnualRepeat->setChecked(f.m_bAnnualRepeat);
     if (f.m_bEnabled)
         ApplyAnnualFormats(); // a disabled entry keeps the formats it had
-    // A day and month that make no date (or hour and minute no time) leave the field as it was.
-    if (f.m_StartDate.isValid())
-        ui->dateEditDateStart->setDate(f.m_StartDate);
-    if (f.m_EndDate.isValid())
-        ui->dateEditDateEnd->setDate(f.m_EndDate);
+    // A day and month that make no date cannot be shown: the field shows the
+    // nearest day of that month and the entry stays invalid until it is edited.
+    auto fill = [&f](QDateEdit* edit, const QDate& date, const bypass_point_t& point, bool& bMissing)
+    {
+        bMissing = !date.isValid();
+        if (!bMissing)
+        {
+            edit->setDate(date);
+            return;
+        }
+        const int year = f.m_bAnnualRepeat ? QDate::currentDate().year() : edit->date().year();
+        const QDate nearest = NearestDate(year, point.month, point.day);
+        if (nearest.isValid())
+            edit->setDate(nearest);
+    };
+    fill(ui->dateEditDateStart, f.m_StartDate, entry.m_Start, m_bStartDateMissing);
+    fill(ui->dateEditDateEnd, f.m_EndDate, entry.m_End, m_bEndDateMissing);
+    // An hour and minute that make no time leave the field as it was.
     if (f.m_StartTime.isValid())
         ui->timeEditTimeStart->setTime(f.m_StartTime);
     if (f.m_EndTime.isValid())
@@ -98,7 +180,9 @@ void CBypassWidget::SetEntry(const CBypassEntry& entry, bool bWithTime)
         m_bWithTime = false;
         ShowTimes(false);
     }
+    m_bFilling = false;
     Validate();
+    ClearHistory();
 }
 
 void CBypassWidget::SetBypass(const uint8_t* start, const uint8_t* end)
@@ -175,10 +259,14 @@ void CBypassWidget::on_checkBoxEnable_clicked(bool checked)
 {
     EnableControls(checked);
     Validate();
+    Edited(NoControl);
 }
 
 void CBypassWidget::on_checkBoxAnnualRepeat_clicked()
 {
+    // The end date moves with the switch: one edit, not two.
+    const bool wasFilling = m_bFilling;
+    m_bFilling = true;
     if (ui->checkBoxAnnualRepeat->isChecked())
     {
         const QDate end =
@@ -187,25 +275,145 @@ void CBypassWidget::on_checkBoxAnnualRepeat_clicked()
             ui->dateEditDateEnd->setDate(end);
     }
     ApplyAnnualFormats();
+    m_bFilling = wasFilling;
     Validate();
+    Edited(NoControl);
 }
 
 void CBypassWidget::on_dateEditDateStart_dateChanged(const QDate&)
 {
+    if (!m_bFilling)
+    {
+        m_bStartDateMissing = false;
+        Edited(StartDate);
+    }
     Validate();
 }
 
 void CBypassWidget::on_dateEditDateEnd_dateChanged(const QDate&)
 {
+    if (!m_bFilling)
+    {
+        m_bEndDateMissing = false;
+        Edited(EndDate);
+    }
     Validate();
 }
 
 void CBypassWidget::on_timeEditTimeStart_timeChanged(const QTime&)
 {
+    if (!m_bFilling)
+        Edited(StartTime);
     Validate();
 }
 
 void CBypassWidget::on_timeEditTimeEnd_timeChanged(const QTime&)
 {
+    if (!m_bFilling)
+        Edited(EndTime);
     Validate();
+}
+
+// --- undo ------------------------------------------------------------------------------------------
+
+CBypassWidget::snapshot_t CBypassWidget::Snapshot() const
+{
+    snapshot_t s;
+    s.fields.m_bEnabled = ui->checkBoxEnable->isChecked();
+    s.fields.m_bAnnualRepeat = ui->checkBoxAnnualRepeat->isChecked();
+    s.fields.m_StartDate = ui->dateEditDateStart->date();
+    s.fields.m_StartTime = ui->timeEditTimeStart->time();
+    s.fields.m_EndDate = ui->dateEditDateEnd->date();
+    s.fields.m_EndTime = ui->timeEditTimeEnd->time();
+    s.bStartDateMissing = m_bStartDateMissing;
+    s.bEndDateMissing = m_bEndDateMissing;
+    return s;
+}
+
+void CBypassWidget::Restore(const snapshot_t& s)
+{
+    m_bFilling = true;
+    ui->checkBoxEnable->setChecked(s.fields.m_bEnabled);
+    EnableControls(s.fields.m_bEnabled);
+    ui->checkBoxAnnualRepeat->setChecked(s.fields.m_bAnnualRepeat);
+    ApplyAnnualFormats();
+    ui->dateEditDateStart->setDate(s.fields.m_StartDate);
+    ui->dateEditDateEnd->setDate(s.fields.m_EndDate);
+    ui->timeEditTimeStart->setTime(s.fields.m_StartTime);
+    ui->timeEditTimeEnd->setTime(s.fields.m_EndTime);
+    m_bStartDateMissing = s.bStartDateMissing;
+    m_bEndDateMissing = s.bEndDateMissing;
+    m_bFilling = false;
+    Validate();
+}
+
+void CBypassWidget::ClearHistory()
+{
+    m_Undo.clear();
+    m_Redo.clear();
+    m_LastEdited = NoControl;
+    m_Shown = Snapshot();
+}
+
+void CBypassWidget::Edited(Control control)
+{
+    // Typing or stepping through one field is one edit.
+    const bool sameRun = control != NoControl && control == m_LastEdited && !m_Undo.empty();
+    if (!sameRun)
+    {
+        m_Undo.push_back(m_Shown);
+        if (m_Undo.size() > UndoDepth)
+            m_Undo.erase(m_Undo.begin());
+    }
+    m_Redo.clear();
+    m_LastEdited = control;
+    m_Shown = Snapshot();
+    emit sig_Edited();
+}
+
+void CBypassWidget::Undo()
+{
+    if (m_Undo.empty())
+        return;
+    m_Redo.push_back(Snapshot());
+    Restore(m_Undo.back());
+    m_Undo.pop_back();
+    m_LastEdited = NoControl;
+    m_Shown = Snapshot();
+    emit sig_Edited();
+}
+
+void CBypassWidget::Redo()
+{
+    if (m_Redo.empty())
+        return;
+    m_Undo.push_back(Snapshot());
+    Restore(m_Redo.back());
+    m_Redo.pop_back();
+    m_LastEdited = NoControl;
+    m_Shown = Snapshot();
+    emit sig_Edited();
+}
+
+bool CBypassWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The date and time fields' own line edits would undo their text only.
+    if (pEvent->type() == QEvent::ShortcutOverride || pEvent->type() == QEvent::KeyPress)
+    {
+        const QKeyEvent* key = static_cast<QKeyEvent*>(pEvent);
+        const bool redo = IsRedoKey(key);
+        if (redo || IsUndoKey(key))
+        {
+            if (pEvent->type() == QEvent::KeyPress)
+            {
+                if (redo)
+                    Redo();
+                else
+                    Undo();
+            }
+            pEvent->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace Ui
 {
@@ -19,6 +20,14 @@ class CBypassWidget;
 // (and time of day when the entry was last filled in the full format), yearly
 // repeat. It checks its own input and says what is wrong in a red line; the
 // getters refuse an invalid entry.
+//
+// A stored day and month that make no date (a yearly 29 February shown in a
+// year without it) cannot be shown by a date field: the entry is then invalid
+// ("Start or end is not a valid date.") until that date is edited, so it is
+// never written back as something else.
+//
+// Ctrl+Z undoes the last edit of the controls, Ctrl+Shift+Z (or Ctrl+Y) redoes
+// it; filling the editor from outside starts a new history.
 class CBypassWidget : public QWidget
 {
     Q_OBJECT
@@ -40,6 +49,11 @@ public:
     // The same through the entry value: bWithTime chooses the form as above.
     void SetEntry(const CBypassEntry& entry, bool bWithTime);
     bool GetEntry(CBypassEntry& entry);
+    // Shows the time fields and lets them take part in the checks (true), or
+    // hides them (false), without refilling the editor: a file's entries carry
+    // times even before any limiter was read.
+    void SetWithTime(bool bWithTime);
+
     // The device record of 10 (full) or 6 (date-only) bytes; false for another length.
     bool SetRecord(const uint8_t* bytes, unsigned length);
     bool GetRecord(uint8_t* bytes, unsigned length);
@@ -51,8 +65,22 @@ public:
 
     int Index() const { return m_nIndex; }
     bool WithTime() const { return m_bWithTime; }
-    // The fields as the controls show them.
+    // The fields as the controls show them; a date that the stored entry could
+    // not give stays invalid until it is edited.
     CBypassFields Fields() const;
+
+    // The user's edits, one step each (typing into one field is one step).
+    bool CanUndo() const { return !m_Undo.empty(); }
+    bool CanRedo() const { return !m_Redo.empty(); }
+    void Undo();
+    void Redo();
+
+signals:
+    // The user changed the entry (an edit, an undo or a redo).
+    void sig_Edited();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
     void on_checkBoxEnable_clicked(bool checked);
@@ -63,13 +91,42 @@ private slots:
     void on_timeEditTimeEnd_timeChanged(const QTime& time);
 
 private:
+    // What the controls hold, for undo.
+    struct snapshot_t
+    {
+        CBypassFields fields;
+        bool bStartDateMissing = false;
+        bool bEndDateMissing = false;
+    };
+    enum Control
+    {
+        NoControl,
+        StartDate,
+        EndDate,
+        StartTime,
+        EndTime,
+    };
+
     void EnableControls(bool bEnable);
     void ApplyAnnualFormats();
     void ShowTimes(bool bShow);
+    void SetAccessibleNames();
+    snapshot_t Snapshot() const;
+    void Restore(const snapshot_t& snapshot);
+    void ClearHistory();
+    // Records the user's edit of control; edits of one field in a row are one step.
+    void Edited(Control control);
 
     Ui::CBypassWidget* ui;
     int m_nIndex = 0;
     bool m_bWithTime = false;
+    bool m_bStartDateMissing = false;
+    bool m_bEndDateMissing = false;
+    bool m_bFilling = false; // the controls change from code, not from the user
+    snapshot_t m_Shown;      // the state before the edit being made
+    Control m_LastEdited = NoControl;
+    std::vector<snapshot_t> m_Undo;
+    std::vector<snapshot_t> m_Redo;
 };
 
 #endif // CBYPASSWIDGET_H

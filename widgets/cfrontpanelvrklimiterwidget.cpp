@@ -23,16 +23,16 @@ bool CFrontPanelVrkLimiterWidget::IsFrontPanelEvent(uint8_t Code)
 {
     switch (Code)
     {
-    case EventLeds:
-    case EventTimeslotLeds:
-    case EventClockTime:
-    case EventClockColon:
-    case EventPeakLeft:
-    case EventPeakRight:
-    case EventReduction:
-    case EventLevel:
-    case EventFastLevel:
-    case EventThreshold:
+    case EV_FP_LEDS:
+    case EV_FP_TIMESLOT_LEDS:
+    case EV_CLK_TIME:
+    case EV_CLK_COLON:
+    case EV_FP_PEAK_LEFT:
+    case EV_FP_PEAK_RIGHT:
+    case EV_FP_REDUCTION:
+    case EV_FP_LEVEL:
+    case EV_FP_FAST_LEVEL:
+    case EV_FP_THRESHOLD:
         return true;
     default:
         return false;
@@ -44,36 +44,36 @@ bool CFrontPanelVrkLimiterWidget::HandleEvent(uint8_t Code, uint16_t Data)
     const int16_t nSigned = static_cast<int16_t>(Data);
     switch (Code)
     {
-    case EventLeds:
+    case EV_FP_LEDS:
         SetLedStates(Data);
         break;
-    case EventTimeslotLeds:
+    case EV_FP_TIMESLOT_LEDS:
         SetTimeslotLeds(Data);
         break;
-    case EventClockTime:
+    case EV_CLK_TIME:
         m_nClockTime = Data;
         SetClock(m_nClockTime, m_bClockColon);
         break;
-    case EventClockColon:
+    case EV_CLK_COLON:
         m_bClockColon = Data != 0;
         SetClock(m_nClockTime, m_bClockColon);
         break;
-    case EventPeakLeft:
+    case EV_FP_PEAK_LEFT:
         SetPeakLeft(nSigned);
         break;
-    case EventPeakRight:
+    case EV_FP_PEAK_RIGHT:
         SetPeakRight(nSigned);
         break;
-    case EventReduction:
+    case EV_FP_REDUCTION:
         SetReduction(nSigned);
         break;
-    case EventLevel:
+    case EV_FP_LEVEL:
         SetLevel(nSigned);
         break;
-    case EventFastLevel:
+    case EV_FP_FAST_LEVEL:
         SetFastLevel(nSigned);
         break;
-    case EventThreshold:
+    case EV_FP_THRESHOLD:
         SetThreshold(Data);
         break;
     default:

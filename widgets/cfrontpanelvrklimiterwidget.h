@@ -10,6 +10,8 @@
 // (res/res.qrc): call Q_INIT_RESOURCE(res) once, outside any namespace, before
 // the first icon or image is used (the entry function, or a test's init).
 
+#include "evevent.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -26,23 +28,8 @@ public:
     explicit CFrontPanelVrkLimiterWidget(QWidget* parent = nullptr);
     ~CFrontPanelVrkLimiterWidget() override;
 
-    // Event codes of the limiter that drive the panel.
-    enum EventCode : uint8_t
-    {
-        EventLeds = 48,         // EV_FP_LEDS
-        EventTimeslotLeds = 49, // EV_FP_TIMESLOT_LEDS
-        EventClockTime = 50,    // EV_CLK_TIME
-        EventClockColon = 51,   // EV_CLK_COLON
-        EventPeakLeft = 55,     // EV_FP_PEAK_LEFT
-        EventPeakRight = 56,    // EV_FP_PEAK_RIGHT
-        EventReduction = 57,    // EV_FP_REDUCTION
-        EventLevel = 80,        // EV_FP_LEVEL
-        EventFastLevel = 81,    // EV_FP_FAST_LEVEL
-        EventThreshold = 82,    // EV_FP_THRESHOLD
-    };
-
     // One call for the window's event dispatch. Returns true when the code
-    // belongs to the front panel (48-51, 55-57, 80-82), false otherwise
+    // belongs to the front panel (EV_FP_..., EV_CLK_TIME, EV_CLK_COLON), false otherwise
     // (nothing changes then). Codes 50 and 51 update the stored device time
     // and colon state first and then redraw the clock from both; the window
     // reads CurrentTimeMinutes() afterwards for the week editor's time marker.

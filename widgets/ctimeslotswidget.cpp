@@ -8,30 +8,34 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimerEvent>
 
 #include <algorithm>
 
 namespace
 {
-// Axis geometry around the widget's edges (pixels).
-constexpr int AxisLeft = 30;
-constexpr int AxisTop = 50;
-constexpr int MinimumHeight = 1000;
-const QColor Blue(0x00, 0x6d, 0xf0);
-const QColor StepGreen(0x00, 0xaa, 0x00);
-const QColor CarriedGreen(0x00, 0x55, 0x00);
-const QColor GridGrey(0x44, 0x44, 0x44);
+// Edits kept for undo; older ones are dropped.
+constexpr size_t UndoDepth = 200;
+
+bool IsUndoKey(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Undo);
+}
+
+bool IsRedoKey(const QKeyEvent* event)
+{
+    // Ctrl+Shift+Z on every platform, besides what the platform calls redo.
+    return event->matches(QKeySequence::Redo) ||
+           (event->key() == Qt::Key_Z && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
+}
 } // namespace
 
 CTimeslotsWidget::CTimeslotsWidget(QWidget* parent) : QWidget(parent)
 {
-    for (int d = 0; d < CTimeslotTable::Days; ++d)
-        m_Days[d].strName = CTimeslotTable::DayName(d);
     setMouseTracking(true);
-    setMinimumHeight(MinimumHeight);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Timeslots"));
+    setAccessibleName(tr("Timeslots of the week"));
     m_DialogRunner = [](QDialog& dialog) { return dialog.exec(); };
     m_MenuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
     // The marker moves on full minutes: first up to the next one, then every minute.
@@ -55,6 +59,7 @@ void CTimeslotsWidget::SetSlot(int day, int slot, int minutes, int level)
 {
     if (m_Table.SetSlot(day, slot, minutes, level))
     {
+        ClearHistory();
         SetFocusSlot(m_nFocusDay, m_nFocusSlot); // keeps the spoken description current
         update();
     }
@@ -63,8 +68,70 @@ void CTimeslotsWidget::SetSlot(int day, int slot, int minutes, int level)
 void CTimeslotsWidget::SetTable(const CTimeslotTable& table)
 {
     m_Table = table;
+    ClearHistory();
     SetFocusSlot(m_nFocusDay, m_nFocusSlot);
     update();
+}
+
+// --- undo ------------------------------------------------------------------------------------------
+
+void CTimeslotsWidget::BeginEdit()
+{
+    // A double-click's dialog runs inside the level drag its press began: one edit.
+    if (m_bEditing)
+        return;
+    m_bEditing = true;
+    m_EditStart = m_Table;
+}
+
+void CTimeslotsWidget::EndEdit()
+{
+    if (!m_bEditing)
+        return;
+    m_bEditing = false;
+    if (m_EditStart == m_Table)
+        return;
+    const bool couldUndo = CanUndo(), couldRedo = CanRedo();
+    m_UndoTables.push_back(m_EditStart);
+    if (m_UndoTables.size() > UndoDepth)
+        m_UndoTables.erase(m_UndoTables.begin());
+    m_RedoTables.clear();
+    emit sig_TableEdited();
+    if (!couldUndo || couldRedo)
+        emit sig_UndoStateChanged(CanUndo(), CanRedo());
+}
+
+void CTimeslotsWidget::Undo()
+{
+    if (m_UndoTables.empty() || m_bEditing)
+        return;
+    m_RedoTables.push_back(m_Table);
+    m_Table = m_UndoTables.back();
+    m_UndoTables.pop_back();
+    SetFocusSlot(m_nFocusDay, m_nFocusSlot);
+    emit sig_TableEdited();
+    emit sig_UndoStateChanged(CanUndo(), CanRedo());
+}
+
+void CTimeslotsWidget::Redo()
+{
+    if (m_RedoTables.empty() || m_bEditing)
+        return;
+    m_UndoTables.push_back(m_Table);
+    m_Table = m_RedoTables.back();
+    m_RedoTables.pop_back();
+    SetFocusSlot(m_nFocusDay, m_nFocusSlot);
+    emit sig_TableEdited();
+    emit sig_UndoStateChanged(CanUndo(), CanRedo());
+}
+
+void CTimeslotsWidget::ClearHistory()
+{
+    const bool had = CanUndo() || CanRedo();
+    m_UndoTables.clear();
+    m_RedoTables.clear();
+    if (had)
+        emit sig_UndoStateChanged(false, false);
 }
 
 void CTimeslotsWidget::SetCurrentSlot(int day, int slot)
@@ -129,7 +196,7 @@ QStringList CTimeslotsWidget::CloneFromEntries(int destDay)
     const QLocale locale = QLocale::system();
     for (int i = 0; i < CTimeslotTable::Days; ++i)
         if (i != destDay)
-            entries << QStringLiteral("Clone from ") + locale.standaloneDayName(i + 1, QLocale::LongFormat);
+            entries << tr("Clone from %1").arg(locale.standaloneDayName(i + 1, QLocale::LongFormat));
     return entries;
 }
 
@@ -152,13 +219,10 @@ int CTimeslotsWidget::ShowCloneFromMenu(int destDay, const QPoint& globalPos, QW
     if (position < 0)
         return -1;
     const int source = CloneSourceDay(destDay, position);
-    for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-    {
-        int minutes = 0;
-        uint8_t level = 0;
-        GetSlot(source, s, minutes, level);
-        SetSlot(destDay, s, minutes, level);
-    }
+    BeginEdit();
+    m_Table.CopyDay(source, destDay);
+    EndEdit();
+    SetFocusSlot(m_nFocusDay, m_nFocusSlot);
     return source;
 }
 
@@ -166,58 +230,52 @@ int CTimeslotsWidget::ShowCloneFromMenu(int destDay, const QPoint& globalPos, QW
 
 void CTimeslotsWidget::UpdateGeometry()
 {
-    const int axisWidth = width() - 2 * AxisLeft;
-    for (int d = 0; d < CTimeslotTable::Days; ++d)
-    {
-        m_Days[d].nX = AxisLeft + 1;
-        m_Days[d].nY = BaselineY(d);
-        m_Days[d].nWidth = axisWidth;
-    }
+    m_Painter.Layout(rect(), this);
 }
 
 int CTimeslotsWidget::XOfMinutes(int minutes) const
 {
-    return AxisLeft + minutes * (width() - 2 * AxisLeft) / CTimeslotTable::MinutesPerDay;
+    return m_Painter.XOfMinutes(minutes);
 }
 
 int CTimeslotsWidget::BaselineY(int day) const
 {
-    const int bottom = height() - 11;
-    const int pitch = (bottom - AxisTop - 44) / 7;
-    return AxisTop - 4 + (day + 1) * pitch + 9;
+    return m_Painter.BaselineY(day);
 }
 
 int CTimeslotsWidget::LevelY(int day, int level) const
 {
-    return BaselineY(day) - (CTimeslotTable::MaxLevel - level) * 3;
+    return m_Painter.LevelY(day, level);
 }
 
 QRect CTimeslotsWidget::HandleRect(int day, int slot) const
 {
-    const day_state_t& d = m_Days[day];
-    const int x = d.nX + m_Table.Slot(day, slot).nStart * d.nWidth / CTimeslotTable::MinutesPerDay;
-    return QRect(x - HandleSize / 2, d.nY - HandleSize / 2, HandleSize, HandleSize);
+    return m_Painter.HandleRect(m_Table, day, slot);
 }
 
 QRect CTimeslotsWidget::LevelRect(int day, int slot) const
 {
-    const day_state_t& d = m_Days[day];
-    const timeslot_t t = m_Table.Slot(day, slot);
-    const int x0 = d.nX + t.nStart * d.nWidth / CTimeslotTable::MinutesPerDay;
-    const int x1 =
-        slot + 1 < CTimeslotTable::SlotsPerDay
-            ? d.nX + m_Table.Slot(day, slot + 1).nStart * d.nWidth / CTimeslotTable::MinutesPerDay - 1
-            : d.nX + d.nWidth - 1;
-    if (x1 < x0)
-        return QRect(); // starts out of order: nothing to hit
-    const int y = d.nY - (CTimeslotTable::MaxLevel - t.nLevel) * 3 - 2;
-    return QRect(QPoint(x0, y), QPoint(x1, y + LevelBand - 1));
+    return m_Painter.LevelRect(m_Table, day, slot);
 }
 
 QRect CTimeslotsWidget::DayNameRect(int day) const
 {
-    const day_state_t& d = m_Days[day];
-    return QRect(QPoint(d.nX - 30, d.nY - LevelSpan), QPoint(d.nX - 1, d.nY + 9));
+    return m_Painter.DayNameRect(day);
+}
+
+QRect CTimeslotsWidget::FocusRect() const
+{
+    return m_Painter.FocusRect(m_Table, m_nFocusDay, m_nFocusSlot);
+}
+
+QSize CTimeslotsWidget::minimumSizeHint() const
+{
+    return m_Painter.MinimumSize(this);
+}
+
+QSize CTimeslotsWidget::sizeHint() const
+{
+    return minimumSizeHint();
 }
 
 void CTimeslotsWidget::resizeEvent(QResizeEvent* event)
@@ -227,172 +285,37 @@ void CTimeslotsWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// --- painting ----------------------------------------------------------------------------------
-
-void CTimeslotsWidget::DrawLevelStep(QPainter& painter, int x, int w, int baseline, int level,
-                                     const QColor& colour, const QString& text)
+void CTimeslotsWidget::changeEvent(QEvent* event)
 {
-    const int d = (CTimeslotTable::MaxLevel - level) * 3;
-    const int y = baseline - d;
-    painter.setPen(QPen(colour, 2));
-    painter.drawLine(x, y, x + w, y);
-    painter.drawLine(x, y - 2, x, y + 2);
-    painter.drawLine(x + w, y - 2, x + w, y + 2);
-    if (w >= HandleSize)
+    QWidget::changeEvent(event);
+    // Other fonts or another language: the boxes and the rows are measured again.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange)
     {
-        painter.drawText(QRect(x, y - 16, w, 30), Qt::AlignHCenter | Qt::AlignTop, text);
-        return;
+        UpdateGeometry();
+        updateGeometry();
+        SetFocusSlot(m_nFocusDay, m_nFocusSlot);
     }
-    // Too narrow for the text: turn it upright beside the step.
-    painter.save();
-    painter.translate(x, y - 5);
-    painter.rotate(-90);
-    if (d < 63)
-        painter.drawText(QRect(0, 0, 30, w), Qt::AlignLeft | Qt::AlignVCenter, text);
-    else
-        painter.drawText(QRect(-40, 0, 30, w), Qt::AlignRight | Qt::AlignVCenter, text);
-    painter.restore();
 }
+
+// --- painting ----------------------------------------------------------------------------------
 
 void CTimeslotsWidget::paintEvent(QPaintEvent*)
 {
-    UpdateGeometry();
-    const int W = width(), H = height();
-    const int left = AxisLeft, right = W - 31, axis = W - 2 * AxisLeft;
-    const int top = AxisTop, bottom = H - 11;
-    const int pitch = (bottom - top - 44) / 7;
-
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(rect(), Qt::black);
-    const QFont smallFont(QStringLiteral("Arial"), 10, QFont::Bold);
-    const QFont nameFont(QStringLiteral("Arial"), 20, QFont::Bold);
-    p.setFont(smallFont);
-
-    // Quarter-hour grid with the hours labelled above and below.
-    for (int i = 0; i <= 96; ++i)
-    {
-        const int x = left + i * axis / 96;
-        if (i % 4 == 0)
-        {
-            const QString label = CTimeslotTable::TimeText(i / 4 * 60);
-            p.setPen(Qt::yellow);
-            p.drawText(QRect(x - 15, top - 1, 30, 20), Qt::AlignCenter, label);
-            p.drawText(QRect(x - 15, bottom - 21, 30, 20), Qt::AlignCenter, label);
-            p.setPen(QPen(Qt::darkYellow, 1));
-        }
-        else
-            p.setPen(QPen(GridGrey, 1));
-        p.drawLine(x, top + 20, x, bottom - 20);
-    }
-
-    // Time marker.
-    {
-        const int minutes = m_MarkerTime.hour() * 60 + m_MarkerTime.minute();
-        const int x = left + axis * minutes / CTimeslotTable::MinutesPerDay;
-        p.setPen(QPen(Qt::red, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(x, 45, x, bottom);
-        p.drawEllipse(QRect(x - 20, 5, 40, 40));
-        p.drawText(QRect(x - 15, 15, 30, 20), Qt::AlignCenter, CTimeslotTable::TimeText(minutes));
-    }
-
+    CTimeslotsPainter::state_t state;
+    state.bMarker = true;
+    state.MarkerTime = m_MarkerTime;
+    state.bCurrentSlot = m_bCurrentSlot;
+    state.nCurrentDay = m_nCurrentDay;
+    state.nCurrentSlot = m_nCurrentSlot;
+    state.bFocus = hasFocus();
+    state.nFocusDay = m_nFocusDay;
+    state.nFocusSlot = m_nFocusSlot;
+    state.bDimmed = !isEnabled();
     for (int d = 0; d < CTimeslotTable::Days; ++d)
-    {
-        const day_state_t& day = m_Days[d];
-        const int h = top - 4 + (d + 1) * pitch;
-        const int l = h + 9;
-        const bool currentDay = m_bCurrentSlot && d == m_nCurrentDay;
-
-        p.setPen(QPen(Blue, 2));
-        p.drawLine(left, l, right, l);
-
-        // Day name, reading upwards from the baseline left of the axis.
-        {
-            QColor colour = currentDay ? QColor(Qt::yellow) : QColor(Qt::white);
-            if (day.bNameHovered)
-                colour = Qt::gray;
-            const int F = day.bNameHovered ? l + 1 : l;
-            p.save();
-            p.setFont(nameFont);
-            p.setPen(colour);
-            p.translate(left - 27, F);
-            p.rotate(-90);
-            p.drawText(QRect(0, 0, (bottom - top - 79) / 7, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                       day.strName);
-            p.restore();
-        }
-
-        // Before slot 0 the previous day's last level is still in force.
-        {
-            const int carried = m_Table.CarriedLevel(d);
-            const bool mute = carried == CTimeslotTable::MaxLevel;
-            DrawLevelStep(p, left, XOfMinutes(m_Table.Slot(d, 0).nStart) - left, l, carried,
-                          mute ? QColor(Qt::darkRed) : CarriedGreen, CTimeslotTable::LevelText(carried));
-        }
-
-        // A held handle is drawn last, so it stays on top while it passes another.
-        int order[CTimeslotTable::SlotsPerDay] = {0, 1, 2};
-        for (int k = 0; k < CTimeslotTable::SlotsPerDay - 1; ++k)
-            if (day.bHandleHeld[order[k]])
-                std::rotate(order + k, order + k + 1, order + CTimeslotTable::SlotsPerDay);
-        for (int k : order)
-        {
-            const timeslot_t t = m_Table.Slot(d, k);
-            const int x0 = XOfMinutes(t.nStart);
-            const int x1 = XOfMinutes(m_Table.SlotEnd(d, k));
-            const bool mute = t.nLevel == CTimeslotTable::MaxLevel;
-            QColor colour = mute ? QColor(Qt::red) : StepGreen;
-            if (day.bLevelHeld[k])
-                colour = mute ? QColor(Qt::darkRed) : QColor(Qt::gray);
-            else if (day.bLevelHovered[k])
-                colour = Qt::white;
-            DrawLevelStep(p, x0, x1 - x0, l, t.nLevel, colour, CTimeslotTable::LevelText(t.nLevel));
-
-            const bool current = currentDay && k == m_nCurrentSlot;
-            QColor outline = current ? QColor(Qt::yellow) : Blue;
-            if (current)
-            {
-                p.setPen(QPen(Qt::yellow, 2));
-                p.drawLine(x0, l, x1 - 22, l);
-            }
-            QBrush fill(Qt::black);
-            if (day.bHandleHeld[k])
-            {
-                fill = QBrush(Blue);
-                outline = Qt::white;
-            }
-            else if (day.bHandleHovered[k])
-                outline = Qt::white;
-            p.setPen(QPen(outline, 2));
-            p.setBrush(fill);
-            p.drawEllipse(QRect(x0 - 20, h - 11, 40, 40));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(Qt::white);
-            p.drawText(QRect(x0 - 15, h - 1, 30, 20), Qt::AlignCenter, CTimeslotTable::TimeText(t.nStart));
-        }
-    }
-
-    if (hasFocus())
-        DrawFocus(p);
-    if (!isEnabled())
-        p.fillRect(rect(), QColor(0, 0, 0, 100));
-}
-
-void CTimeslotsWidget::DrawFocus(QPainter& p)
-{
-    // A dashed frame around the keyboard's slot: its handle and its step.
-    const int d = m_nFocusDay, k = m_nFocusSlot;
-    const timeslot_t t = m_Table.Slot(d, k);
-    const int l = BaselineY(d);
-    const int x0 = XOfMinutes(t.nStart);
-    const int x1 = std::max(XOfMinutes(m_Table.SlotEnd(d, k)), x0 + HandleSize / 2 + 2);
-    const int yTop = std::min(l - HandleSize / 2 - 2, LevelY(d, t.nLevel) - 18);
-    QPen pen(Qt::white, 1, Qt::DashLine);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(x0 - HandleSize / 2 - 2, yTop), QPoint(x1, l + HandleSize / 2 + 2)));
+        state.Days[d] = m_Days[d].marks;
+    QPainter p(this);
+    m_Painter.Paint(p, rect(), m_Table, state);
 }
 
 // --- mouse ---------------------------------------------------------------------------------------
@@ -420,7 +343,7 @@ void CTimeslotsWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void CTimeslotsWidget::ClearLevelMarks(day_state_t& day)
 {
     for (int k = 0; k < CTimeslotTable::SlotsPerDay; ++k)
-        day.bLevelHovered[k] = day.bLevelHeld[k] = false;
+        day.marks.bLevelHovered[k] = day.marks.bLevelHeld[k] = false;
 }
 
 void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, bool bDoubleClick)
@@ -434,6 +357,7 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
     for (int d = 0; d < CTimeslotTable::Days; ++d)
     {
         day_state_t& day = m_Days[d];
+        CTimeslotsPainter::day_marks_t& marks = day.marks;
         constexpr int Slots = CTimeslotTable::SlotsPerDay;
 
         // 1. Start handles.
@@ -443,7 +367,7 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
             if (day.bTimeDrag)
             {
                 int minutes = day.nDragStartValue - (day.nDragStartPos - x) * CTimeslotTable::MinutesPerDay /
-                                                        std::max(1, day.nWidth);
+                                                        std::max(1, m_Painter.AxisWidth());
                 minutes = minutes / CTimeslotTable::StartStep * CTimeslotTable::StartStep;
                 minutes = m_Table.LimitStart(d, day.nDragSlot, minutes);
                 m_Table.SetSlot(d, day.nDragSlot, minutes, m_Table.Slot(d, day.nDragSlot).nLevel);
@@ -453,36 +377,39 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
                     continue;
                 }
                 day.bTimeDrag = false;
+                EndEdit();
                 busyHere = false; // the drag that just ended was the one
             }
             bool hovered[Slots], held[Slots];
-            std::copy(day.bHandleHovered, day.bHandleHovered + Slots, hovered);
-            std::copy(day.bHandleHeld, day.bHandleHeld + Slots, held);
-            std::fill(day.bHandleHovered, day.bHandleHovered + Slots, false);
-            std::fill(day.bHandleHeld, day.bHandleHeld + Slots, false);
+            std::copy(marks.bHandleHovered, marks.bHandleHovered + Slots, hovered);
+            std::copy(marks.bHandleHeld, marks.bHandleHeld + Slots, held);
+            std::fill(marks.bHandleHovered, marks.bHandleHovered + Slots, false);
+            std::fill(marks.bHandleHeld, marks.bHandleHeld + Slots, false);
             bool hit = false;
             for (int k = 0; k < Slots && !busyHere && !hit; ++k)
             {
                 if (!HandleRect(d, k).contains(x, y))
                     continue;
                 hit = true;
-                day.bHandleHovered[k] = true;
+                marks.bHandleHovered[k] = true;
                 if (left && !held[k])
                 {
+                    BeginEdit();
                     day.bTimeDrag = true;
                     day.nDragSlot = k;
                     day.nDragStartValue = m_Table.Slot(d, k).nStart;
                     day.nDragStartPos = x;
+                    SetFocusSlot(d, k); // the keyboard goes on where the mouse was
                 }
-                day.bHandleHeld[k] = left;
+                marks.bHandleHeld[k] = left;
                 ClearLevelMarks(day);
-                day.bNameHovered = false;
+                marks.bNameHovered = false;
                 update();
             }
             if (hit)
                 continue;
-            if (!std::equal(hovered, hovered + Slots, day.bHandleHovered) ||
-                !std::equal(held, held + Slots, day.bHandleHeld))
+            if (!std::equal(hovered, hovered + Slots, marks.bHandleHovered) ||
+                !std::equal(held, held + Slots, marks.bHandleHeld))
             {
                 update();
                 continue;
@@ -491,15 +418,18 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
 
         // 2. Day name.
         {
-            const bool wasHovered = day.bNameHovered;
-            day.bNameHovered = false;
+            const bool wasHovered = marks.bNameHovered;
+            marks.bNameHovered = false;
             if (!busy && DayNameRect(d).contains(x, y))
             {
-                day.bNameHovered = true;
+                marks.bNameHovered = true;
                 ClearLevelMarks(day);
                 update();
                 if (buttons & (Qt::LeftButton | Qt::RightButton))
+                {
+                    SetFocusSlot(d, m_nFocusSlot);
                     emit sig_DayNameClicked(d, mapToGlobal(pos));
+                }
                 continue;
             }
             if (wasHovered)
@@ -513,7 +443,8 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
         bool busyHere = busy;
         if (day.bLevelDrag)
         {
-            int level = day.nDragStartValue - (day.nDragStartPos - y) * CTimeslotTable::MaxLevel / LevelSpan;
+            int level = day.nDragStartValue -
+                        (day.nDragStartPos - y) * CTimeslotTable::MaxLevel / CTimeslotsPainter::LevelSpan;
             level = std::clamp(level, 0, int(CTimeslotTable::MaxLevel));
             m_Table.SetSlot(d, day.nDragSlot, m_Table.Slot(d, day.nDragSlot).nStart, level);
             if (left)
@@ -522,11 +453,12 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
                 continue;
             }
             day.bLevelDrag = false;
+            EndEdit();
             busyHere = false;
         }
         bool hovered[Slots], held[Slots];
-        std::copy(day.bLevelHovered, day.bLevelHovered + Slots, hovered);
-        std::copy(day.bLevelHeld, day.bLevelHeld + Slots, held);
+        std::copy(marks.bLevelHovered, marks.bLevelHovered + Slots, hovered);
+        std::copy(marks.bLevelHeld, marks.bLevelHeld + Slots, held);
         ClearLevelMarks(day);
         bool hit = false;
         for (int k = 0; k < Slots && !busyHere && !hit; ++k)
@@ -534,21 +466,23 @@ void CTimeslotsWidget::HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, 
             if (!LevelRect(d, k).contains(x, y))
                 continue;
             hit = true;
-            day.bLevelHovered[k] = true;
+            marks.bLevelHovered[k] = true;
             if (left && !held[k])
             {
+                BeginEdit();
                 day.bLevelDrag = true;
                 day.nDragSlot = k;
                 day.nDragStartValue = m_Table.Slot(d, k).nLevel;
                 day.nDragStartPos = y;
+                SetFocusSlot(d, k);
             }
-            day.bLevelHeld[k] = left;
+            marks.bLevelHeld[k] = left;
             update();
             if (bDoubleClick)
                 OpenLevelDialog(d, k);
         }
-        if (!hit && (!std::equal(hovered, hovered + Slots, day.bLevelHovered) ||
-                     !std::equal(held, held + Slots, day.bLevelHeld)))
+        if (!hit && (!std::equal(hovered, hovered + Slots, marks.bLevelHovered) ||
+                     !std::equal(held, held + Slots, marks.bLevelHeld)))
             update();
     }
 }
@@ -557,13 +491,15 @@ void CTimeslotsWidget::OpenLevelDialog(int day, int slot)
 {
     const timeslot_t t = m_Table.Slot(day, slot);
     CSpinboxDialog dialog(
-        this, QStringLiteral("Set reduction level"),
-        QStringLiteral("Set reduction level for %1, slot %2.").arg(m_Days[day].strName).arg(slot + 1),
-        QStringLiteral("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
+        this, tr("Set reduction level"),
+        tr("Set reduction level for %1, slot %2.").arg(CTimeslotsPainter::DayName(day)).arg(slot + 1),
+        tr("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
+    BeginEdit();
     if (m_DialogRunner(dialog) == QDialog::Accepted)
         m_Table.SetSlot(day, slot, m_Table.Slot(day, slot).nStart, -dialog.GetValue());
     // The press that opened the dialog began a level drag; the button is up by now.
     m_Days[day].bLevelDrag = false;
+    EndEdit();
     ClearLevelMarks(m_Days[day]);
     SetFocusSlot(m_nFocusDay, m_nFocusSlot);
     update();
@@ -577,8 +513,8 @@ void CTimeslotsWidget::SetFocusSlot(int day, int slot)
     m_nFocusSlot = std::clamp(slot, 0, CTimeslotTable::SlotsPerDay - 1);
     const timeslot_t t = m_Table.Slot(m_nFocusDay, m_nFocusSlot);
     setAccessibleDescription(
-        QStringLiteral("%1, slot %2: from %3, %4")
-            .arg(CTimeslotTable::DayName(m_nFocusDay))
+        tr("%1, slot %2: from %3, %4")
+            .arg(CTimeslotsPainter::DayName(m_nFocusDay))
             .arg(m_nFocusSlot + 1)
             .arg(CTimeslotTable::TimeText(t.nStart), CTimeslotTable::LevelText(t.nLevel)));
     update();
@@ -591,7 +527,9 @@ void CTimeslotsWidget::MoveFocusedStart(int direction)
     // To the next quarter hour in that direction: 07:05 goes to 07:15 or 07:00.
     const int wanted = direction > 0 ? (start / step + 1) * step : ((start + step - 1) / step - 1) * step;
     const int minutes = m_Table.LimitStart(m_nFocusDay, m_nFocusSlot, wanted);
+    BeginEdit();
     m_Table.SetSlot(m_nFocusDay, m_nFocusSlot, minutes, m_Table.Slot(m_nFocusDay, m_nFocusSlot).nLevel);
+    EndEdit();
     SetFocusSlot(m_nFocusDay, m_nFocusSlot);
 }
 
@@ -599,12 +537,55 @@ void CTimeslotsWidget::ChangeFocusedLevel(int delta)
 {
     const timeslot_t t = m_Table.Slot(m_nFocusDay, m_nFocusSlot);
     const int level = std::clamp(t.nLevel + delta, 0, int(CTimeslotTable::MaxLevel));
+    BeginEdit();
     m_Table.SetSlot(m_nFocusDay, m_nFocusSlot, t.nStart, level);
+    EndEdit();
     SetFocusSlot(m_nFocusDay, m_nFocusSlot);
+}
+
+bool CTimeslotsWidget::event(QEvent* event)
+{
+    // Undo and redo belong to the editor while it has the focus, before any shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride)
+    {
+        const QKeyEvent* key = static_cast<QKeyEvent*>(event);
+        if (IsUndoKey(key) || IsRedoKey(key))
+        {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CTimeslotsWidget::EnsureFocusVisible()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    {
+        QScrollArea* area = qobject_cast<QScrollArea*>(w);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(this))
+            continue;
+        const QRect r = FocusRect();
+        const QPoint centre = mapTo(area->widget(), r.center());
+        area->ensureVisible(centre.x(), centre.y(), r.width() / 2 + 10, r.height() / 2 + 10);
+        return;
+    }
 }
 
 void CTimeslotsWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (IsRedoKey(event))
+    {
+        Redo();
+        event->accept();
+        return;
+    }
+    if (IsUndoKey(event))
+    {
+        Undo();
+        event->accept();
+        return;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->key())
     {
@@ -659,11 +640,15 @@ void CTimeslotsWidget::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    EnsureFocusVisible();
     event->accept();
 }
 
 void CTimeslotsWidget::focusInEvent(QFocusEvent* event)
 {
+    // Reached by Tab: the keyboard's slot may lie outside the scrolled view.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        EnsureFocusVisible();
     update();
     QWidget::focusInEvent(event);
 }

@@ -1,6 +1,7 @@
 #ifndef CTIMESLOTSWIDGET_H
 #define CTIMESLOTSWIDGET_H
 
+#include "ctimeslotspainter.h"
 #include "ctimeslottable.h"
 
 #include <QPoint>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -25,9 +27,14 @@ class QPainter;
 // The keyboard does the same: Up/Down choose the day, Left/Right the slot,
 // Shift+Left/Right move the start by 15 minutes within its neighbours,
 // Shift+Up/Down (or -/+) raise and lower the step, Enter, Space or F2 open the
-// level dialog, the menu key or Shift+F10 asks for "Clone from".
+// level dialog, the menu key or Shift+F10 asks for "Clone from". The slot
+// last touched by the mouse becomes the keyboard's slot; inside a scroll area
+// the keyboard's slot is scrolled into view.
 //
-// The widget holds the table only; it emits nothing when the table changes.
+// Ctrl+Z undoes the last edit, Ctrl+Shift+Z (or Ctrl+Y) redoes it. A table set
+// from outside (SetTable, SetSlot) starts a new history and is not an edit.
+//
+// The widget holds the table only; sig_TableEdited says that the user changed it.
 class CTimeslotsWidget : public QWidget
 {
     Q_OBJECT
@@ -46,7 +53,7 @@ public:
     // Nothing unless day <= 6 and slot <= 2; minutes clamped to 0..1440, level's
     // low 8 bits capped at 31. The order of the starts is not checked.
     void SetSlot(int day, int slot, int minutes, int level);
-    // The whole week at once (the same rules as SetSlot).
+    // The whole week at once (the same rules as SetSlot); clears the undo history.
     const CTimeslotTable& Table() const { return m_Table; }
     void SetTable(const CTimeslotTable& table);
 
@@ -73,22 +80,39 @@ public:
     int FocusSlot() const { return m_nFocusSlot; }
     void SetFocusSlot(int day, int slot);
 
+    // The user's edits, one step each (a drag, a key, a dialog, a clone).
+    bool CanUndo() const { return !m_UndoTables.empty(); }
+    bool CanRedo() const { return !m_RedoTables.empty(); }
+    void Undo();
+    void Redo();
+    void ClearHistory();
+
     // Test seams, where a person would otherwise be asked.
     void SetDialogRunner(DialogRunner runner) { m_DialogRunner = std::move(runner); }
     void SetMenuRunner(MenuRunner runner) { m_MenuRunner = std::move(runner); }
 
     // Geometry of the drawing, for hit tests and for tests that aim the mouse.
+    const CTimeslotsPainter& Painter() const { return m_Painter; }
     int XOfMinutes(int minutes) const;         // x of a time on the axis
     int BaselineY(int day) const;              // a day's baseline
     int LevelY(int day, int level) const;      // y of a level step
     QRect HandleRect(int day, int slot) const; // hit square of a start handle
     QRect LevelRect(int day, int slot) const;  // hit band of a level step
     QRect DayNameRect(int day) const;          // hit area of a day name
+    QRect FocusRect() const;                   // the frame around the keyboard's slot
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 signals:
     void sig_DayNameClicked(int Day, QPoint MousePos);
+    // The user changed the table (an edit, an undo or a redo).
+    void sig_TableEdited();
+    void sig_UndoStateChanged(bool CanUndo, bool CanRedo);
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -103,39 +127,31 @@ protected:
 private:
     struct day_state_t
     {
-        QString strName;
-        bool bHandleHovered[CTimeslotTable::SlotsPerDay] = {};
-        bool bHandleHeld[CTimeslotTable::SlotsPerDay] = {};
-        bool bLevelHovered[CTimeslotTable::SlotsPerDay] = {};
-        bool bLevelHeld[CTimeslotTable::SlotsPerDay] = {};
-        bool bNameHovered = false;
+        CTimeslotsPainter::day_marks_t marks;
         bool bTimeDrag = false;
         bool bLevelDrag = false;
         int nDragSlot = 0;
         int nDragStartValue = 0; // start minutes or level
         int nDragStartPos = 0;   // x of a time drag, y of a level drag
-        // Row geometry, written at every paint.
-        int nX = 0;
-        int nY = 0;
-        int nWidth = 0;
     };
 
-    static constexpr int HandleSize = 40;
-    static constexpr int LevelSpan = 93;
-    static constexpr int LevelBand = 5;
-
     void UpdateGeometry();
+    void BeginEdit();
+    void EndEdit();
+    void EnsureFocusVisible();
     void HandleMouse(const QPoint& pos, Qt::MouseButtons buttons, bool bDoubleClick);
     void ClearLevelMarks(day_state_t& day);
     void OpenLevelDialog(int day, int slot);
     void MoveFocusedStart(int direction);
     void ChangeFocusedLevel(int delta);
-    void DrawLevelStep(QPainter& painter, int x, int w, int baseline, int level, const QColor& colour,
-                       const QString& text);
-    void DrawFocus(QPainter& painter);
     void TakeComputerTime();
 
     CTimeslotTable m_Table;
+    CTimeslotsPainter m_Painter;
+    std::vector<CTimeslotTable> m_UndoTables; // oldest first
+    std::vector<CTimeslotTable> m_RedoTables;
+    CTimeslotTable m_EditStart;
+    bool m_bEditing = false;
     day_state_t m_Days[CTimeslotTable::Days];
     QTime m_MarkerTime;
     bool m_bCurrentSlot = false;

@@ -188,8 +188,8 @@ void DispatchThroughput()
 
     // Through the receive path: a reader thread hands reports to handlePipeData.
     {
-        pWindow->Handler().ConnectSignals(pWindow, &MainWindow::slot_DataAvailable,
-                                          &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug, true);
+        pWindow->Handler().ConnectSignals(pWindow, &MainWindow::slot_pAsyncEvent,
+                                          &MainWindow::slot_pAsyncDebug, true);
         std::vector<CUsbHidReport> reports;
         const int seconds = 200;
         for (int s = 0; s < seconds; ++s)

@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QMenu>
-#include <QStyleOptionSpinBox>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace calendar;
@@ -33,7 +33,7 @@ int CloneDay()
 {
     return Today() == 6 ? 5 : Today() + 1;
 }
-const int EditedEntry = 2; // the third bypass editor
+const int EditedEntry = 3; // the fourth bypass editor, after the factory entries
 
 void Move(QWidget* w, const QPoint& pos, Qt::MouseButtons buttons)
 {
@@ -101,22 +101,16 @@ void TestCalendarEditing::EditWithMouse(CAppFixture& f)
 
 void TestCalendarEditing::EditBypassWithMouse(CAppFixture& f)
 {
-    // The New Year's night entry runs across the year end, which the editor
-    // refuses with yearly repeat: switched off, or nothing could be stored.
-    QCheckBox* first = BypassPage(f)->Editor(0)->findChild<QCheckBox*>("checkBoxEnable");
-    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(8, first->height() / 2));
-
-    // The third bypass: switched on with a click, its end moved a day on with the spin arrow.
+    // The fourth bypass: switched on with a click, its end moved a day on with
+    // one notch of the wheel over the day (the field opens a calendar, it has no arrows).
     CBypassWidget* bypass = BypassPage(f)->Editor(EditedEntry);
     QCheckBox* enable = bypass->findChild<QCheckBox*>("checkBoxEnable");
     QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(8, enable->height() / 2));
     QDateEdit* end = bypass->findChild<QDateEdit*>("dateEditDateEnd");
-    QStyleOptionSpinBox option;
-    option.initFrom(end);
-    option.subControls = QStyle::SC_SpinBoxUp;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect up = end->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, end);
-    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, up.center());
+    const QPoint day(8, end->height() / 2);
+    QWheelEvent wheel(day, end->mapToGlobal(day), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(end, &wheel);
 }
 
 void TestCalendarEditing::EditWithKeyboard(CAppFixture& f)
@@ -144,10 +138,7 @@ void TestCalendarEditing::EditWithKeyboard(CAppFixture& f)
 
 void TestCalendarEditing::EditBypassWithKeyboard(CAppFixture& f)
 {
-    // The New Year's night entry off, as with the mouse.
-    QTest::keyClick(BypassPage(f)->Editor(0)->findChild<QCheckBox*>("checkBoxEnable"), Qt::Key_Space);
-
-    // The third bypass: switched on with Space, every year with Space too.
+    // The fourth bypass: switched on with Space, every year with Space too.
     CBypassWidget* bypass = BypassPage(f)->Editor(EditedEntry);
     QTest::keyClick(bypass->findChild<QCheckBox*>("checkBoxEnable"), Qt::Key_Space);
     QTest::keyClick(bypass->findChild<QCheckBox*>("checkBoxAnnualRepeat"), Qt::Key_Space);
@@ -193,7 +184,7 @@ void TestCalendarEditing::editStoreAndReadBack()
     QCOMPARE(table, expected);
     CBypassCalendar calendar;
     QVERIFY(BypassPage(f)->Entries(calendar));
-    QVERIFY(calendar.Entry(0).IsDisabled());
+    QVERIFY(!calendar.Entry(0).IsDisabled()); // the factory entries store as they came
     const CBypassEntry entry = calendar.Entry(EditedEntry);
     QVERIFY(!entry.IsDisabled());
     QCOMPARE(entry.m_Start.day, uint8_t(1));
@@ -203,7 +194,7 @@ void TestCalendarEditing::editStoreAndReadBack()
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
 
-    // The limiter keeps them and puts them into force: today's third slot, the third bypass.
+    // The limiter keeps them and puts them into force: today's third slot, the fourth bypass.
     const CSimDeviceState s = f.Simulator()->State();
     QCOMPARE(DeviceTable(s), table);
     QCOMPARE(s.bypasses, Records(calendar));

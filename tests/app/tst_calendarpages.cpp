@@ -38,6 +38,8 @@ private:
     {
         CSimConfig config = CAppFixture::ConfigForModel(3);
         config.clockStart = clock; // a Monday, in the New Year's night bypass (entry 1)
+        // A yearly entry across New Year, which the bypass editor refuses, and a festival weekend.
+        config.bypassEntries = {{0, 20, 31, 12, 100, 0, 4, 1, 1, 100}, {0, 18, 12, 7, 25, 0, 2, 14, 7, 25}};
         return config;
     }
 };
@@ -55,6 +57,8 @@ void TestCalendarPages::retrieveFillsEditors()
     CAppFixture f;
     CSimConfig config = Config();
     config.bypassFormat = static_cast<uint8_t>(format);
+    if (format == 0)
+        config.bypassEntries = {{31, 12, 100, 1, 1, 100}, {12, 7, 25, 14, 7, 25}};
     QVERIFY(f.StartSimulator(config));
     f.CreateWindow();
     QVERIFY(f.WaitConnected());

@@ -120,6 +120,10 @@ private slots:
     void sameCommandsAsLimiterctl();
     void invalidBypassStopsBeforeAnyDialog();
     void unwritableFile();
+    void refusedFileStaysAsItWas();
+    void limiterctlRefusesFiles_data();
+    void limiterctlRefusesFiles();
+    void limiterctlLoadsTheNameItSaved();
     void invalidFile();
 
 private:
@@ -311,6 +315,91 @@ void TestConfigFileWindow::unwritableFile()
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
 }
 
+// Saving over a file that is no configuration file leaves it as it was and says why, in red.
+void TestConfigFileWindow::refusedFileStaysAsItWas()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    WriteFile(crafted, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    const QString keep = f.Root() + "/keep.vrk";
+    WriteFile(keep, "precious\n");
+    QVERIFY(Connect(f));
+    f.Window()->Prompts().PrepareFileName(keep);
+    f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved") &&
+                 f.StatusText().contains("line 1"),
+             qPrintable(f.StatusText()));
+    QCOMPARE(f.StatusStyle(), QString("color: red;"));
+    QCOMPARE(ReadFile(keep), QByteArray("precious\n"));
+}
+
+// limiterctl refuses a file that does not read, names why, and writes nothing;
+// saving over a file that is no configuration file leaves it as it was.
+void TestConfigFileWindow::limiterctlRefusesFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("load variant") << "load"
+                                  << QByteArray(
+                                         "[Limiter]\nmodel=VRK3TS\n"
+                                         "thresholdrangemin=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
+                                  << 2 << "Limiter/thresholdrangemin";
+    QTest::newRow("load open group") << "load" << QByteArray("[Limiter]\nmodel=VRK3TS\n[x\n") << 2
+                                     << "line 3";
+    QByteArray cut = Crafted(25, 60); // in half: up to Sunday's last start time, "6-2-time=93"
+    cut.truncate(cut.indexOf("6-2-time=") + 11);
+    QTest::newRow("load cut short") << "load" << cut << 2 << "cut short";
+    QTest::newRow("load bypass without date")
+        << "load" << QByteArray(Crafted(25, 60)).replace("25-07-12_18:30", "99-99-99_99:99") << 2
+        << "Bypasses/1-start";
+    QTest::newRow("save precious") << "save" << QByteArray("precious\n") << 1 << "line 1";
+    QTest::newRow("save binary") << "save" << QByteArray("\x7f\x45LF\x02\x01\x01\x00\x00\x00", 10) << 1
+                                 << "line 1";
+}
+
+void TestConfigFileWindow::limiterctlRefusesFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, content);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    WriteFile(crafted, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    const Held before = HeldBy(*f.Simulator());
+    const QString file = f.Root() + "/file.vrk";
+    WriteFile(file, content);
+    QStringList args{command, file};
+    if (command == QLatin1String("load"))
+        args << "--installer"
+             << "Jane";
+    QString err;
+    QCOMPARE(Ctl(args, &err), exitCode);
+    QVERIFY2(err.contains(says), qPrintable(err));
+    QVERIFY(HeldBy(*f.Simulator()) == before);
+    QCOMPARE(ReadFile(file), content);
+}
+
+// "save venue" writes venue.vrk; "load venue" finds it.
+void TestConfigFileWindow::limiterctlLoadsTheNameItSaved()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/crafted.vrk";
+    WriteFile(crafted, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
+    QCOMPARE(Ctl({"save", f.Root() + "/venue"}), 0);
+    QVERIFY(QFile::exists(f.Root() + "/venue.vrk"));
+    QString err;
+    QCOMPARE(Ctl({"load", f.Root() + "/venue", "--installer", "Jane"}, &err), 0);
+}
+
 void TestConfigFileWindow::invalidFile()
 {
     CAppFixture f;
@@ -320,7 +409,11 @@ void TestConfigFileWindow::invalidFile()
     WriteFile(bad, QByteArray(Crafted(25, 60)).replace("model=VRK3TS", "model=vrk3ts"));
     QSpinBox* pSanction = f.Find<QSpinBox>("spinBoxSanctionTime");
     const int sanction = pSanction->value();
-    for (const QString& name : {bad, f.Root() + "/missing.vrk"})
+    // Qt's own type encodings are no value of this file (this one once crashed Open).
+    const QString variant = f.Root() + "/variant.vrk";
+    WriteFile(variant,
+              "[Limiter]\nmodel=VRK3TS\nthresholdrangemin=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+    for (const QString& name : {bad, f.Root() + "/missing.vrk", variant})
     {
         f.Window()->Prompts().PrepareFileName(name);
         f.Window()->Prompts().PrepareButton(QMessageBox::Yes);

@@ -97,13 +97,6 @@ private:
     {
         f.Window()->Prompts().PrepareText(QStringLiteral("Tester"));
         f.Find<QPushButton>("pushButtonUnlock")->click();
-        // The simulator's New Year's night entry repeats every year across the
-        // year end, which the bypass editor refuses; a store would stop there.
-        QWidget* pBypass = f.Window()->findChild<QWidget*>(QStringLiteral("bypassWidget1"));
-        QCheckBox* pEnable =
-            pBypass ? pBypass->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable")) : nullptr;
-        if (pEnable && pEnable->isChecked())
-            pEnable->click();
     }
     static CLimiterSettingsPage* Page(CAppFixture& f)
     {
@@ -120,7 +113,7 @@ void TestLimiterSettings::settingsListSizes_data()
     QTest::addColumn<QStringList>("writes");
 
     // The simulator's factory values: filter A, 20 s, 30 s, DST on, threshold
-    // range -30..0 (shown from -24), output range -30..0, mic on, -10.0 dB, 0.0 dB.
+    // range -24..0, output range -30..0, mic on, -10.0 dB, 0.0 dB.
     const QStringList head = {"1=1", "2=20", "3=30", "4=1"};
     const QStringList ranges = {QStringLiteral("5=%1").arg(0x00E8), QStringLiteral("6=%1").arg(0x00E2)};
     const QStringList control = {"7=2", QStringLiteral("8=%1").arg(Word(-100)), "9=0"};
@@ -195,19 +188,19 @@ void TestLimiterSettings::modelConfigurations()
     QDoubleSpinBox* output = f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput");
     const int offset = lock ? 120 : 0;
     // The simulator holds the output range -30..0 (lock: -60..0), output 0.0
-    // (lock: -20.0) within -40..10 (lock: -80..0).
+    // (lock: -20.0) within -60..10 (lock: -80..0).
     QCOMPARE(outMin->minimum(), -60 + offset);
     QCOMPARE(outMax->maximum(), 0 + offset);
     QCOMPARE(outMin->value(), (lock ? -60 : -30) + offset);
     QCOMPARE(outMax->value(), 0 + offset);
     QCOMPARE(outMin->maximum(), outMax->value() - 3);
     QCOMPARE(outMax->minimum(), outMin->value() + 3);
-    QCOMPARE(output->minimum(), (lock ? -80.0 : -40.0) + offset);
+    QCOMPARE(output->minimum(), (lock ? -80.0 : -60.0) + offset);
     QCOMPARE(output->maximum(), (lock ? 0.0 : 10.0) + offset);
     QCOMPARE(output->value(), (lock ? -20.0 : 0.0) + offset);
     QCOMPARE(f.Find<QLabel>("labelCurrentLimiterOutputDB")->text(),
              lock ? QStringLiteral("100.0dB") : QStringLiteral("0.0dB"));
-    // A threshold range below the page's lowest bound is shown clamped.
+    // The threshold range from the page's lowest bound.
     QCOMPARE(f.Find<QSpinBox>("spinBoxThresholdRangeMin")->value(), -24);
     QCOMPARE(f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->value(), -10.0);
     // Reading sends back only what differs from the fields, and only the final

@@ -37,12 +37,19 @@ private slots:
     void syncClockWritesNameWhenClockRefused();
     void chooseDevice();
     void busyLimiter();
+    void claimNeedsNoRuntimeDirectory();
     void transferBetweenLimiters_data();
     void transferBetweenLimiters();
     void loadRefusesInvalidFile_data();
     void loadRefusesInvalidFile();
     void loadRefused();
+    void loadReadBackUnanswered();
     void saveUnwritable();
+    void saveIntoMissingFolder();
+    void resultsNotWritten_data();
+    void resultsNotWritten();
+    void foreignTextMadePrintable_data();
+    void foreignTextMadePrintable();
 
 private:
     struct Result
@@ -166,6 +173,9 @@ void TestLimiterCtl::usage_data()
         << QStringList{"sync-clock", "--installer", "  "} << 2 << "installer name is required";
     QTest::newRow("device without node") << QStringList{"show", "--device"} << 2 << "device";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "sync-clock --installer NAME";
+    QTest::newRow("help before a mistake") << QStringList{"--bogus", "--help"} << 0 << "Usage: limiterctl";
+    QTest::newRow("help after a command") << QStringList{"load", "-h"} << 0 << "Usage: limiterctl";
+    QTest::newRow("version") << QStringList{"show", "--version", "--bogus"} << 0 << "limiterctl 3.";
 }
 
 void TestLimiterCtl::usage()
@@ -175,17 +185,24 @@ void TestLimiterCtl::usage()
     QFETCH(QString, says);
     const Result r = Run(args);
     QCOMPARE(r.exitCode, exitCode);
-    QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
+    // Results on the output stream, refusals on the error stream.
+    QVERIFY2((exitCode == 0 ? r.out : r.err).contains(says), qPrintable(r.out + r.err));
+    QVERIFY2((exitCode == 0 ? r.err : r.out).isEmpty(), qPrintable(r.out + r.err));
 }
 
 void TestLimiterCtl::noLimiter_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("list") << QStringList{"list"} << "No limiter found.";
-    QTest::newRow("show") << QStringList{"show", "--json"} << "no limiter found";
-    QTest::newRow("sync-clock") << QStringList{"sync-clock", "--installer", "A"} << "no limiter found";
-    QTest::newRow("named node") << QStringList{"show", "--device", "hidraw7"} << "no limiter at hidraw7";
+    // Every command says it the same way, on the error stream, with the same status.
+    QTest::newRow("list") << QStringList{"list"} << "limiterctl: No limiter found.\n";
+    QTest::newRow("list --identify") << QStringList{"list", "-i"} << "limiterctl: No limiter found.\n";
+    QTest::newRow("show") << QStringList{"show", "--json"} << "limiterctl: No limiter found.\n";
+    QTest::newRow("sync-clock") << QStringList{"sync-clock", "--installer", "A"}
+                                << "limiterctl: No limiter found.\n";
+    QTest::newRow("save") << QStringList{"save", "venue"} << "limiterctl: No limiter found.\n";
+    QTest::newRow("named node") << QStringList{"show", "--device", "hidraw7"}
+                                << "limiterctl: hidraw7: No limiter found.\n";
 }
 
 void TestLimiterCtl::noLimiter()
@@ -196,7 +213,8 @@ void TestLimiterCtl::noLimiter()
     QVERIFY(QDir(m_pRoot->path()).mkpath(QStringLiteral("sys/class/hidraw")));
     const Result r = Run(args);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
+    QCOMPARE(r.err, says);
+    QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
 }
 
 // ---------------------------------------------------------------- show
@@ -257,8 +275,8 @@ void TestLimiterCtl::showJson()
         QCOMPARE(s["max"].toInt(), static_cast<int>(expected.maximum));
         QCOMPARE(s["name"].toString(), QString::fromLatin1(expected.name.c_str()));
     }
-    // The range entries also give their bounds: threshold range -30 to 0 dB.
-    QCOMPARE(settings[5].toObject()["lower"].toInt(), -30);
+    // The range entries also give their bounds: threshold range -24 to 0 dB.
+    QCOMPARE(settings[5].toObject()["lower"].toInt(), -24);
     QCOMPARE(settings[5].toObject()["upper"].toInt(), 0);
 
     QCOMPARE(j["currentTimeslot"], currentTimeslot);
@@ -293,16 +311,20 @@ void TestLimiterCtl::showJson()
     QCOMPARE(bypasses.size(), 10);
     const bool full = bypassFormat != 0;
     QCOMPARE(j["bypassTimes"].toBool(), full);
-    const QJsonObject newYear = bypasses[0].toObject();
-    QCOMPARE(newYear["enabled"].toBool(), true);
+    const QJsonObject newYearsEve = bypasses[0].toObject();
+    QCOMPARE(newYearsEve["enabled"].toBool(), true);
+    QCOMPARE(newYearsEve["annual"].toBool(), true);
+    QCOMPARE(newYearsEve["start"].toString(), full ? QString("00-12-31_20:00") : QString("00-12-31_00:59"));
+    QCOMPARE(newYearsEve["end"].toString(), full ? QString("00-12-31_23:59") : QString("00-12-31_00:59"));
+    const QJsonObject newYear = bypasses[1].toObject();
     QCOMPARE(newYear["annual"].toBool(), true);
-    QCOMPARE(newYear["start"].toString(), full ? QString("00-12-31_20:00") : QString("00-12-31_00:59"));
+    QCOMPARE(newYear["start"].toString(), full ? QString("00-01-01_00:00") : QString("00-01-01_00:59"));
     QCOMPARE(newYear["end"].toString(), full ? QString("00-01-01_04:00") : QString("00-01-01_00:59"));
-    const QJsonObject festival = bypasses[1].toObject();
+    const QJsonObject festival = bypasses[2].toObject();
     QCOMPARE(festival["annual"].toBool(), false);
     QCOMPARE(festival["start"].toString(), full ? QString("25-07-12_18:00") : QString("25-07-12_00:59"));
     QCOMPARE(festival["end"].toString(), full ? QString("25-07-14_02:00") : QString("25-07-14_00:59"));
-    for (int i = 2; i < 10; ++i)
+    for (int i = 3; i < 10; ++i)
         QCOMPARE(bypasses[i].toObject(),
                  (QJsonObject{{"enabled", false}, {"annual", false}, {"start", ""}, {"end", ""}}));
 
@@ -324,10 +346,16 @@ void TestLimiterCtl::showText()
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains("Model:     VRK3TS"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Clock:     2024-05-08 12:0"), qPrintable(r.out));
-    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-12-31_23:59  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   2  on   00-01-01_00:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
     QVERIFY2(r.out.contains("  10  off"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Current bypass: None"), qPrintable(r.out));
     QVERIFY2(r.out.contains(", slot 2"), qPrintable(r.out));
+    // Values as the window shows them: signed dB, ranges from the lower bound to the upper.
+    QVERIFY2(r.out.contains(QString::fromUtf8("  Threshold range:           \u221224 \u2026 0 dB\n")),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QString::fromUtf8("00:00 \u221210 dB  09:00 0 dB    22:00 \u22126 dB\n")),
+             qPrintable(r.out));
 }
 
 void TestLimiterCtl::showFailsWithoutOutput()
@@ -339,7 +367,7 @@ void TestLimiterCtl::showFailsWithoutOutput()
     const Result r = Run({"show", "--json"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
-    QVERIFY2(r.err.contains("reading the bypass calendar failed"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("limiterctl: reading bypass 1 failed: "), qPrintable(r.err));
 }
 
 // ---------------------------------------------------------------- sync-clock
@@ -477,7 +505,7 @@ void TestLimiterCtl::chooseDevice()
 
     r = Run({"show", "--device", "hidraw3"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("no limiter at hidraw3") &&
+    QVERIFY2(r.err.contains("hidraw3: No limiter found.") &&
                  r.err.contains("attached: " + m_pRoot->path() + "/dev/hidraw1"),
              qPrintable(r.err));
 }
@@ -501,9 +529,45 @@ void TestLimiterCtl::busyLimiter()
     r = Run({"list", "--identify"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.contains("  not asked: another program is using this limiter"), qPrintable(r.out));
+    // The claim is the limiter's: another user's runtime directory (or sudo's) sees it too.
+    QTemporaryDir otherRuntime;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+    r = Run({"show"});
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("another program is using this limiter"), qPrintable(r.err));
 
     other.Detach();
     QCOMPARE(Run({"sync-clock", "--installer", "Jane"}).exitCode, 0);
+}
+
+void TestLimiterCtl::claimNeedsNoRuntimeDirectory()
+{
+    // No XDG_RUNTIME_DIR, and the usual fallback a link another user planted: the claim
+    // does not live there, so nothing is refused as "in use".
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    QTemporaryDir temp, elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), QDir(temp.path()).filePath("runtime-root")));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const Result show = Run({"show"});
+    const Result clock = Run({"sync-clock", "--installer", "Jane"});
+    if (!runtime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    if (tmpdir.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QVERIFY2(show.exitCode == 0 && show.err.isEmpty(), qPrintable(show.err));
+    QVERIFY2(clock.exitCode == 0, qPrintable(clock.err));
+    QCOMPARE(Commands(*sim, 0x02).size(), size_t(1));
 }
 
 // ---------------------------------------------------------------- save and load
@@ -581,7 +645,7 @@ void TestLimiterCtl::transferBetweenLimiters()
 
     Result r = Run({"load", crafted, "--installer", "Jane Roe", "--device", "hidraw1"});
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.out.contains("All limiter settings programmed succesfully."), qPrintable(r.out + r.err));
+    QVERIFY2(r.out.contains("All limiter settings programmed successfully."), qPrintable(r.out + r.err));
     r = Run({"show", "--json", "--device", "hidraw1"});
     QCOMPARE(r.exitCode, 0);
     const QJsonObject a = ParseJson(r.out);
@@ -687,11 +751,32 @@ void TestLimiterCtl::loadRefused()
         QVERIFY(Commands(*vrk2, code).empty());
 }
 
-void TestLimiterCtl::saveUnwritable()
+void TestLimiterCtl::loadReadBackUnanswered()
 {
+    const QString file = m_pRoot->filePath("ok.vrk");
+    WriteFile(file, CraftedFile(3));
     CLimiterSimulator* sim = StartSimulator(Config(3));
     QVERIFY(sim);
-    // The simulator's yearly bypass across New Year is one that the bypass editor refuses.
+    // Everything is written; only the read-back of the user data goes unanswered.
+    sim->SetFault(ESimFault::NoReply, 0x20);
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));
+    QVERIFY2(
+        r.err.startsWith("limiterctl: the limiter's configuration could not be confirmed: reading the user "
+                         "data back failed: "),
+        qPrintable(r.err));
+    QVERIFY2(!r.err.contains("does not hold"), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+}
+
+void TestLimiterCtl::saveUnwritable()
+{
+    // A yearly bypass across New Year is one that the bypass editor refuses.
+    CSimConfig config = Config(3);
+    config.bypassEntries = {{0, 20, 31, 12, 100, 0, 4, 1, 1, 100}};
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
     Result r = Run({"save", m_pRoot->filePath("venue.vrk")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("Configuration has not been saved! Bypass 1 is not valid."), qPrintable(r.err));
@@ -706,6 +791,80 @@ void TestLimiterCtl::saveUnwritable()
                  r.err.contains("cannot be written"),
              qPrintable(r.err));
     QVERIFY(!r.out.contains("successfully"));
+}
+
+void TestLimiterCtl::saveIntoMissingFolder()
+{
+    CLimiterSimulator* sim = StartSimulator(Config(0));
+    QVERIFY(sim);
+    const Result r = Run({"save", m_pRoot->filePath("missing/deeper/venue")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("the folder " + m_pRoot->filePath("missing/deeper") + " does not exist"),
+             qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
+}
+
+void TestLimiterCtl::resultsNotWritten_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("show --json") << QStringList{"show", "--json"};
+    QTest::newRow("show") << QStringList{"show"};
+    QTest::newRow("list") << QStringList{"list"};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TestLimiterCtl::resultsNotWritten()
+{
+    QFETCH(QStringList, args);
+    QVERIFY(StartSimulator(Config(3)));
+    QFile full(QStringLiteral("/dev/full"));
+    QVERIFY(full.open(QIODevice::WriteOnly));
+    QTextStream out(&full);
+    QString errText;
+    QTextStream err(&errText);
+    CLimiterCtl ctl(out, err);
+    const int code = ctl.Run(QStringList{QStringLiteral("limiterctl")} + args);
+    err.flush();
+    QCOMPARE(code, 1);
+    QVERIFY2(errText.startsWith("limiterctl: writing the results failed: "), qPrintable(errText));
+}
+
+void TestLimiterCtl::foreignTextMadePrintable_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("file"); // written to bad.vrk first when not empty
+    const QByteArray escape("\x1b]0;owned\x07\x1b[2J");
+    QTest::newRow("command") << QStringList{"show" + QString::fromLatin1(escape)} << QByteArray();
+    QTest::newRow("option") << QStringList{"show", "--x" + QString::fromLatin1(escape)} << QByteArray();
+    QTest::newRow("device") << QStringList{"show", "--device", "hid" + QString::fromLatin1(escape)}
+                            << QByteArray();
+    QTest::newRow("model in a file") << QStringList{"load", "@bad.vrk", "--installer", "A"}
+                                     << "[Limiter]\nmodel=" + escape + "\n";
+    QTest::newRow("file name") << QStringList{"load", "@" + QString::fromLatin1(escape), "--installer", "A"}
+                               << QByteArray();
+}
+
+void TestLimiterCtl::foreignTextMadePrintable()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, file);
+    QVERIFY(QDir(m_pRoot->path()).mkpath(QStringLiteral("sys/class/hidraw")));
+    if (!file.isEmpty())
+        WriteFile(m_pRoot->filePath("bad.vrk"), file);
+    for (QString& arg : args)
+        if (arg.startsWith('@'))
+            arg = m_pRoot->filePath(arg.mid(1));
+    const Result r = Run(args);
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!r.err.isEmpty(), "the refusal says why");
+    for (const QString& text : {r.out, r.err})
+        for (const QChar c : text)
+            QVERIFY2(c == '\n' ||
+                         (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format),
+                     qPrintable(QStringLiteral("control character %1 in: %2")
+                                    .arg(c.unicode())
+                                    .arg(text.toHtmlEscaped())));
 }
 
 QTEST_GUILESS_MAIN(TestLimiterCtl)

@@ -18,6 +18,8 @@ private slots:
     void identifyWithoutAnswer();
     void noLimiter();
     void help();
+    void unwritableOutput_data();
+    void unwritableOutput();
 
 private:
     struct Result
@@ -155,6 +157,45 @@ void TestLimiterCtlList::help()
     const Result r = Run({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.contains(QLatin1String("--identify")));
+}
+
+void TestLimiterCtlList::unwritableOutput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closed"); // stdout closed, else a full device
+    QTest::newRow("help, full") << QStringList{"--help"} << false;
+    QTest::newRow("version, full") << QStringList{"--version"} << false;
+    QTest::newRow("list, full") << QStringList{"list"} << false;
+    QTest::newRow("help, closed") << QStringList{"--help"} << true;
+    QTest::newRow("list, closed") << QStringList{"list"} << true;
+}
+
+void TestLimiterCtlList::unwritableOutput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closed);
+    QVERIFY(PublishLimiter(true));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVO_HID_ROOT"), m_pDir->path());
+    p.setProcessEnvironment(env);
+    if (closed)
+    {
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                            QStringLiteral(LIMITERCTL_PATH)} +
+                    args);
+    }
+    else
+    {
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(LIMITERCTL_PATH), args);
+    }
+    QVERIFY(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.startsWith(QLatin1String("limiterctl: writing the results failed: ")), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestLimiterCtlList)

@@ -109,6 +109,17 @@ private slots:
     void invalidBypassWritesNothing();
     void lockModelOutputLevels();
     void unwritableFile();
+    void unreadableValuesRefused_data();
+    void unreadableValuesRefused();
+    void numbersHeldToLimits_data();
+    void numbersHeldToLimits();
+    void saveKeepsFilesItCannotMergeInto_data();
+    void saveKeepsFilesItCannotMergeInto();
+    void saveMergesIntoItsOwnFile();
+    void loadFindsTheNameSaveWrote();
+    void lockOfAnotherHostRefusedAtOnce();
+    void sameBytesAsTheSettingsClass_data();
+    void sameBytesAsTheSettingsClass();
 };
 
 void TestConfigFile::roundTrip_data()
@@ -257,8 +268,8 @@ void TestConfigFile::savedText()
 void TestConfigFile::mergesIntoExistingFile()
 {
     const QString file = Path(QStringLiteral("merge.vrk"));
-    Write(file,
-          "[Limiter]\nmodel=VRK3TS\nnote=kept\nautodst=true\n[Timeslots]\n0-0-time=600\n[Other]\nx=1\n");
+    Write(file, "[Limiter]\nmodel=VRK3TS\nnote=kept\nautodst=true\n[Timeslots]\n0-0-time=600\n[Other]\nx=1\n"
+                "y=@Variant(\\0\\0\\0\\x7f)\nz=a, b\n");
     // A VRK2 without firmware extras writes "Limiter" only: the old calendar stays.
     QCOMPARE(CConfigFile::Save(file, Sample(0), Dev(0, 40, 0)), CConfigFile::Ok);
     QSettings s(file, QSettings::IniFormat);
@@ -267,6 +278,8 @@ void TestConfigFile::mergesIntoExistingFile()
     QCOMPARE(s.value(QStringLiteral("Limiter/note")).toString(), QStringLiteral("kept"));
     QCOMPARE(s.value(QStringLiteral("Timeslots/0-0-time")).toString(), QStringLiteral("600"));
     QCOMPARE(s.value(QStringLiteral("Other/x")).toString(), QStringLiteral("1"));
+    // Values that are no text of this file are kept as they stand.
+    QVERIFY(Text(file).contains(QLatin1String("[Other]\nx=1\ny=@Variant(\\0\\0\\0\\x7f)\nz=a, b\n")));
 }
 
 void TestConfigFile::extension_data()
@@ -325,45 +338,46 @@ void TestConfigFile::invalidFiles()
     QCOMPARE(CConfigFile::Load(m_Dir.path(), Dev(3), e), CConfigFile::InvalidFile);
 }
 
+// Every form of a value that reads; missing keys take their defaults. Line
+// ends, spaces around '=', quotes and a group given twice do not matter.
 void TestConfigFile::conversionsAndDefaults()
 {
     const QString file = Path(QStringLiteral("values.vrk"));
-    Write(file, "[Limiter]\nmodel=ROVIVIV\nautodst=FALSE\nthresholdrangemin=abc\n"
-                "[Softpanel]\noutput=nan\nthreshold=-7.25\nbypass=no\nmic=0\nenable=\n"
-                "[VRK3Settings]\nfilter=7\nfinalwarningtime=12x\n"
-                "[Peaklimiter]\nenable=False\nthreshold=inf\nattacktime=-5\n"
-                "[Timeslots]\n0-0-time=nine\n0-0-db=40\n0-1-time=2000\n0-1-db=296\n0-2-db=-1\n"
-                "[Bypasses]\n0-enabled=1\n0-start=24-13-01_10:00\n0-end=24-12-01_10:00\n");
+    Write(file, "[Limiter]\r\nmodel=ROVIVIV\r\nautodst = FALSE\r\n\r\n"
+                "[Softpanel]\nthreshold=\"-7.25\"\nbypass=1\nmic=0\n"
+                "[VRK3Settings]\nfilter=7\n"
+                "[Peaklimiter]\nenable=False\nattacktime=+5\n"
+                "[Timeslots]\n0-0-db=40\n0-1-time=2000\n"
+                "[Bypasses]\n0-enabled=true\n0-start=24-12-01_10:00\n0-end=24-12-02_10:00\n"
+                "1-enabled=false\n1-start=never read\n"
+                "[Softpanel]\nenable=true\n");
     // Model 3 connected: the lock model's offsets do not apply.
     CLimiterDocument d = Sample(3);
-    QCOMPARE(CConfigFile::Load(file, Dev(3), d), CConfigFile::Ok);
+    QString error;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::Ok);
     QCOMPARE(d.m_bAutoDst, false);
-    QCOMPARE(d.m_nThresholdRangeMin, 0); // present, unreadable
-    QCOMPARE(d.m_nThresholdRangeMax, 6); // missing: default
+    QCOMPARE(d.m_nThresholdRangeMin, -24);
+    QCOMPARE(d.m_nThresholdRangeMax, 6);
     QCOMPARE(d.m_nOutputRangeMin, -60);
     QCOMPARE(d.m_nOutputRangeMax, 0);
-    QCOMPARE(d.m_dOutput, 0.0);
+    QCOMPARE(d.m_dOutput, -30.0);
     QCOMPARE(d.m_dThreshold, -7.25);
-    QCOMPARE(d.m_bBypassOn, true); // every other text is true
+    QCOMPARE(d.m_bBypassOn, true);
     QCOMPARE(d.m_bMicOn, false);
-    QCOMPARE(d.m_bFrontPanelDisabled, false);
+    QCOMPARE(d.m_bFrontPanelDisabled, true);
     QCOMPARE(d.m_nWeightFilter, int(CLimiterDocument::FilterA)); // no list entry: kept
-    QCOMPARE(d.m_nSanctionTime, 0);
+    QCOMPARE(d.m_nSanctionTime, 20);
     QCOMPARE(d.m_nSanctionResetTime, 20);
     QCOMPARE(d.m_bPeakLimiterEnabled, false);
     QCOMPARE(d.m_dPeakThresholdOffset, 0.0);
     QCOMPARE(d.m_dPeakTriggerLevel, 6.0);
-    QCOMPARE(d.m_nPeakAttackTime, -5);
+    QCOMPARE(d.m_nPeakAttackTime, 5);
     QCOMPARE(d.m_nPeakReleaseTime, 500);
     QCOMPARE(d.m_dPeakReductionLevel, 6.0);
     QCOMPARE(d.m_Timeslots.Slot(0, 0), (timeslot_t{0, 31}));
-    QCOMPARE(d.m_Timeslots.Slot(0, 1), (timeslot_t{1440, 31})); // 296 & 0xFF = 40
-    QCOMPARE(d.m_Timeslots.Slot(0, 2), (timeslot_t{0, 0}));     // "-1" is no unsigned number
+    QCOMPARE(d.m_Timeslots.Slot(0, 1), (timeslot_t{1440, 0}));
     QCOMPARE(d.m_Timeslots.Slot(3, 1), (timeslot_t{0, 0}));
-    // Start text that does not parse: day 0, which reads as a disabled entry.
-    QVERIFY(d.m_Bypasses[0].IsDisabled());
-    QCOMPARE(d.m_Bypasses[0].m_Start, (bypass_point_t{255, 255, 0, 0, 0}));
-    QCOMPARE(d.m_Bypasses[0].m_End, (bypass_point_t{0, 10, 1, 12, 24}));
+    QVERIFY(d.m_Bypasses[0] == Entry({0, 10, 1, 12, 24, 0, 10, 2, 12, 24}));
     QVERIFY(d.m_Bypasses[1] == CBypassEntry::Disabled());
 }
 
@@ -458,6 +472,251 @@ void TestConfigFile::unwritableFile()
     QVERIFY(QDir(m_Dir.path()).mkdir(QStringLiteral("taken.vrk")));
     QCOMPARE(CConfigFile::Save(Path(QStringLiteral("taken.vrk")), Sample(3), Dev(3)),
              CConfigFile::WriteFailed);
+}
+
+// A key the load uses must read as its kind of value, else the file is refused
+// with the key named and the document left as it was. Qt's own type encodings
+// ("@Variant(...)") are no value of this file: the first row once made the
+// settings class allocate without bound.
+void TestConfigFile::unreadableValuesRefused_data()
+{
+    QTest::addColumn<QByteArray>("lines"); // appended to a valid VRK3TS file's groups
+    QTest::addColumn<QString>("says");
+    QTest::newRow("variant")
+        << QByteArray("[Limiter]\nthresholdrangemin=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
+        << "Limiter/thresholdrangemin";
+    QTest::newRow("byte array") << QByteArray("[Softpanel]\noutput=@ByteArray(-30)\n") << "Softpanel/output";
+    QTest::newRow("list") << QByteArray("[Peaklimiter]\nattacktime=1, 2\n") << "Peaklimiter/attacktime";
+    QTest::newRow("not a number") << QByteArray("[Timeslots]\n0-0-time=nine\n") << "Timeslots/0-0-time";
+    QTest::newRow("trailing letters")
+        << QByteArray("[VRK3Settings]\nfinalwarningtime=12x\n") << "VRK3Settings/finalwarningtime";
+    QTest::newRow("empty number") << QByteArray("[Timeslots]\n3-1-db=\n") << "Timeslots/3-1-db";
+    QTest::newRow("nan") << QByteArray("[Softpanel]\nthreshold=nan\n") << "Softpanel/threshold";
+    QTest::newRow("not a boolean") << QByteArray("[Peaklimiter]\nenable=maybe\n") << "Peaklimiter/enable";
+    QTest::newRow("bypass start no date") << QByteArray("[Bypasses]\n5-enabled=true\n5-start=99-99-99_99:99\n"
+                                                        "5-end=24-01-01_00:00\n")
+                                          << "Bypasses/5-start";
+    QTest::newRow("bypass without end")
+        << QByteArray("[Bypasses]\n5-enabled=true\n5-start=24-01-01_00:00\n") << "Bypasses/5-end";
+    QTest::newRow("cut short") << QByteArray("[Timeslots]\n6-2-time=12") << "cut short";
+    QTest::newRow("open group") << QByteArray("[x\n") << "line";
+    QTest::newRow("no key") << QByteArray("[Limiter]\nprecious\n") << "line";
+    QTest::newRow("raw byte")
+        << QByteArray("[Limiter]\nnote=caf\\xc3\\xa9\n").replace("\\xc3\\xa9", "\xc3\xa9") << "line";
+    QTest::newRow("twice") << QByteArray("[Timeslots]\n0-0-time=60\n0-0-time=90\n") << "0-0-time";
+}
+
+void TestConfigFile::unreadableValuesRefused()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, says);
+    const QString file = Path(QStringLiteral("unreadable-%1.vrk").arg(QTest::currentDataTag()));
+    Write(file, "[Limiter]\nmodel=VRK3TS\n[Softpanel]\nmic=true\n" + lines);
+    CLimiterDocument d = Sample(3);
+    QString error;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::InvalidFile);
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QCOMPARE(d.m_bMicOn, Sample(3).m_bMicOn);
+    QVERIFY(d.m_Timeslots == Sample(3).m_Timeslots);
+    // The model alone is read without touching the other values.
+    CConfigFile::ModelOf(file);
+}
+
+// Numbers outside their limits are held there, never wrapped or zeroed.
+void TestConfigFile::numbersHeldToLimits_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    const QByteArray huge = "99999999999999999999999";
+    QTest::newRow("db 256") << QByteArray("Timeslots") << QByteArray("2-1-db=256") << "db" << 31.0;
+    QTest::newRow("db 255") << QByteArray("Timeslots") << QByteArray("2-1-db=255") << "db" << 31.0;
+    QTest::newRow("db huge") << QByteArray("Timeslots") << "2-1-db=" + huge << "db" << 31.0;
+    QTest::newRow("db negative") << QByteArray("Timeslots") << QByteArray("2-1-db=-1") << "db" << 0.0;
+    QTest::newRow("time huge") << QByteArray("Timeslots") << "2-1-time=" + huge << "time" << 1440.0;
+    QTest::newRow("time negative huge") << QByteArray("Timeslots") << "2-1-time=-" + huge << "time" << 0.0;
+    QTest::newRow("threshold range min")
+        << QByteArray("Limiter") << QByteArray("thresholdrangemin=-1000") << "thresholdrangemin" << -24.0;
+    QTest::newRow("threshold range max huge")
+        << QByteArray("Limiter") << "thresholdrangemax=" + huge << "thresholdrangemax" << 6.0;
+    QTest::newRow("output range min")
+        << QByteArray("Limiter") << QByteArray("outputrangemin=-300") << "outputrangemin" << -60.0;
+    QTest::newRow("sanction time") << QByteArray("VRK3Settings") << QByteArray("finalwarningtime=300")
+                                   << "finalwarningtime" << 30.0;
+    QTest::newRow("reset time") << QByteArray("VRK3Settings") << QByteArray("resettime=0") << "resettime"
+                                << 10.0;
+    QTest::newRow("attack time") << QByteArray("Peaklimiter") << QByteArray("attacktime=-5") << "attacktime"
+                                 << 0.0;
+    QTest::newRow("release time") << QByteArray("Peaklimiter") << "releasetime=" + huge << "releasetime"
+                                  << 32767.0;
+    QTest::newRow("peak level") << QByteArray("Peaklimiter") << QByteArray("triggerlevel=1e400")
+                                << "triggerlevel" << 12.7;
+    QTest::newRow("peak level low") << QByteArray("Peaklimiter") << QByteArray("threshold=-20") << "threshold"
+                                    << -12.8;
+}
+
+void TestConfigFile::numbersHeldToLimits()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    const QString file = Path(QStringLiteral("limits-%1.vrk").arg(QTest::currentDataTag()));
+    Write(file, "[Limiter]\nmodel=VRK3TS\n[" + group + "]\n" + line + "\n");
+    CLimiterDocument d = Sample(3);
+    QString error;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::Ok);
+    const QMap<QString, double> fields{
+        {"db", d.m_Timeslots.Slot(2, 1).nLevel},       {"time", d.m_Timeslots.Slot(2, 1).nStart},
+        {"thresholdrangemin", d.m_nThresholdRangeMin}, {"thresholdrangemax", d.m_nThresholdRangeMax},
+        {"outputrangemin", d.m_nOutputRangeMin},       {"finalwarningtime", d.m_nSanctionTime},
+        {"resettime", d.m_nSanctionResetTime},         {"attacktime", d.m_nPeakAttackTime},
+        {"releasetime", d.m_nPeakReleaseTime},         {"triggerlevel", d.m_dPeakTriggerLevel},
+        {"threshold", d.m_dPeakThresholdOffset},
+    };
+    QCOMPARE(fields.value(field), value);
+}
+
+// An existing file that saving cannot merge into stays as it was, byte for
+// byte, and the refusal says why; a symbolic link's target too.
+void TestConfigFile::saveKeepsFilesItCannotMergeInto_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("text") << QByteArray("precious\n") << false << "line 1";
+    static const char elf[] = "\x7f"
+                              "ELF\x02\x01\x01\0\0\0\0\n[Limiter]\nmodel=VRK3\n";
+    QTest::newRow("binary") << QByteArray(elf, sizeof(elf) - 1) << false << "line 1";
+    QTest::newRow("link to text") << QByteArray("precious\n") << true << "line 1";
+    QTest::newRow("unparsable line") << QByteArray("[Limiter]\nmodel=VRK3\nnote: keep\n[Other]\nx=1\n")
+                                     << false << "line 3";
+    QTest::newRow("comment") << QByteArray("; venue A\n[Limiter]\nmodel=VRK3\n") << false << "comment";
+    QTest::newRow("other ini") << QByteArray("[Window]\nwidth=800\n") << false << "no Limiter/model";
+    QTest::newRow("cut short") << QByteArray("[Limiter]\nmodel=VRK3\n[Timeslots]\n0-0-time=6") << false
+                               << "cut short";
+}
+
+void TestConfigFile::saveKeepsFilesItCannotMergeInto()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, link);
+    QFETCH(QString, says);
+    const QString target = Path(QStringLiteral("keep-%1.txt").arg(QTest::currentDataTag()));
+    const QString file = link ? Path(QStringLiteral("keep-%1.vrk").arg(QTest::currentDataTag())) : target;
+    Write(target, content);
+    if (link)
+        QVERIFY(QFile::link(target, file));
+    QString error;
+    QCOMPARE(CConfigFile::Save(file, Sample(3), Dev(3), &error), CConfigFile::Refused);
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
+    QCOMPARE(QFileInfo(file).isSymLink(), link);
+    QVERIFY(!QFile::exists(file + QStringLiteral(".lock")));
+}
+
+// Saving over its own file (or an empty one) keeps the bytes that a first save writes.
+void TestConfigFile::saveMergesIntoItsOwnFile()
+{
+    const QString first = Path(QStringLiteral("own-first.vrk"));
+    QCOMPARE(CConfigFile::Save(first, Sample(3), Dev(3)), CConfigFile::Ok);
+    const QByteArray bytes = [&]
+    {
+        QFile f(first);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QCOMPARE(CConfigFile::Save(first, Sample(3), Dev(3)), CConfigFile::Ok);
+    const QString empty = Path(QStringLiteral("own-empty.vrk"));
+    Write(empty, QByteArray());
+    QCOMPARE(CConfigFile::Save(empty, Sample(3), Dev(3)), CConfigFile::Ok);
+    for (const QString& name : {first, empty})
+    {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
+}
+
+// "venue" saved as "venue.vrk" loads under the name it was saved with.
+void TestConfigFile::loadFindsTheNameSaveWrote()
+{
+    const QString venue = Path(QStringLiteral("venue"));
+    QCOMPARE(CConfigFile::Save(CConfigFile::WithExtension(venue), Sample(3), Dev(3)), CConfigFile::Ok);
+    QVERIFY(!QFile::exists(venue));
+    CLimiterDocument d;
+    QString error;
+    QCOMPARE(CConfigFile::Load(venue, Dev(3), d, nullptr, &error), CConfigFile::Ok);
+    QCOMPARE(d.m_nSanctionTime, Sample(3).m_nSanctionTime);
+    QCOMPARE(CConfigFile::ModelOf(venue), QStringLiteral("VRK3TS"));
+    // A file of the given name comes first, even without the extension.
+    Write(venue, "[Limiter]\nmodel=VRK2\n");
+    QCOMPARE(CConfigFile::ModelOf(venue), QStringLiteral("VRK2"));
+}
+
+// A lock left by another computer cannot be checked for life: saving says so
+// at once instead of waiting for it to grow stale.
+void TestConfigFile::lockOfAnotherHostRefusedAtOnce()
+{
+    const QString file = Path(QStringLiteral("shared.vrk"));
+    Write(file + QStringLiteral(".lock"), "4242\nlimiterconfig\nfront-of-house-pc\n");
+    QString error;
+    QCOMPARE(CConfigFile::Save(file, Sample(3), Dev(3), &error), CConfigFile::WriteFailed);
+    QVERIFY2(error.contains(QLatin1String("front-of-house-pc")) && error.contains(QLatin1String(".lock")),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(file));
+}
+
+// Saving writes the bytes that the settings class wrote for the same keys,
+// into no file and into files of every form that merging accepts.
+void TestConfigFile::sameBytesAsTheSettingsClass_data()
+{
+    QTest::addColumn<QByteArray>("existing"); // empty: no file
+    QTest::addColumn<int>("model");
+    QTest::newRow("new VRK3TS") << QByteArray() << 3;
+    QTest::newRow("new lock model") << QByteArray() << 4;
+    QTest::newRow("new VRK2") << QByteArray() << 0;
+    QTest::newRow("groups out of order")
+        << QByteArray("[Zed]\nk=1\n[Timeslots]\n0-0-time=600\n9-9-x=1\n[Limiter]\nnote=kept\nmodel=VRK2\n"
+                      "[Alpha]\nb=2\na=1\n")
+        << 3;
+    QTest::newRow("quoting and escapes")
+        << QByteArray(
+               "[Limiter]\nmodel=VRK2\n[Other]\nq=\"a;b\"\nr=\"x\"\ns=\" pad \"\nt=a\\\\b\nu=\\\"q\\\"\n"
+               "v=caf\\xe9\nw=\\x41\\x62\n e = spaced \nf=@@at\ng=\nh=\\t\\n\\x7f\nx=a=b\n")
+        << 1;
+    QTest::newRow("line ends and a group again")
+        << QByteArray("\r\n[Limiter]\r\nmodel=VRK3\r\n\r\n[Other]\r\nx=1\r\n[Limiter]\r\nextra=2\r\n") << 2;
+    QTest::newRow("general") << QByteArray("[General]\nkey=1\n[Limiter]\nmodel=VRK2\n") << 0;
+    QTest::newRow("names") << QByteArray("[Limiter]\nmodel=VRK2\n[a.b_c-d]\nK.1_x-y=z\n[B]\nA=1\n") << 0;
+}
+
+void TestConfigFile::sameBytesAsTheSettingsClass()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(int, model);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString fresh = Path(QStringLiteral("bytes-fresh-%1.vrk").arg(tag));
+    const QString mine = Path(QStringLiteral("bytes-mine-%1.vrk").arg(tag));
+    const QString theirs = Path(QStringLiteral("bytes-theirs-%1.vrk").arg(tag));
+    QCOMPARE(CConfigFile::Save(fresh, Sample(model), Dev(model)), CConfigFile::Ok);
+    if (!existing.isEmpty())
+    {
+        Write(mine, existing);
+        Write(theirs, existing);
+    }
+    QString error;
+    QCOMPARE(CConfigFile::Save(mine, Sample(model), Dev(model), &error), CConfigFile::Ok);
+    {
+        const QSettings keys(fresh, QSettings::IniFormat);
+        QSettings reference(theirs, QSettings::IniFormat);
+        for (const QString& key : keys.allKeys())
+            reference.setValue(key, keys.value(key).toString());
+    }
+    QCOMPARE(Text(mine), Text(theirs));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

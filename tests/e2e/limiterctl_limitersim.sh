@@ -48,6 +48,25 @@ for model in VRK2 VRK2TS VRK3 VRK3TS ROVIVIV; do
   status=$?
   [ $status -eq 0 ] || fail "limiterctl show --json exited $status for $model: $json"
   grep -q "\"model\": \"$model\"" <<<"$json" || fail "show --json does not name $model: $json"
+
+  # A fresh limiter's configuration saves, stores back unchanged, and saves the same again
+  # (the VRK2 and VRK3 cannot be configured through USB).
+  case $model in VRK2 | VRK3) stop_sims; continue ;; esac
+  result=$(ZELVO_HID_ROOT="$root" "$ctl" save "$root/fresh-$model.vrk" 2>&1)
+  status=$?
+  [ $status -eq 0 ] || fail "limiterctl save of a fresh $model exited $status: $result"
+  result=$(ZELVO_HID_ROOT="$root" "$ctl" load "$root/fresh-$model.vrk" --installer "E2E Installer" 2>&1)
+  status=$?
+  [ $status -eq 0 ] || fail "limiterctl load of a fresh $model's file exited $status: $result"
+  ZELVO_HID_ROOT="$root" "$ctl" save "$root/stored-$model.vrk" >/dev/null 2>&1 \
+    || fail "limiterctl save after the load failed for $model"
+  cmp -s "$root/fresh-$model.vrk" "$root/stored-$model.vrk" \
+    || fail "a fresh $model did not store back unchanged: $(diff "$root/fresh-$model.vrk" "$root/stored-$model.vrk")"
+  after=$(ZELVO_HID_ROOT="$root" "$ctl" show --json 2>&1)
+  # Only the user data (the installer and the time of the load) may differ.
+  strip() { sed '/"userdata"/,/}/d; /"clock"/d; /"time"/d' <<<"$1"; }
+  [ "$(strip "$json")" = "$(strip "$after")" ] \
+    || fail "show --json of $model changed by the load: $(diff <(strip "$json") <(strip "$after"))"
   stop_sims
 done
 

@@ -3,7 +3,9 @@
 # Packs the build's binaries with CPack (or takes the given .deb), unpacks the package and
 # checks what an installed system gets from it: the programs, the udev rule, a desktop
 # entry whose command and icon are in the package, the icon theme, AppStream metadata
-# that names that desktop entry, and Depends on the Qt and Qwt libraries.
+# that names that desktop entry, Depends on the Qt and Qwt libraries, the manual pages
+# (rendered without a warning), the translations, limiterctl's bash completion, the
+# Debian doc files, and lintian: no error (warnings and notes are listed).
 set -euo pipefail
 build=$(realpath "$1")
 work=$2
@@ -76,6 +78,41 @@ else
     grep -Eq '^[EWI]: ' <<<"$out" && fail "appstreamcli validate has complaints"
   fi
 fi
+
+for page in limiterconfig limiterctl limitersim; do
+  man=$root/usr/share/man/man1/$page.1.gz
+  if [ ! -f "$man" ]; then
+    fail "no manual page usr/share/man/man1/$page.1.gz"
+  else
+    out=$(mandoc -T lint -W warning "$man" 2>&1) || true
+    [ -z "$out" ] || fail "mandoc -T lint $page.1: $out"
+  fi
+done
+for lang in de nl fr; do
+  [ -s "$root/usr/share/limiterconfig/translations/limiterconfig_$lang.qm" ] \
+    || fail "no translation usr/share/limiterconfig/translations/limiterconfig_$lang.qm"
+done
+if [ -f "$src/packaging/limiterctl.bash-completion" ]; then
+  cmp -s "$root/usr/share/bash-completion/completions/limiterctl" "$src/packaging/limiterctl.bash-completion" \
+    || fail "limiterctl's bash completion missing or not the shipped one"
+fi
+doc=$root/usr/share/doc/limiterconfig
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null \
+  || fail "no machine-readable usr/share/doc/limiterconfig/copyright"
+version=$(dpkg-deb -f "$deb" Version)
+head -1 < <(gzip -dc "$doc/changelog.Debian.gz" 2>/dev/null) | grep -q "^limiterconfig ($version)" \
+  || fail "usr/share/doc/limiterconfig/changelog.Debian.gz does not start with version $version"
+if [ -f "$root/usr/share/metainfo/org.example.zelvo.limiterconfig.metainfo.xml" ]; then
+  grep -q "<release version=\"${version%%-*}\" date=\"[0-9-]*\"" \
+    "$root/usr/share/metainfo/org.example.zelvo.limiterconfig.metainfo.xml" \
+    || fail "metainfo has no release ${version%%-*}"
+fi
+
+# Errors fail; warnings and notes are listed for the record.
+lintian_out=$(lintian --allow-root --display-info "$deb" 2>&1) || true
+echo "lintian $(basename "$deb"):"
+echo "${lintian_out:-  no tags}" | sed 's/^/  /'
+grep -q '^E: ' <<<"$lintian_out" && fail "lintian reports errors"
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -22,11 +22,9 @@ class CReceiver : public QObject
     Q_OBJECT
 public:
     QList<ev_event_t> events;
-    QList<bool> dataAvailable;
     QList<CAppReplyReport> debug;
 
 public slots:
-    void slot_DataAvailable(CAppDataHandler*, bool ok) { dataAvailable.append(ok); }
     void slot_pAsyncEvent(CAppDataHandler*, ev_event_t e) { events.append(e); }
     void slot_pAsyncDebug(CAppDataHandler*, CAppReplyReport r) { debug.append(r); }
 };
@@ -83,8 +81,7 @@ struct CRig
         CUsbHidPipe* pipe = manager->device(0)->pipe(0);
         if (!pipe)
             return false;
-        handler.ConnectSignals(&receiver, &CReceiver::slot_DataAvailable, &CReceiver::slot_pAsyncEvent,
-                               &CReceiver::slot_pAsyncDebug, true);
+        handler.ConnectSignals(&receiver, &CReceiver::slot_pAsyncEvent, &CReceiver::slot_pAsyncDebug, true);
         handler.setPipe(pipe);
         if (!handler.startReading())
             return false;
@@ -304,6 +301,8 @@ private slots:
     void rejectedReplies();
     void timeout();
     void lateReplyDiscarded();
+    void replyToAnotherCommandSkipped_data();
+    void replyToAnotherCommandSkipped();
     void reply101st();
     void eventSplitting_data();
     void eventSplitting();
@@ -470,6 +469,46 @@ void TestAppDataHandler::lateReplyDiscarded()
     QCOMPARE(int(rig.handler.SystemInfo().Model()), 3);
 }
 
+void TestAppDataHandler::replyToAnotherCommandSkipped_data()
+{
+    QTest::addColumn<int>("stale"); // replies to CMD_GET_BYPASS sent ahead of the answer
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("one stale reply") << 1 << true;
+    QTest::newRow("three stale replies") << 3 << true;
+    QTest::newRow("stale replies only") << 3 << false;
+}
+
+void TestAppDataHandler::replyToAnotherCommandSkipped()
+{
+    // The late answers of a command that timed out (or of a program killed mid-read)
+    // come ahead of the answer: they are skipped, within the command's time limit.
+    QFETCH(int, stale);
+    QFETCH(bool, answered);
+    CRig rig;
+    QVERIFY(rig.Attach());
+    CScriptedDevice* device = &rig.device;
+    rig.device.SetResponder(
+        [device, stale, answered](const QByteArray& command, QByteArray& reply)
+        {
+            for (int i = 0; i < stale; ++i)
+                device->Send(CScriptedDevice::Reply(CMD_GET_BYPASS, 1, Bytes({i, 0, 0, 0, 0, 0})));
+            if (!answered || command.size() < 2 || uint8_t(command[1]) != CMD_GET_SYSTEMINFO)
+                return false;
+            reply = CScriptedDevice::Reply(CMD_GET_SYSTEMINFO, 1, SystemInfoBytes(3, 50));
+            return true;
+        });
+    QCOMPARE(rig.handler.GetSystemInfo(), answered);
+    if (answered)
+    {
+        QCOMPARE(int(rig.handler.SystemInfo().Model()), 3);
+    }
+    else
+    {
+        QCOMPARE(rig.handler.LastError(), QStringLiteral("no reply to command 0x00 within 1000 ms"));
+        QCOMPARE(int(rig.handler.SystemInfo().Model()), 0);
+    }
+}
+
 void TestAppDataHandler::reply101st()
 {
     CRig rig;
@@ -479,11 +518,10 @@ void TestAppDataHandler::reply101st()
     {
         rig.device.Send(CScriptedDevice::Reply(CMD_GET_SETTING, 1, Bytes({i})));
         if (i % 10 == 9)
-            QTRY_COMPARE_WITH_TIMEOUT(rig.receiver.dataAvailable.size(), i + 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()), i + 1, 30000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(rig.receiver.dataAvailable.size(), 101, 30000);
-    QCOMPARE(rig.receiver.dataAvailable.count(true), 100);
-    QCOMPARE(rig.receiver.dataAvailable.last(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()), 101, 30000);
+    QCOMPARE(int(rig.handler.DroppedReplies()), 1);
     QCOMPARE(int(rig.handler.QueuedReplies()), 100);
     for (int i = 0; i < 100; ++i)
     {
@@ -529,7 +567,7 @@ void TestAppDataHandler::eventSplitting()
         got.append(char(e.data >> 8));
     }
     QCOMPARE(got.toHex(' '), expected.toHex(' '));
-    QVERIFY(rig.receiver.dataAvailable.isEmpty()); // the reply queue is not touched
+    QCOMPARE(int(rig.handler.ReceivedReplies()), 0); // the reply queue is not touched
     QCOMPARE(int(rig.handler.QueuedReplies()), 0);
 }
 
@@ -549,10 +587,10 @@ void TestAppDataHandler::connectSignalsTwice()
 {
     CRig rig;
     QVERIFY(rig.Attach()); // connects once
-    rig.handler.ConnectSignals(&rig.receiver, &CReceiver::slot_DataAvailable, &CReceiver::slot_pAsyncEvent,
-                               &CReceiver::slot_pAsyncDebug, true);
-    rig.handler.ConnectSignals(&rig.receiver, &CReceiver::slot_DataAvailable, &CReceiver::slot_pAsyncEvent,
-                               &CReceiver::slot_pAsyncDebug, true);
+    rig.handler.ConnectSignals(&rig.receiver, &CReceiver::slot_pAsyncEvent, &CReceiver::slot_pAsyncDebug,
+                               true);
+    rig.handler.ConnectSignals(&rig.receiver, &CReceiver::slot_pAsyncEvent, &CReceiver::slot_pAsyncDebug,
+                               true);
     rig.device.Send(Bytes({0xE0, 1, 3, 1, 0, 0}));
     rig.device.Send(Bytes({0xEF, 1, 0}));
     rig.device.Send(CScriptedDevice::Reply(0x05, 1, QByteArray()));
@@ -561,7 +599,7 @@ void TestAppDataHandler::connectSignalsTwice()
     QCoreApplication::processEvents();
     QCOMPARE(rig.receiver.events.size(), 2);
     QCOMPARE(rig.receiver.debug.size(), 1);
-    QCOMPARE(rig.receiver.dataAvailable.size(), 1);
+    QCOMPARE(int(rig.handler.QueuedReplies()), 1); // the reply went to the queue alone
 }
 
 void TestAppDataHandler::settingList_data()

@@ -52,6 +52,11 @@ private slots:
     void refusesBadArguments();
     void stopsDuringSlowFlood();
     void takesOverStaleSocket();
+    void faultCodeOnStdinIsHex();
+    void helpAndVersionBeforeAnythingElse_data();
+    void helpAndVersionBeforeAnythingElse();
+    void gadgetRefusesClearly_data();
+    void gadgetRefusesClearly();
 };
 
 void TestLimiterSimProcess::runsUnplugsAndStops_data()
@@ -194,6 +199,126 @@ void TestLimiterSimProcess::takesOverStaleSocket()
     QCOMPARE(IdentifiedModel(), 0);
     sim.terminate();
     QVERIFY(sim.waitForFinished(30000));
+}
+
+void TestLimiterSimProcess::faultCodeOnStdinIsHex()
+{
+    // "fault status0 45" is command 0x45 (a bypass entry), not 45 = 0x2D.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qputenv("ZELVO_HID_ROOT", QFile::encodeName(dir.path()));
+    QProcess sim;
+    QByteArray output;
+    sim.start(LIMITERSIM_PATH, {"--root", dir.path(), "--model", "VRK3TS"});
+    QVERIFY(sim.waitForStarted(30000));
+    QTRY_VERIFY2_WITH_TIMEOUT(Printed(sim, output, "ready at"), output + sim.readAllStandardError(), 30000);
+    sim.write("fault status0 45\n");
+    QTRY_VERIFY2_WITH_TIMEOUT(Printed(sim, output, "fault status0 set for command 0x45"), output.constData(),
+                              30000);
+    {
+        CUsbHidManager manager;
+        manager.setFilter(0x22F1, 0x0010, std::string(), std::string(), -1);
+        QCOMPARE(manager.enumerate(), 0);
+        QCOMPARE(int(manager.deviceCount()), 1);
+        CAppDataHandler handler;
+        handler.setPipe(manager.device(0)->pipe(0));
+        QVERIFY(handler.startReading());
+        const uint8_t entry[10] = {0, 9, 1, 6, 24, 30, 17, 2, 6, 24};
+        QVERIFY(!handler.SetBypassEntry(3, entry, 10));
+        QVERIFY(handler.GetSystemInfo());
+        manager.removeAllDevices();
+    }
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(30000));
+    QCOMPARE(sim.exitCode(), 0);
+}
+
+void TestLimiterSimProcess::helpAndVersionBeforeAnythingElse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("help") << QStringList{"--help"} << "Usage: limitersim";
+    QTest::newRow("help after an unknown option") << QStringList{"--colour", "--help"} << "Usage: limitersim";
+    QTest::newRow("version") << QStringList{"--version"} << "limitersim " ZELVO_VERSION "\n";
+    QTest::newRow("version after a bad value")
+        << QStringList{"--model", "VRK9", "--version"} << "limitersim " ZELVO_VERSION "\n";
+}
+
+void TestLimiterSimProcess::helpAndVersionBeforeAnythingElse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    QProcess sim;
+    sim.start(LIMITERSIM_PATH, arguments); // no root anywhere: nothing is published
+    QVERIFY(sim.waitForFinished(30000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+    const QByteArray out = sim.readAllStandardOutput();
+    QVERIFY2(out.startsWith(printed.toUtf8()), out.constData());
+    QVERIFY(sim.readAllStandardError().isEmpty());
+}
+
+void TestLimiterSimProcess::gadgetRefusesClearly_data()
+{
+    // A stand-in for the kernel's paths below ZELVO_GADGET_ROOT.
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QString>("udc");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("gadgetsLeft"); // in usb_gadget afterwards
+    const QString config = "sys/kernel/config/";
+    const QStringList stale{"zelvo-limiter-2147483646"};
+    QTest::newRow("no configfs") << QStringList{} << ""
+                                 << "configfs is not mounted at" << QStringList{};
+    QTest::newRow("configfs without libcomposite")
+        << QStringList{config + "pci_ep/"} << ""
+        << "has no usb_gadget: the USB gadget framework is not loaded" << QStringList{};
+    QTest::newRow("no controller") << QStringList{config + "usb_gadget/", "sys/class/udc/"} << ""
+                                   << "no USB device controller in" << stale;
+    QTest::newRow("unknown controller")
+        << QStringList{config + "usb_gadget/", "sys/class/udc/dummy_udc.0/"} << "fe980000.usb"
+        << "no USB device controller fe980000.usb in" << stale;
+    // Here a gadget is made and bound, but no /dev/hidgN comes: it goes again, and the
+    // one a killed simulator left is gone too.
+    QTest::newRow("no device node") << QStringList{config + "usb_gadget/", "sys/class/udc/dummy_udc.0/"} << ""
+                                    << "the HID gadget function names no device" << QStringList{};
+}
+
+void TestLimiterSimProcess::gadgetRefusesClearly()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(QString, udc);
+    QFETCH(QString, message);
+    QFETCH(QStringList, gadgetsLeft);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& path : tree)
+        QVERIFY(QDir(dir.path()).mkpath(path));
+    // A gadget left by a killed simulator is taken away as well.
+    const QString stale = dir.path() + "/sys/kernel/config/usb_gadget/zelvo-limiter-2147483646";
+    const bool configfs = QDir(dir.path() + "/sys/kernel/config/usb_gadget").exists();
+    if (configfs)
+    {
+        QVERIFY(QDir().mkpath(stale + "/functions/hid.usb0"));
+        QFile attribute(stale + "/idVendor");
+        QVERIFY(attribute.open(QIODevice::WriteOnly));
+    }
+    QProcess sim;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELVO_GADGET_ROOT", dir.path());
+    sim.setProcessEnvironment(environment);
+    QStringList arguments{"--gadget"};
+    if (!udc.isEmpty())
+        arguments << udc;
+    sim.start(LIMITERSIM_PATH, arguments << "--model"
+                                         << "ROVIVIV");
+    QVERIFY(sim.waitForFinished(30000));
+    QCOMPARE(sim.exitCode(), 2);
+    const QByteArray err = sim.readAllStandardError();
+    QVERIFY2(err.contains(message.toUtf8()), err.constData());
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    QCOMPARE(QDir(dir.path() + "/sys/kernel/config/usb_gadget")
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             gadgetsLeft);
 }
 
 QTEST_GUILESS_MAIN(TestLimiterSimProcess)

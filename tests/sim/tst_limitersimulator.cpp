@@ -19,7 +19,6 @@ class CSimReceiver : public QObject
     Q_OBJECT
 public:
     QList<ev_event_t> events;
-    QList<bool> dataAvailable;
 
     int Count(uint8_t code) const
     {
@@ -30,7 +29,6 @@ public:
     }
 
 public slots:
-    void slot_DataAvailable(CAppDataHandler*, bool ok) { dataAvailable.append(ok); }
     void slot_pAsyncEvent(CAppDataHandler*, ev_event_t e) { events.append(e); }
     void slot_pAsyncDebug(CAppDataHandler*, CAppReplyReport) {}
 };
@@ -91,8 +89,8 @@ struct CSimRig
         CUsbHidPipe* pipe = manager->device(0)->pipe(0);
         if (!pipe)
             return false;
-        handler.ConnectSignals(&receiver, &CSimReceiver::slot_DataAvailable, &CSimReceiver::slot_pAsyncEvent,
-                               &CSimReceiver::slot_pAsyncDebug, true);
+        handler.ConnectSignals(&receiver, &CSimReceiver::slot_pAsyncEvent, &CSimReceiver::slot_pAsyncDebug,
+                               true);
         handler.setPipe(pipe);
         if (!handler.startReading())
             return false;
@@ -315,7 +313,7 @@ const std::vector<CCommandCase>& Cases()
          [](CAppDataHandler& h, int)
          {
              uint8_t entry[10] = {};
-             const uint8_t expected[10] = {0, 20, 31, 12, 100, 0, 4, 1, 1, 100};
+             const uint8_t expected[10] = {0, 20, 31, 12, 100, 59, 23, 31, 12, 100};
              return h.GetBypassEntry(0, entry, 10) && std::equal(entry, entry + 10, expected);
          },
          [](int) {
@@ -423,6 +421,7 @@ private slots:
     void faults();
     void faultForOneCommand();
     void lateReplyIsDiscarded();
+    void unaskedReplyIsSkipped();
     void floodOverflowsQueue();
     void heartbeatStops();
     void unplugAndReplug();
@@ -582,8 +581,8 @@ void TestLimiterSimulator::calendarFormats()
     QVERIFY(!rig.handler.GetTimeslotDay(0, day));
     // Bypasses move in the date-only form only, and are stored by their commit.
     uint8_t entry[10];
-    QVERIFY(!rig.handler.GetBypassEntry(1, entry, 10));
-    QVERIFY(rig.handler.GetBypassEntry(1, entry, 6));
+    QVERIFY(!rig.handler.GetBypassEntry(2, entry, 10));
+    QVERIFY(rig.handler.GetBypassEntry(2, entry, 6));
     const uint8_t expected[6] = {12, 7, 25, 14, 7, 25};
     QVERIFY(std::equal(expected, expected + 6, entry));
     const uint8_t written[6] = {1, 2, 26, 3, 2, 26};
@@ -624,7 +623,6 @@ void TestLimiterSimulator::faults_data()
     QTest::newRow("status 0") << int(ESimFault::StatusZero) << 1;
     QTest::newRow("wrong command") << int(ESimFault::WrongCommand) << 1;
     QTest::newRow("wrong length") << int(ESimFault::WrongLength) << 1;
-    QTest::newRow("unasked reply first") << int(ESimFault::UnaskedReply) << 2;
     QTest::newRow("garbage") << int(ESimFault::Garbage) << 1;
 }
 
@@ -635,7 +633,7 @@ void TestLimiterSimulator::faults()
     CSimRig rig;
     QVERIFY(rig.Start(ModelConfig(3)));
     QVERIFY(rig.handler.GetSystemInfo());
-    QTRY_COMPARE_WITH_TIMEOUT(rig.receiver.dataAvailable.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()), 1, 15000);
     rig.sim->SetFault(ESimFault(kind));
     CSystemInfo before = rig.handler.SystemInfo();
     QVERIFY(!rig.handler.GetSystemInfo());
@@ -645,7 +643,7 @@ void TestLimiterSimulator::faults()
              QByteArray(reinterpret_cast<const char*>(before.Bytes()), 16));
     // A reply the failed commands left behind may still be on its way; one that came
     // in after the next command was written would be taken as that command's answer.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.receiver.dataAvailable.size(), 1 + 2 * replies, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()), 1 + 2 * replies, 15000);
     rig.sim->ClearFaults();
     QVERIFY(rig.handler.GetSystemInfo());
     QVERIFY(rig.handler.GetCalendarInfo(info));
@@ -678,7 +676,7 @@ void TestLimiterSimulator::lateReplyIsDiscarded()
     rig.sim->SetFault(fault);
     QVERIFY(!rig.handler.GetSystemInfo());
     // The late reply arrives while nothing waits for it ...
-    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.dataAvailable.size() >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()) >= 1, 10000);
     QCOMPARE(int(rig.handler.QueuedReplies()), 1);
     // ... and is never taken as the answer to the next command.
     QDateTime t;
@@ -687,6 +685,17 @@ void TestLimiterSimulator::lateReplyIsDiscarded()
     fault.delayMs = 300;
     rig.sim->SetFault(fault);
     QVERIFY(rig.handler.GetSystemInfo());
+}
+
+void TestLimiterSimulator::unaskedReplyIsSkipped()
+{
+    // A reply to another command ahead of the answer is skipped, not taken for it.
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    rig.sim->SetFault(ESimFault::UnaskedReply);
+    QVERIFY2(rig.handler.GetSystemInfo(), qPrintable(rig.handler.LastError()));
+    cal_info_t info;
+    QVERIFY2(rig.handler.GetCalendarInfo(info), qPrintable(rig.handler.LastError()));
 }
 
 void TestLimiterSimulator::floodOverflowsQueue()
@@ -699,14 +708,14 @@ void TestLimiterSimulator::floodOverflowsQueue()
     fault.once = true;
     rig.sim->SetFault(fault);
     QVERIFY(!rig.handler.GetSystemInfo());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.dataAvailable.size() >= 150, 20000);
-    QVERIFY(rig.receiver.dataAvailable.count(false) >= 49);
-    QVERIFY(rig.handler.QueuedReplies() >= 99); // one may have been taken after the queue filled
+    // The command skips them while it waits; those it had no time for (or that found
+    // the queue full) are gone before the next one is written.
+    QTRY_VERIFY_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()) >= 150, 20000);
     QVERIFY(rig.handler.GetSystemInfo());
     // Unasked replies and garbage between commands are forgotten as well.
     rig.sim->InjectUnaskedReplies(3);
     rig.sim->InjectGarbage(3);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.receiver.dataAvailable.size() >= 154, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()) >= 154, 10000);
     QVERIFY(rig.handler.GetSystemInfo());
 }
 

@@ -289,9 +289,12 @@ void TestSimDevice::bypassCommitAndCurrent()
     QCOMPARE(events.Count(EV_BP_CURRENT), size_t(1));
     QCOMPARE(int(events.Of(EV_BP_CURRENT)[0].second.data), 3);
     QCOMPARE(int(device.State(4000).currentBypass), 3);
-    // New Year's night of the factory table repeats every year and runs over midnight.
-    QCOMPARE(int(Command(device, CMD_SET_CLOCK, 0, {30, 1, 1, 1, 30, 1, 0}, 5000)[1]), 1);
+    // New Year's night of the factory table repeats every year, as two entries
+    // on either side of midnight; the first holds through its last minute.
+    QCOMPARE(int(Command(device, CMD_SET_CLOCK, 0, {59, 23, 31, 12, 29, 0, 30}, 5000)[1]), 1);
     QCOMPARE(int(Data(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 5000))[6]), 0);
+    QCOMPARE(int(Command(device, CMD_SET_CLOCK, 0, {30, 1, 1, 1, 30, 1, 0}, 5000)[1]), 1);
+    QCOMPARE(int(Data(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 5000))[6]), 1);
 
     // Date-only format: 6-byte entries, whole days.
     CSimConfig c = Model(3);

@@ -1,5 +1,5 @@
 // The transport against fake kernel trees: enumeration, grouping, order, filter,
-// claims, presence, the reader thread and timed I/O, device changes.
+// claims, presence, the reader thread and timed I/O.
 #include "csimhidpublisher.h"
 #include "cusbhid.h"
 #include "cusbhidapi.h"
@@ -158,16 +158,16 @@ private slots:
     void skipsUnopenable_data();
     void skipsUnopenable();
     void claimsAcrossProcesses();
-    void claimDevices_data();
-    void claimDevices();
-    void runtimeDirFallback();
+    void claimsWithinOneProcess();
+    void claimIgnoresRuntimeDirectory();
+    void claimFailureIsNotInUse();
     void presenceAndClose();
     void pipeDeliversReports();
     void readerStopsDeliveringAfterUnplug();
     void shortReportsCarryNoStaleBytes();
     void timedWrite();
     void timedRead();
-    void deviceChange();
+    void readerSkipsWhatCameBefore();
     void sysfsFifo_data();
     void sysfsFifo();
     void descriptorsRunOut();
@@ -231,10 +231,13 @@ void TstUsbHidLinux::emptyTree()
     CUsbHidManager manager;
     manager.setFilter(kVendor, kProduct, "", "", -1);
     // No sysfs at all: the interfaces cannot be listed, and the reason is kept.
-    QCOMPARE(manager.enumerate(), 1);
+    QCOMPARE(manager.enumerate(), HID_LIST_FAILED);
     QCOMPARE(int(manager.deviceCount()), 0);
     QCOMPARE(manager.diagnostics().size(), size_t(1));
     QVERIFY(QString::fromStdString(manager.diagnostics()[0]).contains("sys/class/hidraw"));
+    QVERIFY2(
+        QString::fromStdString(manager.lastError()).contains("sys/class/hidraw: No such file or directory"),
+        manager.lastError().c_str());
 
     // A sysfs without HID interfaces lists none.
     QVERIFY(QDir(m_pRoot->path()).mkpath("sys/class"));
@@ -273,7 +276,6 @@ void TstUsbHidLinux::findsLimiter()
     QCOMPARE(pipe->path(), publisher->NodePath());
     QCOMPARE(int(pipe->inputReportLength()), 33);
     QCOMPARE(int(pipe->outputReportLength()), 17);
-    QCOMPARE(int(pipe->featureReportLength()), 0);
     CUsbHidReport report;
     pipe->outputReportLength(&report);
     QCOMPARE(int(report.size()), 17);
@@ -351,9 +353,6 @@ void TstUsbHidLinux::ordersByDeviceTree()
         order << QString::fromStdString(manager.device(i)->info().serialNumber);
     QCOMPARE(order, QStringList({"1-2", "usb1/1-2/1-2.1", "1-9", "1-10", "usb2/2-1"}));
 
-    QVERIFY(manager.moveDevice(4, 0));
-    QCOMPARE(manager.device(0)->info().serialNumber, std::string("usb2/2-1"));
-    QVERIFY(!manager.moveDevice(5, 0));
     const int added = manager.addDevice();
     QCOMPARE(added, 5);
     QVERIFY(manager.device(5)->node().isNull());
@@ -507,109 +506,140 @@ void TstUsbHidLinux::skipsUnopenable()
 
 int TstUsbHidLinux::claimChild()
 {
-    // Reports what a second process sees: bit 0 claim(true), bit 1 isClaimedElsewhere().
+    // What a second process sees: the result of its claim(), 100 when it found no limiter.
     CUsbHidManager manager;
     manager.setFilter(kVendor, kProduct, "", "", -1);
-    if (manager.enumerate() != 0 || manager.deviceCount() != 1)
+    if (manager.enumerate() != HID_OK || manager.deviceCount() != 1)
         return 100;
-    const bool elsewhere = manager.device(0)->isClaimedElsewhere();
-    const bool claimed = manager.device(0)->claim(true);
-    return (claimed ? 1 : 0) | (elsewhere ? 2 : 0);
+    return manager.device(0)->claim();
 }
+
+namespace
+{
+// Runs claimChild() in another process with the given runtime directory (unset when empty).
+int ClaimInChild(const QString& runtimeDir)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (runtimeDir.isEmpty())
+        environment.remove("XDG_RUNTIME_DIR");
+    else
+        environment.insert("XDG_RUNTIME_DIR", runtimeDir);
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), {"--claim-child"});
+    if (!process.waitForFinished(60000))
+        return -1;
+    return process.exitCode();
+}
+
+// Every file below `dir`, to show that claims leave none behind.
+QStringList FilesBelow(const QString& dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+} // namespace
 
 void TstUsbHidLinux::claimsAcrossProcesses()
 {
     QVERIFY(publish(Limiter("C")));
     CUsbHidManager manager;
     manager.setFilter(kVendor, kProduct, "", "", -1);
-    QCOMPARE(manager.enumerate(), 0);
+    QCOMPARE(manager.enumerate(), HID_OK);
     CUsbHidDevice* device = manager.device(0);
+    const QStringList treeBefore = FilesBelow(m_pRoot->path());
+    QTemporaryDir otherRuntime; // another user's, or the one sudo leaves
 
-    auto child = []
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {"--claim-child"});
-        if (!process.waitForFinished(60000))
-            return -1;
-        return process.exitCode();
-    };
+    QCOMPARE(ClaimInChild(m_pRuntime->path()), int(HID_OK)); // nobody holds it
+    QCOMPARE(device->claim(), HID_OK);
+    QCOMPARE(device->claim(), HID_OK); // held already
+    QVERIFY(device->isClaimed());
+    // The claim belongs to the device: another runtime directory, or none, sees it too.
+    QCOMPARE(ClaimInChild(m_pRuntime->path()), int(HID_IN_USE));
+    QCOMPARE(ClaimInChild(otherRuntime.path()), int(HID_IN_USE));
+    QCOMPARE(ClaimInChild(QString()), int(HID_IN_USE));
+    device->unclaim();
+    QVERIFY(!device->isClaimed());
+    QCOMPARE(ClaimInChild(otherRuntime.path()), int(HID_OK));
 
-    QCOMPARE(child(), 1); // nobody holds it: claimed, not elsewhere
-    QVERIFY(!device->isClaimedElsewhere());
-    QVERIFY(device->claim(true));
-    QVERIFY(device->claim(true));
-    QVERIFY(!device->isClaimedElsewhere());
-    QCOMPARE(manager.isDeviceClaimedElsewhere(0), 0);
-    QCOMPARE(child(), 2); // held here: refused, and seen as claimed elsewhere
-    QVERIFY(device->claim(false));
-    QCOMPARE(child(), 1);
-    QCOMPARE(manager.isDeviceClaimedElsewhere(7), -1);
+    // A process that ends without letting go leaves nothing that blocks the next.
+    QCOMPARE(ClaimInChild(m_pRuntime->path()), int(HID_OK));
+    QCOMPARE(device->claim(), HID_OK);
+    device->unclaim();
 
-    // The lock file stays inside the runtime directory, whatever the node's path holds.
-    const QStringList files = QDir(m_pRuntime->path()).entryList(QDir::Files);
-    QCOMPARE(files.size(), 1);
-    QVERIFY(files[0].startsWith("claimdevice_"));
-    QVERIFY(!files[0].contains('/'));
+    QCOMPARE(FilesBelow(m_pRuntime->path()), QStringList());
+    QCOMPARE(FilesBelow(otherRuntime.path()), QStringList());
+    QCOMPARE(FilesBelow(m_pRoot->path()), treeBefore);
 }
 
-void TstUsbHidLinux::claimDevices_data()
+void TstUsbHidLinux::claimsWithinOneProcess()
 {
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("all, keep") << -1 << 0 << 2 << QStringList({"1", "2", "3"});
-    QTest::newRow("all, drop refused") << -1 << 1 << 2 << QStringList({"1", "3"});
-    QTest::newRow("one, drop the rest") << 1 << 2 << 1 << QStringList({"1"});
-    QTest::newRow("two, drop refused and rest") << 2 << 2 << 2 << QStringList({"1", "3"});
-}
-
-void TstUsbHidLinux::claimDevices()
-{
-    QFETCH(int, count);
-    QFETCH(int, mode);
-    QFETCH(int, result);
-    QFETCH(QStringList, left);
-    for (const char* serial : {"1", "2", "3"})
+    // Two managers of one process (each with its own connection) exclude each other as
+    // two processes do; a device of its own is not affected.
+    for (const char* serial : {"1", "2"})
         QVERIFY(publish(Limiter(serial, std::string("1-") + serial)));
+    CUsbHidManager first, second;
+    first.setFilter(kVendor, kProduct, "", "", -1);
+    second.setFilter(kVendor, kProduct, "", "", -1);
+    QCOMPARE(first.enumerate(), HID_OK);
+    QCOMPARE(second.enumerate(), HID_OK);
+    QCOMPARE(int(second.deviceCount()), 2);
+    QCOMPARE(first.device(0)->claim(), HID_OK);
+    QCOMPARE(second.device(0)->claim(), HID_IN_USE);
+    QVERIFY2(QString::fromStdString(second.device(0)->lastError()).endsWith("is claimed by another process"),
+             second.device(0)->lastError().c_str());
+    QVERIFY(!second.device(0)->isClaimed());
+    QCOMPARE(second.device(1)->claim(), HID_OK);
 
-    // A second holder of the claim on the second device (a lock of its own, as another process has).
-    CUsbHidManager other;
-    other.setFilter(kVendor, kProduct, "", "", -1);
-    QCOMPARE(other.enumerate(), 0);
-    QVERIFY(other.device(1)->claim(true));
-
-    CUsbHidManager manager;
-    manager.setFilter(kVendor, kProduct, "", "", -1);
-    QCOMPARE(manager.enumerate(), 0);
-    QCOMPARE(int(manager.deviceCount()), 3);
-    QCOMPARE(manager.isDeviceClaimedElsewhere(1), 1);
-    QCOMPARE(manager.claimDevices(count, mode), result);
-    QStringList serials;
-    for (uint8_t i = 0; i < manager.deviceCount(); ++i)
-        serials << QString::fromStdString(manager.device(i)->info().serialNumber);
-    QCOMPARE(serials, left);
-    QCOMPARE(other.removeDevicesClaimedElsewhere(), int(left.size()) - (left.contains("2") ? 1 : 0));
+    // Destroying the devices gives the claim up.
+    first.removeAllDevices();
+    QCOMPARE(second.device(0)->claim(), HID_OK);
 }
 
-void TstUsbHidLinux::runtimeDirFallback()
+void TstUsbHidLinux::claimIgnoresRuntimeDirectory()
 {
-    // Without XDG_RUNTIME_DIR the claim goes to <temp>/runtime-<user>, created 0700.
+    // Without XDG_RUNTIME_DIR, and with the usual fallback <temp>/runtime-<user> a link
+    // planted by someone else, the claim is still made: it does not live there.
     QVERIFY(publish(Limiter("R")));
-    QTemporaryDir temp;
+    QTemporaryDir temp, elsewhere;
+    const QString user = QString::fromLocal8Bit(qgetenv("USER"));
+    QVERIFY(QFile::link(elsewhere.path(),
+                        QDir(temp.path()).filePath("runtime-" + (user.isEmpty() ? "root" : user))));
     qunsetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     CUsbHidManager manager;
     manager.setFilter(kVendor, kProduct, "", "", -1);
-    QCOMPARE(manager.enumerate(), 0);
-    const bool claimed = manager.device(0)->claim(true);
+    QCOMPARE(manager.enumerate(), HID_OK);
+    const UsbHidResult claimed = manager.device(0)->claim();
     qunsetenv("TMPDIR");
-    QVERIFY2(claimed, manager.device(0)->claimError().c_str());
-    const QStringList dirs = QDir(temp.path()).entryList(QStringList{"runtime-*"}, QDir::Dirs);
-    QCOMPARE(dirs.size(), 1);
-    struct stat st;
-    QCOMPARE(::stat(QDir(temp.path()).filePath(dirs[0]).toLocal8Bit().constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QVERIFY2(claimed == HID_OK, manager.device(0)->lastError().c_str());
+    QCOMPARE(FilesBelow(elsewhere.path()), QStringList());
+}
+
+void TstUsbHidLinux::claimFailureIsNotInUse()
+{
+    // A claim that cannot be made says why; it is never taken for another program's.
+    CSimHidPublisher* publisher = publish(Limiter("X"));
+    QVERIFY(publisher);
+    CUsbHidManager manager;
+    manager.setFilter(kVendor, kProduct, "", "", -1);
+    QCOMPARE(manager.enumerate(), HID_OK);
+    const std::string hidDevice = publisher->HidDevicePath();
+    QCOMPARE(::rename(hidDevice.c_str(), (hidDevice + ".gone").c_str()), 0);
+    const UsbHidResult claimed = manager.device(0)->claim();
+    QCOMPARE(::rename((hidDevice + ".gone").c_str(), hidDevice.c_str()), 0);
+    QCOMPARE(claimed, HID_CLAIM_FAILED);
+    QCOMPARE(QString::fromStdString(manager.device(0)->lastError()),
+             QString::fromStdString("claim " + hidDevice + ": No such file or directory"));
+    QVERIFY(!manager.device(0)->isClaimed());
+
+    CUsbHidDevice empty;
+    QCOMPARE(empty.claim(), HID_CLAIM_FAILED);
+    QCOMPARE(empty.lastError(), std::string("the device has no interface to claim"));
 }
 
 void TstUsbHidLinux::presenceAndClose()
@@ -637,8 +667,6 @@ void TstUsbHidLinux::presenceAndClose()
     QCOMPARE(pipe->writeReportTimeout(report, 200), HID_NOT_OPEN);
     QCOMPARE(pipe->writeReport(report), HID_NOT_OPEN);
     QCOMPARE(pipe->readReportTimeout(report, 10), HID_NOT_OPEN);
-    QCOMPARE(pipe->getFeatureReport(report), HID_NOT_OPEN);
-    QCOMPARE(pipe->setFeatureReport(report), HID_NOT_OPEN);
     CRecorder recorder;
     QVERIFY(!pipe->startReadThread(&recorder));
 
@@ -891,68 +919,38 @@ void TstUsbHidLinux::timedRead()
     QCOMPARE(int(report.data()[0]), 0);
     QCOMPARE(int(report.data()[1]), 0xAB);
     QCOMPARE(int(report.data()[2]), 0xCD);
-    QCOMPARE(pipe->getFeatureReport(report), HID_READ_FAILED); // the device has no feature report
 
     publisher->Unpublish();
     QCOMPARE(pipe->readReportTimeout(report, 5000), HID_DEVICE_REMOVED);
     QVERIFY(!pipe->isOpen());
 }
 
-void TstUsbHidLinux::deviceChange()
+void TstUsbHidLinux::readerSkipsWhatCameBefore()
 {
-    CUsbHidDeviceChangeHeader header;
-    header.deviceType = USBHID_DEVICE_TYPE_INTERFACE;
-    CUsbHidDeviceChangeHeader volume;
-    volume.deviceType = 2;
-    int window = 0;
-
-    CUsbHidManager manager;
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_NOT_REGISTERED);
-    QCOMPARE(manager.unregisterDeviceNotification(), HID_NOT_REGISTERED);
-    QCOMPARE(manager.registerDeviceNotification(nullptr), HID_NO_RECIPIENT);
-    QCOMPARE(manager.registerDeviceNotification(&window), HID_OK);
-    QCOMPARE(manager.registerDeviceNotification(&window), HID_ALREADY_REGISTERED);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header),
-             HID_DEVICE_NOT_PRESENT); // empty list
-    QCOMPARE(manager.handleDeviceChange(0x0007, &header), HID_EVENT_IGNORED);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &volume), HID_NO_CHANGE);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, nullptr), HID_NO_CHANGE);
-
-    CSimHidPublisher* publisher = publish(Limiter("D", "1-5"));
+    // What the device sent before reading started (a late reply to a program that was
+    // killed) is no answer to anything asked from now on.
+    CSimHidPublisher* publisher = publish(Limiter("B"));
     QVERIFY(publisher);
+    CUsbHidManager manager;
     manager.setFilter(kVendor, kProduct, "", "", -1);
-    QCOMPARE(manager.enumerate(), 0);
+    QCOMPARE(manager.enumerate(), HID_OK);
     CUsbHidPipe* pipe = manager.device(0)->pipe(0);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_REMOVE_COMPLETE, &header), HID_NO_CHANGE);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_NO_CHANGE);
+    QTRY_COMPARE(publisher->ConnectionCount(), size_t(1));
+    for (uint8_t i = 0; i < 3; ++i)
+    {
+        const uint8_t stale[3] = {0x44, 1, i};
+        publisher->SendInputReport(stale, sizeof stale);
+    }
+    // SendInputReport has queued them on the connection when it returns.
 
-    publisher->Unpublish();
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_REMOVE_COMPLETE, &header), HID_DEVICE_CHANGED);
-    QVERIFY(!pipe->isOpen());
-    QCOMPARE(pipe->deviceChanged(USBHID_DEVICE_REMOVE_COMPLETE), HID_NOT_OPEN);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_DEVICE_NOT_PRESENT);
-
-    // Some other device takes the name: not ours.
-    CSimHidDescription elsewhere = Limiter("D", "1-6");
-    elsewhere.name = "hidraw0";
-    CSimHidPublisher* intruder = publish(elsewhere);
-    QVERIFY(intruder);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_DEVICE_NOT_PRESENT);
-    QVERIFY(!pipe->isOpen());
-    intruder->Unpublish();
-
-    // Plugged in again where it was: reopened on its saved path.
-    CSimHidDescription back = Limiter("D", "1-5");
-    back.name = "hidraw0";
-    CSimHidPublisher* again = publish(back);
-    QVERIFY(again);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_DEVICE_CHANGED);
-    QVERIFY(pipe->isOpen());
-    QCOMPARE(pipe->checkPresent(), HID_OK);
-    QTRY_COMPARE(again->ConnectionCount(), size_t(1));
-
-    QCOMPARE(manager.unregisterDeviceNotification(), HID_OK);
-    QCOMPARE(manager.handleDeviceChange(USBHID_DEVICE_ARRIVAL, &header), HID_NOT_REGISTERED);
+    CRecorder recorder;
+    recorder.setPipe(pipe);
+    QVERIFY(recorder.startReading());
+    const uint8_t fresh[1] = {0x00};
+    publisher->SendInputReport(fresh, 1);
+    QTRY_COMPARE(recorder.count(), size_t(1));
+    QCOMPARE(int(recorder.at(0)[1]), 0x00);
+    pipe->stopReadThread();
 }
 
 void TstUsbHidLinux::sysfsFifo_data()

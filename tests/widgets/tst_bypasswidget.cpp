@@ -2,9 +2,12 @@
 // formats, the feedback line, the getters' refusal and the yearly repeat.
 #include "cbypasswidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -210,6 +213,190 @@ private slots:
         QVERIFY(m_pWidget->SetRecord(U(full), 6)); // read as day 0: disabled
         QVERIFY(!m_pWidget->WithTime());
         QVERIFY(!m_pWidget->GetRecord(back, 8));
+    }
+
+    void storedDayThatIsNoDate_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("invalid");
+
+        const bool leap = QDate::isLeapYear(QDate::currentDate().year());
+        QTest::newRow("29 February 2025") << Bytes({0, 8, 29, 2, 25, 0, 9, 1, 3, 25}) << true;
+        QTest::newRow("31 April, end") << Bytes({0, 8, 1, 4, 26, 0, 9, 31, 4, 26}) << true;
+        QTest::newRow("month 13") << Bytes({0, 8, 1, 13, 26, 0, 9, 1, 1, 27}) << true;
+        QTest::newRow("date-only 30 February") << Bytes({30, 2, 26, 2, 3, 26}) << true;
+        QTest::newRow("yearly 29 February") << Bytes({0, 8, 29, 2, 100, 0, 9, 1, 3, 100}) << !leap;
+        QTest::newRow("29 February 2024") << Bytes({0, 8, 29, 2, 24, 0, 9, 1, 3, 24}) << false;
+    }
+    void storedDayThatIsNoDate()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, invalid);
+
+        // The field held another date before: it must not pass for the stored one.
+        m_pWidget->SetBypass(U(Bytes({0, 0, 1, 1, 26, 0, 1, 1, 1, 26})),
+                             U(Bytes({0, 0, 1, 1, 26, 0, 1, 1, 1, 26})) + 5);
+        Fill(record);
+        QVERIFY(Child<QCheckBox>("checkBoxEnable")->isChecked());
+        uint8_t start[5], end[5];
+        std::memset(start, 0xEE, 5);
+        std::memset(end, 0xEE, 5);
+        const bool ok =
+            record.size() == 10 ? m_pWidget->GetBypass(start, end) : m_pWidget->GetBypassDateOnly(start, end);
+        if (!invalid)
+        {
+            QVERIFY(ok);
+            QVERIFY(Feedback().isEmpty());
+            return;
+        }
+        QCOMPARE(Feedback(), QStringLiteral("Start or end is not a valid date."));
+        QVERIFY(!ok);
+        QCOMPARE(int(start[0]), 0xEE); // nothing written
+        CBypassEntry entry;
+        QVERIFY(!m_pWidget->GetEntry(entry));
+        QVERIFY(!m_pWidget->Fields().m_StartDate.isValid() || !m_pWidget->Fields().m_EndDate.isValid());
+
+        // Once the installer sets both dates the entry is the one shown.
+        QDateEdit* startDate = Child<QDateEdit>("dateEditDateStart");
+        QDateEdit* endDate = Child<QDateEdit>("dateEditDateEnd");
+        startDate->setDate(QDate(2026, 3, 1));
+        endDate->setDate(QDate(2026, 3, 2));
+        QVERIFY(Feedback().isEmpty());
+        QVERIFY(m_pWidget->GetBypass(start, end));
+        QCOMPARE(int(start[2]), 1);
+        QCOMPARE(int(start[3]), 3);
+        QCOMPARE(int(end[2]), 2);
+        // Or switches the entry off, which is valid whatever it says.
+        Fill(record);
+        QCheckBox* enable = Child<QCheckBox>("checkBoxEnable");
+        QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(5, enable->height() / 2));
+        QVERIFY(Feedback().isEmpty());
+        QVERIFY(m_pWidget->GetBypass(start, end));
+        QCOMPARE(int(start[2]), 0);
+    }
+
+    void withTimeSetFromOutside()
+    {
+        // A date-only limiter's entry, then a file with times while no limiter is read.
+        Fill(Bytes({10, 5, 24, 10, 5, 24}));
+        QVERIFY(!m_pWidget->WithTime());
+        m_pWidget->SetWithTime(true);
+        QVERIFY(m_pWidget->WithTime());
+        QVERIFY(Child<QTimeEdit>("timeEditTimeStart")->isVisible());
+        Child<QTimeEdit>("timeEditTimeStart")->setTime(QTime(18, 0));
+        Child<QTimeEdit>("timeEditTimeEnd")->setTime(QTime(17, 59));
+        QCOMPARE(Feedback(), QStringLiteral("Start time is past the end time."));
+        m_pWidget->SetWithTime(false);
+        QVERIFY(!Child<QTimeEdit>("timeEditTimeStart")->isVisible());
+        QVERIFY(Feedback().isEmpty());
+    }
+
+    void undoRedo()
+    {
+        // A shortcut of the window for the same keys must not take them from the editor.
+        QAction windowUndo(m_pWidget);
+        windowUndo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        m_pWidget->addAction(&windowUndo);
+        QSignalSpy windowUndone(&windowUndo, &QAction::triggered);
+
+        Fill(Bytes({0, 8, 1, 6, 24, 30, 17, 2, 6, 24}));
+        QVERIFY(!m_pWidget->CanUndo());
+        QSignalSpy edited(m_pWidget, &CBypassWidget::sig_Edited);
+        QDateEdit* startDate = Child<QDateEdit>("dateEditDateStart");
+        QDateEdit* endDate = Child<QDateEdit>("dateEditDateEnd");
+        QCheckBox* annual = Child<QCheckBox>("checkBoxAnnualRepeat");
+
+        // Stepping through one field is one edit.
+        startDate->setFocus();
+        QTRY_VERIFY(startDate->hasFocus() || startDate->isAncestorOf(QApplication::focusWidget()));
+        startDate->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(startDate->date(), QDate(2024, 6, 3));
+        endDate->setDate(QDate(2025, 8, 31));
+        QTest::mouseClick(annual, Qt::LeftButton, Qt::NoModifier, QPoint(5, annual->height() / 2));
+        QCOMPARE(endDate->date(), QDate(2024, 8, 31));
+        QCOMPARE(edited.count(), 4);
+
+        // Undone from inside the date field, last edit first.
+        startDate->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!annual->isChecked());
+        QCOMPARE(endDate->date(), QDate(2025, 8, 31));
+        QCOMPARE(endDate->displayFormat(), QStringLiteral("dd-MM-yy"));
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(endDate->date(), QDate(2024, 6, 2));
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(startDate->date(), QDate(2024, 6, 1));
+        QVERIFY(!m_pWidget->CanUndo());
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(startDate->date(), QDate(2024, 6, 3));
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(endDate->date(), QDate(2025, 8, 31));
+        QCOMPARE(windowUndone.count(), 0);
+        uint8_t start[5] = {}, end[5] = {};
+        QVERIFY(m_pWidget->GetBypass(start, end));
+        QCOMPARE(int(end[4]), 25);
+
+        // The enable switch, and a fill from outside that starts a new history.
+        QCheckBox* enable = Child<QCheckBox>("checkBoxEnable");
+        QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(5, enable->height() / 2));
+        QVERIFY(!startDate->isEnabled());
+        m_pWidget->Undo();
+        QVERIFY(enable->isChecked());
+        QVERIFY(startDate->isEnabled());
+        Fill(Bytes({0, 8, 1, 6, 24, 30, 17, 2, 6, 24}));
+        QVERIFY(!m_pWidget->CanUndo() && !m_pWidget->CanRedo());
+    }
+
+    void undoKeepsAnInvalidStoredDate()
+    {
+        Fill(Bytes({0, 8, 29, 2, 25, 0, 9, 1, 3, 25}));
+        Child<QDateEdit>("dateEditDateStart")->setDate(QDate(2025, 2, 20));
+        QVERIFY(Feedback().isEmpty());
+        m_pWidget->Undo();
+        QCOMPARE(Feedback(), QStringLiteral("Start or end is not a valid date."));
+        uint8_t start[5] = {}, end[5] = {};
+        QVERIFY(!m_pWidget->GetBypass(start, end));
+    }
+
+    void controlsForEveryone()
+    {
+        // Named for a screen reader, dates picked from a calendar.
+        QSet<QString> names;
+        const QList<QWidget*> controls = {
+            Child<QCheckBox>("checkBoxEnable"),    Child<QCheckBox>("checkBoxAnnualRepeat"),
+            Child<QDateEdit>("dateEditDateStart"), Child<QDateEdit>("dateEditDateEnd"),
+            Child<QTimeEdit>("timeEditTimeStart"), Child<QTimeEdit>("timeEditTimeEnd")};
+        for (QWidget* control : controls)
+        {
+            QVERIFY2(control->accessibleName().contains(QLatin1String("4")),
+                     qPrintable(control->objectName()));
+            names.insert(control->accessibleName());
+        }
+        QCOMPARE(names.size(), controls.size());
+        QVERIFY(Child<QDateEdit>("dateEditDateStart")->calendarPopup());
+        QVERIFY(Child<QDateEdit>("dateEditDateEnd")->calendarPopup());
+
+        // A switch that is off still shows its box on the black panel: a light outline.
+        Fill(Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        for (const char* name : {"checkBoxEnable", "checkBoxAnnualRepeat"})
+        {
+            QCheckBox* box = Child<QCheckBox>(name);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QImage shot =
+                m_pWidget->grab(QRect(box->mapTo(m_pWidget, indicator.topLeft()), indicator.size()))
+                    .toImage();
+            int light = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    light += shot.pixelColor(x, y).lightness() > 120;
+            QVERIFY2(light >= indicator.width(), name);
+        }
     }
 
     void highlight()

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -337,6 +339,206 @@ private slots:
         const QPoint from = m_pWidget->HandleRect(0, 0).center();
         Drag(from, from + QPoint(120, 0));
         QCOMPARE(Start(0, 0), 420);
+    }
+
+    void focusFollowsTheSlotTouched_data()
+    {
+        QTest::addColumn<bool>("onHandle");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("slot");
+
+        QTest::newRow("Thursday's third handle") << true << 3 << 2;
+        QTest::newRow("Saturday's first step") << false << 5 << 0;
+        QTest::newRow("Sunday's second handle") << true << 6 << 1;
+    }
+    void focusFollowsTheSlotTouched()
+    {
+        QFETCH(bool, onHandle);
+        QFETCH(int, day);
+        QFETCH(int, slot);
+
+        const QPoint at =
+            onHandle ? m_pWidget->HandleRect(day, slot).center() : m_pWidget->LevelRect(day, slot).center();
+        QTest::mouseClick(m_pWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(m_pWidget->hasFocus());
+        QCOMPARE(m_pWidget->FocusDay(), day);
+        QCOMPARE(m_pWidget->FocusSlot(), slot);
+
+        // The dashed frame is drawn around the clicked slot, none around Monday's first.
+        const QImage shot = m_pWidget->grab().toImage();
+        // Antialiased: the line's pixels are light grey on black.
+        auto whiteOnTopEdge = [&shot](const QRect& r)
+        {
+            int white = 0;
+            for (int x = r.left() + 4; x < r.right() - 4; ++x)
+            {
+                const QColor c = shot.pixelColor(x, r.top());
+                white += c.red() > 100 && qAbs(c.red() - c.green()) < 16 && qAbs(c.green() - c.blue()) < 16;
+            }
+            return white;
+        };
+        QVERIFY(m_pWidget->FocusRect().contains(at));
+        QVERIFY(whiteOnTopEdge(m_pWidget->FocusRect()) > 10);
+        QCOMPARE(whiteOnTopEdge(m_pWidget->Painter().FocusRect(m_pWidget->Table(), 0, 0)), 0);
+
+        // The keyboard goes on from there.
+        QTest::keyClick(m_pWidget, Qt::Key_Minus);
+        QCOMPARE(Level(day, slot), Level(day == 0 ? 1 : 0, slot) + 1);
+    }
+
+    void undoRedo_data()
+    {
+        QTest::addColumn<QString>("edit");
+
+        QTest::newRow("time drag") << "time drag";
+        QTest::newRow("level drag") << "level drag";
+        QTest::newRow("start key") << "start key";
+        QTest::newRow("level key") << "level key";
+        QTest::newRow("level dialog") << "level dialog";
+        QTest::newRow("clone") << "clone";
+    }
+    void undoRedo()
+    {
+        QFETCH(QString, edit);
+
+        // A shortcut of the window for the same keys must not take them from the editor.
+        QWidget window;
+        // Whatever fails, the editor leaves the window before the window goes.
+        struct Leave
+        {
+            QWidget* pWidget;
+            ~Leave() { pWidget->setParent(nullptr); }
+        } leave{m_pWidget};
+        QAction windowUndo(&window);
+        windowUndo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        windowUndo.setShortcutContext(Qt::WindowShortcut);
+        window.addAction(&windowUndo);
+        QSignalSpy windowUndone(&windowUndo, &QAction::triggered);
+        m_pWidget->setParent(&window);
+        m_pWidget->show();
+        window.resize(m_pWidget->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        m_pWidget->setFocus();
+        QTRY_VERIFY(m_pWidget->hasFocus());
+
+        const CTimeslotTable before = m_pWidget->Table();
+        QSignalSpy edited(m_pWidget, &CTimeslotsWidget::sig_TableEdited);
+        // A press and release that change nothing are no edit.
+        QTest::mouseClick(m_pWidget, Qt::LeftButton, Qt::NoModifier, m_pWidget->HandleRect(2, 0).center());
+        QVERIFY(!m_pWidget->CanUndo());
+        // The mouse leaves the handle.
+        QMouseEvent away(QEvent::MouseMove, QPoint(5, 5), m_pWidget->mapToGlobal(QPoint(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_pWidget, &away);
+
+        m_pWidget->SetFocusSlot(2, 1);
+        if (edit == "time drag")
+            Drag(m_pWidget->HandleRect(2, 1).center(),
+                 m_pWidget->HandleRect(2, 1).center() + QPoint(-120, 0));
+        else if (edit == "level drag")
+            Drag(m_pWidget->LevelRect(2, 1).center(), m_pWidget->LevelRect(2, 1).center() + QPoint(0, 30));
+        else if (edit == "start key")
+            QTest::keyClick(m_pWidget, Qt::Key_Right, Qt::ShiftModifier);
+        else if (edit == "level key")
+            QTest::keyClick(m_pWidget, Qt::Key_Down, Qt::ShiftModifier);
+        else if (edit == "level dialog")
+        {
+            m_pWidget->SetDialogRunner(
+                [](QDialog& dialog)
+                {
+                    static_cast<CSpinboxDialog&>(dialog).SetValue(-30);
+                    return int(QDialog::Accepted);
+                });
+            QTest::keyClick(m_pWidget, Qt::Key_Return);
+        }
+        else if (edit == "clone")
+        {
+            m_pWidget->SetMenuRunner([](QMenu& menu, const QPoint&) { return menu.actions().value(0); });
+            m_pWidget->SetSlot(0, 1, 600, 20); // a table from outside: not undone
+            QVERIFY(m_pWidget->ShowCloneFromMenu(2, QPoint()) == 0);
+        }
+        const CTimeslotTable after = m_pWidget->Table();
+        const CTimeslotTable original = edit == "clone" ? [&] {
+            CTimeslotTable t = before;
+            t.SetSlot(0, 1, 600, 20);
+            return t;
+        }()
+                                                        : before;
+        QVERIFY(after != original);
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(m_pWidget->CanUndo());
+
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(m_pWidget->Table() == original);
+        QVERIFY(!m_pWidget->CanUndo());
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier); // nothing more to undo
+        QVERIFY(m_pWidget->Table() == original);
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(m_pWidget->Table() == after);
+        QVERIFY(!m_pWidget->CanRedo());
+        QCOMPARE(edited.count(), 3);
+        QCOMPARE(windowUndone.count(), 0);
+
+        // A table from outside starts a new history.
+        m_pWidget->SetTable(before);
+        QVERIFY(!m_pWidget->CanUndo());
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(m_pWidget->Table() == before);
+    }
+
+    void undoInOrder()
+    {
+        m_pWidget->setFocus();
+        QTRY_VERIFY(m_pWidget->hasFocus());
+        QTest::keyClick(m_pWidget, Qt::Key_Minus); // Monday slot 1: 0 -> 1
+        QTest::keyClick(m_pWidget, Qt::Key_Right);
+        QTest::keyClick(m_pWidget, Qt::Key_Right, Qt::ShiftModifier); // slot 2: 19:00 -> 19:15
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Start(0, 1), 1140);
+        QCOMPARE(Level(0, 0), 1);
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Level(0, 0), 0);
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Level(0, 0), 1);
+        // A new edit drops what could be redone.
+        QTest::keyClick(m_pWidget, Qt::Key_Minus);
+        QVERIFY(!m_pWidget->CanRedo());
+        QTest::keyClick(m_pWidget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Start(0, 1), 1140);
+    }
+
+    void keyboardScrollsTheFocusIntoView()
+    {
+        // In a view far lower than the week, the keyboard's day is always shown.
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.resize(1200, 400);
+        area.setWidget(m_pWidget);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(m_pWidget->height() > 2 * area.viewport()->height());
+        m_pWidget->setFocus();
+        QTRY_VERIFY(m_pWidget->hasFocus());
+        auto shown = [&]
+        {
+            const QRect visible(m_pWidget->mapFrom(area.viewport(), QPoint(0, 0)), area.viewport()->size());
+            return visible.contains(m_pWidget->FocusRect());
+        };
+        for (int d = 1; d < 7; ++d)
+        {
+            QTest::keyClick(m_pWidget, Qt::Key_Down);
+            QCOMPARE(m_pWidget->FocusDay(), d);
+            QVERIFY2(shown(), qPrintable(QString::number(d)));
+        }
+        QVERIFY(area.verticalScrollBar()->value() > 0);
+        for (int d = 5; d >= 0; --d)
+        {
+            QTest::keyClick(m_pWidget, Qt::Key_Up);
+            QVERIFY(shown());
+        }
+        area.takeWidget();
+        m_pWidget->setParent(nullptr);
     }
 
     void marker()

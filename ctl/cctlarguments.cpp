@@ -1,0 +1,89 @@
+#include "cctlarguments.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+CCtlArguments::Result CCtlArguments::Refuse(const QString& error)
+{
+    m_strError = error;
+    return Invalid;
+}
+
+CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
+{
+    // --help and --version answer whatever else the line holds, as long as they come before "--".
+    for (int i = 1; i < arguments.size(); ++i)
+    {
+        const QString& word = arguments.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        if (word == QLatin1String("--help") || word == QLatin1String("-h"))
+            return Help;
+        if (word == QLatin1String("--version"))
+            return Version;
+    }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption identify(QStringList{QStringLiteral("i"), QStringLiteral("identify")});
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
+    parser.addOptions({identify, json, installer, device});
+
+    if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
+        return Refuse(parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
+    const QStringList words = parser.positionalArguments();
+    if (words.size() == 1 && words.first() == QLatin1String("help"))
+        return Help;
+    if (words.isEmpty())
+        return NoCommand;
+    const QString command = words.first();
+
+    for (const QString& value : parser.values(device))
+        if (value.isEmpty())
+            return Refuse(QStringLiteral("--device needs a node, for example /dev/hidraw1"));
+    if (parser.values(device).size() > 1)
+        return Refuse(QStringLiteral("--device may be given once"));
+
+    const QString list = QStringLiteral("list");
+    const QString show = QStringLiteral("show");
+    const QString syncClock = QStringLiteral("sync-clock");
+    const QString save = QStringLiteral("save");
+    const QString load = QStringLiteral("load");
+    if (command != list && command != show && command != syncClock && command != save && command != load)
+        return Refuse(
+            QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
+    const bool takesFile = command == save || command == load;
+    if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
+        return Refuse(QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
+    if (words.size() > (takesFile ? 2 : 1))
+        return Refuse(QStringLiteral("%1 takes no argument \"%2\"").arg(command, words.last()));
+    // An option of another command is a mistake, not something to ignore.
+    const struct
+    {
+        const QCommandLineOption& option;
+        const QString& owner;
+        const QString* other;
+    } owned[] = {{identify, list, nullptr}, {json, show, nullptr}, {installer, syncClock, &load}};
+    for (const auto& o : owned)
+        if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
+            return Refuse(QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
+
+    if (command == syncClock || command == load)
+    {
+        if (!parser.isSet(installer))
+            return Refuse(
+                QStringLiteral("%1 needs --installer NAME, the name the limiter records").arg(command));
+        if (parser.values(installer).size() > 1)
+            return Refuse(QStringLiteral("--installer may be given once"));
+    }
+
+    m_strCommand = command;
+    m_strFile = takesFile ? words.at(1) : QString();
+    m_strInstaller = parser.value(installer);
+    m_strNode = parser.value(device);
+    m_bJson = parser.isSet(json);
+    m_bIdentify = parser.isSet(identify);
+    return Parsed;
+}

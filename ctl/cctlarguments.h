@@ -1,0 +1,46 @@
+#ifndef CCTLARGUMENTS_H
+#define CCTLARGUMENTS_H
+
+#include <QString>
+#include <QStringList>
+
+// One limiterctl command line taken apart and checked: a known command, the
+// arguments and options it takes and no others.
+class CCtlArguments
+{
+public:
+    enum Result
+    {
+        Parsed,
+        Help,      // --help, -h or "help"
+        Version,   // --version
+        NoCommand, // nothing but options
+        Invalid,   // a usage error, named by Error()
+    };
+
+    // arguments[0] is the program name.
+    Result Parse(const QStringList& arguments);
+
+    const QString& Error() const { return m_strError; }
+    const QString& Command() const { return m_strCommand; }
+    // The configuration file of save and load.
+    const QString& File() const { return m_strFile; }
+    const QString& Installer() const { return m_strInstaller; }
+    // The --device node; empty when not given.
+    const QString& Node() const { return m_strNode; }
+    bool Json() const { return m_bJson; }
+    bool Identify() const { return m_bIdentify; }
+
+private:
+    Result Refuse(const QString& error);
+
+    QString m_strError;
+    QString m_strCommand;
+    QString m_strFile;
+    QString m_strInstaller;
+    QString m_strNode;
+    bool m_bJson = false;
+    bool m_bIdentify = false;
+};
+
+#endif // CCTLARGUMENTS_H

@@ -1,0 +1,87 @@
+#include "cctlcommand.h"
+
+#include "cdevicedatetime.h"
+#include "cusbhiddevice.h"
+#include "cusbhidpipe.h"
+
+#include <vector>
+
+CCtlCommand::CCtlCommand(CCtlOutput& output) : m_Output(output) {}
+
+CCtlCommand::~CCtlCommand() = default;
+
+int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requireClaim)
+{
+    if (!session.Enumerate())
+    {
+        QString text = QStringLiteral("the HID interfaces could not be listed");
+        for (const std::string& line : session.Manager().diagnostics())
+            text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
+        return Fail(CCtlOutput::ExitFailed, text);
+    }
+
+    std::vector<CLimiterSession::Interface> candidates;
+    for (const CLimiterSession::Interface& limiter : session.Interfaces())
+        if (node.isEmpty() || CLimiterSession::Matches(*limiter.pipe, node))
+            candidates.push_back(limiter);
+
+    if (candidates.empty())
+    {
+        // Name what stands in the way: an interface this login may not open.
+        QString text = QLatin1String(CCtlOutput::NoLimiterFound);
+        if (!node.isEmpty())
+            text = CCtlOutput::Printable(node) + QStringLiteral(": ") + text;
+        bool permissionHint = false;
+        for (const CUsbHidManager::SkippedInterface& skipped : session.Manager().skippedInterfaces())
+        {
+            if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
+                continue;
+            text += QStringLiteral("\n  ") + CCtlOutput::DescribeSkipped(skipped);
+            permissionHint = permissionHint || skipped.IsPermissionProblem();
+        }
+        if (!node.isEmpty())
+            for (const CLimiterSession::Interface& limiter : session.Interfaces())
+                text += QStringLiteral("\n  attached: ") + CCtlOutput::Printable(limiter.pipe->path());
+        const int code = Fail(CCtlOutput::ExitFailed, text);
+        if (permissionHint)
+        {
+            CCtlOutput::PrintPermissionHint(m_Output.Err());
+            m_Output.Err().flush();
+        }
+        return code;
+    }
+    if (candidates.size() > 1)
+    {
+        QString text =
+            QStringLiteral("%1 limiters are attached; choose one with --device NODE:").arg(candidates.size());
+        for (const CLimiterSession::Interface& limiter : candidates)
+            text +=
+                QStringLiteral("\n  ") + CCtlOutput::DescribeInterface(*limiter.pipe, limiter.device->info());
+        return Fail(CCtlOutput::ExitUsage, text);
+    }
+
+    QString error;
+    bool busy = false;
+    if (!session.Attach(candidates.front(), requireClaim, error, busy))
+        return Fail(
+            CCtlOutput::ExitFailed,
+            QStringLiteral("%1: %2").arg(CCtlOutput::Printable(candidates.front().pipe->path()), error));
+    if (!session.ClaimWarning().isEmpty())
+        m_Output.Warn(session.ClaimWarning());
+    return CCtlOutput::ExitOk;
+}
+
+int CCtlCommand::CheckInstaller(CLimiterSession& session, const QString& name)
+{
+    // The name travels with its zero byte in one command and comes back at most 49 bytes long.
+    int maxBytes = static_cast<int>(CDeviceDateTime::NameMax);
+    const int capacity = static_cast<int>(session.Attached().pipe->outputReportLength()) - 4;
+    if (capacity - 1 < maxBytes)
+        maxBytes = capacity - 1;
+    if (name.toUtf8().size() > maxBytes)
+        return Fail(CCtlOutput::ExitUsage,
+                    QStringLiteral("the installer name is too long for the Limiter (at most %1 bytes "
+                                   "in UTF-8)")
+                        .arg(maxBytes < 0 ? 0 : maxBytes));
+    return CCtlOutput::ExitOk;
+}

@@ -1,0 +1,89 @@
+#include "clistcommand.h"
+
+#include "csysteminfo.h"
+#include "cusbhiddevice.h"
+#include "cusbhidpipe.h"
+
+namespace
+{
+const char* const kBusy = "another program is using this limiter (close the configuration tool first)";
+} // namespace
+
+bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Interface& limiter)
+{
+    QTextStream& out = Out();
+    QString error;
+    bool busy = false;
+    if (!session.Attach(limiter, false, error, busy))
+    {
+        if (busy)
+            out << "  not asked: " << kBusy << "\n";
+        else
+            out << "  identify failed: " << error << "\n";
+        return false;
+    }
+    CAppDataHandler& handler = session.Handler();
+    bool ok = false;
+    if (!handler.GetSystemInfo())
+    {
+        out << "  identify failed: " << handler.LastError() << "\n";
+    }
+    else
+    {
+        const CSystemInfo& info = handler.SystemInfo();
+        out << "  model=" << CCtlOutput::ModelName(info.Model())
+            << " firmware=" << CSystemInfo::VersionText(info.SoftwareVersionByte())
+            << " serial=" << info.SerialNumberText() << "\n";
+        ok = true;
+    }
+    session.Detach();
+    return ok;
+}
+
+int CListCommand::Run(const CCtlArguments& arguments)
+{
+    const QString& node = arguments.Node();
+    const bool identify = arguments.Identify();
+    QTextStream& out = Out();
+    CLimiterSession session;
+    if (!session.Enumerate())
+    {
+        QString text = QStringLiteral("the HID interfaces could not be listed");
+        for (const std::string& line : session.Manager().diagnostics())
+            text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
+        return Fail(CCtlOutput::ExitFailed, text);
+    }
+
+    int found = 0;
+    int answered = 0;
+    for (const CLimiterSession::Interface& limiter : session.Interfaces())
+    {
+        if (!node.isEmpty() && !CLimiterSession::Matches(*limiter.pipe, node))
+            continue;
+        ++found;
+        out << CCtlOutput::DescribeInterface(*limiter.pipe, limiter.device->info()) << "\n";
+        if (identify && Identify(session, limiter))
+            ++answered;
+    }
+
+    bool permissionHint = false;
+    bool skippedShown = false;
+    for (const CUsbHidManager::SkippedInterface& skipped : session.Manager().skippedInterfaces())
+    {
+        if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
+            continue;
+        skippedShown = true;
+        out << CCtlOutput::DescribeSkipped(skipped) << "\n";
+        permissionHint = permissionHint || skipped.IsPermissionProblem();
+    }
+    if (permissionHint)
+        CCtlOutput::PrintPermissionHint(out);
+
+    if (found == 0)
+        return Fail(CCtlOutput::ExitFailed, skippedShown ? QStringLiteral("No limiter could be opened.")
+                                                         : QLatin1String(CCtlOutput::NoLimiterFound));
+    if (identify && answered == 0)
+        return Fail(CCtlOutput::ExitFailed, QStringLiteral("No limiter answered."));
+    out.flush();
+    return CCtlOutput::ExitOk;
+}

@@ -1,0 +1,21 @@
+#ifndef CLISTCOMMAND_H
+#define CLISTCOMMAND_H
+
+#include "cctlcommand.h"
+
+// `limiterctl list [--identify]`: one line per limiter interface, and those
+// that match but could not be opened with the reason. Exit status 1 when none
+// was found (with --identify: none answered) or the HID interfaces could not
+// be listed.
+class CListCommand : public CCtlCommand
+{
+public:
+    using CCtlCommand::CCtlCommand;
+
+    int Run(const CCtlArguments& arguments) override;
+
+private:
+    bool Identify(CLimiterSession& session, const CLimiterSession::Interface& limiter);
+};
+
+#endif // CLISTCOMMAND_H

@@ -1,0 +1,74 @@
+#include "cloadcommand.h"
+
+#include "cconfigfile.h"
+#include "climitermodel.h"
+#include "climitertransfer.h"
+
+namespace
+{
+const char* const kInvalidFile = "Invalid Limiter configuration file!";
+} // namespace
+
+int CLoadCommand::Run(const CCtlArguments& arguments)
+{
+    const QString& file = arguments.File();
+    const QString name = arguments.Installer().trimmed();
+    if (name.isEmpty())
+        return Fail(CCtlOutput::ExitUsage,
+                    QStringLiteral("an installer name is required to configure the Limiter"));
+    // A file that names no known model is refused before any limiter is touched.
+    if (CLimiterModel::CodeForName(CConfigFile::ModelOf(file)) < 0)
+    {
+        CLimiterDocument scratch;
+        QString error;
+        CConfigFile::Load(file, CConfigFile::Device(), scratch, nullptr, &error);
+        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), error));
+    }
+
+    CLimiterSession session;
+    const int opened = Open(session, arguments.Node(), true);
+    if (opened != CCtlOutput::ExitOk)
+        return opened;
+    const int checked = CheckInstaller(session, name);
+    if (checked != CCtlOutput::ExitOk)
+        return checked;
+    CAppDataHandler& handler = session.Handler();
+    CLimiterTransfer transfer(handler);
+    if (!transfer.ReadIdentity())
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    const CSystemInfo& info = handler.SystemInfo();
+    if (!CLimiterModel::ConfigurableThroughUsb(info.Model()))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("This Limiter model cannot be configured through USB."));
+
+    // What the window holds before the file is opened: the limiter's own values.
+    CLimiterDocument document;
+    if (!transfer.Read(document))
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    CConfigFile::Loaded loaded;
+    QString error;
+    if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
+        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), error));
+    // Everything is checked before the first command that changes the limiter.
+    if (!transfer.Prepare(document))
+    {
+        const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
+        return Fail(fileFault ? CCtlOutput::ExitUsage : CCtlOutput::ExitFailed,
+                    fileFault
+                        ? QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), transfer.LastError())
+                        : transfer.LastError());
+    }
+    if (loaded.peakLimiter && !transfer.SendPeakLimiter())
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    if (!transfer.Write(name))
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    if (!transfer.Verify())
+        return Fail(CCtlOutput::ExitFailed,
+                    (transfer.Unconfirmed()
+                         ? QStringLiteral("the limiter's configuration could not be confirmed: %1")
+                         : QStringLiteral("the limiter does not hold what was sent: %1"))
+                        .arg(transfer.LastError()));
+    Out() << "All limiter settings programmed successfully.\n";
+    Out().flush();
+    return CCtlOutput::ExitOk;
+}

@@ -1,0 +1,49 @@
+#include "csavecommand.h"
+
+#include "cconfigfile.h"
+#include "climitermodel.h"
+#include "climitertransfer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int CSaveCommand::Run(const CCtlArguments& arguments)
+{
+    const QString name = CConfigFile::WithExtension(arguments.File());
+    // A mistyped folder is not made up: refused before the limiter is asked for anything.
+    const QString folder = QFileInfo(name).absolutePath();
+    if (!QFileInfo::exists(folder))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("Failed to save the limiter configuration: the folder %1 does not exist")
+                        .arg(CCtlOutput::Printable(QDir::toNativeSeparators(folder))));
+
+    CLimiterSession session;
+    const int opened = Open(session, arguments.Node(), false);
+    if (opened != CCtlOutput::ExitOk)
+        return opened;
+    CAppDataHandler& handler = session.Handler();
+    CLimiterTransfer transfer(handler);
+    // The window's fields right after connecting: a fresh document filled from the limiter.
+    CLimiterDocument document;
+    if (!transfer.Read(document))
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    session.Detach();
+    const CSystemInfo& info = handler.SystemInfo();
+    if (!CLimiterModel::IsKnown(info.Model()))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("the limiter reports the unknown model %1").arg(info.Model()));
+    if (transfer.InvalidBypass() >= 0)
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("Configuration has not been saved! Bypass %1 is not valid.")
+                        .arg(transfer.InvalidBypass() + 1));
+
+    QString error;
+    const CConfigFile::Status status =
+        CConfigFile::Save(name, document, CConfigFile::Device::Of(info), &error);
+    if (status != CConfigFile::Ok)
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("Failed to save the limiter configuration: %1").arg(error));
+    Out() << "Limiter configuration has been saved successfully: " << CCtlOutput::Printable(name) << "\n";
+    Out().flush();
+    return CCtlOutput::ExitOk;
+}

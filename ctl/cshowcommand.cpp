@@ -1,0 +1,340 @@
+#include "cshowcommand.h"
+
+#include "calinfo.h"
+#include "cbypassentry.h"
+#include "cbypasstext.h"
+#include "climitermodel.h"
+#include "climitertransfer.h"
+#include "csettinglist.h"
+#include "csysteminfo.h"
+#include "cusbhidpipe.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+
+#include <cmath>
+
+namespace
+{
+// Date and time in the JSON (the limiter keeps whole minutes).
+const char* const kJsonDateTime = "yyyy-MM-ddThh:mm";
+const char* const kTextDateTime = "yyyy-MM-dd hh:mm";
+
+QJsonValue DateTimeValue(const QDateTime& dateTime)
+{
+    // A limiter that never received user data answers with a date that does not exist.
+    return dateTime.isValid() ? QJsonValue(dateTime.toString(QLatin1String(kJsonDateTime))) : QJsonValue();
+}
+
+QJsonObject SettingObject(int index, const setting_t& entry)
+{
+    QJsonObject o;
+    o[QStringLiteral("index")] = index;
+    o[QStringLiteral("type")] = entry.Type();
+    // One-byte types carry their value in byte 0; two-byte values are signed like their limits.
+    o[QStringLiteral("value")] =
+        entry.IsTwoByte() ? static_cast<int>(entry.SignedValue()) : static_cast<int>(entry.descriptor[0]);
+    o[QStringLiteral("min")] = entry.Minimum();
+    o[QStringLiteral("max")] = entry.Maximum();
+    if ((index == SETTING_THRESHOLD_RANGE || index == SETTING_OUTPUT_RANGE) && entry.IsTwoByte())
+    {
+        o[QStringLiteral("lower")] = entry.LowerBound();
+        o[QStringLiteral("upper")] = entry.UpperBound();
+    }
+    o[QStringLiteral("name")] = entry.name;
+    return o;
+}
+
+// A bypass entry as the configuration file holds it: enabled, every year, and
+// the start and end texts (empty for a disabled entry). A date-only entry gets
+// the times 00:59 that the bypass editor gives it.
+QJsonObject BypassObject(const CBypassEntry& entry, bool fullFormat)
+{
+    uint8_t record[CBypassEntry::FullBytes];
+    entry.ToFullRecord(record);
+    uint8_t* start = record;
+    uint8_t* end = record + CBypassText::RecordBytes;
+    if (!fullFormat)
+        for (uint8_t* point : {start, end})
+        {
+            point[0] = 59;
+            point[1] = 0;
+        }
+    const bool enabled = !entry.IsDisabled();
+    QJsonObject o;
+    o[QStringLiteral("enabled")] = enabled;
+    o[QStringLiteral("annual")] = enabled && entry.m_Start.year >= CBypassEntry::YearRepeats;
+    o[QStringLiteral("start")] = enabled ? CBypassText::FromRecord(start) : QString();
+    o[QStringLiteral("end")] = enabled ? CBypassText::FromRecord(end) : QString();
+    return o;
+}
+
+// A value as the window shows it: signed, with a true minus sign.
+QString Db(double value, int decimals)
+{
+    const QString digits = QString::number(std::fabs(value), 'f', decimals);
+    if (digits.toDouble() == 0.0)
+        return digits + QStringLiteral(" dB");
+    return (value < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + digits + QStringLiteral(" dB");
+}
+
+QString DbRange(int minimum, int maximum)
+{
+    return Db(minimum, 0).chopped(3) + QStringLiteral(" \u2026 ") + Db(maximum, 0);
+}
+
+QString DayName(int day)
+{
+    return QLocale::system().standaloneDayName(day + 1, QLocale::LongFormat);
+}
+} // namespace
+
+bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
+{
+    CAppDataHandler& handler = session.Handler();
+    const auto failed = [&](const char* what)
+    {
+        Fail(CCtlOutput::ExitFailed,
+             QStringLiteral("reading the %1 failed: %2").arg(QLatin1String(what), handler.LastError()));
+        return false;
+    };
+
+    // The window's reading order: identity, settings, timeslots, bypasses, user data; the clock last.
+    CLimiterTransfer transfer(handler);
+    CLimiterDocument& document = m_Document;
+    if (!transfer.Read(document))
+    {
+        Fail(CCtlOutput::ExitFailed, transfer.LastError());
+        return false;
+    }
+    const CSystemInfo& info = handler.SystemInfo();
+    const int model = info.Model();
+    result[QStringLiteral("device")] = CCtlOutput::Printable(session.Attached().pipe->path());
+    result[QStringLiteral("model")] = CCtlOutput::ModelName(model);
+    result[QStringLiteral("modelCode")] = model;
+    result[QStringLiteral("firmware")] = CSystemInfo::VersionText(info.SoftwareVersionByte());
+    result[QStringLiteral("hardware")] = CSystemInfo::VersionText(info.HardwareVersion());
+    result[QStringLiteral("features")] = info.Features();
+    result[QStringLiteral("serial")] = info.SerialNumberText();
+
+    const CSettingList& settings = transfer.Settings();
+    m_nEntries = settings.Count();
+    m_bLimiterControl = info.HasLimiterControl();
+    QJsonArray settingArray;
+    for (int i = 0; i < settings.Count(); ++i)
+        settingArray.append(SettingObject(i, *settings.At(i)));
+    result[QStringLiteral("settings")] = settingArray;
+
+    const bool calendar = CLimiterModel::HasCalendar(model);
+    result[QStringLiteral("calendar")] = calendar;
+    QJsonArray week;
+    QJsonArray bypassArray;
+    QJsonValue currentSlot;
+    QJsonValue currentBypass;
+    bool fullFormat = false;
+    if (calendar)
+    {
+        for (int day = 0; day < CTimeslotTable::Days; ++day)
+        {
+            QJsonArray daySlots;
+            for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
+            {
+                const timeslot_t t = document.m_Timeslots.Slot(day, s);
+                QJsonObject slot;
+                slot[QStringLiteral("minutes")] = static_cast<int>(t.nStart);
+                slot[QStringLiteral("level")] = static_cast<int>(t.nLevel);
+                daySlots.append(slot);
+            }
+            week.append(daySlots);
+        }
+        const cal_info_t& cal = transfer.CalendarInfo();
+        fullFormat = cal.FullBypassFormat();
+        for (const CBypassEntry& entry : document.m_Bypasses)
+            bypassArray.append(BypassObject(entry, fullFormat));
+        if (cal.HasCurrentSlot())
+        {
+            QJsonObject slot;
+            slot[QStringLiteral("day")] = cal.currentDay;
+            slot[QStringLiteral("slot")] = cal.currentSlot;
+            currentSlot = slot;
+        }
+        if (cal.HasCurrentBypass())
+            currentBypass = cal.currentBypass;
+    }
+    result[QStringLiteral("timeslots")] = week;
+    result[QStringLiteral("currentTimeslot")] = currentSlot;
+    result[QStringLiteral("bypassTimes")] = fullFormat;
+    result[QStringLiteral("bypasses")] = bypassArray;
+    result[QStringLiteral("currentBypass")] = currentBypass;
+
+    // Models that cannot be configured through USB keep no user data.
+    QJsonValue userdata;
+    if (CLimiterModel::ConfigurableThroughUsb(model))
+    {
+        QDateTime stamp;
+        QString name;
+        if (!handler.GetUserdata(stamp, name))
+            return failed("user data");
+        QJsonObject o;
+        o[QStringLiteral("installer")] = name;
+        o[QStringLiteral("time")] = DateTimeValue(stamp);
+        userdata = o;
+    }
+    result[QStringLiteral("userdata")] = userdata;
+
+    QDateTime clock;
+    if (!handler.GetDeviceClock(clock))
+        return failed("clock");
+    result[QStringLiteral("clock")] = DateTimeValue(clock);
+    return true;
+}
+
+void CShowCommand::PrintSettings()
+{
+    const CLimiterDocument& d = m_Document;
+    const int entries = m_nEntries;
+    QTextStream& out = Out();
+    const auto row = [&out](const char* caption, const QString& value)
+    { out << QStringLiteral("  %1 ").arg(QLatin1String(caption) + QLatin1Char(':'), -26) << value << "\n"; };
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    const auto has = [entries](int index) { return index < entries; };
+
+    out << "\nSettings:\n";
+    if (has(SETTING_WEIGHTING_FILTER))
+        row("Microphone weight filter",
+            d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
+    if (has(SETTING_SANCTION_TIME))
+        row("Sanction time", QStringLiteral("%1 seconds").arg(d.m_nSanctionTime));
+    if (has(SETTING_SANCTION_RESET_TIME))
+        row("Sanction reset time", QStringLiteral("%1 seconds").arg(d.m_nSanctionResetTime));
+    if (has(SETTING_AUTO_DST))
+        row("Automatic DST update", onOff(d.m_bAutoDst));
+    if (has(SETTING_THRESHOLD_RANGE))
+        row("Threshold range", DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
+    if (has(SETTING_OUTPUT_RANGE))
+        row("Sound level range", DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
+    // Without limiter control the window leaves these fields empty.
+    if (has(SETTING_SWITCHES) && m_bLimiterControl)
+    {
+        row("Front panel", d.m_bFrontPanelDisabled ? QStringLiteral("disabled") : QStringLiteral("enabled"));
+        row("Mic", onOff(d.m_bMicOn));
+        row("Bypass", onOff(d.m_bBypassOn));
+    }
+    if (has(SETTING_THRESHOLD) && m_bLimiterControl)
+        row("Threshold", Db(d.m_dThreshold, 1));
+    if (has(SETTING_OUTPUT) && m_bLimiterControl)
+        row("Sound level", Db(d.m_dOutput, 1));
+}
+
+void CShowCommand::PrintText(const QJsonObject& r)
+{
+    QTextStream& out = Out();
+    const auto text = [&r](const char* key)
+    { return CCtlOutput::Printable(r.value(QLatin1String(key)).toString()); };
+    const auto dateTime = [](const QJsonValue& value)
+    {
+        const QDateTime t = QDateTime::fromString(value.toString(), QLatin1String(kJsonDateTime));
+        return t.isValid() ? t.toString(QLatin1String(kTextDateTime)) : QStringLiteral("not set");
+    };
+    out << "Limiter:   " << text("device") << "\n";
+    out << "Model:     " << text("model") << "\n";
+    out << "Firmware:  " << text("firmware") << "  hardware " << text("hardware") << "  features 0x"
+        << QStringLiteral("%1").arg(r.value(QLatin1String("features")).toInt(), 2, 16, QLatin1Char('0'))
+        << "\n";
+    out << "Serial:    " << text("serial") << "\n";
+    out << "Clock:     " << dateTime(r.value(QLatin1String("clock"))) << "\n";
+    const QJsonValue userdata = r.value(QLatin1String("userdata"));
+    if (userdata.isObject())
+    {
+        const QJsonObject u = userdata.toObject();
+        const QString name = CCtlOutput::Printable(u.value(QLatin1String("installer")).toString());
+        if (u.value(QLatin1String("time")).isNull() && name.isEmpty())
+            out << "Last configured: never\n";
+        else
+            out << "Last configured: " << dateTime(u.value(QLatin1String("time"))) << " by \"" << name
+                << "\"\n";
+    }
+    else
+    {
+        out << "Last configured: This Limiter model cannot be configured through USB.\n";
+    }
+
+    PrintSettings();
+
+    if (!r.value(QLatin1String("calendar")).toBool())
+    {
+        out << "\nTimeslots and bypasses are not supported by this Limiter model.\n";
+        out.flush();
+        return;
+    }
+    out << "\nTimeslots (start and reduction level):\n";
+    const QJsonArray week = r.value(QLatin1String("timeslots")).toArray();
+    for (int d = 0; d < week.size(); ++d)
+    {
+        out << QStringLiteral("  %1  ").arg(DayName(d), -10);
+        QStringList daySlots;
+        for (const QJsonValue& v : week.at(d).toArray())
+        {
+            const QJsonObject slot = v.toObject();
+            const int minutes = slot.value(QLatin1String("minutes")).toInt();
+            const int level = slot.value(QLatin1String("level")).toInt();
+            daySlots << QStringLiteral("%1:%2 %3")
+                            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                            .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                            .arg(level == cal_info_t::LevelMute ? QStringLiteral("mute") : Db(-level, 0), -6);
+        }
+        out << daySlots.join(QStringLiteral("  ")).trimmed() << "\n";
+    }
+    const QJsonValue current = r.value(QLatin1String("currentTimeslot"));
+    out << "Current timeslot: "
+        << (current.isObject() ? QStringLiteral("%1, slot %2")
+                                     .arg(DayName(current.toObject().value(QLatin1String("day")).toInt()))
+                                     .arg(current.toObject().value(QLatin1String("slot")).toInt() + 1)
+                               : QStringLiteral("Unknown"))
+        << "\n";
+
+    out << "\nBypasses" << (r.value(QLatin1String("bypassTimes")).toBool() ? "" : " (dates only)") << ":\n";
+    const QJsonArray bypasses = r.value(QLatin1String("bypasses")).toArray();
+    for (int i = 0; i < bypasses.size(); ++i)
+    {
+        const QJsonObject b = bypasses.at(i).toObject();
+        out << QStringLiteral("  %1  ").arg(i + 1, 2);
+        if (!b.value(QLatin1String("enabled")).toBool())
+        {
+            out << "off\n";
+            continue;
+        }
+        out << "on   " << b.value(QLatin1String("start")).toString() << " to "
+            << b.value(QLatin1String("end")).toString()
+            << (b.value(QLatin1String("annual")).toBool() ? "  every year" : "") << "\n";
+    }
+    const QJsonValue bypass = r.value(QLatin1String("currentBypass"));
+    out << "Current bypass: "
+        << (bypass.isDouble() ? QString::number(bypass.toInt() + 1) : QStringLiteral("None")) << "\n";
+    out.flush();
+}
+
+int CShowCommand::Run(const CCtlArguments& arguments)
+{
+    QTextStream& out = Out();
+    CLimiterSession session;
+    const int opened = Open(session, arguments.Node(), false);
+    if (opened != CCtlOutput::ExitOk)
+        return opened;
+    QJsonObject result;
+    // Nothing reaches the output until everything was read: half a readout looks like a whole one.
+    if (!ReadAll(session, result))
+        return CCtlOutput::ExitFailed;
+    session.Detach();
+    if (arguments.Json())
+    {
+        out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+        out.flush();
+    }
+    else
+    {
+        PrintText(result);
+    }
+    return CCtlOutput::ExitOk;
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# scripts/check-translations.sh [--update]
+# Runs lupdate over the sources into temporary copies of translations/limiterconfig_*.ts
+# and fails when a text of the sources is missing from a file or is untranslated or
+# unfinished there; it lists every such entry (language, context, text), so it also
+# shows what is left to translate. --update runs lupdate into the files themselves
+# (the same as the build's "update_translations" target), for translating them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=/usr/lib/qt5/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
+# The directories whose sources hold texts the user reads (as translations/CMakeLists.txt).
+sources=(app widgets ctl session document forms)
+files=(translations/limiterconfig_de.ts translations/limiterconfig_nl.ts translations/limiterconfig_fr.ts)
+
+if [ "${1:-}" = --update ]; then
+  "$lupdate" -no-obsolete -locations none "${sources[@]}" -ts "${files[@]}"
+  exit 0
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+copies=()
+for f in "${files[@]}"; do
+  [ -f "$f" ] || { echo "check-translations: $f is missing"; exit 1; }
+  cp "$f" "$tmp/"
+  copies+=("$tmp/$(basename "$f")")
+done
+"$lupdate" -no-obsolete -locations none "${sources[@]}" -ts "${copies[@]}" >"$tmp/lupdate.log" 2>&1 \
+  || { cat "$tmp/lupdate.log"; exit 1; }
+
+status=0
+for f in "${copies[@]}"; do
+  # Entries lupdate added (a text new to the file) are unfinished too.
+  report=$(python3 - "$f" <<'PY'
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+total = 0
+for ctx in root.iter("context"):
+    name = ctx.findtext("name")
+    for msg in ctx.iter("message"):
+        total += 1
+        tr = msg.find("translation")
+        forms = [n.text for n in tr.iter("numerusform")] if tr is not None else []
+        text = (tr.text or "") if tr is not None else ""
+        empty = not any(forms) if msg.get("numerus") == "yes" else not text
+        state = tr.get("type") if tr is not None else None
+        if state in ("unfinished", "vanished", "obsolete") or empty:
+            why = "untranslated" if empty else state
+            print("  %s: %s: %r" % (why, name, msg.findtext("source")))
+print("TOTAL %d" % total)
+PY
+)
+  lang=$(basename "$f" .ts); lang=${lang#limiterconfig_}
+  total=$(sed -n 's/^TOTAL //p' <<<"$report")
+  problems=$(grep -v '^TOTAL ' <<<"$report" || true)
+  if [ -n "$problems" ]; then
+    status=1
+    echo "check-translations: $lang: $(wc -l <<<"$problems") of $total texts need translating:"
+    echo "$problems"
+  else
+    echo "check-translations: $lang: all $total texts translated"
+  fi
+done
+[ $status -eq 0 ] || echo "check-translations: FAILED (scripts/check-translations.sh --update, translate, commit)"
+exit $status
