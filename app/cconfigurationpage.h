@@ -11,11 +11,12 @@ class CAppReplyReport;
 class CPageHost;
 class CSystemInfo;
 
-// One page of the window. The window reaches every page through this
-// interface only: it configures pages for the identified limiter, locks and
-// unlocks them, runs their steps of the connection and store-all sequences in
-// a fixed order, hands them the events they asked for, and clears them when
-// the limiter goes away.
+// One page of the window: a view of the window's document. The window reaches
+// every page through this interface only: it configures pages for the
+// identified limiter, locks and unlocks them, runs their steps of the
+// connection sequence in a fixed order, takes their fields into the document
+// before a store, tells them what the store-all sequence wrote, hands them the
+// events they asked for, and clears them when the limiter goes away.
 class CConfigurationPage : public QWidget
 {
     Q_OBJECT
@@ -57,11 +58,10 @@ public:
     // Another page wrote the settings entry Index to the limiter live.
     virtual void SettingStored(int Index);
 
-    // The configuration file. CollectFields takes the page's fields into the
-    // window's document; false, with the index of the first invalid bypass
-    // entry, when a field holds what cannot be saved (its editor says why).
-    // ApplyFields puts the document's values of the loaded groups into the
-    // fields through their setters, as after an edit.
+    // CollectFields takes the page's fields into the window's document (before
+    // a store or a save); false, with the index of the first invalid bypass
+    // entry, when a field holds what cannot be stored (its editor says why).
+    // ApplyFields shows the document's values of the groups a file brought.
     virtual bool CollectFields(int* pInvalidBypass);
     virtual void ApplyFields(const CConfigFile::Loaded& Groups);
 

@@ -1,20 +1,52 @@
 #include "cappoptions.h"
 #include "cdemomode.h"
-#include "cfixdeadkeysonlinux.h"
+#include "clanguage.h"
 #include "cquitonsignal.h"
 #include "cscreenshot.h"
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
+namespace
+{
+// Installs the catalogs of the language asked for; an explicit "-lang" also sets
+// the locale, so dates and day names follow the texts.
+void SelectLanguage(CLanguage& Language, const QStringList& Arguments)
+{
+    const QString asked = CLanguage::FromArguments(Arguments);
+    const QString chosen = Language.Select(CLanguage::Preferred(Arguments));
+    if (asked.isEmpty())
+        return;
+    if (chosen == QLatin1String("en") && !asked.startsWith(QLatin1String("en")))
+        std::fprintf(stderr, "limiterconfig: no translation for \"%s\"; the texts stay in English\n",
+                     qPrintable(asked));
+    QLocale::setDefault(QLocale(chosen));
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    CFixDeadkeysOnLinux fixDeadkeys;
+    // Answered without the application object of the window, which needs a display.
+    const CAppOptions::EarlyRequest request = CAppOptions::FindEarlyRequest(argc, argv);
+    if (request != CAppOptions::RequestNone)
+    {
+        QCoreApplication core(argc, argv);
+        CLanguage language;
+        SelectLanguage(language, QCoreApplication::arguments());
+        const QString text =
+            request == CAppOptions::RequestHelp ? CAppOptions::HelpText() : CAppOptions::VersionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zelvo.limiterconfig"));
     qSetMessagePattern(QStringLiteral("%{time yyyyMMdd hh:mm:ss.zzz} | %{message}"));
+    CLanguage language;
+    SelectLanguage(language, QCoreApplication::arguments());
 
     CAppOptions options;
     QString error;
