@@ -49,6 +49,10 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
                  CLimiterDocument::ThresholdRangeHighest);
     ConfigureForLimiter();
     SetUpDials();
+    // The document holds every value's limits; the form's are only defaults.
+    m_ui->spinBoxSanctionTime->setRange(CLimiterDocument::SanctionTimeMin, CLimiterDocument::SanctionTimeMax);
+    m_ui->spinBoxSanctionResetTime->setRange(CLimiterDocument::SanctionResetTimeMin,
+                                             CLimiterDocument::SanctionResetTimeMax);
     m_ui->labelLimiterWarning->hide();
     ClockTick();
 }
@@ -355,7 +359,7 @@ void CLimiterSettingsPage::SetLevelField(QDoubleSpinBox* pField, QDial* pDial, d
         pField->setRange(Minimum, Maximum);
         pField->setValue(Value);
     }
-    pDial->setRange(CLevelConversion::ToTenths(Minimum), CLevelConversion::ToTenths(Maximum));
+    pDial->setRange(CLimiterDocument::Tenths(Minimum), CLimiterDocument::Tenths(Maximum));
     if (pField == m_ui->doubleSpinBoxLimiterThreshold)
     {
         if (pField->value() != before)
@@ -376,7 +380,7 @@ void CLimiterSettingsPage::ShowLevel(QDial* pDial, QLabel* pLabel, double Value)
 {
     // The field holds one decimal: its tenths are whole up to binary noise,
     // which truncation would turn into one tenth less (-12.3 -> -122).
-    pDial->setValue(CLevelConversion::ToTenths(Value));
+    pDial->setValue(CLimiterDocument::Tenths(Value));
     pLabel->setText(LevelText(Value));
 }
 
