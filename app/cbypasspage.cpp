@@ -44,10 +44,16 @@ void CBypassPage::ApplyCaptions()
 void CBypassPage::Retranslate()
 {
     // The generated texts would replace what the limiter reported.
-    const QString current = m_ui->labelCurrentBypass->text();
     m_ui->retranslateUi(this);
-    m_ui->labelCurrentBypass->setText(current);
+    if (m_CurrentBypassText)
+        m_ui->labelCurrentBypass->setText(m_CurrentBypassText());
     ApplyCaptions();
+}
+
+void CBypassPage::ShowCurrentBypassText(const std::function<QString()>& Text)
+{
+    m_CurrentBypassText = Text;
+    m_ui->labelCurrentBypass->setText(Text());
 }
 
 CBypassWidget* CBypassPage::Editor(int Index) const
@@ -110,10 +116,10 @@ void CBypassPage::ShowCurrentBypass(int Index)
         pWidget->SetHighlighted(false);
     if (!CBypassCalendar::IsValidIndex(Index))
     {
-        m_ui->labelCurrentBypass->setText(tr("None"));
+        ShowCurrentBypassText([this]() { return tr("None"); });
         return;
     }
-    m_ui->labelCurrentBypass->setText(QString::number(Index + 1));
+    ShowCurrentBypassText([Index]() { return QString::number(Index + 1); });
     m_pBypassWidgets[Index]->SetHighlighted(true);
 }
 
@@ -123,7 +129,7 @@ bool CBypassPage::RetrieveBypasses()
         return false;
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
-        m_ui->labelCurrentBypass->setText(tr("Bypasses are not support by this Limiter model."));
+        ShowCurrentBypassText([this]() { return tr("Bypasses are not supported by this Limiter model."); });
         m_ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: black;font:bold;"));
         return true;
     }

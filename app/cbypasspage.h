@@ -5,6 +5,7 @@
 #include "cconfigurationpage.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CBypassWidget;
@@ -54,11 +55,14 @@ private slots:
     void on_pushButtonStoreBypasses_clicked();
 
 private:
+    // Shows a text in labelCurrentBypass and keeps how to make it, for a language change.
+    void ShowCurrentBypassText(const std::function<QString()>& Text);
     void CreateBypassWidgets();
     void ApplyCaptions();
     // Reports a failed read and logs why, once until the read succeeds; gives false.
     bool RetrieveFailed();
 
+    std::function<QString()> m_CurrentBypassText;
     std::unique_ptr<Ui::CBypassPage> m_ui;
     std::array<CBypassWidget*, CBypassCalendar::Count> m_pBypassWidgets = {};
     QString m_strLoggedFailure;

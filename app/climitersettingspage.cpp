@@ -120,7 +120,22 @@ void CLimiterSettingsPage::ClockTick()
 
 void CLimiterSettingsPage::Retranslate()
 {
+    // The labels that show values would get the placeholders of the form back.
+    QLabel* const values[] = {m_ui->labelCurrentSystemTime,
+                              m_ui->labelCurrentSystemDate,
+                              m_ui->labelCurrentThresholdDB,
+                              m_ui->labelCurrentOutputDB,
+                              m_ui->labelCurrentLimiterThresholdDB,
+                              m_ui->labelCurrentLimiterOutputDB,
+                              ThresholdPair().pSpan,
+                              OutputPair().pSpan};
+    QStringList texts;
+    for (QLabel* pLabel : values)
+        texts << pLabel->text();
     m_ui->retranslateUi(this);
+    for (int i = 0; i < texts.size(); ++i)
+        values[i]->setText(texts.at(i));
+    m_ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
 }
 
 void CLimiterSettingsPage::ConfigureForLimiter()

@@ -44,6 +44,7 @@ void CPeakLimiterPage::SettingStored(int Index)
 void CPeakLimiterPage::Retranslate()
 {
     m_ui->retranslateUi(this);
+    m_ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
 }
 
 void CPeakLimiterPage::SetLocked(bool Locked, bool CanUnlock)

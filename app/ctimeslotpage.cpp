@@ -33,10 +33,16 @@ void CTimeslotPage::ApplyCaptions()
 void CTimeslotPage::Retranslate()
 {
     // The generated texts would replace what the limiter reported.
-    const QString current = m_ui->labelCurrentTimeslot->text();
     m_ui->retranslateUi(this);
-    m_ui->labelCurrentTimeslot->setText(current);
+    if (m_CurrentTimeslotText)
+        m_ui->labelCurrentTimeslot->setText(m_CurrentTimeslotText());
     ApplyCaptions();
+}
+
+void CTimeslotPage::ShowCurrentTimeslotText(const std::function<QString()>& Text)
+{
+    m_CurrentTimeslotText = Text;
+    m_ui->labelCurrentTimeslot->setText(Text());
 }
 
 CTimeslotsWidget* CTimeslotPage::Editor() const
@@ -109,12 +115,11 @@ void CTimeslotPage::ShowCurrentTimeslot(int Day, int Slot)
     if (Slot < 0 || Slot >= CTimeslotTable::SlotsPerDay)
         Day = 0xFF;
     if (Day < 0 || Day > 6)
-        m_ui->labelCurrentTimeslot->setText(tr("Unknown"));
+        ShowCurrentTimeslotText([this]() { return tr("Unknown"); });
     else
-        m_ui->labelCurrentTimeslot->setText(
-            tr("%1, slot %2")
-                .arg(QLocale::system().standaloneDayName(Day + 1, QLocale::LongFormat))
-                .arg(Slot + 1));
+        ShowCurrentTimeslotText(
+            [this, Day, Slot]()
+            { return tr("%1, slot %2").arg(CTimeslotTable::DayName(Day)).arg(Slot + 1); });
     m_ui->widgetTimeslotsWidget->SetCurrentSlot(Day, Slot);
 }
 
@@ -124,7 +129,8 @@ bool CTimeslotPage::RetrieveTimeslots()
         return false;
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
-        m_ui->labelCurrentTimeslot->setText(tr("Timeslots are not support by this Limiter model."));
+        ShowCurrentTimeslotText([this]()
+                                { return tr("Timeslots are not supported by this Limiter model."); });
         m_ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: black;font:bold;"));
         return true;
     }

@@ -6,6 +6,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 #include <memory>
 
 class CTimeslotsWidget;
@@ -57,10 +59,13 @@ private slots:
     void on_pushButtonStoreTimeslots_clicked();
 
 private:
+    // Shows a text in labelCurrentTimeslot and keeps how to make it, for a language change.
+    void ShowCurrentTimeslotText(const std::function<QString()>& Text);
     void ApplyCaptions();
     // Reports a failed read and logs why, once until the read succeeds; gives false.
     bool RetrieveFailed();
 
+    std::function<QString()> m_CurrentTimeslotText;
     std::unique_ptr<Ui::CTimeslotPage> m_ui;
     uint16_t m_nDeviceTime = 0; // last clock event: hours * 100 + minutes
     bool m_bDeviceTime = false;

@@ -35,10 +35,12 @@ bool CWelcomePage::Retrieve()
         return false;
     if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
     {
+        m_bNotConfigurable = true;
         m_ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
         m_ui->labelUserdataUsername->clear();
         return true;
     }
+    m_bNotConfigurable = false;
     QDateTime stamp;
     QString name;
     if (!Host().Transfer().ReadUserdata(stamp, name))
@@ -56,7 +58,14 @@ bool CWelcomePage::Retrieve()
 
 void CWelcomePage::Retranslate()
 {
+    // The labels hold what the limiter reported, or a message in the old language.
+    const QString stamp = m_ui->labelUserdataTimestamp->text();
+    const QString name = m_ui->labelUserdataUsername->text();
+    const bool notConfigurable = m_bNotConfigurable;
     m_ui->retranslateUi(this);
+    m_ui->labelUserdataTimestamp->setText(
+        notConfigurable ? tr("This Limiter model cannot be configured through USB.") : stamp);
+    m_ui->labelUserdataUsername->setText(name);
 }
 
 QString CWelcomePage::AskInstallerName(bool* pAccepted)

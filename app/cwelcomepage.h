@@ -32,6 +32,7 @@ private slots:
 private:
     QString AskInstallerName(bool* pAccepted);
 
+    bool m_bNotConfigurable = false; // labelUserdataTimestamp holds that message
     std::unique_ptr<Ui::CWelcomePage> m_ui;
     QString m_strLastInstaller; // suggested at the next unlock
 };

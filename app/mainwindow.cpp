@@ -339,6 +339,7 @@ void MainWindow::changeEvent(QEvent* pEvent)
     if (pEvent->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);
+        m_pLabelInvertedLines->setText(tr("Inverted lines detected!"));
         for (CConfigurationPage* pPage : m_Pages)
             pPage->Retranslate();
     }

@@ -29,7 +29,8 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
-    parser.addOptions({identify, json, installer, device});
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({identify, json, installer, device, from});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
         return Refuse(parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
@@ -51,10 +52,15 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QString syncClock = QStringLiteral("sync-clock");
     const QString save = QStringLiteral("save");
     const QString load = QStringLiteral("load");
-    if (command != list && command != show && command != syncClock && command != save && command != load)
+    const QString diff = QStringLiteral("diff");
+    const QString report = QStringLiteral("report");
+    if (command != list && command != show && command != syncClock && command != save && command != load &&
+        command != diff && command != report)
         return Refuse(
             QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
-    const bool takesFile = command == save || command == load;
+    const bool takesFile = command == save || command == load || command == diff || command == report;
+    if (command == report && (words.size() < 2 || words.at(1).isEmpty()))
+        return Refuse(QStringLiteral("report needs the file to write: report FILE.pdf"));
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
         return Refuse(QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
     if (words.size() > (takesFile ? 2 : 1))
@@ -65,7 +71,10 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
         const QCommandLineOption& option;
         const QString& owner;
         const QString* other;
-    } owned[] = {{identify, list, nullptr}, {json, show, nullptr}, {installer, syncClock, &load}};
+    } owned[] = {{identify, list, nullptr},
+                 {json, show, nullptr},
+                 {installer, syncClock, &load},
+                 {from, report, nullptr}};
     for (const auto& o : owned)
         if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
             return Refuse(QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
@@ -85,5 +94,6 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     m_strNode = parser.value(device);
     m_bJson = parser.isSet(json);
     m_bIdentify = parser.isSet(identify);
+    m_strFrom = parser.value(from);
     return Parsed;
 }

@@ -23,8 +23,10 @@ public:
 
     const QString& Error() const { return m_strError; }
     const QString& Command() const { return m_strCommand; }
-    // The configuration file of save and load.
+    // The configuration file of save and load, the PDF of report.
     const QString& File() const { return m_strFile; }
+    // The configuration file a report is made from; empty: the attached limiter.
+    const QString& From() const { return m_strFrom; }
     const QString& Installer() const { return m_strInstaller; }
     // The --device node; empty when not given.
     const QString& Node() const { return m_strNode; }
@@ -39,6 +41,7 @@ private:
     QString m_strFile;
     QString m_strInstaller;
     QString m_strNode;
+    QString m_strFrom;
     bool m_bJson = false;
     bool m_bIdentify = false;
 };

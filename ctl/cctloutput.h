@@ -26,6 +26,8 @@ public:
 
     // What every command says, on the error stream with ExitFailed, when it finds no limiter.
     static constexpr const char* NoLimiterFound = "No limiter found.";
+    // The refusal of a configuration file, followed by its reason.
+    static constexpr const char* InvalidFile = "Invalid Limiter configuration file!";
 
     CCtlOutput(QTextStream& out, QTextStream& err);
     virtual ~CCtlOutput() = default;

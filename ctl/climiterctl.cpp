@@ -2,8 +2,10 @@
 
 #include "cctlarguments.h"
 #include "cctloutput.h"
+#include "cdiffcommand.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
+#include "creportcommand.h"
 #include "csavecommand.h"
 #include "cshowcommand.h"
 #include "csyncclockcommand.h"
@@ -38,6 +40,12 @@ QString CLimiterCtl::UsageText()
         "                               added unless the name holds it), as the window saves it\n"
         "  load FILE --installer NAME   stores the configuration file FILE into the limiter,\n"
         "                               recording NAME as the installer, and reads it back\n"
+        "  diff FILE                    compares the limiter with the configuration file FILE\n"
+        "                               as load would store it: one line per difference,\n"
+        "                               Group/key: file=X limiter=Y; exit status 0 when they\n"
+        "                               are equal, 1 when they differ. Writes nothing.\n"
+        "  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,\n"
+        "                               or of the configuration file F without one; reads only\n"
         "\n"
         "Options:\n"
         "  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several\n"
@@ -55,7 +63,7 @@ QString CLimiterCtl::UsageText()
 
 QString CLimiterCtl::VersionText()
 {
-    return QStringLiteral("limiterctl %1\n").arg(QLatin1String(LIMITERCTL_VERSION));
+    return QStringLiteral("limiterctl %1\n").arg(QLatin1String(ZELVO_VERSION));
 }
 
 int CLimiterCtl::Run(const QStringList& arguments)
@@ -96,6 +104,10 @@ int CLimiterCtl::RunCommand(CCtlOutput& output, const QStringList& arguments)
         command.reset(new CSyncClockCommand(output, m_Now));
     else if (name == QLatin1String("save"))
         command.reset(new CSaveCommand(output));
+    else if (name == QLatin1String("diff"))
+        command.reset(new CDiffCommand(output));
+    else if (name == QLatin1String("report"))
+        command.reset(new CReportCommand(output, m_Now));
     else
         command.reset(new CLoadCommand(output));
     return command->Run(parsed);

@@ -67,21 +67,22 @@ int CListCommand::Run(const CCtlArguments& arguments)
     }
 
     bool permissionHint = false;
-    bool skippedShown = false;
     for (const CUsbHidManager::SkippedInterface& skipped : session.Manager().skippedInterfaces())
     {
         if (!node.isEmpty() && !CLimiterSession::MatchesPath(skipped.node, node))
             continue;
-        skippedShown = true;
         out << CCtlOutput::DescribeSkipped(skipped) << "\n";
         permissionHint = permissionHint || skipped.IsPermissionProblem();
     }
     if (permissionHint)
         CCtlOutput::PrintPermissionHint(out);
 
+    // The same words as every other command: interfaces that could not be opened are listed above.
     if (found == 0)
-        return Fail(CCtlOutput::ExitFailed, skippedShown ? QStringLiteral("No limiter could be opened.")
-                                                         : QLatin1String(CCtlOutput::NoLimiterFound));
+        return Fail(CCtlOutput::ExitFailed, node.isEmpty()
+                                                ? QLatin1String(CCtlOutput::NoLimiterFound)
+                                                : CCtlOutput::Printable(node) + QStringLiteral(": ") +
+                                                      QLatin1String(CCtlOutput::NoLimiterFound));
     if (identify && answered == 0)
         return Fail(CCtlOutput::ExitFailed, QStringLiteral("No limiter answered."));
     out.flush();

@@ -4,14 +4,10 @@
 #include "climitermodel.h"
 #include "climitertransfer.h"
 
-namespace
-{
-const char* const kInvalidFile = "Invalid Limiter configuration file!";
-} // namespace
-
 int CLoadCommand::Run(const CCtlArguments& arguments)
 {
-    const QString& file = arguments.File();
+    // "venue" after `save venue` is the venue.vrk that save wrote.
+    const QString file = CConfigFile::ExistingName(arguments.File());
     const QString name = arguments.Installer().trimmed();
     if (name.isEmpty())
         return Fail(CCtlOutput::ExitUsage,
@@ -22,7 +18,8 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         CLimiterDocument scratch;
         QString error;
         CConfigFile::Load(file, CConfigFile::Device(), scratch, nullptr, &error);
-        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), error));
+        return Fail(CCtlOutput::ExitUsage,
+                    QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile), error));
     }
 
     CLimiterSession session;
@@ -48,15 +45,16 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     CConfigFile::Loaded loaded;
     QString error;
     if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
-        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), error));
+        return Fail(CCtlOutput::ExitUsage,
+                    QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile), error));
     // Everything is checked before the first command that changes the limiter.
     if (!transfer.Prepare(document))
     {
         const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
         return Fail(fileFault ? CCtlOutput::ExitUsage : CCtlOutput::ExitFailed,
-                    fileFault
-                        ? QStringLiteral("%1 (%2)").arg(QLatin1String(kInvalidFile), transfer.LastError())
-                        : transfer.LastError());
+                    fileFault ? QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile),
+                                                              transfer.LastError())
+                              : transfer.LastError());
     }
     if (loaded.peakLimiter && !transfer.SendPeakLimiter())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());

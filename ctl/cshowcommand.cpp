@@ -3,6 +3,7 @@
 #include "calinfo.h"
 #include "cbypassentry.h"
 #include "cbypasstext.h"
+#include "cconfigdigest.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "csettinglist.h"
@@ -117,6 +118,9 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     result[QStringLiteral("hardware")] = CSystemInfo::VersionText(info.HardwareVersion());
     result[QStringLiteral("features")] = info.Features();
     result[QStringLiteral("serial")] = info.SerialNumberText();
+    // The digest a configuration report carries, to compare the two at a glance.
+    result[QStringLiteral("configurationSha256")] =
+        CConfigDigest::Sha256(document, CConfigFile::Device::Of(info));
 
     const CSettingList& settings = transfer.Settings();
     m_nEntries = settings.Count();

@@ -1,5 +1,7 @@
 #include "cbypassfields.h"
 
+#include <QCoreApplication>
+
 CBypassFields CBypassFields::FromEntry(const CBypassEntry& entry, int currentYear)
 {
     CBypassFields f;
@@ -52,11 +54,11 @@ QString CBypassFields::ProblemText(Problem problem)
     switch (problem)
     {
     case StartDatePastEndDate:
-        return QStringLiteral("Start date is past the end date.");
+        return QCoreApplication::translate("CBypassFields", "Start date is past the end date.");
     case StartTimePastEndTime:
-        return QStringLiteral("Start time is past the end time.");
+        return QCoreApplication::translate("CBypassFields", "Start time is past the end time.");
     case NoDateOrTime:
-        return QStringLiteral("Start or end is not a valid date.");
+        return QCoreApplication::translate("CBypassFields", "Start or end is not a valid date.");
     case Valid:
         break;
     }

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -36,14 +37,39 @@ QString Key(const char* Key)
     return QLatin1String(Key);
 }
 
+// The calendar's key names are made once: every load looks up all of them.
+// What is "time" or "db".
 QString SlotKey(int Day, int Slot, const char* What)
 {
-    return QStringLiteral("%1-%2-%3").arg(Day).arg(Slot).arg(QLatin1String(What));
+    static const std::array<QString, CTimeslotTable::Days* CTimeslotTable::SlotsPerDay* 2> keys = []
+    {
+        std::array<QString, CTimeslotTable::Days * CTimeslotTable::SlotsPerDay * 2> k;
+        for (int i = 0; i < static_cast<int>(k.size()); ++i)
+            k[i] = QStringLiteral("%1-%2-%3")
+                       .arg(i / 2 / CTimeslotTable::SlotsPerDay)
+                       .arg(i / 2 % CTimeslotTable::SlotsPerDay)
+                       .arg(QLatin1String(i % 2 ? "db" : "time"));
+        return k;
+    }();
+    return keys[(Day * CTimeslotTable::SlotsPerDay + Slot) * 2 + (qstrcmp(What, "db") == 0 ? 1 : 0)];
 }
 
+// What is "enabled", "annualrepeat", "start" or "end".
 QString BypassKey(int Index, const char* What)
 {
-    return QStringLiteral("%1-%2").arg(Index).arg(QLatin1String(What));
+    static const char* const whats[] = {"enabled", "annualrepeat", "start", "end"};
+    constexpr int count = sizeof(whats) / sizeof(whats[0]);
+    static const std::array<QString, CLimiterDocument::BypassCount* count> keys = []
+    {
+        std::array<QString, CLimiterDocument::BypassCount * count> k;
+        for (int i = 0; i < static_cast<int>(k.size()); ++i)
+            k[i] = QStringLiteral("%1-%2").arg(i / count).arg(QLatin1String(whats[i % count]));
+        return k;
+    }();
+    int what = 0;
+    while (what + 1 < count && qstrcmp(What, whats[what]) != 0)
+        ++what;
+    return keys[Index * count + what];
 }
 
 // The lock model's output levels travel 120 dB below what its fields show.

@@ -1,5 +1,7 @@
 #include "ctimeslottable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CTimeslotTable::CTimeslotTable()
@@ -115,11 +117,15 @@ bool CTimeslotTable::DayFromBytesClamped(int day, const uint8_t bytes[DayBytes],
 
 QString CTimeslotTable::DayName(int day)
 {
-    static const char* const names[Days] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                            "Friday", "Saturday", "Sunday"};
+    // In the language of the texts, like the rest of the window.
+    static const char* const names[Days] = {
+        QT_TRANSLATE_NOOP("CTimeslotTable", "Monday"),    QT_TRANSLATE_NOOP("CTimeslotTable", "Tuesday"),
+        QT_TRANSLATE_NOOP("CTimeslotTable", "Wednesday"), QT_TRANSLATE_NOOP("CTimeslotTable", "Thursday"),
+        QT_TRANSLATE_NOOP("CTimeslotTable", "Friday"),    QT_TRANSLATE_NOOP("CTimeslotTable", "Saturday"),
+        QT_TRANSLATE_NOOP("CTimeslotTable", "Sunday")};
     if (!IsValidIndex(day, 0))
         return QString();
-    return QLatin1String(names[day]);
+    return QCoreApplication::translate("CTimeslotTable", names[day]);
 }
 
 QString CTimeslotTable::LevelText(int level)

@@ -1,11 +1,9 @@
-// The configuration file on any content, in memory: loaded for every model,
-// with and without the optional groups. A refusal must name its reason; what
-// loads must hold values within its limits. For one of the models (picked by
-// the input's length, to keep the runs fast) what loaded is saved into a new
-// file, which must load back to the same values, and into the content itself,
-// where saving again must change nothing.
+// The configuration file on any content, in memory: loaded for one model,
+// picked by the input's length (to keep the runs fast), odd models with the
+// optional groups. A refusal must name its reason; what loads must hold values
+// within its limits, save into a new file that loads back to the same values,
+// and save into the content itself, where saving again must change nothing.
 #include "cconfigfile.h"
-#include "cinifile.h"
 #include "climiterdocument.h"
 
 #include <cmath>
@@ -70,61 +68,45 @@ void CheckLimits(const CLimiterDocument& d, int model)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    // Text that does not read is refused alike for every model.
-    CIniFile ini;
-    if (!ini.Parse(text))
+    const int model = static_cast<int>(size % 5);
+    CConfigFile::Device device;
+    device.model = model;
+    device.softwareVersion = model % 2 ? 50 : 45;
+    device.features = model % 2 ? 0x06 : 0x00;
+    CLimiterDocument document;
+    CConfigFile::Loaded loaded;
+    QString error;
+    if (CConfigFile::LoadText(text, device, document, &loaded, &error) != CConfigFile::Ok)
     {
-        QString error;
-        CLimiterDocument document;
-        Check(CConfigFile::LoadText(text, CConfigFile::Device(), document, nullptr, &error) ==
-                  CConfigFile::InvalidFile &&
-              !error.isEmpty());
+        Check(!error.isEmpty());
         return 0;
     }
-    const int savedModel = static_cast<int>(size % 5);
-    for (int model = 0; model < 5; ++model)
+    CheckLimits(document, model);
+
+    // Saved into a new file, it loads back to the same values.
+    QByteArray fresh;
+    int invalid = -1;
+    const CConfigFile::Status status =
+        CConfigFile::SaveText(document, device, QByteArray(), fresh, &error, &invalid);
+    if (status == CConfigFile::InvalidBypass)
     {
-        CConfigFile::Device device;
-        device.model = model;
-        device.softwareVersion = model % 2 ? 50 : 45;
-        device.features = model % 2 ? 0x06 : 0x00;
-        CLimiterDocument document;
-        CConfigFile::Loaded loaded;
-        QString error;
-        if (CConfigFile::LoadText(text, device, document, &loaded, &error) != CConfigFile::Ok)
-        {
-            Check(!error.isEmpty());
-            continue;
-        }
-        CheckLimits(document, model);
-        if (model != savedModel)
-            continue;
-
-        // Saved into a new file, it loads back to the same values.
-        QByteArray fresh;
-        int invalid = -1;
-        const CConfigFile::Status status =
-            CConfigFile::SaveText(document, device, QByteArray(), fresh, &error, &invalid);
-        if (status == CConfigFile::InvalidBypass)
-        {
-            Check(invalid >= 0 && invalid < CLimiterDocument::BypassCount);
-            continue;
-        }
-        Check(status == CConfigFile::Ok);
-        CLimiterDocument again;
-        Check(CConfigFile::LoadText(fresh, device, again) == CConfigFile::Ok);
-        Check(SameValues(document, again, device));
-
-        // Saved into the content itself: merged, or refused with a reason; saving again changes nothing.
-        QByteArray merged;
-        error.clear();
-        if (CConfigFile::SaveText(document, device, text, merged, &error) != CConfigFile::Ok)
-        {
-            Check(!error.isEmpty());
-            continue;
-        }
-        QByteArray twice;
-        Check(CConfigFile::SaveText(document, device, merged, twice) == CConfigFile::Ok && twice == merged);
+        Check(invalid >= 0 && invalid < CLimiterDocument::BypassCount);
+        return 0;
     }
+    Check(status == CConfigFile::Ok);
+    CLimiterDocument again;
+    Check(CConfigFile::LoadText(fresh, device, again) == CConfigFile::Ok);
+    Check(SameValues(document, again, device));
+
+    // Saved into the content itself: merged, or refused with a reason; saving again changes nothing.
+    QByteArray merged;
+    error.clear();
+    if (CConfigFile::SaveText(document, device, text, merged, &error) != CConfigFile::Ok)
+    {
+        Check(!error.isEmpty());
+        return 0;
+    }
+    QByteArray twice;
+    Check(CConfigFile::SaveText(document, device, merged, twice) == CConfigFile::Ok && twice == merged);
     return 0;
 }

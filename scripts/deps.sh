@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(g++ clang clang-format clang-tidy libfuzzer-14-dev libclang-rt-14-dev cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev libqt5svg5-dev
           libqt5opengl5-dev xvfb xauth fonts-liberation
           dpkg-dev file desktop-file-utils appstream
-          qttools5-dev qttools5-dev-tools qttranslations5-l10n lintian mandoc bash-completion)
+          qttools5-dev qttools5-dev-tools qttranslations5-l10n lintian mandoc bash-completion poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

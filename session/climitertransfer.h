@@ -127,6 +127,9 @@ public:
     const CSettingList& Settings() const { return m_Settings; }
     // What the last read of the calendar information found (models with a calendar).
     const cal_info_t& CalendarInfo() const { return m_CalInfo; }
+    // After Prepare(): the document as Write() stores it and the settings writes it sends.
+    const CLimiterDocument& Prepared() const { return m_Prepared; }
+    const QVector<CLimiterDocument::SettingWrite>& Writes() const { return m_Writes; }
     // The list read at connection; live writes of single entries update it.
     CSettingList& SettingList() { return m_Settings; }
     Step FailedStep() const { return m_FailedStep; }

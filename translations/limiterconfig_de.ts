@@ -1,74 +1,164 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" sourcelanguage="en" language="de">
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CAppOptions</name>
+    <message>
+        <source>show the service pages and put the limiter into service mode</source>
+        <translation>die Service-Seiten zeigen und den Limiter in den Service-Modus schalten</translation>
+    </message>
+    <message>
+        <source>work with a simulated limiter instead of one on USB</source>
+        <translation>mit einem simulierten Limiter statt einem an USB arbeiten</translation>
+    </message>
+    <message>
+        <source>save a picture of the window to FILE once connected, then quit</source>
+        <translation>nach dem Verbinden ein Bild des Fensters in FILE speichern und beenden</translation>
+    </message>
+    <message>
+        <source>show the texts in LANGUAGE (de, en, fr or nl)</source>
+        <translation>die Texte in der Sprache LANGUAGE zeigen (de, en, fr oder nl)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: limiterconfig [OPTION]...</source>
+        <translation>Aufruf: limiterconfig [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Reads, configures and watches a sound-level limiter attached over USB.</source>
+        <translation>Liest, konfiguriert und überwacht einen per USB angeschlossenen Schallpegelbegrenzer.</translation>
+    </message>
+    <message>
+        <source>MODEL is VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (VRK3TS when not given).</source>
+        <translation>MODEL ist VRK2, VRK2TS, VRK3, VRK3TS oder ROVIVIV (ohne Angabe VRK3TS).</translation>
+    </message>
+    <message>
+        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
+        <translation>Die Sprache folgt dem Gebietsschema des Systems; LANGUAGE (eine Liste wie &quot;de:en&quot;) und -lang haben Vorrang.</translation>
+    </message>
+    <message>
+        <source>See limiterconfig(1) for more.</source>
+        <translation>Mehr dazu in limiterconfig(1).</translation>
+    </message>
+</context>
+<context>
+    <name>CBypassFields</name>
+    <message>
+        <source>Start date is past the end date.</source>
+        <translation>Das Startdatum liegt nach dem Enddatum.</translation>
+    </message>
+    <message>
+        <source>Start time is past the end time.</source>
+        <translation>Die Startzeit liegt nach der Endzeit.</translation>
+    </message>
+    <message>
+        <source>Start or end is not a valid date.</source>
+        <translation>Start oder Ende ist kein gültiges Datum.</translation>
+    </message>
+</context>
 <context>
     <name>CBypassPage</name>
     <message>
         <source>Current Bypass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bypass:</translation>
     </message>
     <message>
         <source>-- bp --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- bp --</translation>
     </message>
     <message>
         <source>&amp;Store bypass settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass-Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>background-color: black;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: black;</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Limiter-Modell unterstützt keine Bypässe.</translation>
     </message>
     <message>
         <source>Bypass data is currently being read from the Limiter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bypass-Daten werden gerade aus dem Limiter gelesen ...</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bypasses are not support by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Failed to retrieve bypass settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bypass-Einstellungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Failed to set bypass calender.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bypass-Daten konnten nicht übertragen werden.</translation>
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bypass-Daten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Bypasses programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypässe erfolgreich programmiert.</translation>
     </message>
 </context>
 <context>
     <name>CBypassWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>dd-MM-yy</source>
+        <translation>dd-MM-yy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>Yearly repeat</source>
+        <translation>Jährlich wiederholen</translation>
+    </message>
+    <message>
+        <source>-- feedback --</source>
+        <translation>-- feedback --</translation>
     </message>
     <message>
         <source>QLabel {
@@ -78,7 +168,6 @@ QLabel#labelFeedback {
 	color: red;
 }
 QCheckBox {
-	background-color: transparent;
 	color: white;
 }
 #labelBypassNo {
@@ -89,91 +178,113 @@ QCheckBox {
 	border-radius: 10px;
 	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</translation>
     </message>
     <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
+        <source>Bypass %1</source>
+        <translation>Bypass %1</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <source>Bypass number</source>
+        <translation>Bypass-Nummer</translation>
     </message>
     <message>
-        <source>From:</source>
-        <translation type="unfinished"></translation>
+        <source>Enable bypass %1</source>
+        <translation>Bypass %1 aktivieren</translation>
     </message>
     <message>
-        <source>dd-MM-yy</source>
-        <translation type="unfinished"></translation>
+        <source>Repeat bypass %1 every year</source>
+        <translation>Bypass %1 jedes Jahr wiederholen</translation>
     </message>
     <message>
-        <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <source>Start date of bypass %1</source>
+        <translation>Startdatum von Bypass %1</translation>
     </message>
     <message>
-        <source>to:</source>
-        <translation type="unfinished"></translation>
+        <source>Start time of bypass %1</source>
+        <translation>Startzeit von Bypass %1</translation>
     </message>
     <message>
-        <source>Yearly repeat</source>
-        <translation type="unfinished"></translation>
+        <source>End date of bypass %1</source>
+        <translation>Enddatum von Bypass %1</translation>
     </message>
     <message>
-        <source>-- feedback --</source>
-        <translation type="unfinished"></translation>
+        <source>End time of bypass %1</source>
+        <translation>Endzeit von Bypass %1</translation>
+    </message>
+    <message>
+        <source>Problem of bypass %1</source>
+        <translation>Problem bei Bypass %1</translation>
     </message>
 </context>
 <context>
     <name>CConfigFileActions</name>
     <message>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo-Limiter-Dateien (*.vrk);;Alle Dateien (*.* *)</translation>
     </message>
     <message>
         <source>Invalid Bypass setting detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Bypass-Einstellung erkannt</translation>
     </message>
     <message>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde nicht gespeichert!
+
+Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>Save Zelvo Limiter file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo-Limiter-Datei speichern unter</translation>
     </message>
     <message>
         <source>Limiter configuration has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Limiter-Konfiguration wurde erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>Limiter configuration has not been saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Limiter-Konfiguration wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>Open Zelvo Limiter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo-Limiter-Datei öffnen</translation>
     </message>
     <message>
         <source>Invalid Limiter configuration file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
     </message>
     <message>
         <source>Store settings into limiter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen im Limiter speichern?</translation>
     </message>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei wurde erfolgreich gelesen. Sollen jetzt alle Einstellungen im Limiter gespeichert werden?</translation>
     </message>
 </context>
 <context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontplatte</translation>
     </message>
     <message>
         <source>#labelFrontcovertextLimiter {
@@ -214,528 +325,650 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
 	color: yellow;
 }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>#labelFrontcovertextLimiter {
+	font: bold 36pt &quot;Arial&quot;;
+}
+#labelFrontcovertextLimiterModel {
+	font: bold 14pt &quot;Arial&quot;;
+}
+#labelCurrentReduction {
+	color: red;
+	font: bold 18pt &quot;Arial&quot;;
+}
+QFrame#frameFrontPanel {
+	border: 3px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
+}
+QLCDNumber {
+	color: yellow;
+	background-color: gray;
+}
+CVuMeter QLabel, CVuMeter QwtThermo {
+	font: 8pt;
+}
+CLed {
+	min-width: 20px;
+	max-width: 20px;
+	min-height: 20px;
+	max-height: 20px;
+}
+CLed,#ledDetect,#ledLevelOk {
+	color: green;
+}
+CLed,#ledOverload,#ledSanction {
+	color: red;
+}
+CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
+	color: yellow;
+}
+</translation>
     </message>
     <message>
         <source>LIMITER</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITER</translation>
     </message>
     <message>
         <source>VRK-</source>
-        <translation type="unfinished"></translation>
+        <translation>VRK-</translation>
     </message>
     <message>
         <source>Timeslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeslot</translation>
     </message>
     <message>
         <source>ts1</source>
-        <translation type="unfinished"></translation>
+        <translation>ts1</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>ts2</source>
-        <translation type="unfinished"></translation>
+        <translation>ts2</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>ts3</source>
-        <translation type="unfinished"></translation>
+        <translation>ts3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Overload</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduction</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detect</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Sanction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanction</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Level OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Level OK</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>RDdB</source>
-        <translation type="unfinished"></translation>
+        <translation>RDdB</translation>
     </message>
     <message>
         <source>Left [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Links [dB]</translation>
     </message>
     <message>
         <source>Right [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts [dB]</translation>
     </message>
     <message>
         <source>Level [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel [dB]</translation>
     </message>
     <message>
         <source>Fast [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell [dB]</translation>
     </message>
 </context>
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>Local system time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Systemzeit</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit:</translation>
     </message>
     <message>
         <source>--current time --</source>
-        <translation type="unfinished"></translation>
+        <translation>--current time --</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datum:</translation>
     </message>
     <message>
         <source>--current date --</source>
-        <translation type="unfinished"></translation>
+        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter mit Uhrzeit &amp;&amp; Datum s&amp;ynchronisieren</translation>
     </message>
     <message>
         <source>&amp;Automatic update for Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatische Umstellung auf Sommerzeit</translation>
     </message>
     <message>
         <source>Front panel control</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienung an der Frontplatte</translation>
     </message>
     <message>
         <source>Enable front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontplatte freigeben</translation>
     </message>
     <message>
         <source>Disable front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontplatte sperren</translation>
     </message>
     <message>
         <source>Range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichseinstellungen</translation>
     </message>
     <message>
         <source>--dB</source>
-        <translation type="unfinished"></translation>
+        <translation>--dB</translation>
     </message>
     <message>
         <source>[--dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>[--dB]</translation>
     </message>
     <message>
         <source>Sound level range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Schallpegel</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Schwellwert</translation>
     </message>
     <message>
         <source>&lt; Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Freigeben</translation>
     </message>
     <message>
         <source>Limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-Regelung</translation>
     </message>
     <message>
         <source>Sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Schallpegel</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter:</translation>
     </message>
     <message>
         <source>Mic on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon ein/aus</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>LIVE music mode</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE-Musik-Modus</translation>
     </message>
     <message>
         <source>Sanction &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanktions&amp;zeit</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Sanction &amp;reset time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanktions-&amp;Rücksetzzeit</translation>
     </message>
     <message>
         <source>Audio acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioerfassung</translation>
     </message>
     <message>
         <source>Microphone weight &amp;filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon-Bewertungs&amp;filter:</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Save &amp;&amp; restore limiter configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-Konfiguration sichern &amp;&amp; wiederherstellen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>Failed to retrieve current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Limiter-Einstellungen konnten nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>Limiter settings programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
 </context>
 <context>
     <name>CPeakLimiterPage</name>
     <message>
         <source>&amp;Store peak limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Limiter-Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>Peak limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Limiter-Einstellungen</translation>
     </message>
     <message>
         <source>Threshold offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert-Offset:</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Trigger level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösepegel:</translation>
     </message>
     <message>
         <source>Attack time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attack-Zeit:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Overshoot sanction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanktion bei Überschreitung:</translation>
     </message>
     <message>
         <source>Release time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Release-Zeit:</translation>
     </message>
     <message>
         <source>TEST!!!  Recovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST!!!  Erholung:</translation>
     </message>
     <message>
         <source>in dB per minute. (default: 120dB/min == 20dB per 10sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>in dB pro Minute. (Standard: 120dB/min == 20dB pro 10s)</translation>
     </message>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;speichern</translation>
     </message>
 </context>
 <context>
     <name>CService2Page</name>
     <message>
         <source>Clear event list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisliste leeren</translation>
     </message>
 </context>
 <context>
     <name>CServicePage</name>
     <message>
         <source>TIMESLOT_REDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>TIMESLOT_REDUCTION_DB</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>THRESHOLD_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>THRESHOLD_DB</translation>
     </message>
     <message>
         <source>OUTPUTLEVEL_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUTLEVEL_DB</translation>
     </message>
     <message>
         <source>EXTERNALATTENUATION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTERNALATTENUATION_DB</translation>
     </message>
     <message>
         <source>LEFT_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>LEFT_PEAK_DB</translation>
     </message>
     <message>
         <source>RIGHT_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>RIGHT_PEAK_DB</translation>
     </message>
     <message>
         <source>AVERAGE_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE_PEAK_DB</translation>
     </message>
     <message>
         <source>FAST_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>FAST_PEAK_DB</translation>
     </message>
     <message>
         <source>OVERSHOOT_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERSHOOT_DB</translation>
     </message>
     <message>
         <source>REDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>REDUCTION_DB</translation>
     </message>
     <message>
         <source>TOTALREDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALREDUCTION_DB</translation>
     </message>
     <message>
         <source>MIC_AVERAGE_PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC_AVERAGE_PEAK</translation>
     </message>
     <message>
         <source>MIC_DETECT_ADC</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC_DETECT_ADC</translation>
     </message>
     <message>
         <source>SetVolume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <source>SetPilotToneGain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilotton-Verstärkung:</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>LED TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-TEST</translation>
     </message>
     <message>
         <source>Failed to set volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke konnte nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>Pilot gain setting programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilotton-Verstärkung erfolgreich programmiert.</translation>
     </message>
     <message>
         <source>Failed to set pilot gain setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pilotton-Verstärkung konnte nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>LED test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LED-Test ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>CSpinboxDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
 </context>
 <context>
     <name>CTimeslotPage</name>
     <message>
         <source>Current Timeslot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Zeitfenster:</translation>
     </message>
     <message>
         <source>-- ts --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- ts --</translation>
     </message>
     <message>
         <source>&amp;Store timeslot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster-Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>Timeslots are not supported by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Limiter-Modell unterstützt keine Zeitfenster.</translation>
     </message>
     <message>
         <source>Timeslot data is currently being read from the Limiter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitfenster werden gerade aus dem Limiter gelesen ...</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>%1, slot %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeslots are not support by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeitfenster %2</translation>
     </message>
     <message>
         <source>Failed to retrieve timeslot settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitfenster-Einstellungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Failed to set timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>Failed to transfer timeslot data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitfenster-Daten konnten nicht übertragen werden.</translation>
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitfenster-Daten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Timeslots programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster erfolgreich programmiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotTable</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotsPainter</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotsWidget</name>
+    <message>
+        <source>Clone from %1</source>
+        <translation>Übernehmen von %1</translation>
+    </message>
+    <message>
+        <source>Set reduction level</source>
+        <translation>Absenkung einstellen</translation>
+    </message>
+    <message>
+        <source>Set reduction level for %1, slot %2.</source>
+        <translation>Absenkung für %1, Zeitfenster %2 einstellen.</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Pegel:</translation>
+    </message>
+    <message>
+        <source>Timeslots of the week</source>
+        <translation>Zeitfenster der Woche</translation>
+    </message>
+    <message>
+        <source>%1, slot %2: from %3, %4</source>
+        <translation>%1, Zeitfenster %2: ab %3, %4</translation>
     </message>
 </context>
 <context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Limiter wurde zuletzt konfiguriert am:</translation>
     </message>
     <message>
         <source>-- time + date --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- time + date --</translation>
     </message>
     <message>
         <source>by certified installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>vom zertifizierten Installateur:</translation>
     </message>
     <message>
         <source>-- name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -743,39 +976,44 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
 With this configuration tool you can browse the current Limiter settings.
 
 To change settings, press the unlock button below. The Limiter remembers who unlocked it in order to apply changes: your name as certified installer is stored in the Limiter together with the date and time of the first change you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr geehrte Anwenderin, sehr geehrter Anwender,
+
+mit diesem Konfigurationsprogramm können Sie die aktuellen Einstellungen des Limiters ansehen.
+
+Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merkt sich, wer ihn für Änderungen entsperrt hat: Ihr Name als zertifizierter Installateur wird zusammen mit Datum und Uhrzeit der ersten gespeicherten Änderung im Limiter abgelegt.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter &amp;entsperren, um Einstellungen zu ändern</translation>
     </message>
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
     </message>
     <message>
         <source>Failed to retrieve userdata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unlock the limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter entsperren</translation>
     </message>
     <message>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Limiter speichert, wer seine Einstellungen ändert.
+Name des zertifizierten Installateurs:</translation>
     </message>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>ZELVO Limiter configuration - v3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ZELVO Limiter-Konfiguration - v3.0</translation>
     </message>
     <message>
         <source>QPushButton {
@@ -841,47 +1079,113 @@ QScrollBar::add-line:vertical {
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
     background-color: black;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton {
+    color: white;
+    font: bold;
+    background-color: green;
+    border: 3px solid black;
+    border-radius: 5px;
+    padding: 2px 10px;
+}
+QPushButton:disabled {
+    color: grey;
+    background-color: lightgrey;
+    border: 3px solid grey;
+}
+QPushButton:pressed {
+    background-color: white;
+}
+QPushButton:flat {
+    border: none;
+}
+QPushButton:default {
+    border: 4px solid black;
+}
+QPushButton#pushButtonPause:checked {
+    background-color: red;
+}
+QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
+    font: bold 12pt &quot;Arial&quot;;
+    border: 3px solid red;
+    border-radius: 10px;
+}
+QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
+    border: 3px solid grey;
+    border-radius: 10px;
+}
+QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
+    color: white;
+    font: bold 14pt &quot;Arial&quot;;
+    background-color: orange;
+}
+QScrollBar:vertical {
+    width: 26px;
+    margin: 21px 3px 21px 3px;
+    border: 1px solid grey;
+}
+QScrollBar::handle:vertical {
+    background-color: #006df0;
+    min-height: 20px;
+}
+QScrollBar::sub-line:vertical {
+    height: 20px;
+    width: 20px;
+    subcontrol-position: top;
+    subcontrol-origin: margin;
+}
+QScrollBar::add-line:vertical {
+    height: 20px;
+    width: 20px;
+    subcontrol-position: bottom;
+    subcontrol-origin: margin;
+}
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
+    background-color: black;
+}</translation>
     </message>
     <message>
         <source>width: 100px; height: 100px; max-height: 100px;</source>
-        <translation type="unfinished"></translation>
+        <translation>width: 100px; height: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Limiter
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-
+Einstellungen</translation>
     </message>
     <message>
         <source>width: 100px; max-height: 100px;</source>
-        <translation type="unfinished"></translation>
+        <translation>width: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Peak limiter
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Limiter-
+Einstellungen</translation>
     </message>
     <message>
         <source>Timeslot
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster-
+Einstellungen</translation>
     </message>
     <message>
         <source>Bypass
 calender</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass-
+Kalender</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUG</translation>
     </message>
     <message>
         <source>DEBUG2</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUG2</translation>
     </message>
     <message>
         <source>QFrame#frameWarningTextV40 {
@@ -889,51 +1193,55 @@ calender</source>
     border-radius: 20px;
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frameWarningTextV40 {
+    border: 4px solid red;
+    border-radius: 20px;
+    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertauschte Leitungen erkannt!</translation>
     </message>
     <message>
         <source>Limiter is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Limiter wird von einem anderen Programm benutzt.</translation>
     </message>
     <message>
         <source>Connected to Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Limiter verbunden.</translation>
     </message>
     <message>
         <source>Could not connect to Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Limiter.</translation>
     </message>
     <message>
         <source>Failed to retrieve system information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systeminformationen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
     </message>
     <message>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Limiter ist jetzt entsperrt. Änderungen können gespeichert werden.</translation>
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdaten konnten nicht gespeichert werden. Der Limiter ist wieder gesperrt.</translation>
     </message>
     <message>
         <source>All limiter settings programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
     </message>
 </context>
 </TS>

@@ -1,74 +1,164 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" sourcelanguage="en" language="fr">
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CAppOptions</name>
+    <message>
+        <source>show the service pages and put the limiter into service mode</source>
+        <translation>afficher les pages de service et passer le limiteur en mode service</translation>
+    </message>
+    <message>
+        <source>work with a simulated limiter instead of one on USB</source>
+        <translation>travailler avec un limiteur simulé au lieu d&apos;un limiteur USB</translation>
+    </message>
+    <message>
+        <source>save a picture of the window to FILE once connected, then quit</source>
+        <translation>une fois connecté, enregistrer une image de la fenêtre dans FILE, puis quitter</translation>
+    </message>
+    <message>
+        <source>show the texts in LANGUAGE (de, en, fr or nl)</source>
+        <translation>afficher les textes dans la langue LANGUAGE (de, en, fr ou nl)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: limiterconfig [OPTION]...</source>
+        <translation>Utilisation : limiterconfig [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Reads, configures and watches a sound-level limiter attached over USB.</source>
+        <translation>Lit, configure et surveille un limiteur de niveau sonore branché en USB.</translation>
+    </message>
+    <message>
+        <source>MODEL is VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (VRK3TS when not given).</source>
+        <translation>MODEL vaut VRK2, VRK2TS, VRK3, VRK3TS ou ROVIVIV (VRK3TS par défaut).</translation>
+    </message>
+    <message>
+        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
+        <translation>La langue suit les paramètres régionaux du système ; LANGUAGE (une liste comme &quot;fr:en&quot;) et -lang sont prioritaires.</translation>
+    </message>
+    <message>
+        <source>See limiterconfig(1) for more.</source>
+        <translation>Voir limiterconfig(1) pour en savoir plus.</translation>
+    </message>
+</context>
+<context>
+    <name>CBypassFields</name>
+    <message>
+        <source>Start date is past the end date.</source>
+        <translation>La date de début est après la date de fin.</translation>
+    </message>
+    <message>
+        <source>Start time is past the end time.</source>
+        <translation>L&apos;heure de début est après l&apos;heure de fin.</translation>
+    </message>
+    <message>
+        <source>Start or end is not a valid date.</source>
+        <translation>Le début ou la fin n&apos;est pas une date valide.</translation>
+    </message>
+</context>
 <context>
     <name>CBypassPage</name>
     <message>
         <source>Current Bypass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass en cours :</translation>
     </message>
     <message>
         <source>-- bp --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- bp --</translation>
     </message>
     <message>
         <source>&amp;Store bypass settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages de bypass</translation>
     </message>
     <message>
         <source>background-color: black;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: black;</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce modèle de limiteur ne prend pas en charge les bypass.</translation>
     </message>
     <message>
         <source>Bypass data is currently being read from the Limiter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des bypass dans le limiteur en cours...</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bypasses are not support by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Failed to retrieve bypass settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les réglages de bypass.</translation>
     </message>
     <message>
         <source>Failed to set bypass calender.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de programmer le calendrier des bypass.</translation>
     </message>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transférer les données de bypass.</translation>
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données de bypass.</translation>
     </message>
     <message>
         <source>Bypasses programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass programmés avec succès.</translation>
     </message>
 </context>
 <context>
     <name>CBypassWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>dd-MM-yy</source>
+        <translation>dd-MM-yy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>au :</translation>
+    </message>
+    <message>
+        <source>Yearly repeat</source>
+        <translation>Répéter chaque année</translation>
+    </message>
+    <message>
+        <source>-- feedback --</source>
+        <translation>-- feedback --</translation>
     </message>
     <message>
         <source>QLabel {
@@ -78,7 +168,6 @@ QLabel#labelFeedback {
 	color: red;
 }
 QCheckBox {
-	background-color: transparent;
 	color: white;
 }
 #labelBypassNo {
@@ -89,91 +178,113 @@ QCheckBox {
 	border-radius: 10px;
 	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</translation>
     </message>
     <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
+        <source>Bypass %1</source>
+        <translation>Bypass %1</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <source>Bypass number</source>
+        <translation>Numéro du bypass</translation>
     </message>
     <message>
-        <source>From:</source>
-        <translation type="unfinished"></translation>
+        <source>Enable bypass %1</source>
+        <translation>Activer le bypass %1</translation>
     </message>
     <message>
-        <source>dd-MM-yy</source>
-        <translation type="unfinished"></translation>
+        <source>Repeat bypass %1 every year</source>
+        <translation>Répéter le bypass %1 chaque année</translation>
     </message>
     <message>
-        <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <source>Start date of bypass %1</source>
+        <translation>Date de début du bypass %1</translation>
     </message>
     <message>
-        <source>to:</source>
-        <translation type="unfinished"></translation>
+        <source>Start time of bypass %1</source>
+        <translation>Heure de début du bypass %1</translation>
     </message>
     <message>
-        <source>Yearly repeat</source>
-        <translation type="unfinished"></translation>
+        <source>End date of bypass %1</source>
+        <translation>Date de fin du bypass %1</translation>
     </message>
     <message>
-        <source>-- feedback --</source>
-        <translation type="unfinished"></translation>
+        <source>End time of bypass %1</source>
+        <translation>Heure de fin du bypass %1</translation>
+    </message>
+    <message>
+        <source>Problem of bypass %1</source>
+        <translation>Problème du bypass %1</translation>
     </message>
 </context>
 <context>
     <name>CConfigFileActions</name>
     <message>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de limiteur Zelvo (*.vrk);;Tous les fichiers (*.* *)</translation>
     </message>
     <message>
         <source>Invalid Bypass setting detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de bypass non valide</translation>
     </message>
     <message>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas été enregistrée !
+
+Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</translation>
     </message>
     <message>
         <source>Save Zelvo Limiter file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de limiteur Zelvo sous</translation>
     </message>
     <message>
         <source>Limiter configuration has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du limiteur a été enregistrée avec succès.</translation>
     </message>
     <message>
         <source>Limiter configuration has not been saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du limiteur n&apos;a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>Open Zelvo Limiter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de limiteur Zelvo</translation>
     </message>
     <message>
         <source>Invalid Limiter configuration file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration de limiteur non valide !</translation>
     </message>
     <message>
         <source>Store settings into limiter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages dans le limiteur ?</translation>
     </message>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages a été lu avec succès. Voulez-vous enregistrer maintenant tous les réglages dans le limiteur ?</translation>
     </message>
 </context>
 <context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Face avant</translation>
     </message>
     <message>
         <source>#labelFrontcovertextLimiter {
@@ -214,528 +325,650 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
 	color: yellow;
 }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>#labelFrontcovertextLimiter {
+	font: bold 36pt &quot;Arial&quot;;
+}
+#labelFrontcovertextLimiterModel {
+	font: bold 14pt &quot;Arial&quot;;
+}
+#labelCurrentReduction {
+	color: red;
+	font: bold 18pt &quot;Arial&quot;;
+}
+QFrame#frameFrontPanel {
+	border: 3px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
+}
+QLCDNumber {
+	color: yellow;
+	background-color: gray;
+}
+CVuMeter QLabel, CVuMeter QwtThermo {
+	font: 8pt;
+}
+CLed {
+	min-width: 20px;
+	max-width: 20px;
+	min-height: 20px;
+	max-height: 20px;
+}
+CLed,#ledDetect,#ledLevelOk {
+	color: green;
+}
+CLed,#ledOverload,#ledSanction {
+	color: red;
+}
+CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
+	color: yellow;
+}
+</translation>
     </message>
     <message>
         <source>LIMITER</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITER</translation>
     </message>
     <message>
         <source>VRK-</source>
-        <translation type="unfinished"></translation>
+        <translation>VRK-</translation>
     </message>
     <message>
         <source>Timeslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeslot</translation>
     </message>
     <message>
         <source>ts1</source>
-        <translation type="unfinished"></translation>
+        <translation>ts1</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>ts2</source>
-        <translation type="unfinished"></translation>
+        <translation>ts2</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>ts3</source>
-        <translation type="unfinished"></translation>
+        <translation>ts3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Overload</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduction</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detect</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Sanction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanction</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Level OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Level OK</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>RDdB</source>
-        <translation type="unfinished"></translation>
+        <translation>RDdB</translation>
     </message>
     <message>
         <source>Left [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche [dB]</translation>
     </message>
     <message>
         <source>Right [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite [dB]</translation>
     </message>
     <message>
         <source>Level [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau [dB]</translation>
     </message>
     <message>
         <source>Fast [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide [dB]</translation>
     </message>
 </context>
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages du limiteur</translation>
     </message>
     <message>
         <source>Local system time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure locale du système</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle :</translation>
     </message>
     <message>
         <source>--current time --</source>
-        <translation type="unfinished"></translation>
+        <translation>--current time --</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date actuelle :</translation>
     </message>
     <message>
         <source>--current date --</source>
-        <translation type="unfinished"></translation>
+        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynchroniser l&apos;heure &amp;&amp; la date du limiteur</translation>
     </message>
     <message>
         <source>&amp;Automatic update for Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage &amp;automatique à l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Front panel control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes en face avant</translation>
     </message>
     <message>
         <source>Enable front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la face avant</translation>
     </message>
     <message>
         <source>Disable front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la face avant</translation>
     </message>
     <message>
         <source>Range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage des plages</translation>
     </message>
     <message>
         <source>--dB</source>
-        <translation type="unfinished"></translation>
+        <translation>--dB</translation>
     </message>
     <message>
         <source>[--dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>[--dB]</translation>
     </message>
     <message>
         <source>Sound level range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage du niveau sonore</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage du seuil</translation>
     </message>
     <message>
         <source>&lt; Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Activer</translation>
     </message>
     <message>
         <source>Limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulation du limiteur</translation>
     </message>
     <message>
         <source>Sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau sonore</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutateurs :</translation>
     </message>
     <message>
         <source>Mic on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro marche/arrêt</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>LIVE music mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode musique LIVE</translation>
     </message>
     <message>
         <source>Sanction &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durée de sanction</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Sanction &amp;reset time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de &amp;remise à zéro de la sanction</translation>
     </message>
     <message>
         <source>Audio acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition audio</translation>
     </message>
     <message>
         <source>Microphone weight &amp;filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtre de pondération du micro :</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Save &amp;&amp; restore limiter configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder &amp;&amp; restaurer la configuration du limiteur</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
         <source>Failed to retrieve current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les réglages actuels.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de programmer les réglages du limiteur.</translation>
     </message>
     <message>
         <source>Limiter settings programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du limiteur programmés avec succès.</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
 </context>
 <context>
     <name>CPeakLimiterPage</name>
     <message>
         <source>&amp;Store peak limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages du limiteur de crête</translation>
     </message>
     <message>
         <source>Peak limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du limiteur de crête</translation>
     </message>
     <message>
         <source>Threshold offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du seuil :</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Trigger level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de déclenchement :</translation>
     </message>
     <message>
         <source>Attack time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;attaque :</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Overshoot sanction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanction de dépassement :</translation>
     </message>
     <message>
         <source>Release time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de relâchement :</translation>
     </message>
     <message>
         <source>TEST!!!  Recovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST !!!  Récupération :</translation>
     </message>
     <message>
         <source>in dB per minute. (default: 120dB/min == 20dB per 10sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>en dB par minute. (par défaut : 120dB/min == 20dB par 10s)</translation>
     </message>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages</translation>
     </message>
 </context>
 <context>
     <name>CService2Page</name>
     <message>
         <source>Clear event list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste des événements</translation>
     </message>
 </context>
 <context>
     <name>CServicePage</name>
     <message>
         <source>TIMESLOT_REDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>TIMESLOT_REDUCTION_DB</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>THRESHOLD_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>THRESHOLD_DB</translation>
     </message>
     <message>
         <source>OUTPUTLEVEL_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUTLEVEL_DB</translation>
     </message>
     <message>
         <source>EXTERNALATTENUATION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTERNALATTENUATION_DB</translation>
     </message>
     <message>
         <source>LEFT_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>LEFT_PEAK_DB</translation>
     </message>
     <message>
         <source>RIGHT_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>RIGHT_PEAK_DB</translation>
     </message>
     <message>
         <source>AVERAGE_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE_PEAK_DB</translation>
     </message>
     <message>
         <source>FAST_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>FAST_PEAK_DB</translation>
     </message>
     <message>
         <source>OVERSHOOT_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERSHOOT_DB</translation>
     </message>
     <message>
         <source>REDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>REDUCTION_DB</translation>
     </message>
     <message>
         <source>TOTALREDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALREDUCTION_DB</translation>
     </message>
     <message>
         <source>MIC_AVERAGE_PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC_AVERAGE_PEAK</translation>
     </message>
     <message>
         <source>MIC_DETECT_ADC</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC_DETECT_ADC</translation>
     </message>
     <message>
         <source>SetVolume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>SetPilotToneGain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain de la tonalité pilote :</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>LED TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST DES LED</translation>
     </message>
     <message>
         <source>Failed to set volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler le volume.</translation>
     </message>
     <message>
         <source>Pilot gain setting programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain de la tonalité pilote programmé avec succès.</translation>
     </message>
     <message>
         <source>Failed to set pilot gain setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler le gain de la tonalité pilote.</translation>
     </message>
     <message>
         <source>LED test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test des LED a échoué.</translation>
     </message>
 </context>
 <context>
     <name>CSpinboxDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
 </context>
 <context>
     <name>CTimeslotPage</name>
     <message>
         <source>Current Timeslot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage horaire en cours :</translation>
     </message>
     <message>
         <source>-- ts --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- ts --</translation>
     </message>
     <message>
         <source>&amp;Store timeslot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les plages horaires</translation>
     </message>
     <message>
         <source>Timeslots are not supported by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce modèle de limiteur ne prend pas en charge les plages horaires.</translation>
     </message>
     <message>
         <source>Timeslot data is currently being read from the Limiter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des plages horaires dans le limiteur en cours...</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>%1, slot %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeslots are not support by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, plage %2</translation>
     </message>
     <message>
         <source>Failed to retrieve timeslot settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les plages horaires.</translation>
     </message>
     <message>
         <source>Failed to set timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de programmer les plages horaires.</translation>
     </message>
     <message>
         <source>Failed to transfer timeslot data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transférer les plages horaires.</translation>
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les plages horaires.</translation>
     </message>
     <message>
         <source>Timeslots programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages horaires programmées avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotTable</name>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotsPainter</name>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotsWidget</name>
+    <message>
+        <source>Clone from %1</source>
+        <translation>Copier depuis %1</translation>
+    </message>
+    <message>
+        <source>Set reduction level</source>
+        <translation>Régler l&apos;atténuation</translation>
+    </message>
+    <message>
+        <source>Set reduction level for %1, slot %2.</source>
+        <translation>Régler l&apos;atténuation pour %1, plage %2.</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Timeslots of the week</source>
+        <translation>Plages horaires de la semaine</translation>
+    </message>
+    <message>
+        <source>%1, slot %2: from %3, %4</source>
+        <translation>%1, plage %2 : à partir de %3, %4</translation>
     </message>
 </context>
 <context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce limiteur a été configuré pour la dernière fois le :</translation>
     </message>
     <message>
         <source>-- time + date --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- time + date --</translation>
     </message>
     <message>
         <source>by certified installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>par l&apos;installateur certifié :</translation>
     </message>
     <message>
         <source>-- name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -743,39 +976,44 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
 With this configuration tool you can browse the current Limiter settings.
 
 To change settings, press the unlock button below. The Limiter remembers who unlocked it in order to apply changes: your name as certified installer is stored in the Limiter together with the date and time of the first change you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cher utilisateur,
+
+Cet outil de configuration vous permet de consulter les réglages actuels du limiteur.
+
+Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l&apos;a déverrouillé pour le modifier : votre nom d&apos;installateur certifié est enregistré dans le limiteur avec la date et l&apos;heure de la première modification enregistrée.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déverrouiller le limiteur pour modifier les réglages</translation>
     </message>
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce modèle de limiteur ne se configure pas par USB.</translation>
     </message>
     <message>
         <source>Failed to retrieve userdata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données utilisateur.</translation>
     </message>
     <message>
         <source>Unlock the limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller le limiteur</translation>
     </message>
     <message>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le limiteur enregistre qui modifie ses réglages.
+Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>ZELVO Limiter configuration - v3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du limiteur ZELVO - v3.0</translation>
     </message>
     <message>
         <source>QPushButton {
@@ -841,47 +1079,113 @@ QScrollBar::add-line:vertical {
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
     background-color: black;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton {
+    color: white;
+    font: bold;
+    background-color: green;
+    border: 3px solid black;
+    border-radius: 5px;
+    padding: 2px 10px;
+}
+QPushButton:disabled {
+    color: grey;
+    background-color: lightgrey;
+    border: 3px solid grey;
+}
+QPushButton:pressed {
+    background-color: white;
+}
+QPushButton:flat {
+    border: none;
+}
+QPushButton:default {
+    border: 4px solid black;
+}
+QPushButton#pushButtonPause:checked {
+    background-color: red;
+}
+QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
+    font: bold 12pt &quot;Arial&quot;;
+    border: 3px solid red;
+    border-radius: 10px;
+}
+QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
+    border: 3px solid grey;
+    border-radius: 10px;
+}
+QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
+    color: white;
+    font: bold 14pt &quot;Arial&quot;;
+    background-color: orange;
+}
+QScrollBar:vertical {
+    width: 26px;
+    margin: 21px 3px 21px 3px;
+    border: 1px solid grey;
+}
+QScrollBar::handle:vertical {
+    background-color: #006df0;
+    min-height: 20px;
+}
+QScrollBar::sub-line:vertical {
+    height: 20px;
+    width: 20px;
+    subcontrol-position: top;
+    subcontrol-origin: margin;
+}
+QScrollBar::add-line:vertical {
+    height: 20px;
+    width: 20px;
+    subcontrol-position: bottom;
+    subcontrol-origin: margin;
+}
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
+    background-color: black;
+}</translation>
     </message>
     <message>
         <source>width: 100px; height: 100px; max-height: 100px;</source>
-        <translation type="unfinished"></translation>
+        <translation>width: 100px; height: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Limiter
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages
+du limiteur</translation>
     </message>
     <message>
         <source>width: 100px; max-height: 100px;</source>
-        <translation type="unfinished"></translation>
+        <translation>width: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Peak limiter
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiteur
+de crête</translation>
     </message>
     <message>
         <source>Timeslot
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages
+horaires</translation>
     </message>
     <message>
         <source>Bypass
 calender</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier
+des bypass</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUG</translation>
     </message>
     <message>
         <source>DEBUG2</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUG2</translation>
     </message>
     <message>
         <source>QFrame#frameWarningTextV40 {
@@ -889,51 +1193,55 @@ calender</source>
     border-radius: 20px;
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frameWarningTextV40 {
+    border: 4px solid red;
+    border-radius: 20px;
+    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion de lignes détectée !</translation>
     </message>
     <message>
         <source>Limiter is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le limiteur est utilisé par un autre programme.</translation>
     </message>
     <message>
         <source>Connected to Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté au limiteur.</translation>
     </message>
     <message>
         <source>Could not connect to Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au limiteur impossible.</translation>
     </message>
     <message>
         <source>Failed to retrieve system information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations système.</translation>
     </message>
     <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
     </message>
     <message>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le limiteur est déverrouillé. Les modifications peuvent être enregistrées.</translation>
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
     </message>
     <message>
         <source>All limiter settings programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
     </message>
 </context>
 </TS>

@@ -1,74 +1,164 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" sourcelanguage="en" language="nl">
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>CAppOptions</name>
+    <message>
+        <source>show the service pages and put the limiter into service mode</source>
+        <translation>de servicepagina&apos;s tonen en de limiter in servicemodus zetten</translation>
+    </message>
+    <message>
+        <source>work with a simulated limiter instead of one on USB</source>
+        <translation>met een gesimuleerde limiter werken in plaats van een via USB</translation>
+    </message>
+    <message>
+        <source>save a picture of the window to FILE once connected, then quit</source>
+        <translation>na het verbinden een afbeelding van het venster in FILE opslaan en stoppen</translation>
+    </message>
+    <message>
+        <source>show the texts in LANGUAGE (de, en, fr or nl)</source>
+        <translation>de teksten in de taal LANGUAGE tonen (de, en, fr of nl)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>Usage: limiterconfig [OPTION]...</source>
+        <translation>Gebruik: limiterconfig [OPTIE]...</translation>
+    </message>
+    <message>
+        <source>Reads, configures and watches a sound-level limiter attached over USB.</source>
+        <translation>Leest, configureert en bewaakt een via USB aangesloten geluidsbegrenzer.</translation>
+    </message>
+    <message>
+        <source>MODEL is VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (VRK3TS when not given).</source>
+        <translation>MODEL is VRK2, VRK2TS, VRK3, VRK3TS of ROVIVIV (standaard VRK3TS).</translation>
+    </message>
+    <message>
+        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
+        <translation>De taal volgt de landinstelling van het systeem; LANGUAGE (een lijst zoals &quot;nl:en&quot;) en -lang gaan voor.</translation>
+    </message>
+    <message>
+        <source>See limiterconfig(1) for more.</source>
+        <translation>Zie limiterconfig(1) voor meer.</translation>
+    </message>
+</context>
+<context>
+    <name>CBypassFields</name>
+    <message>
+        <source>Start date is past the end date.</source>
+        <translation>De begindatum ligt na de einddatum.</translation>
+    </message>
+    <message>
+        <source>Start time is past the end time.</source>
+        <translation>De begintijd ligt na de eindtijd.</translation>
+    </message>
+    <message>
+        <source>Start or end is not a valid date.</source>
+        <translation>Begin of einde is geen geldige datum.</translation>
+    </message>
+</context>
 <context>
     <name>CBypassPage</name>
     <message>
         <source>Current Bypass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige bypass:</translation>
     </message>
     <message>
         <source>-- bp --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- bp --</translation>
     </message>
     <message>
         <source>&amp;Store bypass settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass-instellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>background-color: black;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: black;</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit limitermodel ondersteunt geen bypasses.</translation>
     </message>
     <message>
         <source>Bypass data is currently being read from the Limiter...</source>
-        <translation type="unfinished"></translation>
+        <translation>De bypassgegevens worden uit de limiter gelezen...</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bypasses are not support by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Failed to retrieve bypass settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bypass-instellingen konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>Failed to set bypass calender.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bypasskalender kon niet worden ingesteld.</translation>
     </message>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bypassgegevens konden niet worden overgedragen.</translation>
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bypassgegevens konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Bypasses programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypasses met succes geprogrammeerd.</translation>
     </message>
 </context>
 <context>
     <name>CBypassWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Van:</translation>
+    </message>
+    <message>
+        <source>dd-MM-yy</source>
+        <translation>dd-MM-yy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>tot:</translation>
+    </message>
+    <message>
+        <source>Yearly repeat</source>
+        <translation>Jaarlijks herhalen</translation>
+    </message>
+    <message>
+        <source>-- feedback --</source>
+        <translation>-- feedback --</translation>
     </message>
     <message>
         <source>QLabel {
@@ -78,7 +168,6 @@ QLabel#labelFeedback {
 	color: red;
 }
 QCheckBox {
-	background-color: transparent;
 	color: white;
 }
 #labelBypassNo {
@@ -89,91 +178,113 @@ QCheckBox {
 	border-radius: 10px;
 	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QLabel {
+	color: white;
+}
+QLabel#labelFeedback {
+	color: red;
+}
+QCheckBox {
+	color: white;
+}
+#labelBypassNo {
+	font: bold 22pt &quot;Arial&quot;;
+}
+#frameBypassPanel {
+	border: 2px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
+}</translation>
     </message>
     <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
+        <source>Bypass %1</source>
+        <translation>Bypass %1</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <source>Bypass number</source>
+        <translation>Bypassnummer</translation>
     </message>
     <message>
-        <source>From:</source>
-        <translation type="unfinished"></translation>
+        <source>Enable bypass %1</source>
+        <translation>Bypass %1 activeren</translation>
     </message>
     <message>
-        <source>dd-MM-yy</source>
-        <translation type="unfinished"></translation>
+        <source>Repeat bypass %1 every year</source>
+        <translation>Bypass %1 elk jaar herhalen</translation>
     </message>
     <message>
-        <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <source>Start date of bypass %1</source>
+        <translation>Begindatum van bypass %1</translation>
     </message>
     <message>
-        <source>to:</source>
-        <translation type="unfinished"></translation>
+        <source>Start time of bypass %1</source>
+        <translation>Begintijd van bypass %1</translation>
     </message>
     <message>
-        <source>Yearly repeat</source>
-        <translation type="unfinished"></translation>
+        <source>End date of bypass %1</source>
+        <translation>Einddatum van bypass %1</translation>
     </message>
     <message>
-        <source>-- feedback --</source>
-        <translation type="unfinished"></translation>
+        <source>End time of bypass %1</source>
+        <translation>Eindtijd van bypass %1</translation>
+    </message>
+    <message>
+        <source>Problem of bypass %1</source>
+        <translation>Probleem met bypass %1</translation>
     </message>
 </context>
 <context>
     <name>CConfigFileActions</name>
     <message>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo-limiterbestanden (*.vrk);;Alle bestanden (*.* *)</translation>
     </message>
     <message>
         <source>Invalid Bypass setting detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bypass-instelling gevonden</translation>
     </message>
     <message>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie is niet opgeslagen!
+
+Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>Save Zelvo Limiter file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo-limiterbestand opslaan als</translation>
     </message>
     <message>
         <source>Limiter configuration has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiterconfiguratie is met succes opgeslagen.</translation>
     </message>
     <message>
         <source>Limiter configuration has not been saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiterconfiguratie is niet opgeslagen: %1</translation>
     </message>
     <message>
         <source>Open Zelvo Limiter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo-limiterbestand openen</translation>
     </message>
     <message>
         <source>Invalid Limiter configuration file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig limiterconfiguratiebestand!</translation>
     </message>
     <message>
         <source>Store settings into limiter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen in de limiter opslaan?</translation>
     </message>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand is met succes gelezen. Wilt u nu alle instellingen in de limiter opslaan?</translation>
     </message>
 </context>
 <context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontpaneel</translation>
     </message>
     <message>
         <source>#labelFrontcovertextLimiter {
@@ -214,528 +325,650 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
 	color: yellow;
 }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>#labelFrontcovertextLimiter {
+	font: bold 36pt &quot;Arial&quot;;
+}
+#labelFrontcovertextLimiterModel {
+	font: bold 14pt &quot;Arial&quot;;
+}
+#labelCurrentReduction {
+	color: red;
+	font: bold 18pt &quot;Arial&quot;;
+}
+QFrame#frameFrontPanel {
+	border: 3px solid grey;
+	border-radius: 10px;
+	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 lightgrey, stop:1 grey);
+}
+QLCDNumber {
+	color: yellow;
+	background-color: gray;
+}
+CVuMeter QLabel, CVuMeter QwtThermo {
+	font: 8pt;
+}
+CLed {
+	min-width: 20px;
+	max-width: 20px;
+	min-height: 20px;
+	max-height: 20px;
+}
+CLed,#ledDetect,#ledLevelOk {
+	color: green;
+}
+CLed,#ledOverload,#ledSanction {
+	color: red;
+}
+CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
+	color: yellow;
+}
+</translation>
     </message>
     <message>
         <source>LIMITER</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITER</translation>
     </message>
     <message>
         <source>VRK-</source>
-        <translation type="unfinished"></translation>
+        <translation>VRK-</translation>
     </message>
     <message>
         <source>Timeslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeslot</translation>
     </message>
     <message>
         <source>ts1</source>
-        <translation type="unfinished"></translation>
+        <translation>ts1</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>ts2</source>
-        <translation type="unfinished"></translation>
+        <translation>ts2</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>ts3</source>
-        <translation type="unfinished"></translation>
+        <translation>ts3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Overload</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduction</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detect</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Sanction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanction</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Level OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Level OK</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>RDdB</source>
-        <translation type="unfinished"></translation>
+        <translation>RDdB</translation>
     </message>
     <message>
         <source>Left [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Links [dB]</translation>
     </message>
     <message>
         <source>Right [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts [dB]</translation>
     </message>
     <message>
         <source>Level [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau [dB]</translation>
     </message>
     <message>
         <source>Fast [dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel [dB]</translation>
     </message>
 </context>
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiterinstellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>Local system time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale systeemtijd</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd:</translation>
     </message>
     <message>
         <source>--current time --</source>
-        <translation type="unfinished"></translation>
+        <translation>--current time --</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige datum:</translation>
     </message>
     <message>
         <source>--current date --</source>
-        <translation type="unfinished"></translation>
+        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter s&amp;ynchroniseren met tijd &amp;&amp; datum</translation>
     </message>
     <message>
         <source>&amp;Automatic update for Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch omschakelen naar zomertijd</translation>
     </message>
     <message>
         <source>Front panel control</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening frontpaneel</translation>
     </message>
     <message>
         <source>Enable front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontpaneel vrijgeven</translation>
     </message>
     <message>
         <source>Disable front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontpaneel blokkeren</translation>
     </message>
     <message>
         <source>Range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikinstellingen</translation>
     </message>
     <message>
         <source>--dB</source>
-        <translation type="unfinished"></translation>
+        <translation>--dB</translation>
     </message>
     <message>
         <source>[--dB]</source>
-        <translation type="unfinished"></translation>
+        <translation>[--dB]</translation>
     </message>
     <message>
         <source>Sound level range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik geluidsniveau</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik drempel</translation>
     </message>
     <message>
         <source>&lt; Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Vrijgeven</translation>
     </message>
     <message>
         <source>Limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiterregeling</translation>
     </message>
     <message>
         <source>Sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsniveau</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelaars:</translation>
     </message>
     <message>
         <source>Mic on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon aan/uit</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>LIVE music mode</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE-muziekmodus</translation>
     </message>
     <message>
         <source>Sanction &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanctie&amp;tijd</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message>
         <source>Sanction &amp;reset time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanctie-&amp;resettijd</translation>
     </message>
     <message>
         <source>Audio acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-opname</translation>
     </message>
     <message>
         <source>Microphone weight &amp;filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon&amp;weegfilter:</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Save &amp;&amp; restore limiter configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiterconfiguratie bewaren &amp;&amp; terugzetten</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>Failed to retrieve current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige instellingen konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiterinstellingen konden niet worden ingesteld.</translation>
     </message>
     <message>
         <source>Limiter settings programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
 </context>
 <context>
     <name>CPeakLimiterPage</name>
     <message>
         <source>&amp;Store peak limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaklimiterinstellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>Peak limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaklimiterinstellingen</translation>
     </message>
     <message>
         <source>Threshold offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempelverschuiving:</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Trigger level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringsniveau:</translation>
     </message>
     <message>
         <source>Attack time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attacktijd:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Overshoot sanction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanctie bij overschrijding:</translation>
     </message>
     <message>
         <source>Release time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Releasetijd:</translation>
     </message>
     <message>
         <source>TEST!!!  Recovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST!!!  Herstel:</translation>
     </message>
     <message>
         <source>in dB per minute. (default: 120dB/min == 20dB per 10sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>in dB per minuut. (standaard: 120dB/min == 20dB per 10s)</translation>
     </message>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen &amp;opslaan</translation>
     </message>
 </context>
 <context>
     <name>CService2Page</name>
     <message>
         <source>Clear event list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissenlijst wissen</translation>
     </message>
 </context>
 <context>
     <name>CServicePage</name>
     <message>
         <source>TIMESLOT_REDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>TIMESLOT_REDUCTION_DB</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>THRESHOLD_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>THRESHOLD_DB</translation>
     </message>
     <message>
         <source>OUTPUTLEVEL_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUTLEVEL_DB</translation>
     </message>
     <message>
         <source>EXTERNALATTENUATION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTERNALATTENUATION_DB</translation>
     </message>
     <message>
         <source>LEFT_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>LEFT_PEAK_DB</translation>
     </message>
     <message>
         <source>RIGHT_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>RIGHT_PEAK_DB</translation>
     </message>
     <message>
         <source>AVERAGE_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE_PEAK_DB</translation>
     </message>
     <message>
         <source>FAST_PEAK_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>FAST_PEAK_DB</translation>
     </message>
     <message>
         <source>OVERSHOOT_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERSHOOT_DB</translation>
     </message>
     <message>
         <source>REDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>REDUCTION_DB</translation>
     </message>
     <message>
         <source>TOTALREDUCTION_DB</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALREDUCTION_DB</translation>
     </message>
     <message>
         <source>MIC_AVERAGE_PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC_AVERAGE_PEAK</translation>
     </message>
     <message>
         <source>MIC_DETECT_ADC</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC_DETECT_ADC</translation>
     </message>
     <message>
         <source>SetVolume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>SetPilotToneGain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterking pilottoon:</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUZE</translation>
     </message>
     <message>
         <source>LED TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-TEST</translation>
     </message>
     <message>
         <source>Failed to set volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volume kon niet worden ingesteld.</translation>
     </message>
     <message>
         <source>Pilot gain setting programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterking pilottoon met succes geprogrammeerd.</translation>
     </message>
     <message>
         <source>Failed to set pilot gain setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versterking van de pilottoon kon niet worden ingesteld.</translation>
     </message>
     <message>
         <source>LED test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De LED-test is mislukt.</translation>
     </message>
 </context>
 <context>
     <name>CSpinboxDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde:</translation>
     </message>
 </context>
 <context>
     <name>CTimeslotPage</name>
     <message>
         <source>Current Timeslot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig tijdvak:</translation>
     </message>
     <message>
         <source>-- ts --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- ts --</translation>
     </message>
     <message>
         <source>&amp;Store timeslot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakinstellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>Timeslots are not supported by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit limitermodel ondersteunt geen tijdvakken.</translation>
     </message>
     <message>
         <source>Timeslot data is currently being read from the Limiter...</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdvakken worden uit de limiter gelezen...</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen &amp;opslaan</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>%1, slot %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeslots are not support by this Limiter model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tijdvak %2</translation>
     </message>
     <message>
         <source>Failed to retrieve timeslot settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdvakinstellingen konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>Failed to set timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdvakken konden niet worden ingesteld.</translation>
     </message>
     <message>
         <source>Failed to transfer timeslot data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdvakgegevens konden niet worden overgedragen.</translation>
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdvakgegevens konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Timeslots programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken met succes geprogrammeerd.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotTable</name>
+    <message>
+        <source>Monday</source>
+        <translation>maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>zaterdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>zondag</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotsPainter</name>
+    <message>
+        <source>Monday</source>
+        <translation>maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>zaterdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>zondag</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeslotsWidget</name>
+    <message>
+        <source>Clone from %1</source>
+        <translation>Overnemen van %1</translation>
+    </message>
+    <message>
+        <source>Set reduction level</source>
+        <translation>Verlaging instellen</translation>
+    </message>
+    <message>
+        <source>Set reduction level for %1, slot %2.</source>
+        <translation>Verlaging instellen voor %1, tijdvak %2.</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Timeslots of the week</source>
+        <translation>Tijdvakken van de week</translation>
+    </message>
+    <message>
+        <source>%1, slot %2: from %3, %4</source>
+        <translation>%1, tijdvak %2: vanaf %3, %4</translation>
     </message>
 </context>
 <context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze limiter is het laatst geconfigureerd op:</translation>
     </message>
     <message>
         <source>-- time + date --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- time + date --</translation>
     </message>
     <message>
         <source>by certified installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>door gecertificeerd installateur:</translation>
     </message>
     <message>
         <source>-- name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -743,39 +976,44 @@ CLed,#ledTS1,#ledTS2,#ledTS3,#ledReduction,#ledWarning,#ledBypass {
 With this configuration tool you can browse the current Limiter settings.
 
 To change settings, press the unlock button below. The Limiter remembers who unlocked it in order to apply changes: your name as certified installer is stored in the Limiter together with the date and time of the first change you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste gebruiker,
+
+Met dit configuratieprogramma kunt u de huidige instellingen van de limiter bekijken.
+
+Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthoudt wie hem voor wijzigingen heeft ontgrendeld: uw naam als gecertificeerd installateur wordt samen met de datum en tijd van de eerste opgeslagen wijziging in de limiter bewaard.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter &amp;ontgrendelen om instellingen te wijzigen</translation>
     </message>
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
     </message>
     <message>
         <source>Failed to retrieve userdata.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>Unlock the limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter ontgrendelen</translation>
     </message>
     <message>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiter legt vast wie zijn instellingen wijzigt.
+Naam van de gecertificeerde installateur:</translation>
     </message>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>ZELVO Limiter configuration - v3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ZELVO limiterconfiguratie - v3.0</translation>
     </message>
     <message>
         <source>QPushButton {
@@ -841,47 +1079,113 @@ QScrollBar::add-line:vertical {
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
     background-color: black;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton {
+    color: white;
+    font: bold;
+    background-color: green;
+    border: 3px solid black;
+    border-radius: 5px;
+    padding: 2px 10px;
+}
+QPushButton:disabled {
+    color: grey;
+    background-color: lightgrey;
+    border: 3px solid grey;
+}
+QPushButton:pressed {
+    background-color: white;
+}
+QPushButton:flat {
+    border: none;
+}
+QPushButton:default {
+    border: 4px solid black;
+}
+QPushButton#pushButtonPause:checked {
+    background-color: red;
+}
+QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
+    font: bold 12pt &quot;Arial&quot;;
+    border: 3px solid red;
+    border-radius: 10px;
+}
+QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
+    border: 3px solid grey;
+    border-radius: 10px;
+}
+QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
+    color: white;
+    font: bold 14pt &quot;Arial&quot;;
+    background-color: orange;
+}
+QScrollBar:vertical {
+    width: 26px;
+    margin: 21px 3px 21px 3px;
+    border: 1px solid grey;
+}
+QScrollBar::handle:vertical {
+    background-color: #006df0;
+    min-height: 20px;
+}
+QScrollBar::sub-line:vertical {
+    height: 20px;
+    width: 20px;
+    subcontrol-position: top;
+    subcontrol-origin: margin;
+}
+QScrollBar::add-line:vertical {
+    height: 20px;
+    width: 20px;
+    subcontrol-position: bottom;
+    subcontrol-origin: margin;
+}
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
+    background-color: black;
+}</translation>
     </message>
     <message>
         <source>width: 100px; height: 100px; max-height: 100px;</source>
-        <translation type="unfinished"></translation>
+        <translation>width: 100px; height: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom</translation>
     </message>
     <message>
         <source>Limiter
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-
+instellingen</translation>
     </message>
     <message>
         <source>width: 100px; max-height: 100px;</source>
-        <translation type="unfinished"></translation>
+        <translation>width: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Peak limiter
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaklimiter-
+instellingen</translation>
     </message>
     <message>
         <source>Timeslot
 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak-
+instellingen</translation>
     </message>
     <message>
         <source>Bypass
 calender</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass-
+kalender</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUG</translation>
     </message>
     <message>
         <source>DEBUG2</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUG2</translation>
     </message>
     <message>
         <source>QFrame#frameWarningTextV40 {
@@ -889,51 +1193,55 @@ calender</source>
     border-radius: 20px;
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frameWarningTextV40 {
+    border: 4px solid red;
+    border-radius: 20px;
+    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwisselde lijnen gedetecteerd!</translation>
     </message>
     <message>
         <source>Limiter is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiter wordt door een ander programma gebruikt.</translation>
     </message>
     <message>
         <source>Connected to Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden met de limiter.</translation>
     </message>
     <message>
         <source>Could not connect to Limiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbinding met de limiter.</translation>
     </message>
     <message>
         <source>Failed to retrieve system information.</source>
-        <translation type="unfinished"></translation>
+        <translation>De systeeminformatie kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
     </message>
     <message>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden opgeslagen.</translation>
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersgegevens konden niet worden opgeslagen. De limiter is weer vergrendeld.</translation>
     </message>
     <message>
         <source>All limiter settings programmed succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,23 @@ CBypassWidget::~CBypassWidget()
     delete ui;
 }
 
+void CBypassWidget::changeEvent(QEvent* pEvent)
+{
+    QWidget::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::LanguageChange)
+    {
+        // The generated texts replace the entry's number, its date formats and its feedback.
+        const bool feedback = !ui->labelFeedback->text().isEmpty();
+        ui->retranslateUi(this);
+        ui->labelBypassNo->setText(QString::number(m_nIndex + 1));
+        ApplyAnnualFormats();
+        if (feedback)
+            Validate();
+        else
+            ui->labelFeedback->clear();
+    }
+}
+
 void CBypassWidget::ShowTimes(bool bShow)
 {
     ui->timeEditTimeStart->setVisible(bShow);

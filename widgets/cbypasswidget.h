@@ -90,6 +90,9 @@ private slots:
     void on_timeEditTimeStart_timeChanged(const QTime& time);
     void on_timeEditTimeEnd_timeChanged(const QTime& time);
 
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
 private:
     // What the controls hold, for undo.
     struct snapshot_t

@@ -193,10 +193,9 @@ void CTimeslotsWidget::timerEvent(QTimerEvent* event)
 QStringList CTimeslotsWidget::CloneFromEntries(int destDay)
 {
     QStringList entries;
-    const QLocale locale = QLocale::system();
     for (int i = 0; i < CTimeslotTable::Days; ++i)
         if (i != destDay)
-            entries << tr("Clone from %1").arg(locale.standaloneDayName(i + 1, QLocale::LongFormat));
+            entries << tr("Clone from %1").arg(CTimeslotsPainter::DayName(i));
     return entries;
 }
 

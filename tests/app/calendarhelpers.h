@@ -102,9 +102,7 @@ inline QStringList CalendarCommands(const CAppFixture& f)
 
 inline QString DayText(int day, int slot)
 {
-    return QStringLiteral("%1, slot %2")
-        .arg(QLocale::system().standaloneDayName(day + 1, QLocale::LongFormat))
-        .arg(slot + 1);
+    return QStringLiteral("%1, slot %2").arg(CTimeslotTable::DayName(day)).arg(slot + 1);
 }
 
 inline void Unlock(CAppFixture& f)

@@ -55,8 +55,7 @@ void ChooseClone(CTimeslotsWidget* editor, int sourceDay)
     editor->SetMenuRunner(
         [sourceDay](QMenu& menu, const QPoint&) -> QAction*
         {
-            const QString wanted = QStringLiteral("Clone from ") +
-                                   QLocale::system().standaloneDayName(sourceDay + 1, QLocale::LongFormat);
+            const QString wanted = QStringLiteral("Clone from ") + CTimeslotTable::DayName(sourceDay);
             for (QAction* action : menu.actions())
                 if (action->text() == wanted)
                     return action;

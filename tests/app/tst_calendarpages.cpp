@@ -3,6 +3,7 @@
 // leaves behind, and the current timeslot and bypass from the events.
 #include "calendarhelpers.h"
 #include "cbypasswidget.h"
+#include "clanguage.h"
 #include "ctimeslotswidget.h"
 
 #include <QFrame>
@@ -125,9 +126,9 @@ void TestCalendarPages::modelsWithoutCalendar()
     }
     QVERIFY(CalendarCommands(f).isEmpty());
     QCOMPARE(f.Find<QLabel>("labelCurrentTimeslot")->text(),
-             QStringLiteral("Timeslots are not support by this Limiter model."));
+             QStringLiteral("Timeslots are not supported by this Limiter model."));
     QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->text(),
-             QStringLiteral("Bypasses are not support by this Limiter model."));
+             QStringLiteral("Bypasses are not supported by this Limiter model."));
     QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->styleSheet(), QStringLiteral("color: black;font:bold;"));
     // Storing on such a model sends no calendar command either.
     Unlock(f);
@@ -209,15 +210,18 @@ void TestCalendarPages::currentFromEvents()
 
 void TestCalendarPages::dayNamesFromSystemLocale()
 {
-    // main() runs this test in German: the names come from the system locale,
-    // not from the editor's fixed English day names.
+    // main() runs this test in German: with the catalog of the system's language,
+    // as limiterconfig loads it, the names are German like the rest of the texts.
     CAppFixture f;
     QVERIFY(f.StartSimulator(Config()));
     f.CreateWindow();
     QVERIFY(f.WaitConnected());
+    CLanguage language;
+    language.SetDirectories({QStringLiteral(ZELVO_QM_DIR)});
+    QCOMPARE(language.Select(CLanguage::Preferred({})), QStringLiteral("de_DE"));
     f.Simulator()->InjectEvents({{0x11, 0x0200}});
     QTRY_COMPARE_WITH_TIMEOUT(f.Find<QLabel>("labelCurrentTimeslot")->text(),
-                              QStringLiteral("Mittwoch, slot 1"), 5000);
+                              QStringLiteral("Mittwoch, Zeitfenster 1"), 5000);
 }
 
 void TestCalendarPages::markerFollowsDeviceClockUntilLost()
@@ -409,6 +413,7 @@ int main(int argc, char** argv)
 {
     // Day names come from the system locale; run in one that is not English.
     qputenv("LC_ALL", "de_DE.UTF-8");
+    qunsetenv("LANGUAGE");
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include "climitersession.h"
 #include "climitersimulator.h"
 #include "csysteminfo.h"
+#include "ctlfixture.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -16,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class TestLimiterCtl : public QObject
+class TestLimiterCtl : public QObject, public CCtlFixture
 {
     Q_OBJECT
 
@@ -38,107 +39,19 @@ private slots:
     void chooseDevice();
     void busyLimiter();
     void claimNeedsNoRuntimeDirectory();
-    void transferBetweenLimiters_data();
-    void transferBetweenLimiters();
-    void loadRefusesInvalidFile_data();
-    void loadRefusesInvalidFile();
-    void loadRefused();
-    void loadReadBackUnanswered();
-    void saveUnwritable();
-    void saveIntoMissingFolder();
     void resultsNotWritten_data();
     void resultsNotWritten();
     void foreignTextMadePrintable_data();
     void foreignTextMadePrintable();
-
-private:
-    struct Result
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    Result Run(const QStringList& args);
-    CLimiterSimulator* StartSimulator(const CSimConfig& config);
-    static CSimConfig Config(int model, const char* clock = "2024-05-08 12:00:00");
-    // Commands of one code that reached a simulator, payload without the report ID.
-    static std::vector<std::vector<uint8_t>> Commands(const CLimiterSimulator& sim, uint8_t code);
-    static QJsonObject ParseJson(const QString& text);
-
-    std::unique_ptr<QTemporaryDir> m_pRoot;
-    std::vector<std::unique_ptr<CLimiterSimulator>> m_Simulators;
-    QDateTime m_Now;
 };
-
 void TestLimiterCtl::init()
 {
-    m_pRoot.reset(new QTemporaryDir);
-    QVERIFY(m_pRoot->isValid());
-    qputenv("ZELVO_HID_ROOT", QFile::encodeName(m_pRoot->path()));
-    m_Now = QDateTime(QDate(2031, 3, 4), QTime(5, 6, 7));
+    QVERIFY(Init());
 }
 
 void TestLimiterCtl::cleanup()
 {
-    for (auto& sim : m_Simulators)
-        sim->Stop();
-    m_Simulators.clear();
-    qunsetenv("ZELVO_HID_ROOT");
-    m_pRoot.reset();
-}
-
-TestLimiterCtl::Result TestLimiterCtl::Run(const QStringList& args)
-{
-    Result r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    CLimiterCtl ctl(out, err);
-    const QDateTime now = m_Now;
-    ctl.SetClock([now]() { return now; });
-    r.exitCode = ctl.Run(QStringList{QStringLiteral("limiterctl")} + args);
-    out.flush();
-    err.flush();
-    return r;
-}
-
-CSimConfig TestLimiterCtl::Config(int model, const char* clock)
-{
-    CSimConfig config;
-    CSimConfig::ForModelCode(model, config);
-    config.clockStart = clock;
-    return config;
-}
-
-CLimiterSimulator* TestLimiterCtl::StartSimulator(const CSimConfig& config)
-{
-    m_Simulators.emplace_back(new CLimiterSimulator(config));
-    CLimiterSimulator* sim = m_Simulators.back().get();
-    sim->SetTraceEnabled(true);
-    std::string error;
-    if (!sim->Start(QFile::encodeName(m_pRoot->path()).toStdString(), &error))
-    {
-        qWarning("simulator: %s", error.c_str());
-        return nullptr;
-    }
-    return sim;
-}
-
-std::vector<std::vector<uint8_t>> TestLimiterCtl::Commands(const CLimiterSimulator& sim, uint8_t code)
-{
-    std::vector<std::vector<uint8_t>> found;
-    for (const CSimTraceEntry& e : sim.Trace())
-        if (e.direction == CSimTraceEntry::In && e.Code() == code)
-            found.push_back(e.payload);
-    return found;
-}
-
-QJsonObject TestLimiterCtl::ParseJson(const QString& text)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qWarning("not a JSON object (%s): %s", qPrintable(error.errorString()), qPrintable(text));
-    return doc.object();
+    Cleanup();
 }
 
 // ---------------------------------------------------------------- exit codes
@@ -201,6 +114,8 @@ void TestLimiterCtl::noLimiter_data()
     QTest::newRow("sync-clock") << QStringList{"sync-clock", "--installer", "A"}
                                 << "limiterctl: No limiter found.\n";
     QTest::newRow("save") << QStringList{"save", "venue"} << "limiterctl: No limiter found.\n";
+    QTest::newRow("list, named node")
+        << QStringList{"list", "--device", "hidraw7"} << "limiterctl: hidraw7: No limiter found.\n";
     QTest::newRow("named node") << QStringList{"show", "--device", "hidraw7"}
                                 << "limiterctl: hidraw7: No limiter found.\n";
 }
@@ -570,241 +485,6 @@ void TestLimiterCtl::claimNeedsNoRuntimeDirectory()
     QCOMPARE(Commands(*sim, 0x02).size(), size_t(1));
 }
 
-// ---------------------------------------------------------------- save and load
-
-namespace
-{
-// A configuration unlike the simulator's own, within the limits of every model's entries.
-QByteArray CraftedFile(int model)
-{
-    const bool lock = model == 4;
-    QByteArray f =
-        "[Limiter]\nmodel=" + QByteArray::fromStdString(CSimConfig::ModelName(model)) +
-        "\nautodst=false\nthresholdrangemin=-20\nthresholdrangemax=3\n" +
-        (lock ? "outputrangemin=-50\noutputrangemax=-10\n" : "outputrangemin=-35\noutputrangemax=-5\n") +
-        "[Softpanel]\nenable=true\nmic=true\nbypass=false\nthreshold=-2.5\n" +
-        (lock ? "output=-25\n" : "output=-1.5\n") +
-        "[VRK3Settings]\nfilter=2\nfinalwarningtime=25\nresettime=45\n"
-        "[Peaklimiter]\nenable=true\nthreshold=-1.5\ntriggerlevel=3\nattacktime=80\nreleasetime=700\n"
-        "reductionlevel=4.5\n"
-        "[Timeslots]\n";
-    for (int d = 0; d < 7; ++d)
-        for (int s = 0; s < 3; ++s)
-            f += QStringLiteral("%1-%2-time=%3\n%1-%2-db=%4\n")
-                     .arg(d)
-                     .arg(s)
-                     .arg(d * 15 + s * 420 + 60)
-                     .arg(d + s * 9)
-                     .toLatin1();
-    f += "[Bypasses]\n0-enabled=true\n0-annualrepeat=true\n0-start=00-07-01_08:00\n0-end=00-07-02_20:00\n"
-         "1-enabled=true\n1-annualrepeat=false\n1-start=25-07-12_18:30\n1-end=25-07-14_02:15\n"
-         "2-enabled=false\n";
-    return f;
-}
-
-void WriteFile(const QString& name, const QByteArray& content)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
-QJsonObject SettingAt(const QJsonObject& show, int index)
-{
-    return show["settings"].toArray().at(index).toObject();
-}
-
-// Commands that change a limiter: settings, user data, timeslots, bypasses, peak limiter.
-const uint8_t kWrites[] = {0x06, 0x21, 0x42, 0x43, 0x45, 0x46, 0x60, 0x61, 0x62, 0x63, 0x64};
-} // namespace
-
-void TestLimiterCtl::transferBetweenLimiters_data()
-{
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("bypassFormat");
-    QTest::newRow("VRK2TS dates only") << 1 << 0;
-    QTest::newRow("VRK3TS") << 3 << 1;
-    QTest::newRow("ROVIVIV") << 4 << 1;
-}
-
-// A file loads into one limiter, is saved from it and loads into a second of
-// the same model: both then hold the same settings, timeslots and bypasses.
-void TestLimiterCtl::transferBetweenLimiters()
-{
-    QFETCH(int, model);
-    QFETCH(int, bypassFormat);
-    CSimConfig first = Config(model);
-    first.bypassFormat = static_cast<uint8_t>(bypassFormat);
-    first.deviceName = "hidraw1";
-    CSimConfig second = first;
-    second.deviceName = "hidraw2";
-    second.serialGroup3 = 99;
-    QVERIFY(StartSimulator(first) && StartSimulator(second));
-    const QString crafted = m_pRoot->filePath("crafted.vrk");
-    WriteFile(crafted, CraftedFile(model));
-
-    Result r = Run({"load", crafted, "--installer", "Jane Roe", "--device", "hidraw1"});
-    QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.out.contains("All limiter settings programmed successfully."), qPrintable(r.out + r.err));
-    r = Run({"show", "--json", "--device", "hidraw1"});
-    QCOMPARE(r.exitCode, 0);
-    const QJsonObject a = ParseJson(r.out);
-    QCOMPARE(a["userdata"].toObject()["installer"].toString(), QString("Jane Roe"));
-    QCOMPARE(SettingAt(a, 5)["lower"].toInt(), -20);
-    QCOMPARE(SettingAt(a, 5)["upper"].toInt(), 3);
-    QCOMPARE(SettingAt(a, 6)["lower"].toInt(), model == 4 ? -50 : -35);
-    QCOMPARE(SettingAt(a, 9)["value"].toInt(), model == 4 ? -250 : -15);
-    QCOMPARE(SettingAt(a, 7)["value"].toInt(), 0x01 | 0x02); // front panel disabled, mic on
-    // VRK3Settings travel with the models that have them only.
-    QCOMPARE(SettingAt(a, 2)["value"].toInt(), model == 1 ? 20 : 25);
-    const bool calendar = true;
-    if (calendar)
-    {
-        QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["minutes"].toInt(),
-                 2 * 15 + 420 + 60);
-        QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["level"].toInt(), 11);
-        const QJsonObject b0 = a["bypasses"].toArray().at(0).toObject();
-        QVERIFY(b0["enabled"].toBool() && b0["annual"].toBool());
-        QCOMPARE(b0["start"].toString().left(8), QString("00-07-01"));
-        const QJsonObject b1 = a["bypasses"].toArray().at(1).toObject();
-        QCOMPARE(b1["end"].toString(), bypassFormat ? QString("25-07-14_02:15") : QString("25-07-14_00:59"));
-        QVERIFY(!a["bypasses"].toArray().at(2).toObject()["enabled"].toBool());
-    }
-
-    r = Run({"save", m_pRoot->filePath("copy"), "--device", "hidraw1"});
-    QCOMPARE(r.exitCode, 0);
-    const QString copy = m_pRoot->filePath("copy.vrk");
-    QVERIFY2(r.out.contains(copy), qPrintable(r.out));
-    // The file carries what was loaded, the lock model's levels as they came.
-    QSettings saved(copy, QSettings::IniFormat);
-    QCOMPARE(saved.value("Limiter/outputrangemin").toInt(), model == 4 ? -50 : -35);
-    QCOMPARE(saved.value("Softpanel/output").toDouble(), model == 4 ? -25.0 : -1.5);
-    // The limiter never reports its peak limiter: the window's fields start at 0.
-    QCOMPARE(saved.value("Peaklimiter/releasetime").toInt(), 0);
-    QCOMPARE(saved.childGroups().contains("Timeslots"), calendar);
-
-    r = Run({"load", copy, "--installer", "Joe", "--device", "hidraw2"});
-    QCOMPARE(r.exitCode, 0);
-    r = Run({"show", "--json", "--device", "hidraw2"});
-    QCOMPARE(r.exitCode, 0);
-    const QJsonObject b = ParseJson(r.out);
-    for (const char* key : {"settings", "timeslots", "bypasses", "bypassTimes"})
-        QVERIFY2(a[key] == b[key], key);
-}
-
-void TestLimiterCtl::loadRefusesInvalidFile_data()
-{
-    QTest::addColumn<QByteArray>("content"); // empty: no file
-    QTest::addColumn<QString>("says");
-    QByteArray bad = CraftedFile(3);
-    bad.replace("1-end=25-07-14_02:15", "1-end=25-07-11_02:15");
-    QTest::newRow("missing") << QByteArray() << "does not exist";
-    QTest::newRow("letter case") << QByteArray(CraftedFile(3)).replace("model=VRK3TS", "model=Vrk3ts")
-                                 << "unknown model";
-    QTest::newRow("not ini") << QByteArray("\x89PNG\r\n[Limiter\nmodel=VRK3TS\n") << "Invalid";
-    QTest::newRow("bypass end before start") << bad << "bypass 2 is not valid";
-}
-
-void TestLimiterCtl::loadRefusesInvalidFile()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, says);
-    CLimiterSimulator* sim = StartSimulator(Config(3));
-    QVERIFY(sim);
-    const QString file = m_pRoot->filePath("bad.vrk");
-    if (!content.isEmpty())
-        WriteFile(file, content);
-    const Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.contains("Invalid Limiter configuration file!") && r.err.contains(says),
-             qPrintable(r.err));
-    for (uint8_t code : kWrites)
-        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
-}
-
-void TestLimiterCtl::loadRefused()
-{
-    const QString file = m_pRoot->filePath("ok.vrk");
-    WriteFile(file, CraftedFile(3));
-    CLimiterSimulator* sim = StartSimulator(Config(3));
-    QVERIFY(sim);
-    sim->SetFault(ESimFault::StatusZero, 0x42);
-    Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("Failed to transfer timeslot data"), qPrintable(r.err));
-    // The store-all order up to the refusal: user data, bypasses committed, settings.
-    QCOMPARE(Commands(*sim, 0x21).size(), size_t(1));
-    QCOMPARE(Commands(*sim, 0x46).size(), size_t(1));
-    QVERIFY(!Commands(*sim, 0x06).empty());
-    QVERIFY(Commands(*sim, 0x43).empty());
-    sim->Stop();
-    m_Simulators.clear();
-
-    // A model that cannot be configured through USB: nothing written.
-    CLimiterSimulator* vrk2 = StartSimulator(Config(0));
-    QVERIFY(vrk2);
-    WriteFile(file, CraftedFile(0));
-    r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("cannot be configured through USB"), qPrintable(r.err));
-    for (uint8_t code : kWrites)
-        QVERIFY(Commands(*vrk2, code).empty());
-}
-
-void TestLimiterCtl::loadReadBackUnanswered()
-{
-    const QString file = m_pRoot->filePath("ok.vrk");
-    WriteFile(file, CraftedFile(3));
-    CLimiterSimulator* sim = StartSimulator(Config(3));
-    QVERIFY(sim);
-    // Everything is written; only the read-back of the user data goes unanswered.
-    sim->SetFault(ESimFault::NoReply, 0x20);
-    const Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
-    QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));
-    QVERIFY2(
-        r.err.startsWith("limiterctl: the limiter's configuration could not be confirmed: reading the user "
-                         "data back failed: "),
-        qPrintable(r.err));
-    QVERIFY2(!r.err.contains("does not hold"), qPrintable(r.err));
-    QVERIFY(r.out.isEmpty());
-}
-
-void TestLimiterCtl::saveUnwritable()
-{
-    // A yearly bypass across New Year is one that the bypass editor refuses.
-    CSimConfig config = Config(3);
-    config.bypassEntries = {{0, 20, 31, 12, 100, 0, 4, 1, 1, 100}};
-    CLimiterSimulator* sim = StartSimulator(config);
-    QVERIFY(sim);
-    Result r = Run({"save", m_pRoot->filePath("venue.vrk")});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("Configuration has not been saved! Bypass 1 is not valid."), qPrintable(r.err));
-    QVERIFY(!QFile::exists(m_pRoot->filePath("venue.vrk")));
-
-    WriteFile(m_pRoot->filePath("ok.vrk"), CraftedFile(3));
-    QCOMPARE(Run({"load", m_pRoot->filePath("ok.vrk"), "--installer", "Jane"}).exitCode, 0);
-    WriteFile(m_pRoot->filePath("plain"), "x");
-    r = Run({"save", m_pRoot->filePath("plain/venue.vrk")});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("Failed to save the limiter configuration") &&
-                 r.err.contains("cannot be written"),
-             qPrintable(r.err));
-    QVERIFY(!r.out.contains("successfully"));
-}
-
-void TestLimiterCtl::saveIntoMissingFolder()
-{
-    CLimiterSimulator* sim = StartSimulator(Config(0));
-    QVERIFY(sim);
-    const Result r = Run({"save", m_pRoot->filePath("missing/deeper/venue")});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("the folder " + m_pRoot->filePath("missing/deeper") + " does not exist"),
-             qPrintable(r.err));
-    QVERIFY(r.out.isEmpty());
-    QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
-}
-
 void TestLimiterCtl::resultsNotWritten_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -851,7 +531,7 @@ void TestLimiterCtl::foreignTextMadePrintable()
     QFETCH(QByteArray, file);
     QVERIFY(QDir(m_pRoot->path()).mkpath(QStringLiteral("sys/class/hidraw")));
     if (!file.isEmpty())
-        WriteFile(m_pRoot->filePath("bad.vrk"), file);
+        QVERIFY(WriteFile(m_pRoot->filePath("bad.vrk"), file));
     for (QString& arg : args)
         if (arg.startsWith('@'))
             arg = m_pRoot->filePath(arg.mid(1));

@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(clicked.at(0).at(1).toPoint(), m_pWidget->mapToGlobal(name));
         QCOMPARE(offered.size(), 6);
         QCOMPARE(offered, CTimeslotsWidget::CloneFromEntries(dest));
-        QVERIFY(!offered.join('|').contains(QLocale::system().standaloneDayName(dest + 1)));
+        QVERIFY(!offered.join('|').contains(CTimeslotTable::DayName(dest)));
         for (int s = 0; s < 3; ++s)
         {
             QCOMPARE(Start(dest, s), Start(source, s));

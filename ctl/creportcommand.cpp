@@ -1,0 +1,87 @@
+#include "creportcommand.h"
+
+#include "cconfigreport.h"
+#include "climitermodel.h"
+#include "climitertransfer.h"
+#include "creportdata.h"
+#include "csysteminfo.h"
+
+#include <cstring>
+
+CReportCommand::CReportCommand(CCtlOutput& output, std::function<QDateTime()> now)
+    : CCtlCommand(output), m_Now(std::move(now))
+{
+}
+
+bool CReportCommand::Requested(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "report") == 0)
+            return true;
+    return false;
+}
+
+int CReportCommand::ReadLimiter(const QString& node, CReportData& data)
+{
+    CLimiterSession session;
+    const int opened = Open(session, node, false);
+    if (opened != CCtlOutput::ExitOk)
+        return opened;
+    CAppDataHandler& handler = session.Handler();
+    CLimiterTransfer transfer(handler);
+    if (!transfer.Read(data.m_Document))
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    const CSystemInfo& info = handler.SystemInfo();
+    const int model = info.Model();
+    if (!CLimiterModel::IsKnown(model))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("the limiter reports the unknown model %1").arg(model));
+
+    data.m_bUserdata = CLimiterModel::ConfigurableThroughUsb(model);
+    if (data.m_bUserdata && !handler.GetUserdata(data.m_ConfiguredAt, data.m_strInstaller))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("reading the user data failed: %1").arg(handler.LastError()));
+    if (!handler.GetDeviceClock(data.m_LimiterClock))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("reading the clock failed: %1").arg(handler.LastError()));
+    data.m_ComputerClock = m_Now();
+    session.Detach();
+
+    data.m_Limiter = CConfigFile::Device::Of(info);
+    data.m_bLimiterControl = info.HasLimiterControl();
+    data.m_strSerial = info.SerialNumberText();
+    data.m_strFirmware = CSystemInfo::VersionText(info.SoftwareVersionByte());
+    return CCtlOutput::ExitOk;
+}
+
+int CReportCommand::Run(const CCtlArguments& arguments)
+{
+    CReportData data;
+    if (!arguments.From().isEmpty())
+    {
+        if (!arguments.Node().isEmpty())
+            return Fail(CCtlOutput::ExitUsage, QStringLiteral("--from and --device exclude each other"));
+        QString error;
+        if (!data.FromFile(arguments.From(), &error))
+            return Fail(
+                CCtlOutput::ExitUsage,
+                QStringLiteral("Invalid Limiter configuration file: %1").arg(CCtlOutput::Printable(error)));
+    }
+    else
+    {
+        const int read = ReadLimiter(arguments.Node(), data);
+        if (read != CCtlOutput::ExitOk)
+            return read;
+    }
+    data.m_ReportDate = m_Now();
+
+    const CConfigReport report(data);
+    QString error;
+    if (!report.WritePdf(arguments.File(), &error))
+        return Fail(CCtlOutput::ExitFailed,
+                    QStringLiteral("Failed to write the report: %1").arg(CCtlOutput::Printable(error)));
+    Out() << "Configuration report written: " << CCtlOutput::Printable(arguments.File()) << "\n"
+          << "SHA-256: " << report.Digest() << "\n";
+    Out().flush();
+    return CCtlOutput::ExitOk;
+}

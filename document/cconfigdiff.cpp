@@ -1,0 +1,183 @@
+#include "cconfigdiff.h"
+
+#include "cbypasstext.h"
+#include "climitermodel.h"
+#include "csettinglist.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+QString Text(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString Text(int value)
+{
+    return QString::number(value);
+}
+
+// Levels in dB with at most one decimal, as the file writes them.
+QString Text(double value)
+{
+    return QString::number(std::round(value * 10.0) / 10.0);
+}
+
+// The start and end texts of a bypass period; a limiter that keeps dates only
+// gets the hidden times 00:59 that the bypass editor gives both sides.
+void BypassTexts(const CBypassEntry& entry, bool withTime, QString& start, QString& end)
+{
+    uint8_t record[CBypassEntry::FullBytes];
+    entry.ToFullRecord(record);
+    if (!withTime)
+        for (uint8_t* point : {record, record + CBypassText::RecordBytes})
+        {
+            point[0] = 59;
+            point[1] = 0;
+        }
+    start = entry.IsDisabled() ? QString() : CBypassText::FromRecord(record);
+    end = entry.IsDisabled() ? QString() : CBypassText::FromRecord(record + CBypassText::RecordBytes);
+}
+
+class CCollector
+{
+public:
+    explicit CCollector(QVector<CConfigDiff::Difference>& list) : m_List(list) {}
+    // Adds the key when the texts differ.
+    void Add(const char* group, const QString& key, const QString& file, const QString& limiter)
+    {
+        if (file != limiter)
+            m_List.append({QLatin1String(group) + QLatin1Char('/') + key, file, limiter});
+    }
+
+private:
+    QVector<CConfigDiff::Difference>& m_List;
+};
+} // namespace
+
+QString CConfigDiff::Difference::Line() const
+{
+    return QStringLiteral("%1: file=%2 limiter=%3").arg(key, file, limiter);
+}
+
+QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, const CLimiterDocument& Stored,
+                                                      const QVector<CLimiterDocument::SettingWrite>& Writes,
+                                                      const CLimiterDocument& Held,
+                                                      const CSettingList& HeldSettings)
+{
+    QVector<Difference> list;
+    CCollector diff(list);
+    const QString heldModel = CLimiterModel::IsKnown(Limiter.model) ? CLimiterModel::Name(Limiter.model)
+                                                                    : QString::number(Limiter.model);
+    diff.Add("Limiter", QStringLiteral("model"), Limiter.fileModel, heldModel);
+
+    // A settings entry differs when what would be sent is not what the entry holds; its keys
+    // then show the values in the file's units.
+    const int offset = CLimiterDocument::OutputOffsetDb(Limiter.model);
+    const CLimiterDocument& f = Stored;
+    const CLimiterDocument& h = Held;
+    for (const CLimiterDocument::SettingWrite& w : Writes)
+    {
+        const setting_t* entry = HeldSettings.At(w.index);
+        if (entry)
+        {
+            const int held = entry->IsTwoByte() ? entry->Value() : (entry->Value() & 0xFF);
+            const int sent = entry->IsTwoByte() ? w.value : (w.value & 0xFF);
+            if (held == sent)
+                continue;
+        }
+        const int before = list.size();
+        switch (w.index)
+        {
+        case SETTING_WEIGHTING_FILTER:
+            diff.Add("VRK3Settings", QStringLiteral("filter"), Text(f.m_nWeightFilter),
+                     Text(h.m_nWeightFilter));
+            break;
+        case SETTING_SANCTION_TIME:
+            diff.Add("VRK3Settings", QStringLiteral("finalwarningtime"), Text(f.m_nSanctionTime),
+                     Text(h.m_nSanctionTime));
+            break;
+        case SETTING_SANCTION_RESET_TIME:
+            diff.Add("VRK3Settings", QStringLiteral("resettime"), Text(f.m_nSanctionResetTime),
+                     Text(h.m_nSanctionResetTime));
+            break;
+        case SETTING_AUTO_DST:
+            diff.Add("Limiter", QStringLiteral("autodst"), Text(f.m_bAutoDst), Text(h.m_bAutoDst));
+            break;
+        case SETTING_THRESHOLD_RANGE:
+            diff.Add("Limiter", QStringLiteral("thresholdrangemin"), Text(f.m_nThresholdRangeMin),
+                     Text(h.m_nThresholdRangeMin));
+            diff.Add("Limiter", QStringLiteral("thresholdrangemax"), Text(f.m_nThresholdRangeMax),
+                     Text(h.m_nThresholdRangeMax));
+            break;
+        case SETTING_OUTPUT_RANGE:
+            diff.Add("Limiter", QStringLiteral("outputrangemin"), Text(f.m_nOutputRangeMin - offset),
+                     Text(h.m_nOutputRangeMin - offset));
+            diff.Add("Limiter", QStringLiteral("outputrangemax"), Text(f.m_nOutputRangeMax - offset),
+                     Text(h.m_nOutputRangeMax - offset));
+            break;
+        case SETTING_SWITCHES:
+            // "enable" holds whether the front panel is disabled, as the file has always written it.
+            diff.Add("Softpanel", QStringLiteral("enable"), Text(f.m_bFrontPanelDisabled),
+                     Text(h.m_bFrontPanelDisabled));
+            diff.Add("Softpanel", QStringLiteral("mic"), Text(f.m_bMicOn), Text(h.m_bMicOn));
+            diff.Add("Softpanel", QStringLiteral("bypass"), Text(f.m_bBypassOn), Text(h.m_bBypassOn));
+            break;
+        case SETTING_THRESHOLD:
+            diff.Add("Softpanel", QStringLiteral("threshold"), Text(f.m_dThreshold), Text(h.m_dThreshold));
+            break;
+        case SETTING_OUTPUT:
+            diff.Add("Softpanel", QStringLiteral("output"), Text(f.m_dOutput - offset),
+                     Text(h.m_dOutput - offset));
+            break;
+        default:
+            break;
+        }
+        // Values that read alike but travel differently (a rounding) still differ.
+        if (list.size() == before)
+        {
+            const bool twoByte = !entry || entry->IsTwoByte();
+            const int sentValue = twoByte ? static_cast<int16_t>(w.value) : (w.value & 0xFF);
+            list.append({QStringLiteral("Settings/%1").arg(w.index), Text(sentValue),
+                         entry ? Text(twoByte ? entry->SignedValue() : (entry->Value() & 0xFF))
+                               : QStringLiteral("none")});
+        }
+    }
+
+    if (!Limiter.calendar)
+        return list;
+    for (int day = 0; day < CTimeslotTable::Days; ++day)
+        for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
+        {
+            const timeslot_t a = f.m_Timeslots.Slot(day, slot);
+            const timeslot_t b = h.m_Timeslots.Slot(day, slot);
+            const QString key = QStringLiteral("%1-%2-").arg(day).arg(slot);
+            diff.Add("Timeslots", key + QStringLiteral("time"), Text(a.nStart), Text(b.nStart));
+            diff.Add("Timeslots", key + QStringLiteral("db"), Text(static_cast<int>(a.nLevel)),
+                     Text(static_cast<int>(b.nLevel)));
+        }
+    for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+    {
+        const CBypassEntry& a = f.m_Bypasses[i];
+        const CBypassEntry& b = h.m_Bypasses[i];
+        uint8_t sent[CBypassEntry::FullBytes] = {};
+        uint8_t held[CBypassEntry::FullBytes] = {};
+        a.ToRecord(sent, static_cast<unsigned>(Limiter.bypassRecordLength));
+        b.ToRecord(held, static_cast<unsigned>(Limiter.bypassRecordLength));
+        if (std::equal(sent, sent + Limiter.bypassRecordLength, held))
+            continue;
+        const QString key = QStringLiteral("%1-").arg(i);
+        QString aStart, aEnd, bStart, bEnd;
+        BypassTexts(a, Limiter.withTime, aStart, aEnd);
+        BypassTexts(b, Limiter.withTime, bStart, bEnd);
+        diff.Add("Bypasses", key + QStringLiteral("enabled"), Text(!a.IsDisabled()), Text(!b.IsDisabled()));
+        diff.Add("Bypasses", key + QStringLiteral("annualrepeat"),
+                 Text(!a.IsDisabled() && a.m_Start.year >= CBypassEntry::YearRepeats),
+                 Text(!b.IsDisabled() && b.m_Start.year >= CBypassEntry::YearRepeats));
+        diff.Add("Bypasses", key + QStringLiteral("start"), aStart, bStart);
+        diff.Add("Bypasses", key + QStringLiteral("end"), aEnd, bEnd);
+    }
+    return list;
+}

@@ -1,0 +1,52 @@
+#ifndef CCONFIGDIFF_H
+#define CCONFIGDIFF_H
+
+#include "climiterdocument.h"
+
+#include <QString>
+#include <QVector>
+
+class CSettingList;
+
+// The differences between a configuration file and a limiter, named with the
+// file's own keys ("Timeslots/2-1-db") and values as the file writes them. The
+// file side is what storing the file would leave in the limiter; the limiter
+// side is what it holds. Values the limiter never reports (the peak limiter)
+// are not compared. No device access: the caller reads the limiter and
+// prepares the file's document.
+class CConfigDiff
+{
+public:
+    struct Difference
+    {
+        QString key; // "Group/key"
+        QString file;
+        QString limiter;
+        // "Group/key: file=X limiter=Y"
+        QString Line() const;
+        bool operator==(const Difference& other) const
+        {
+            return key == other.key && file == other.file && limiter == other.limiter;
+        }
+    };
+
+    // What to compare and what the limiter can keep.
+    struct Limiter
+    {
+        int model = -1;
+        QString fileModel;     // the model the file names
+        bool calendar = false; // timeslots and bypasses
+        bool withTime = true;  // bypass periods with times, else dates only
+        int bypassRecordLength = 10;
+    };
+
+    virtual ~CConfigDiff() = default;
+
+    // `Stored`: the document as storing the file would send it, with the settings writes
+    // that send it; `Held`: the document read from the limiter and its settings list.
+    static QVector<Difference> Compare(const Limiter& Limiter, const CLimiterDocument& Stored,
+                                       const QVector<CLimiterDocument::SettingWrite>& Writes,
+                                       const CLimiterDocument& Held, const CSettingList& HeldSettings);
+};
+
+#endif // CCONFIGDIFF_H

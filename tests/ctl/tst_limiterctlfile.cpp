@@ -1,0 +1,320 @@
+// limiterctl save, load and diff in-process against simulated limiters: what
+// travels, what is refused before anything is written, and what is compared.
+#include "climiterctl.h"
+#include "ctlfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QtTest>
+
+class TestLimiterCtlFile : public QObject, public CCtlFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(Init()); }
+    void cleanup() { Cleanup(); }
+    void transferBetweenLimiters_data();
+    void transferBetweenLimiters();
+    void loadRefusesInvalidFile_data();
+    void loadRefusesInvalidFile();
+    void loadRefused();
+    void loadReadBackUnanswered();
+    void saveUnwritable();
+    void saveIntoMissingFolder();
+    void saveLoadAndDiffByTheSameName();
+    void diffAfterLoad_data();
+    void diffAfterLoad();
+    void diff_data();
+    void diff();
+};
+
+void TestLimiterCtlFile::transferBetweenLimiters_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("bypassFormat");
+    QTest::newRow("VRK2TS dates only") << 1 << 0;
+    QTest::newRow("VRK3TS") << 3 << 1;
+    QTest::newRow("ROVIVIV") << 4 << 1;
+}
+
+// A file loads into one limiter, is saved from it and loads into a second of
+// the same model: both then hold the same settings, timeslots and bypasses.
+void TestLimiterCtlFile::transferBetweenLimiters()
+{
+    QFETCH(int, model);
+    QFETCH(int, bypassFormat);
+    CSimConfig first = Config(model);
+    first.bypassFormat = static_cast<uint8_t>(bypassFormat);
+    first.deviceName = "hidraw1";
+    CSimConfig second = first;
+    second.deviceName = "hidraw2";
+    second.serialGroup3 = 99;
+    QVERIFY(StartSimulator(first) && StartSimulator(second));
+    const QString crafted = m_pRoot->filePath("crafted.vrk");
+    QVERIFY(WriteFile(crafted, CraftedFile(model)));
+
+    Result r = Run({"load", crafted, "--installer", "Jane Roe", "--device", "hidraw1"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("All limiter settings programmed successfully."), qPrintable(r.out + r.err));
+    r = Run({"show", "--json", "--device", "hidraw1"});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject a = ParseJson(r.out);
+    QCOMPARE(a["userdata"].toObject()["installer"].toString(), QString("Jane Roe"));
+    QCOMPARE(SettingAt(a, 5)["lower"].toInt(), -20);
+    QCOMPARE(SettingAt(a, 5)["upper"].toInt(), 3);
+    QCOMPARE(SettingAt(a, 6)["lower"].toInt(), model == 4 ? -50 : -35);
+    QCOMPARE(SettingAt(a, 9)["value"].toInt(), model == 4 ? -250 : -15);
+    QCOMPARE(SettingAt(a, 7)["value"].toInt(), 0x01 | 0x02); // front panel disabled, mic on
+    // VRK3Settings travel with the models that have them only.
+    QCOMPARE(SettingAt(a, 2)["value"].toInt(), model == 1 ? 20 : 25);
+    const bool calendar = true;
+    if (calendar)
+    {
+        QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["minutes"].toInt(),
+                 2 * 15 + 420 + 60);
+        QCOMPARE(a["timeslots"].toArray().at(2).toArray().at(1).toObject()["level"].toInt(), 11);
+        const QJsonObject b0 = a["bypasses"].toArray().at(0).toObject();
+        QVERIFY(b0["enabled"].toBool() && b0["annual"].toBool());
+        QCOMPARE(b0["start"].toString().left(8), QString("00-07-01"));
+        const QJsonObject b1 = a["bypasses"].toArray().at(1).toObject();
+        QCOMPARE(b1["end"].toString(), bypassFormat ? QString("25-07-14_02:15") : QString("25-07-14_00:59"));
+        QVERIFY(!a["bypasses"].toArray().at(2).toObject()["enabled"].toBool());
+    }
+
+    r = Run({"save", m_pRoot->filePath("copy"), "--device", "hidraw1"});
+    QCOMPARE(r.exitCode, 0);
+    const QString copy = m_pRoot->filePath("copy.vrk");
+    QVERIFY2(r.out.contains(copy), qPrintable(r.out));
+    // The file carries what was loaded, the lock model's levels as they came.
+    QSettings saved(copy, QSettings::IniFormat);
+    QCOMPARE(saved.value("Limiter/outputrangemin").toInt(), model == 4 ? -50 : -35);
+    QCOMPARE(saved.value("Softpanel/output").toDouble(), model == 4 ? -25.0 : -1.5);
+    // The limiter never reports its peak limiter: the window's fields start at 0.
+    QCOMPARE(saved.value("Peaklimiter/releasetime").toInt(), 0);
+    QCOMPARE(saved.childGroups().contains("Timeslots"), calendar);
+
+    r = Run({"load", copy, "--installer", "Joe", "--device", "hidraw2"});
+    QCOMPARE(r.exitCode, 0);
+    r = Run({"show", "--json", "--device", "hidraw2"});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject b = ParseJson(r.out);
+    for (const char* key : {"settings", "timeslots", "bypasses", "bypassTimes"})
+        QVERIFY2(a[key] == b[key], key);
+}
+
+void TestLimiterCtlFile::loadRefusesInvalidFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<QString>("says");
+    QByteArray bad = CraftedFile(3);
+    bad.replace("1-end=25-07-14_02:15", "1-end=25-07-11_02:15");
+    QTest::newRow("missing") << QByteArray() << "does not exist";
+    QTest::newRow("letter case") << QByteArray(CraftedFile(3)).replace("model=VRK3TS", "model=Vrk3ts")
+                                 << "unknown model";
+    QTest::newRow("not ini") << QByteArray("\x89PNG\r\n[Limiter\nmodel=VRK3TS\n") << "Invalid";
+    QTest::newRow("bypass end before start") << bad << "bypass 2 is not valid";
+}
+
+void TestLimiterCtlFile::loadRefusesInvalidFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("bad.vrk");
+    if (!content.isEmpty())
+        QVERIFY(WriteFile(file, content));
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains("Invalid Limiter configuration file!") && r.err.contains(says),
+             qPrintable(r.err));
+    for (uint8_t code : WriteCodes())
+        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
+}
+
+void TestLimiterCtlFile::loadRefused()
+{
+    const QString file = m_pRoot->filePath("ok.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    sim->SetFault(ESimFault::StatusZero, 0x42);
+    Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Failed to transfer timeslot data"), qPrintable(r.err));
+    // The store-all order up to the refusal: user data, bypasses committed, settings.
+    QCOMPARE(Commands(*sim, 0x21).size(), size_t(1));
+    QCOMPARE(Commands(*sim, 0x46).size(), size_t(1));
+    QVERIFY(!Commands(*sim, 0x06).empty());
+    QVERIFY(Commands(*sim, 0x43).empty());
+    sim->Stop();
+    m_Simulators.clear();
+
+    // A model that cannot be configured through USB: nothing written.
+    CLimiterSimulator* vrk2 = StartSimulator(Config(0));
+    QVERIFY(vrk2);
+    QVERIFY(WriteFile(file, CraftedFile(0)));
+    r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("cannot be configured through USB"), qPrintable(r.err));
+    for (uint8_t code : WriteCodes())
+        QVERIFY(Commands(*vrk2, code).empty());
+}
+
+void TestLimiterCtlFile::loadReadBackUnanswered()
+{
+    const QString file = m_pRoot->filePath("ok.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    // Everything is written; only the read-back of the user data goes unanswered.
+    sim->SetFault(ESimFault::NoReply, 0x20);
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));
+    QVERIFY2(
+        r.err.startsWith("limiterctl: the limiter's configuration could not be confirmed: reading the user "
+                         "data back failed: "),
+        qPrintable(r.err));
+    QVERIFY2(!r.err.contains("does not hold"), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+}
+
+void TestLimiterCtlFile::saveUnwritable()
+{
+    // A yearly bypass across New Year is one that the bypass editor refuses.
+    CSimConfig config = Config(3);
+    config.bypassEntries = {{0, 20, 31, 12, 100, 0, 4, 1, 1, 100}};
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    Result r = Run({"save", m_pRoot->filePath("venue.vrk")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Configuration has not been saved! Bypass 1 is not valid."), qPrintable(r.err));
+    QVERIFY(!QFile::exists(m_pRoot->filePath("venue.vrk")));
+
+    QVERIFY(WriteFile(m_pRoot->filePath("ok.vrk"), CraftedFile(3)));
+    QCOMPARE(Run({"load", m_pRoot->filePath("ok.vrk"), "--installer", "Jane"}).exitCode, 0);
+    QVERIFY(WriteFile(m_pRoot->filePath("plain"), "x"));
+    r = Run({"save", m_pRoot->filePath("plain/venue.vrk")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Failed to save the limiter configuration") &&
+                 r.err.contains("cannot be written"),
+             qPrintable(r.err));
+    QVERIFY(!r.out.contains("successfully"));
+}
+
+void TestLimiterCtlFile::saveIntoMissingFolder()
+{
+    CLimiterSimulator* sim = StartSimulator(Config(0));
+    QVERIFY(sim);
+    const Result r = Run({"save", m_pRoot->filePath("missing/deeper/venue")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("the folder " + m_pRoot->filePath("missing/deeper") + " does not exist"),
+             qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
+}
+
+void TestLimiterCtlFile::saveLoadAndDiffByTheSameName()
+{
+    QVERIFY(StartSimulator(Config(3)));
+    const QString venue = m_pRoot->filePath("venue");
+    Result r = Run({"save", venue});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(venue + ".vrk"), qPrintable(r.out + r.err));
+    r = Run({"load", venue, "--installer", "Jane"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = Run({"diff", venue});
+    QVERIFY2(r.exitCode == 0 && r.out.isEmpty(), qPrintable(r.out + r.err));
+}
+
+void TestLimiterCtlFile::diffAfterLoad_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("bypassFormat");
+    QTest::newRow("VRK2TS, dates only") << 1 << 0;
+    QTest::newRow("VRK3TS, dates only") << 3 << 0;
+    QTest::newRow("ROVIVIV, 120 dB up") << 4 << 1;
+}
+
+void TestLimiterCtlFile::diffAfterLoad()
+{
+    QFETCH(int, model);
+    QFETCH(int, bypassFormat);
+    CSimConfig config = Config(model);
+    config.bypassFormat = static_cast<uint8_t>(bypassFormat);
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("venue.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(model)));
+    Result r = Run({"diff", file});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains("Limiter/thresholdrangemin: file=-20 limiter="), qPrintable(r.out));
+    QCOMPARE(Run({"load", file, "--installer", "Jane"}).exitCode, 0);
+    // What load stored is what diff expects, whatever the limiter keeps of bypass times.
+    r = Run({"diff", file});
+    QVERIFY2(r.exitCode == 0 && r.out.isEmpty() && r.err.isEmpty(), qPrintable(r.out + r.err));
+}
+
+void TestLimiterCtlFile::diff_data()
+{
+    QTest::addColumn<QByteArray>("from"); // replaced in the stored file
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("equal") << QByteArray() << QByteArray() << 0 << QStringList();
+    QTest::newRow("one slot") << QByteArray("2-1-db=11\n") << QByteArray("2-1-db=5\n") << 1
+                              << QStringList{"Timeslots/2-1-db: file=5 limiter=11"};
+    QTest::newRow("one bypass") << QByteArray("1-end=25-07-14_02:15") << QByteArray("1-end=25-07-15_02:15")
+                                << 1
+                                << QStringList{"Bypasses/1-end: file=25-07-15_02:15 limiter=25-07-14_02:15"};
+    QTest::newRow("one setting") << QByteArray("resettime=45") << QByteArray("resettime=50") << 1
+                                 << QStringList{"VRK3Settings/resettime: file=50 limiter=45"};
+    QTest::newRow("a level") << QByteArray("threshold=-2.5\n") << QByteArray("threshold=-3\n") << 1
+                             << QStringList{"Softpanel/threshold: file=-3 limiter=-2.5"};
+    // A VRK3 file has no calendar: the limiter's timeslots and bypasses stay as they are.
+    QTest::newRow("other model") << QByteArray("model=VRK3TS") << QByteArray("model=VRK3") << 1
+                                 << QStringList{"Limiter/model: file=VRK3 limiter=VRK3TS"};
+    QTest::newRow("invalid file") << QByteArray("model=VRK3TS") << QByteArray("model=VRK9") << 2
+                                  << QStringList();
+}
+
+void TestLimiterCtlFile::diff()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("venue.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    QCOMPARE(Run({"load", file, "--installer", "Jane"}).exitCode, 0);
+    sim->ClearTrace();
+
+    QByteArray changed = CraftedFile(3);
+    if (!from.isEmpty())
+    {
+        QVERIFY2(changed.contains(from), from.constData());
+        changed.replace(from, to);
+    }
+    QVERIFY(WriteFile(file, changed));
+    const Result r = Run({"diff", file});
+    QCOMPARE(r.exitCode, exitCode);
+    const QStringList got = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(got, lines);
+    if (exitCode == 2)
+        QVERIFY2(r.err.contains("Invalid Limiter configuration file!"), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    // Comparing writes nothing.
+    for (uint8_t code : WriteCodes())
+        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
+}
+
+QTEST_GUILESS_MAIN(TestLimiterCtlFile)
+#include "tst_limiterctlfile.moc"
