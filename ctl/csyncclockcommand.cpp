@@ -26,7 +26,7 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
     if (!handler.GetSystemInfo())
         return Fail(CCtlOutput::ExitFailed,
                     QStringLiteral("reading the identity failed: %1").arg(handler.LastError()));
-    if (!CLimiterModel::ConfigurableThroughUsb(handler.m_SystemInfo.Model()))
+    if (!CLimiterModel::ConfigurableThroughUsb(handler.SystemInfo().Model()))
         return Fail(CCtlOutput::ExitFailed,
                     QStringLiteral("This Limiter model cannot be configured through USB."));
 
