@@ -199,7 +199,7 @@ void CServicePage::on_doubleSpinBoxRovIvivPilotGain_valueChanged(double dValue)
     const int16_t tenths = CLevelConversion::ToTenths16(dValue);
     if (handler.SetSetting(Host().Settings(), SETTING_PILOT_TONE_GAIN, static_cast<uint16_t>(tenths)))
     {
-        Host().ReportSuccess(tr("Pilot gain setting programmed succesfully."));
+        Host().ReportSuccess(tr("Pilot gain setting programmed successfully."));
         Host().NotifySettingStored(SETTING_PILOT_TONE_GAIN);
     }
     else

@@ -361,13 +361,13 @@ bool CLimiterTransfer::StoreUserdata(const QString& Installer)
 
 bool CLimiterTransfer::StoreBypasses(const BypassEntries& Entries)
 {
-    const QString failed = tr("Failed to set bypass calender.");
+    const QString failed = tr("Failed to set bypass calendar.");
     if (!ReadCalendarInfo())
         return Fail(StepCalendar, m_strError, failed);
     if (!m_CalInfo.BypassesUsable())
         return Fail(StepCalendar,
                     QStringLiteral("%1 bypass entries are not supported").arg(m_CalInfo.bypasses), failed);
-    return SendBypasses(Entries) && Succeed(tr("Bypasses programmed succesfully."));
+    return SendBypasses(Entries) && Succeed(tr("Bypasses programmed successfully."));
 }
 
 bool CLimiterTransfer::StoreSettings(const CLimiterDocument& Document)
@@ -376,7 +376,7 @@ bool CLimiterTransfer::StoreSettings(const CLimiterDocument& Document)
     QString error;
     if (!SettingWrites(Document, writes, &error))
         return Fail(StepSettings, error, tr("Failed to set limiter settings."), ToneNeutral);
-    return SendSettings(writes) && Succeed(tr("Limiter settings programmed succesfully."));
+    return SendSettings(writes) && Succeed(tr("Limiter settings programmed successfully."));
 }
 
 bool CLimiterTransfer::StoreTimeslots(const CTimeslotTable& Table)
@@ -390,7 +390,7 @@ bool CLimiterTransfer::StoreTimeslots(const CTimeslotTable& Table)
                         .arg(m_CalInfo.days)
                         .arg(m_CalInfo.slotsPerDay),
                     failed);
-    return SendTimeslots(Table) && Succeed(tr("Timeslots programmed succesfully."));
+    return SendTimeslots(Table) && Succeed(tr("Timeslots programmed successfully."));
 }
 
 bool CLimiterTransfer::StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata)
@@ -419,7 +419,7 @@ bool CLimiterTransfer::StoreAll(const CLimiterDocument& Document, const QString&
             return false;
         m_StepsDone.append(parts[i].step);
     }
-    return Succeed(tr("All limiter settings programmed succesfully."));
+    return Succeed(tr("All limiter settings programmed successfully."));
 }
 
 bool CLimiterTransfer::Write(const QString& Installer)

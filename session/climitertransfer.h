@@ -89,7 +89,7 @@ public:
     bool StoreSettings(const CLimiterDocument& Document);
     bool StoreTimeslots(const CTimeslotTable& Table);
     // User data (unless already written), bypasses, settings, timeslots, with
-    // progress; success says "All limiter settings programmed succesfully.".
+    // progress; success says "All limiter settings programmed successfully.".
     bool StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata);
     // The steps the last StoreAll() completed, in their order.
     const QVector<Step>& StepsDone() const { return m_StepsDone; }

@@ -40,8 +40,8 @@
         <translation>MODEL ist VRK2, VRK2TS, VRK3, VRK3TS oder ROVIVIV (ohne Angabe VRK3TS).</translation>
     </message>
     <message>
-        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
-        <translation>Die Sprache folgt dem Gebietsschema des Systems; LANGUAGE (eine Liste wie &quot;de:en&quot;) und -lang haben Vorrang.</translation>
+        <source>The language follows the system locale; LANGUAGE (a list such as "de:en") and -lang override it.</source>
+        <translation>Die Sprache folgt dem Gebietsschema des Systems; LANGUAGE (eine Liste wie "de:en") und -lang haben Vorrang.</translation>
     </message>
     <message>
         <source>See limiterconfig(1) for more.</source>
@@ -97,30 +97,6 @@
         <source>None</source>
         <translation>Keiner</translation>
     </message>
-    <message>
-        <source>Failed to retrieve bypass settings.</source>
-        <translation>Die Bypass-Einstellungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to set bypass calender.</source>
-        <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer bypass data.</source>
-        <translation>Die Bypass-Daten konnten nicht übertragen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to store bypass data.</source>
-        <translation>Die Bypass-Daten konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Bypasses programmed succesfully.</source>
-        <translation>Bypässe erfolgreich programmiert.</translation>
-    </message>
 </context>
 <context>
     <name>CBypassWidget</name>
@@ -171,7 +147,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
+	font: bold 22pt "Arial";
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -188,7 +164,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
+	font: bold 22pt "Arial";
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -531,7 +507,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Zeitfenster 3</translation>
     </message>
     <message>
-        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day's slot 3 applies.</source>
         <translation>Beginn und Absenkung jedes Zeitfensters. Ein Zeitfenster gilt bis zum Beginn des nächsten am selben Tag, Zeitfenster 3 bis 24:00; vor Zeitfenster 1 gilt die Absenkung von Zeitfenster 3 des Vortags.</translation>
     </message>
     <message>
@@ -669,7 +645,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
+        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
     </message>
     <message>
@@ -813,24 +789,99 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
-        <source>Failed to retrieve current settings.</source>
-        <translation>Die aktuellen Einstellungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to set limiter settings.</source>
-        <translation>Die Limiter-Einstellungen konnten nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed succesfully.</source>
-        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
-    </message>
-    <message>
         <source>Limiter clock is now synchronized.</source>
         <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterTransfer</name>
+    <message>
+        <source>Failed to retrieve system information.</source>
+        <translation>Die Systeminformationen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve current settings.</source>
+        <translation>Die aktuellen Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve timeslot settings.</source>
+        <translation>Die Zeitfenster-Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve bypass settings.</source>
+        <translation>Die Bypass-Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to store user data. Limiter is now locked again.</source>
+        <translation>Die Benutzerdaten konnten nicht gespeichert werden. Der Limiter ist wieder gesperrt.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer bypass data.</source>
+        <translation>Die Bypass-Daten konnten nicht übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to store bypass data.</source>
+        <translation>Die Bypass-Daten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to set limiter settings.</source>
+        <translation>Die Limiter-Einstellungen konnten nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer timeslot data.</source>
+        <translation>Die Zeitfenster-Daten konnten nicht übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to store timeslot data.</source>
+        <translation>Die Zeitfenster-Daten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to set bypass calendar.</source>
+        <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Bypasses programmed successfully.</source>
+        <translation>Bypässe erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>Limiter settings programmed successfully.</source>
+        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>Failed to set timeslots.</source>
+        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Timeslots programmed successfully.</source>
+        <translation>Zeitfenster erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>bypasses</source>
+        <translation>Bypässe</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>timeslots</source>
+        <translation>Zeitfenster</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed successfully.</source>
+        <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
     </message>
 </context>
 <context>
@@ -880,7 +931,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>in dB pro Minute. (Standard: 120dB/min == 20dB pro 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
+        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
     </message>
     <message>
@@ -899,7 +950,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Failed to read the limiter&apos;s clock.</source>
+        <source>Failed to read the limiter's clock.</source>
         <translation>Die Uhr des Limiters konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1017,7 +1068,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Die Lautstärke konnte nicht gesetzt werden.</translation>
     </message>
     <message>
-        <source>Pilot gain setting programmed succesfully.</source>
+        <source>Pilot gain setting programmed successfully.</source>
         <translation>Pilotton-Verstärkung erfolgreich programmiert.</translation>
     </message>
     <message>
@@ -1077,26 +1128,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>%1, slot %2</source>
         <translation>%1, Zeitfenster %2</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve timeslot settings.</source>
-        <translation>Die Zeitfenster-Einstellungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer timeslot data.</source>
-        <translation>Die Zeitfenster-Daten konnten nicht übertragen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to store timeslot data.</source>
-        <translation>Die Zeitfenster-Daten konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed succesfully.</source>
-        <translation>Zeitfenster erfolgreich programmiert.</translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1258,6 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
         <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
     </message>
     <message>
-        <source>Failed to retrieve userdata.</source>
-        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Unlock the limiter</source>
         <translation>Limiter entsperren</translation>
     </message>
@@ -1286,7 +1313,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
+    font: bold 12pt "Arial";
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1296,7 +1323,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt &quot;Arial&quot;;
+    font: bold 14pt "Arial";
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1349,7 +1376,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
+    font: bold 12pt "Arial";
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1359,7 +1386,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt &quot;Arial&quot;;
+    font: bold 14pt "Arial";
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1418,7 +1445,7 @@ fenster</translation>
     </message>
     <message>
         <source>Bypass
-calender</source>
+calendar</source>
         <translation>Bypass-
 Kalender</translation>
     </message>
@@ -1443,8 +1470,8 @@ Kalender</translation>
 }</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -1463,10 +1490,6 @@ Kalender</translation>
         <translation>Keine Verbindung zum Limiter.</translation>
     </message>
     <message>
-        <source>Failed to retrieve system information.</source>
-        <translation>Die Systeminformationen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
     </message>
@@ -1479,12 +1502,12 @@ Kalender</translation>
         <translation>Der Limiter ist jetzt entsperrt. Änderungen können gespeichert werden.</translation>
     </message>
     <message>
-        <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Die Benutzerdaten konnten nicht gespeichert werden. Der Limiter ist wieder gesperrt.</translation>
+        <source>The Limiter did not take the new value.</source>
+        <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
     <message>
-        <source>All limiter settings programmed succesfully.</source>
-        <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>work with a simulated limiter instead of one on USB</source>
-        <translation>travailler avec un limiteur simulé au lieu d&apos;un limiteur USB</translation>
+        <translation>travailler avec un limiteur simulé au lieu d'un limiteur USB</translation>
     </message>
     <message>
         <source>save a picture of the window to FILE once connected, then quit</source>
@@ -40,8 +40,8 @@
         <translation>MODEL vaut VRK2, VRK2TS, VRK3, VRK3TS ou ROVIVIV (VRK3TS par défaut).</translation>
     </message>
     <message>
-        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
-        <translation>La langue suit les paramètres régionaux du système ; LANGUAGE (une liste comme &quot;fr:en&quot;) et -lang sont prioritaires.</translation>
+        <source>The language follows the system locale; LANGUAGE (a list such as "de:en") and -lang override it.</source>
+        <translation>La langue suit les paramètres régionaux du système ; LANGUAGE (une liste comme "fr:en") et -lang sont prioritaires.</translation>
     </message>
     <message>
         <source>See limiterconfig(1) for more.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Start time is past the end time.</source>
-        <translation>L&apos;heure de début est après l&apos;heure de fin.</translation>
+        <translation>L'heure de début est après l'heure de fin.</translation>
     </message>
     <message>
         <source>Start or end is not a valid date.</source>
-        <translation>Le début ou la fin n&apos;est pas une date valide.</translation>
+        <translation>Le début ou la fin n'est pas une date valide.</translation>
     </message>
 </context>
 <context>
@@ -96,30 +96,6 @@
     <message>
         <source>None</source>
         <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve bypass settings.</source>
-        <translation>Impossible de lire les réglages de bypass.</translation>
-    </message>
-    <message>
-        <source>Failed to set bypass calender.</source>
-        <translation>Impossible de programmer le calendrier des bypass.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer bypass data.</source>
-        <translation>Impossible de transférer les données de bypass.</translation>
-    </message>
-    <message>
-        <source>Failed to store bypass data.</source>
-        <translation>Impossible d&apos;enregistrer les données de bypass.</translation>
-    </message>
-    <message>
-        <source>Bypasses programmed succesfully.</source>
-        <translation>Bypass programmés avec succès.</translation>
     </message>
 </context>
 <context>
@@ -171,7 +147,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
+	font: bold 22pt "Arial";
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -188,7 +164,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
+	font: bold 22pt "Arial";
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -247,9 +223,9 @@ QCheckBox {
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
-        <translation>La configuration n&apos;a pas été enregistrée !
+        <translation>La configuration n'a pas été enregistrée !
 
-Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</translation>
+Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>Save Zelvo Limiter file as</source>
@@ -261,7 +237,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Limiter configuration has not been saved: %1</source>
-        <translation>La configuration du limiteur n&apos;a pas été enregistrée : %1</translation>
+        <translation>La configuration du limiteur n'a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>Open Zelvo Limiter file</source>
@@ -320,7 +296,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Computer clock</source>
-        <translation>Horloge de l&apos;ordinateur</translation>
+        <translation>Horloge de l'ordinateur</translation>
     </message>
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
@@ -408,7 +384,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Automatic daylight saving</source>
-        <translation>Passage automatique à l&apos;heure d&apos;été</translation>
+        <translation>Passage automatique à l'heure d'été</translation>
     </message>
     <message>
         <source>Peak limiter</source>
@@ -424,7 +400,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Attack time</source>
-        <translation>Temps d&apos;attaque</translation>
+        <translation>Temps d'attaque</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -531,16 +507,16 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Plage 3</translation>
     </message>
     <message>
-        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
-        <translation>Heure de début et atténuation de chaque plage. Une plage dure jusqu&apos;au début de la plage suivante du même jour, la plage 3 jusqu&apos;à 24:00 ; avant la plage 1, l&apos;atténuation de la plage 3 de la veille s&apos;applique.</translation>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day's slot 3 applies.</source>
+        <translation>Heure de début et atténuation de chaque plage. Une plage dure jusqu'au début de la plage suivante du même jour, la plage 3 jusqu'à 24:00 ; avant la plage 1, l'atténuation de la plage 3 de la veille s'applique.</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n&apos;existe pas</translation>
+        <translation>le dossier %1 n'existe pas</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation>impossible d&apos;écrire %1</translation>
+        <translation>impossible d'écrire %1</translation>
     </message>
 </context>
 <context>
@@ -669,8 +645,8 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
+        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
+        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu'après un clic sur « Enregistrer les réglages ».</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
@@ -698,11 +674,11 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
-        <translation>S&amp;ynchroniser l&apos;heure &amp;&amp; la date du limiteur</translation>
+        <translation>S&amp;ynchroniser l'heure &amp;&amp; la date du limiteur</translation>
     </message>
     <message>
         <source>&amp;Automatic update for Daylight Saving Time</source>
-        <translation>Passage &amp;automatique à l&apos;heure d&apos;été</translation>
+        <translation>Passage &amp;automatique à l'heure d'été</translation>
     </message>
     <message>
         <source>Front panel control</source>
@@ -813,24 +789,99 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>L'horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Impossible de synchroniser l'horloge du limiteur.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterTransfer</name>
+    <message>
+        <source>Failed to retrieve system information.</source>
+        <translation>Impossible de lire les informations système.</translation>
+    </message>
+    <message>
         <source>Failed to retrieve current settings.</source>
         <translation>Impossible de lire les réglages actuels.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve timeslot settings.</source>
+        <translation>Impossible de lire les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve bypass settings.</source>
+        <translation>Impossible de lire les réglages de bypass.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Impossible de lire les données utilisateur.</translation>
+    </message>
+    <message>
+        <source>Failed to store user data. Limiter is now locked again.</source>
+        <translation>Impossible d'enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer bypass data.</source>
+        <translation>Impossible de transférer les données de bypass.</translation>
+    </message>
+    <message>
+        <source>Failed to store bypass data.</source>
+        <translation>Impossible d'enregistrer les données de bypass.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
         <translation>Impossible de programmer les réglages du limiteur.</translation>
     </message>
     <message>
-        <source>Limiter settings programmed succesfully.</source>
+        <source>Failed to transfer timeslot data.</source>
+        <translation>Impossible de transférer les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Failed to store timeslot data.</source>
+        <translation>Impossible d'enregistrer les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Failed to set bypass calendar.</source>
+        <translation>Impossible de programmer le calendrier des bypass.</translation>
+    </message>
+    <message>
+        <source>Bypasses programmed successfully.</source>
+        <translation>Bypass programmés avec succès.</translation>
+    </message>
+    <message>
+        <source>Limiter settings programmed successfully.</source>
         <translation>Réglages du limiteur programmés avec succès.</translation>
     </message>
     <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
+        <source>Failed to set timeslots.</source>
+        <translation>Impossible de programmer les plages horaires.</translation>
     </message>
     <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+        <source>Timeslots programmed successfully.</source>
+        <translation>Plages horaires programmées avec succès.</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>données utilisateur</translation>
+    </message>
+    <message>
+        <source>bypasses</source>
+        <translation>bypass</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <source>timeslots</source>
+        <translation>plages horaires</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed successfully.</source>
+        <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
     </message>
 </context>
 <context>
@@ -857,7 +908,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Attack time:</source>
-        <translation>Temps d&apos;attaque :</translation>
+        <translation>Temps d'attaque :</translation>
     </message>
     <message>
         <source>ms</source>
@@ -880,8 +931,8 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>en dB par minute. (par défaut : 120dB/min == 20dB par 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
+        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
+        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu'après un clic sur « Enregistrer les réglages ».</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
@@ -892,15 +943,15 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <name>CReportActions</name>
     <message>
         <source>Connect a limiter first: the report shows the connected limiter.</source>
-        <translation>Connectez d&apos;abord un limiteur : le rapport montre le limiteur connecté.</translation>
+        <translation>Connectez d'abord un limiteur : le rapport montre le limiteur connecté.</translation>
     </message>
     <message>
         <source>Failed to retrieve userdata.</source>
         <translation>Impossible de lire les données utilisateur.</translation>
     </message>
     <message>
-        <source>Failed to read the limiter&apos;s clock.</source>
-        <translation>Impossible de lire l&apos;horloge du limiteur.</translation>
+        <source>Failed to read the limiter's clock.</source>
+        <translation>Impossible de lire l'horloge du limiteur.</translation>
     </message>
     <message>
         <source>Export report</source>
@@ -916,7 +967,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>The configuration report has not been written: %1</source>
-        <translation>Le rapport de configuration n&apos;a pas été écrit : %1</translation>
+        <translation>Le rapport de configuration n'a pas été écrit : %1</translation>
     </message>
     <message>
         <source>Print the configuration report</source>
@@ -928,7 +979,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>The configuration report could not be printed.</source>
-        <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
+        <translation>Le rapport de configuration n'a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1068,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Impossible de régler le volume.</translation>
     </message>
     <message>
-        <source>Pilot gain setting programmed succesfully.</source>
+        <source>Pilot gain setting programmed successfully.</source>
         <translation>Gain de la tonalité pilote programmé avec succès.</translation>
     </message>
     <message>
@@ -1077,26 +1128,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>%1, slot %2</source>
         <translation>%1, plage %2</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve timeslot settings.</source>
-        <translation>Impossible de lire les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Impossible de programmer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer timeslot data.</source>
-        <translation>Impossible de transférer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Failed to store timeslot data.</source>
-        <translation>Impossible d&apos;enregistrer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed succesfully.</source>
-        <translation>Plages horaires programmées avec succès.</translation>
     </message>
 </context>
 <context>
@@ -1169,11 +1200,11 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Set reduction level</source>
-        <translation>Régler l&apos;atténuation</translation>
+        <translation>Régler l'atténuation</translation>
     </message>
     <message>
         <source>Set reduction level for %1, slot %2.</source>
-        <translation>Régler l&apos;atténuation pour %1, plage %2.</translation>
+        <translation>Régler l'atténuation pour %1, plage %2.</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1200,7 +1231,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>by certified installer:</source>
-        <translation>par l&apos;installateur certifié :</translation>
+        <translation>par l'installateur certifié :</translation>
     </message>
     <message>
         <source>-- name --</source>
@@ -1216,7 +1247,7 @@ To change settings, press the unlock button below. The Limiter remembers who unl
 
 Cet outil de configuration vous permet de consulter les réglages actuels du limiteur.
 
-Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l&apos;a déverrouillé pour le modifier : votre nom d&apos;installateur certifié est enregistré dans le limiteur avec la date et l&apos;heure de la première modification enregistrée.</translation>
+Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l'a déverrouillé pour le modifier : votre nom d'installateur certifié est enregistré dans le limiteur avec la date et l'heure de la première modification enregistrée.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
@@ -1227,10 +1258,6 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
         <translation>Ce modèle de limiteur ne se configure pas par USB.</translation>
     </message>
     <message>
-        <source>Failed to retrieve userdata.</source>
-        <translation>Impossible de lire les données utilisateur.</translation>
-    </message>
-    <message>
         <source>Unlock the limiter</source>
         <translation>Déverrouiller le limiteur</translation>
     </message>
@@ -1238,11 +1265,11 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
         <translation>Le limiteur enregistre qui modifie ses réglages.
-Nom de l&apos;installateur certifié :</translation>
+Nom de l'installateur certifié :</translation>
     </message>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
+        <translation>Le nom de l'installateur est nécessaire pour déverrouiller le limiteur.</translation>
     </message>
     <message>
         <source>&amp;Export report…</source>
@@ -1286,7 +1313,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
+    font: bold 12pt "Arial";
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1296,7 +1323,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt &quot;Arial&quot;;
+    font: bold 14pt "Arial";
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1349,7 +1376,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
+    font: bold 12pt "Arial";
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1359,7 +1386,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt &quot;Arial&quot;;
+    font: bold 14pt "Arial";
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1418,7 +1445,7 @@ horaires</translation>
     </message>
     <message>
         <source>Bypass
-calender</source>
+calendar</source>
         <translation>Bypass</translation>
     </message>
     <message>
@@ -1442,8 +1469,8 @@ calender</source>
 }</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -1462,28 +1489,24 @@ calender</source>
         <translation>Connexion au limiteur impossible.</translation>
     </message>
     <message>
-        <source>Failed to retrieve system information.</source>
-        <translation>Impossible de lire les informations système.</translation>
-    </message>
-    <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
     </message>
     <message>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+        <translation>Le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
         <translation>Le limiteur est déverrouillé. Les modifications peuvent être enregistrées.</translation>
     </message>
     <message>
-        <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Impossible d&apos;enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
+        <source>The Limiter did not take the new value.</source>
+        <translation>Le limiteur n'a pas pris la nouvelle valeur.</translation>
     </message>
     <message>
-        <source>All limiter settings programmed succesfully.</source>
-        <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Le bypass %1 n'est pas valide. Corrigez l'erreur.</translation>
     </message>
 </context>
 </TS>

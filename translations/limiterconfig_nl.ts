@@ -5,7 +5,7 @@
     <name>CAppOptions</name>
     <message>
         <source>show the service pages and put the limiter into service mode</source>
-        <translation>de servicepagina&apos;s tonen en de limiter in servicemodus zetten</translation>
+        <translation>de servicepagina's tonen en de limiter in servicemodus zetten</translation>
     </message>
     <message>
         <source>work with a simulated limiter instead of one on USB</source>
@@ -40,8 +40,8 @@
         <translation>MODEL is VRK2, VRK2TS, VRK3, VRK3TS of ROVIVIV (standaard VRK3TS).</translation>
     </message>
     <message>
-        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
-        <translation>De taal volgt de landinstelling van het systeem; LANGUAGE (een lijst zoals &quot;nl:en&quot;) en -lang gaan voor.</translation>
+        <source>The language follows the system locale; LANGUAGE (a list such as "de:en") and -lang override it.</source>
+        <translation>De taal volgt de landinstelling van het systeem; LANGUAGE (een lijst zoals "nl:en") en -lang gaan voor.</translation>
     </message>
     <message>
         <source>See limiterconfig(1) for more.</source>
@@ -97,30 +97,6 @@
         <source>None</source>
         <translation>Geen</translation>
     </message>
-    <message>
-        <source>Failed to retrieve bypass settings.</source>
-        <translation>De bypass-instellingen konden niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Failed to set bypass calender.</source>
-        <translation>De bypasskalender kon niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer bypass data.</source>
-        <translation>De bypassgegevens konden niet worden overgedragen.</translation>
-    </message>
-    <message>
-        <source>Failed to store bypass data.</source>
-        <translation>De bypassgegevens konden niet worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Bypasses programmed succesfully.</source>
-        <translation>Bypasses met succes geprogrammeerd.</translation>
-    </message>
 </context>
 <context>
     <name>CBypassWidget</name>
@@ -171,7 +147,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
+	font: bold 22pt "Arial";
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -188,7 +164,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
+	font: bold 22pt "Arial";
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -531,7 +507,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Tijdvak 3</translation>
     </message>
     <message>
-        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day's slot 3 applies.</source>
         <translation>Begintijd en verlaging van elk tijdvak. Een tijdvak duurt tot het volgende tijdvak van die dag begint, tijdvak 3 tot 24:00; vóór tijdvak 1 geldt de verlaging van tijdvak 3 van de vorige dag.</translation>
     </message>
     <message>
@@ -669,8 +645,8 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
+        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op "Instellingen opslaan" klikt.</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
@@ -813,24 +789,99 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Instellingen &amp;opslaan</translation>
     </message>
     <message>
-        <source>Failed to retrieve current settings.</source>
-        <translation>De huidige instellingen konden niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Failed to set limiter settings.</source>
-        <translation>De limiterinstellingen konden niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed succesfully.</source>
-        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
-    </message>
-    <message>
         <source>Limiter clock is now synchronized.</source>
         <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterTransfer</name>
+    <message>
+        <source>Failed to retrieve system information.</source>
+        <translation>De systeeminformatie kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve current settings.</source>
+        <translation>De huidige instellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve timeslot settings.</source>
+        <translation>De tijdvakinstellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve bypass settings.</source>
+        <translation>De bypass-instellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to store user data. Limiter is now locked again.</source>
+        <translation>De gebruikersgegevens konden niet worden opgeslagen. De limiter is weer vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer bypass data.</source>
+        <translation>De bypassgegevens konden niet worden overgedragen.</translation>
+    </message>
+    <message>
+        <source>Failed to store bypass data.</source>
+        <translation>De bypassgegevens konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Failed to set limiter settings.</source>
+        <translation>De limiterinstellingen konden niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer timeslot data.</source>
+        <translation>De tijdvakgegevens konden niet worden overgedragen.</translation>
+    </message>
+    <message>
+        <source>Failed to store timeslot data.</source>
+        <translation>De tijdvakgegevens konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Failed to set bypass calendar.</source>
+        <translation>De bypasskalender kon niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Bypasses programmed successfully.</source>
+        <translation>Bypasses met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>Limiter settings programmed successfully.</source>
+        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>Failed to set timeslots.</source>
+        <translation>De tijdvakken konden niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Timeslots programmed successfully.</source>
+        <translation>Tijdvakken met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>gebruikersgegevens</translation>
+    </message>
+    <message>
+        <source>bypasses</source>
+        <translation>bypasses</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>instellingen</translation>
+    </message>
+    <message>
+        <source>timeslots</source>
+        <translation>tijdvakken</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed successfully.</source>
+        <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
     </message>
 </context>
 <context>
@@ -880,8 +931,8 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>in dB per minuut. (standaard: 120dB/min == 20dB per 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
+        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op "Instellingen opslaan" klikt.</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
@@ -899,7 +950,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Failed to read the limiter&apos;s clock.</source>
+        <source>Failed to read the limiter's clock.</source>
         <translation>De klok van de limiter kon niet worden gelezen.</translation>
     </message>
     <message>
@@ -1017,7 +1068,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Het volume kon niet worden ingesteld.</translation>
     </message>
     <message>
-        <source>Pilot gain setting programmed succesfully.</source>
+        <source>Pilot gain setting programmed successfully.</source>
         <translation>Versterking pilottoon met succes geprogrammeerd.</translation>
     </message>
     <message>
@@ -1077,26 +1128,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>%1, slot %2</source>
         <translation>%1, tijdvak %2</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve timeslot settings.</source>
-        <translation>De tijdvakinstellingen konden niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>De tijdvakken konden niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer timeslot data.</source>
-        <translation>De tijdvakgegevens konden niet worden overgedragen.</translation>
-    </message>
-    <message>
-        <source>Failed to store timeslot data.</source>
-        <translation>De tijdvakgegevens konden niet worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed succesfully.</source>
-        <translation>Tijdvakken met succes geprogrammeerd.</translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1258,6 @@ Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthou
         <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
     </message>
     <message>
-        <source>Failed to retrieve userdata.</source>
-        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>Unlock the limiter</source>
         <translation>Limiter ontgrendelen</translation>
     </message>
@@ -1286,7 +1313,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
+    font: bold 12pt "Arial";
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1296,7 +1323,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt &quot;Arial&quot;;
+    font: bold 14pt "Arial";
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1349,7 +1376,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
+    font: bold 12pt "Arial";
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1359,7 +1386,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt &quot;Arial&quot;;
+    font: bold 14pt "Arial";
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1418,7 +1445,7 @@ vakken</translation>
     </message>
     <message>
         <source>Bypass
-calender</source>
+calendar</source>
         <translation>Bypass-
 kalender</translation>
     </message>
@@ -1443,8 +1470,8 @@ kalender</translation>
 }</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -1463,10 +1490,6 @@ kalender</translation>
         <translation>Geen verbinding met de limiter.</translation>
     </message>
     <message>
-        <source>Failed to retrieve system information.</source>
-        <translation>De systeeminformatie kon niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
     </message>
@@ -1479,12 +1502,12 @@ kalender</translation>
         <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden opgeslagen.</translation>
     </message>
     <message>
-        <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>De gebruikersgegevens konden niet worden opgeslagen. De limiter is weer vergrendeld.</translation>
+        <source>The Limiter did not take the new value.</source>
+        <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
     </message>
     <message>
-        <source>All limiter settings programmed succesfully.</source>
-        <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 </TS>

@@ -201,7 +201,7 @@ void TestCalendarEditing::editStoreAndReadBack()
     QCOMPARE(entry.m_Start.year, uint8_t(mouse ? Year() % 100 : 100));
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
 
     // The limiter keeps them and puts them into force: today's third slot, the fourth bypass.
     const CSimDeviceState s = f.Simulator()->State();

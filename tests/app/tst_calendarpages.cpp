@@ -267,7 +267,7 @@ void TestCalendarPages::storeWritesInOrderAndCommits()
     f.Simulator()->ClearTrace();
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
 
     // Bypasses before the settings, timeslots after them; each table committed once.
@@ -297,7 +297,7 @@ void TestCalendarPages::failedStoreCommitsNothing_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("bypassesStored");
     QTest::newRow("calendar information")
-        << int(CmdCalendarInfo) << "Failed to set bypass calender." << false;
+        << int(CmdCalendarInfo) << "Failed to set bypass calendar." << false;
     QTest::newRow("bypass transfer") << int(CmdSetBypass) << "Failed to transfer bypass data." << false;
     QTest::newRow("timeslot transfer") << int(CmdSetDay) << "Failed to transfer timeslot data." << true;
 }

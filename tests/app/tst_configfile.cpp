@@ -191,7 +191,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
-    QCOMPARE(f.StatusText(), QString("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     QVERIFY(HeldBy(*f.Simulator()) == saved);
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
 }
@@ -269,7 +269,7 @@ void TestConfigFileWindow::sameCommandsAsLimiterctl()
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
-    QCOMPARE(f.StatusText(), QString("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     QCOMPARE(ConfigurationCommands(f), tool);
     QCOMPARE(f.Simulator()->State().settings[8].value, uint16_t(int16_t(threshold)));
 }

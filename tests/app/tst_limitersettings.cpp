@@ -145,7 +145,7 @@ void TestLimiterSettings::settingsListSizes()
     Unlock(f);
     f.Simulator()->ClearTrace();
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QTEST(SettingWrites(f), "writes");
 }
 
@@ -229,7 +229,7 @@ void TestLimiterSettings::lockModelBothWays()
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-250)});
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     // -40 and -10 as bytes: 0xD8, 0xF6; 95.0 dB as -250 tenths.
     QVERIFY(SettingWrites(f).contains(QStringLiteral("6=%1").arg(0xF6D8)));
     QVERIFY(SettingWrites(f).contains(QStringLiteral("9=%1").arg(Word(-250))));
@@ -386,7 +386,7 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     QCOMPARE(state.peakReleaseTime, uint16_t(0x81F4));
     // The store-all sequence does not carry them; the warning stays.
     f.Find<QPushButton>("pushButtonStorePeakLimiterSettings")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QVERIFY(Shown(warning));
     QCOMPARE(Values(f, CmdPeakReleaseTime).size(), 3);
 }
@@ -415,7 +415,7 @@ void TestLimiterSettings::refusedWriteIsNotRed()
 
     f.Simulator()->ClearFault(ESimFault::StatusZero);
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.Simulator()->State().settings[5].value, uint16_t((3 << 8) | uint8_t(-24)));
 }
 
@@ -428,7 +428,7 @@ void TestLimiterSettings::storeOfThisPageHidesWarning()
     f.Find<QSpinBox>("spinBoxOutputRangeMin")->setValue(-35);
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
     QCOMPARE(f.Simulator()->State().settings[3].value, uint16_t(45));
@@ -549,7 +549,7 @@ void TestLimiterSettings::everySettingRoundTrip()
         return; // these models cannot be unlocked, so nothing is stored
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
-    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     const QStringList expected = {"1=2",
                                   "2=27",
                                   "3=55",

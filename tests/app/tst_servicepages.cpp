@@ -574,7 +574,7 @@ void TestServicePages::pilotToneGain()
     box->setValue(-0.5);
     QCOMPARE(Commands(f, CmdSetSetting),
              (std::vector<Bytes>{{CmdSetSetting, 10, 2, 0x85, 0xFF}, {CmdSetSetting, 10, 2, 0xFB, 0xFF}}));
-    QCOMPARE(f.StatusText(), QStringLiteral("Pilot gain setting programmed succesfully."));
+    QCOMPARE(f.StatusText(), QStringLiteral("Pilot gain setting programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
     QCOMPARE(w->Settings().At(SETTING_PILOT_TONE_GAIN)->SignedValue(), int16_t(-5));
 
