@@ -4,6 +4,7 @@
 #include "cappdatahandler.h"
 #include "cusbhidmanager.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -17,6 +18,9 @@ class CUsbHidPipe;
 // reader end with Detach() or the session.
 class CLimiterSession
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     struct Interface
     {
