@@ -8,11 +8,11 @@
 #include "climitertransfer.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
+#include "ctimeslottable.h"
 #include "cusbhidpipe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -86,10 +86,6 @@ QString DbRange(int minimum, int maximum)
     return Db(minimum, 0).chopped(3) + QStringLiteral(" \u2026 ") + Db(maximum, 0);
 }
 
-QString DayName(int day)
-{
-    return QLocale::system().standaloneDayName(day + 1, QLocale::LongFormat);
-}
 } // namespace
 
 bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
@@ -199,36 +195,42 @@ void CShowCommand::PrintSettings()
     const CLimiterDocument& d = m_Document;
     const int entries = m_nEntries;
     QTextStream& out = Out();
-    const auto row = [&out](const QString& caption, const QString& value)
-    { out << QStringLiteral("  %1 ").arg(caption + QLatin1Char(':'), -26) << value << "\n"; };
+    // The values line up after the longest caption, at least in the usual column.
+    QList<QPair<QString, QString>> rows;
+    const auto row = [&rows](const QString& caption, const QString& value) { rows.append({caption, value}); };
     const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
     const auto has = [entries](int index) { return index < entries; };
 
     out << "\n" << tr("Settings:") << "\n";
     if (has(SETTING_WEIGHTING_FILTER))
-        row(tr("Microphone weight filter"),
+        row(tr("Microphone weight filter:"),
             d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
     if (has(SETTING_SANCTION_TIME))
-        row(tr("Sanction time"), tr("%1 seconds").arg(d.m_nSanctionTime));
+        row(tr("Sanction time:"), tr("%1 seconds").arg(d.m_nSanctionTime));
     if (has(SETTING_SANCTION_RESET_TIME))
-        row(tr("Sanction reset time"), tr("%1 seconds").arg(d.m_nSanctionResetTime));
+        row(tr("Sanction reset time:"), tr("%1 seconds").arg(d.m_nSanctionResetTime));
     if (has(SETTING_AUTO_DST))
-        row(tr("Automatic DST update"), onOff(d.m_bAutoDst));
+        row(tr("Automatic DST update:"), onOff(d.m_bAutoDst));
     if (has(SETTING_THRESHOLD_RANGE))
-        row(tr("Threshold range"), DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
+        row(tr("Threshold range:"), DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
     if (has(SETTING_OUTPUT_RANGE))
-        row(tr("Sound level range"), DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
+        row(tr("Sound level range:"), DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
     // Without limiter control the window leaves these fields empty.
     if (has(SETTING_SWITCHES) && m_bLimiterControl)
     {
-        row(tr("Front panel"), d.m_bFrontPanelDisabled ? tr("disabled") : tr("enabled"));
-        row(tr("Mic"), onOff(d.m_bMicOn));
-        row(tr("Bypass"), onOff(d.m_bBypassOn));
+        row(tr("Front panel:"), d.m_bFrontPanelDisabled ? tr("disabled") : tr("enabled"));
+        row(tr("Mic:"), onOff(d.m_bMicOn));
+        row(tr("Bypass:"), onOff(d.m_bBypassOn));
     }
     if (has(SETTING_THRESHOLD) && m_bLimiterControl)
-        row(tr("Threshold"), Db(d.m_dThreshold, 1));
+        row(tr("Threshold:"), Db(d.m_dThreshold, 1));
     if (has(SETTING_OUTPUT) && m_bLimiterControl)
-        row(tr("Sound level"), Db(d.m_dOutput, 1));
+        row(tr("Sound level:"), Db(d.m_dOutput, 1));
+    int width = 26;
+    for (const auto& r : rows)
+        width = std::max(width, r.first.size() + 1);
+    for (const auto& r : rows)
+        out << QStringLiteral("  %1 ").arg(r.first, -width) << r.second << "\n";
 }
 
 void CShowCommand::PrintText(const QJsonObject& r)
@@ -284,7 +286,7 @@ void CShowCommand::PrintText(const QJsonObject& r)
     const QJsonArray week = r.value(QLatin1String("timeslots")).toArray();
     for (int d = 0; d < week.size(); ++d)
     {
-        out << QStringLiteral("  %1  ").arg(DayName(d), -10);
+        out << QStringLiteral("  %1  ").arg(CTimeslotTable::DayName(d), -10);
         QStringList daySlots;
         for (const QJsonValue& v : week.at(d).toArray())
         {
@@ -300,11 +302,11 @@ void CShowCommand::PrintText(const QJsonObject& r)
     }
     const QJsonValue current = r.value(QLatin1String("currentTimeslot"));
     out << tr("Current timeslot: %1")
-               .arg(current.isObject()
-                        ? tr("%1, slot %2")
-                              .arg(DayName(current.toObject().value(QLatin1String("day")).toInt()))
-                              .arg(current.toObject().value(QLatin1String("slot")).toInt() + 1)
-                        : tr("Unknown"))
+               .arg(current.isObject() ? tr("%1, slot %2")
+                                             .arg(CTimeslotTable::DayName(
+                                                 current.toObject().value(QLatin1String("day")).toInt()))
+                                             .arg(current.toObject().value(QLatin1String("slot")).toInt() + 1)
+                                       : tr("Unknown"))
         << "\n";
 
     out << "\n"
