@@ -3,9 +3,9 @@
 #include "climiterdocument.h"
 
 #include "calinfo.h"
-#include "cappdatahandler.h"
 #include "cbypasswidget.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "cpagehost.h"
 #include "csysteminfo.h"
 #include "ui_bypasspage.h"
@@ -135,84 +135,31 @@ bool CBypassPage::RetrieveBypasses()
     }
     m_ui->labelCurrentBypass->setStyleSheet(QString());
 
-    CAppDataHandler& handler = Host().Handler();
+    CLimiterTransfer& transfer = Host().Transfer();
+    CLimiterTransfer::BypassEntries entries;
     cal_info_t info;
-    if (!handler.GetCalendarInfo(info))
-        return RetrieveFailed(QStringLiteral("calendar information: %1").arg(handler.LastError()));
-    if (!info.BypassesUsable())
-        return RetrieveFailed(
-            QStringLiteral("a bypass calendar of %1 entries is not supported").arg(info.bypasses));
-    ShowCurrentBypass(info.currentBypass);
-
-    const unsigned length = info.BypassEntryLength();
-    for (int i = 0; i < CBypassCalendar::Count; ++i)
+    if (!transfer.ReadBypasses(entries, info))
     {
-        uint8_t bytes[CBypassEntry::FullBytes] = {};
-        if (!handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-            return RetrieveFailed(QStringLiteral("bypass entry %1: %2").arg(i + 1).arg(handler.LastError()));
-        if (info.FullBypassFormat())
-            m_pBypassWidgets[i]->SetBypass(bytes, bytes + 5);
-        else
-            m_pBypassWidgets[i]->SetBypassDateOnly(bytes, bytes + 3);
+        if (transfer.FailedStep() != CLimiterTransfer::StepCalendar)
+            ShowCurrentBypass(info.currentBypass);
+        return RetrieveFailed();
     }
+    ShowCurrentBypass(info.currentBypass);
+    for (int i = 0; i < CBypassCalendar::Count; ++i)
+        m_pBypassWidgets[i]->SetEntry(entries[i], info.FullBypassFormat());
     m_strLoggedFailure.clear();
     return true;
 }
 
-bool CBypassPage::RetrieveFailed(const QString& Why)
+bool CBypassPage::RetrieveFailed()
 {
     // The connection sequence retries every few seconds: the reason reaches the log once.
-    if (Why != m_strLoggedFailure)
-        qInfo().noquote() << "Reading the bypass calendar failed:" << Why;
-    m_strLoggedFailure = Why;
-    Host().ReportFailure(tr("Failed to retrieve bypass settings."));
+    const QString why = Host().Transfer().LastError();
+    if (why != m_strLoggedFailure)
+        qInfo().noquote() << "Reading the bypass calendar failed:" << why;
+    m_strLoggedFailure = why;
+    Host().ReportFailure(Host().Transfer().Message());
     return false;
-}
-
-bool CBypassPage::StoreBypasses()
-{
-    if (!Host().IsConnected())
-        return false;
-    CAppDataHandler& handler = Host().Handler();
-    cal_info_t info;
-    if (!handler.GetCalendarInfo(info) || !info.BypassesUsable())
-    {
-        qInfo().noquote() << "Storing the bypass calendar:"
-                          << (info.BypassesUsable()
-                                  ? handler.LastError()
-                                  : QStringLiteral("%1 entries are not supported").arg(info.bypasses));
-        Host().ReportFailure(tr("Failed to set bypass calender."));
-        return false;
-    }
-    // Every entry is checked before the first one travels: an invalid entry
-    // leaves the limiter's calendar, staged or stored, as it was.
-    CBypassCalendar calendar;
-    int invalid = 0;
-    if (!Entries(calendar, &invalid))
-    {
-        Host().ReportFailure(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1));
-        return false;
-    }
-    const unsigned length = info.BypassEntryLength();
-    for (int i = 0; i < CBypassCalendar::Count; ++i)
-    {
-        uint8_t bytes[CBypassEntry::FullBytes] = {};
-        calendar.ToRecord(i, bytes, length);
-        if (!handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-        {
-            qInfo().noquote() << "Bypass entry" << i + 1 << "not transferred:" << handler.LastError();
-            Host().ReportFailure(tr("Failed to transfer bypass data."));
-            return false;
-        }
-    }
-    if (!handler.CommitBypasses())
-    {
-        qInfo().noquote() << "Committing the bypass calendar:" << handler.LastError();
-        Host().ReportFailure(tr("Failed to store bypass data."));
-        return false;
-    }
-    Host().ReportSuccess(tr("Bypasses programmed succesfully."));
-    return true;
 }
 
 void CBypassPage::on_pushButtonStoreBypasses_clicked()

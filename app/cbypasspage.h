@@ -32,16 +32,12 @@ public:
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return CConfigurationPage::RetrieveBypasses; }
     bool Retrieve() override { return RetrieveBypasses(); }
-    StoreStep StoreOrder() const override { return CConfigurationPage::StoreBypasses; }
-    bool Store() override { return StoreBypasses(); }
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void Retranslate() override;
 
     // Reads the ten entries from the limiter into the editors; reports its own failure.
     bool RetrieveBypasses();
-    // Checks all ten editors, then writes the entries and commits them; reports the outcome.
-    bool StoreBypasses();
     // The limiter's current bypass entry; above 9 none.
     void ShowCurrentBypass(int Index);
 
@@ -63,7 +59,8 @@ private:
     void ShowCurrentBypassText(const std::function<QString()>& Text);
     void CreateBypassWidgets();
     void ApplyCaptions();
-    bool RetrieveFailed(const QString& Why);
+    // Reports a failed read and logs why, once until the read succeeds; gives false.
+    bool RetrieveFailed();
 
     std::function<QString()> m_CurrentBypassText;
     std::unique_ptr<Ui::CBypassPage> m_ui;

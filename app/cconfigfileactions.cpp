@@ -85,6 +85,8 @@ void CConfigFileActions::Open()
         m_Host.ReportFailure(tr("Invalid Limiter configuration file!"));
         return;
     }
+    // Clamped and rounded once, by the rules the fields and limiterctl share.
+    document.Normalize(m_Host.Model(), m_Host.Handler().SystemInfo().HasLimiterControl());
     m_Host.Document() = document;
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ApplyFields(loaded);

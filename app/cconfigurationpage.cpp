@@ -23,9 +23,9 @@ bool CConfigurationPage::Retrieve()
     return true;
 }
 
-bool CConfigurationPage::Store()
+void CConfigurationPage::Stored(int Step)
 {
-    return true;
+    Q_UNUSED(Step);
 }
 
 void CConfigurationPage::HandleEvent(const ev_event_t& Event)

@@ -11,18 +11,19 @@ class CAppReplyReport;
 class CPageHost;
 class CSystemInfo;
 
-// One page of the window. The window reaches every page through this
-// interface only: it configures pages for the identified limiter, locks and
-// unlocks them, runs their steps of the connection and store-all sequences in
-// a fixed order, hands them the events they asked for, and clears them when
-// the limiter goes away.
+// One page of the window: a view of the window's document. The window reaches
+// every page through this interface only: it configures pages for the
+// identified limiter, locks and unlocks them, runs their steps of the
+// connection sequence in a fixed order, takes their fields into the document
+// before a store, tells them what the store-all sequence wrote, hands them the
+// events they asked for, and clears them when the limiter goes away.
 class CConfigurationPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Places in the window's fixed sequences; a page takes part in a sequence
-    // when it returns one of these from RetrieveStep or StoreStep.
+    // Places in the window's connection sequence; a page takes part in it
+    // when it returns one of these from RetrieveOrder.
     enum RetrieveStep
     {
         RetrieveNone = -1,
@@ -30,13 +31,6 @@ public:
         RetrieveTimeslots = 2,
         RetrieveBypasses = 3,
         RetrieveUserdata = 4,
-    };
-    enum StoreStep
-    {
-        StoreNone = -1,
-        StoreBypasses = 1,
-        StoreSettings = 2,
-        StoreTimeslots = 3,
     };
 
     CConfigurationPage(CPageHost& Host, QWidget* pParent = nullptr);
@@ -52,11 +46,10 @@ public:
     virtual void SetLocked(bool Locked, bool CanUnlock);
 
     virtual RetrieveStep RetrieveOrder() const { return RetrieveNone; }
-    // Step of the connection sequence; reports its own failure.
+    // Step of the connection sequence (read through the window's transfer); reports its own failure.
     virtual bool Retrieve();
-    virtual StoreStep StoreOrder() const { return StoreNone; }
-    // Step of the store-all sequence; reports its own failure.
-    virtual bool Store();
+    // The store-all sequence wrote this step (a CLimiterTransfer::Step) to the limiter.
+    virtual void Stored(int Step);
 
     // Event codes this page handles; asked once, when the page is added.
     virtual QVector<uint8_t> EventCodes() const { return {}; }
@@ -65,11 +58,10 @@ public:
     // Another page wrote the settings entry Index to the limiter live.
     virtual void SettingStored(int Index);
 
-    // The configuration file. CollectFields takes the page's fields into the
-    // window's document; false, with the index of the first invalid bypass
-    // entry, when a field holds what cannot be saved (its editor says why).
-    // ApplyFields puts the document's values of the loaded groups into the
-    // fields through their setters, as after an edit.
+    // CollectFields takes the page's fields into the window's document (before
+    // a store or a save); false, with the index of the first invalid bypass
+    // entry, when a field holds what cannot be stored (its editor says why).
+    // ApplyFields shows the document's values of the groups a file brought.
     virtual bool CollectFields(int* pInvalidBypass);
     virtual void ApplyFields(const CConfigFile::Loaded& Groups);
 

@@ -1,13 +1,9 @@
 #include "cdemomode.h"
 
-#include "cappdatahandler.h"
 #include "cappoptions.h"
 #include "climitermodel.h"
+#include "climitersession.h"
 #include "climitersimulator.h"
-#include "cusbhiddevice.h"
-#include "cusbhidmanager.h"
-#include "cusbhidpipe.h"
-#include "limiterusbid.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -79,16 +75,13 @@ bool CDemoMode::Start(const QString& ModelName, QString* pError)
 // as a real limiter would. Best effort: without it the page shows no record.
 void CDemoMode::WriteDemoUserdata()
 {
-    CUsbHidManager manager;
-    manager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, "", "", -1);
-    if (manager.enumerate() != 0 || manager.deviceCount() == 0 || !manager.device(0)->pipe(0))
+    CLimiterSession session;
+    QString error;
+    bool busy = false;
+    if (!session.Enumerate() || !session.AttachFirstFree(error, busy))
         return;
-    CAppDataHandler handler;
-    handler.setPipe(manager.device(0)->pipe(0));
-    if (handler.startReading() && !handler.SetUserdata(QString::fromLatin1(DemoInstaller)))
-        qInfo().noquote() << "Demo mode: writing user data failed:" << handler.LastError();
-    handler.setPipe(nullptr);
-    manager.removeAllDevices();
+    if (!session.Handler().SetUserdata(QString::fromLatin1(DemoInstaller)))
+        qInfo().noquote() << "Demo mode: writing user data failed:" << session.Handler().LastError();
 }
 
 void CDemoMode::Stop()

@@ -3,8 +3,10 @@
 #include "cappdatahandler.h"
 #include "cclock.h"
 #include "clevelconversion.h"
+#include "climitercontrol.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
@@ -47,6 +49,10 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
                  CLimiterDocument::ThresholdRangeHighest);
     ConfigureForLimiter();
     SetUpDials();
+    // The document holds every value's limits; the form's are only defaults.
+    m_ui->spinBoxSanctionTime->setRange(CLimiterDocument::SanctionTimeMin, CLimiterDocument::SanctionTimeMax);
+    m_ui->spinBoxSanctionResetTime->setRange(CLimiterDocument::SanctionResetTimeMin,
+                                             CLimiterDocument::SanctionResetTimeMax);
     m_ui->labelLimiterWarning->hide();
     ClockTick();
 }
@@ -158,22 +164,21 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
 {
     if (!Host().IsConnected())
         return false;
-    CAppDataHandler& handler = Host().Handler();
-    CSettingList& list = Host().Settings();
-    if (!handler.GetSettingList(list) || !Host().Document().FromSettings(list, Host().Model()))
+    CLimiterTransfer& transfer = Host().Transfer();
+    if (!transfer.ReadSettings() || !Host().Document().FromSettings(transfer.Settings(), Host().Model()))
     {
         // Retried with every connection attempt: the reason reaches the log once until it changes.
-        if (handler.LastError() != m_strLoggedRetrieveError)
+        if (transfer.LastError() != m_strLoggedRetrieveError)
         {
-            m_strLoggedRetrieveError = handler.LastError();
-            qInfo().noquote() << "Reading the settings list failed:" << m_strLoggedRetrieveError;
+            m_strLoggedRetrieveError = transfer.LastError();
+            qInfo().noquote() << m_strLoggedRetrieveError;
         }
-        Host().ReportFailure(tr("Failed to retrieve current settings."));
+        Host().ReportFailure(transfer.Message());
         return false;
     }
     m_strLoggedRetrieveError.clear();
-    const int n = list.Count();
-    const bool limiterControl = handler.SystemInfo().HasLimiterControl();
+    const int n = transfer.Settings().Count();
+    const bool limiterControl = Host().Handler().SystemInfo().HasLimiterControl();
     m_ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
     if (n <= 9 || !limiterControl)
     {
@@ -198,41 +203,10 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
     return true;
 }
 
-bool CLimiterSettingsPage::StoreLimiterSettings()
+void CLimiterSettingsPage::Stored(int Step)
 {
-    if (!Host().IsConnected())
-        return false;
-    CAppDataHandler& handler = Host().Handler();
-    CSettingList& list = Host().Settings();
-    CLimiterDocument& document = Host().Document();
-    const int model = Host().Model();
-    UpdateDocument();
-    // Without limiter control the page never showed the switches, threshold
-    // and sound level: they go back as the limiter holds them.
-    if (!handler.SystemInfo().HasLimiterControl())
-    {
-        for (int p = SETTING_SWITCHES; p <= SETTING_OUTPUT; ++p)
-            document.FromSetting(list, p, model);
-    }
-    QVector<CLimiterDocument::SettingWrite> writes;
-    QString error;
-    bool ok = document.StoreWrites(list.Count(), model, writes, &error);
-    for (int i = 0; ok && i < writes.size(); ++i)
-    {
-        ok = handler.SetSetting(list, writes.at(i).index, writes.at(i).value);
-        if (!ok)
-            error = QStringLiteral("entry %1: %2").arg(writes.at(i).index).arg(handler.LastError());
-    }
-    if (!ok)
-    {
-        qInfo().noquote() << "Storing the limiter settings failed:" << error;
-        // This failure is shown in the normal style.
-        Host().ReportNeutral(tr("Failed to set limiter settings."));
-        return false;
-    }
-    Host().ReportSuccess(tr("Limiter settings programmed succesfully."));
-    m_ui->labelLimiterWarning->hide();
-    return true;
+    if (Step == CLimiterTransfer::StepSettings)
+        m_ui->labelLimiterWarning->hide();
 }
 
 void CLimiterSettingsPage::ShowDocument()
@@ -400,7 +374,7 @@ void CLimiterSettingsPage::SetLevelField(QDoubleSpinBox* pField, QDial* pDial, d
         pField->setRange(Minimum, Maximum);
         pField->setValue(Value);
     }
-    pDial->setRange(CLevelConversion::ToTenths(Minimum), CLevelConversion::ToTenths(Maximum));
+    pDial->setRange(CLimiterDocument::Tenths(Minimum), CLimiterDocument::Tenths(Maximum));
     if (pField == m_ui->doubleSpinBoxLimiterThreshold)
     {
         if (pField->value() != before)
@@ -421,26 +395,30 @@ void CLimiterSettingsPage::ShowLevel(QDial* pDial, QLabel* pLabel, double Value)
 {
     // The field holds one decimal: its tenths are whole up to binary noise,
     // which truncation would turn into one tenth less (-12.3 -> -122).
-    pDial->setValue(CLevelConversion::ToTenths(Value));
+    pDial->setValue(CLimiterDocument::Tenths(Value));
     pLabel->setText(LevelText(Value));
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double Value)
 {
     ShowLevel(m_pDialLimiterThreshold, m_ui->labelCurrentLimiterThresholdDB, Value);
+    Host().Document().m_dThreshold = Value;
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().Handler().SetLimiterThreshold(CLevelConversion::ToTenths16(Value));
+    if (!Host().Control().SendThreshold(Host().Document()))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
 {
     ShowLevel(m_pDialLimiterOutput, m_ui->labelCurrentLimiterOutputDB, Value);
+    Host().Document().m_dOutput = Value;
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().Handler().SetLimiterOutput(CLevelConversion::OutputToWireTenths(Host().Model(), Value));
+    if (!Host().Control().SendOutput(Host().Document(), Host().Model()))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
@@ -471,12 +449,15 @@ void CLimiterSettingsPage::FrontPanelSwitchUpdate(bool Disabled)
 
 void CLimiterSettingsPage::SwitchUpdate()
 {
+    CLimiterDocument& d = Host().Document();
+    d.m_bFrontPanelDisabled = m_ui->radioButtonLimiterDisableFrontPanel->isChecked();
+    d.m_bMicOn = m_ui->checkBoxLimiterMic->isChecked();
+    d.m_bBypassOn = m_ui->checkBoxLimiterBypass->isChecked();
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().Handler().SetLimiterSwitches(CLimiterDocument::SwitchBits(
-        m_ui->radioButtonLimiterDisableFrontPanel->isChecked(), m_ui->checkBoxLimiterMic->isChecked(),
-        m_ui->checkBoxLimiterBypass->isChecked()));
+    if (!Host().Control().SendSwitches(d))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CLimiterSettingsPage::on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked)
@@ -583,7 +564,7 @@ void CLimiterSettingsPage::on_pushButtonImportFromFile_clicked()
 void CLimiterSettingsPage::on_pushButtonSyncTime_clicked()
 {
     CAppDataHandler& handler = Host().Handler();
-    if (!handler.m_bConnected)
+    if (!Host().IsConnected())
         return;
     if (handler.SetDeviceClock(Host().Clock().Now()))
     {

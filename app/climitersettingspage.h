@@ -21,8 +21,8 @@ class QStyle;
 // clock with the clock synchronisation and the configuration-file buttons.
 //
 // The fields are filled from the window's document, the document from the
-// limiter's settings list; storing takes the fields into the document and
-// writes the document's values entry by entry.
+// limiter's settings list; the store-all sequence takes the fields into the
+// document (CollectFields) and writes the document's values entry by entry.
 class CLimiterSettingsPage : public CConfigurationPage
 {
     Q_OBJECT
@@ -36,8 +36,7 @@ public:
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveSettings; }
     bool Retrieve() override { return RetrieveCurrentSettings(); }
-    StoreStep StoreOrder() const override { return StoreSettings; }
-    bool Store() override { return StoreLimiterSettings(); }
+    void Stored(int Step) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void ClockTick() override;
@@ -48,8 +47,6 @@ public:
     void ConfigureForLock();
     // Reads the settings list into the document and the fields (connection sequence).
     bool RetrieveCurrentSettings();
-    // Writes the fields into the limiter's settings entries (store-all sequence).
-    bool StoreLimiterSettings();
 
     // The document's main settings into the fields, through the fields' own
     // setters (so the range pairs limit each other and the level fields send

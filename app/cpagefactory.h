@@ -6,7 +6,9 @@
 class CConfigurationPage;
 class CPageHost;
 
-// The window's pages in the order of the tab bar. A new page is one more line here.
+// The window's pages in the order of the tab bar. A new page is a line here,
+// its tab button in forms/mainwindow.ui and that button's click slot in
+// MainWindow, which shows the page whose TabButtonName() names the button.
 class CPageFactory
 {
 public:

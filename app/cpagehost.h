@@ -8,6 +8,8 @@
 
 class CAppDataHandler;
 class CClock;
+class CLimiterControl;
+class CLimiterTransfer;
 class CLimiterDocument;
 class CSettingList;
 class CUserPrompts;
@@ -21,6 +23,10 @@ public:
     virtual ~CPageHost() = default;
 
     virtual CAppDataHandler& Handler() = 0;
+    // Every whole-configuration read and store of the attached limiter.
+    virtual CLimiterTransfer& Transfer() = 0;
+    // The live commands of the pages.
+    virtual CLimiterControl& Control() = 0;
     virtual CSettingList& Settings() = 0;
     virtual CLimiterDocument& Document() = 0;
     virtual CClock& Clock() = 0;
@@ -40,6 +46,8 @@ public:
     virtual void ReportFailure(const QString& Text) = 0;
     // A failure that the user sees in the normal style.
     virtual void ReportNeutral(const QString& Text) = 0;
+    // A live command the limiter did not take: logs the reason and says so.
+    virtual void ReportLiveFailure(const QString& Reason) = 0;
 
     // A page wrote one settings entry live; every page hears of it (SettingStored).
     virtual void NotifySettingStored(int Index) = 0;
@@ -57,7 +65,8 @@ public:
     virtual QString Installer() const = 0;
     // Writes the installer's name as user data, once per unlock; locks again when refused.
     virtual bool StoreUserdata() = 0;
-    // The store-all sequence that every store button runs.
+    // The store-all sequence that every store button runs: the pages' fields
+    // into the document, checked, then written through the transfer.
     virtual bool StoreAllSettings() = 0;
     // The configuration file's Save and Open (buttons of the Limiter settings page).
     virtual void SaveConfigurationFile() = 0;

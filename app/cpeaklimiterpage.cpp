@@ -1,11 +1,12 @@
 #include "cpeaklimiterpage.h"
 
-#include "cappdatahandler.h"
-#include "clevelconversion.h"
+#include "climitercontrol.h"
 #include "climiterdocument.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
 #include "ui_peaklimiterpage.h"
+
+#include <QSignalBlocker>
 
 CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
     : CConfigurationPage(Host, pParent), m_ui(new Ui::CPeakLimiterPage)
@@ -71,13 +72,31 @@ void CPeakLimiterPage::ApplyFields(const CConfigFile::Loaded& Groups)
 void CPeakLimiterPage::ShowDocument()
 {
     const CLimiterDocument& d = Host().Document();
-    m_ui->groupBoxPeakLimiterSettings->setChecked(d.m_bPeakLimiterEnabled);
-    m_ui->doubleSpinBoxSpeechLimiterThresholdOffset->setValue(d.m_dPeakThresholdOffset);
-    m_ui->doubleSpinBoxSpeechLimiterTriggerLevel->setValue(d.m_dPeakTriggerLevel);
-    m_ui->spinBoxSpeechLimiterAttackTime->setValue(d.m_nPeakAttackTime);
-    m_ui->spinBoxSpeechLimiterReleaseTime->setValue(d.m_nPeakReleaseTime);
-    m_ui->doubleSpinBoxSpeechLimiterReductionLevel->setValue(d.m_dPeakReductionLevel);
-    m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setValue(d.m_nPeakRecovery);
+    {
+        // The fields show the document; their change handlers would copy
+        // half-filled fields back into it.
+        const QSignalBlocker b1(m_ui->groupBoxPeakLimiterSettings);
+        const QSignalBlocker b2(m_ui->doubleSpinBoxSpeechLimiterThresholdOffset);
+        const QSignalBlocker b3(m_ui->doubleSpinBoxSpeechLimiterTriggerLevel);
+        const QSignalBlocker b4(m_ui->spinBoxSpeechLimiterAttackTime);
+        const QSignalBlocker b5(m_ui->spinBoxSpeechLimiterReleaseTime);
+        const QSignalBlocker b6(m_ui->doubleSpinBoxSpeechLimiterReductionLevel);
+        const QSignalBlocker b7(m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute);
+        m_ui->groupBoxPeakLimiterSettings->setChecked(d.m_bPeakLimiterEnabled);
+        m_ui->doubleSpinBoxSpeechLimiterThresholdOffset->setValue(d.m_dPeakThresholdOffset);
+        m_ui->doubleSpinBoxSpeechLimiterTriggerLevel->setValue(d.m_dPeakTriggerLevel);
+        m_ui->spinBoxSpeechLimiterAttackTime->setValue(d.m_nPeakAttackTime);
+        m_ui->spinBoxSpeechLimiterReleaseTime->setValue(d.m_nPeakReleaseTime);
+        m_ui->doubleSpinBoxSpeechLimiterReductionLevel->setValue(d.m_dPeakReductionLevel);
+        m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setValue(d.m_nPeakRecovery);
+    }
+    UpdateDocument();
+    // The limiter keeps these values without a store: all of them go out at once.
+    if (!Host().IsConnected())
+        return;
+    m_ui->labelSpeechLimiterWarning->show();
+    if (!Host().Control().SendPeakLimiter(Host().Document()))
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CPeakLimiterPage::UpdateDocument()
@@ -94,11 +113,16 @@ void CPeakLimiterPage::UpdateDocument()
 
 bool CPeakLimiterPage::BeginLiveChange()
 {
-    UpdateDocument();
     if (!Host().IsConnected())
         return false;
     m_ui->labelSpeechLimiterWarning->show();
     return true;
+}
+
+void CPeakLimiterPage::Sent(bool Ok)
+{
+    if (!Ok)
+        Host().ReportLiveFailure(Host().Control().LastError());
 }
 
 void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
@@ -108,46 +132,44 @@ void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterThresholdOffset_valueChanged(double Value)
 {
+    Host().Document().m_dPeakThresholdOffset = Value;
     if (BeginLiveChange())
-        Host().Handler().SetPeakThresholdOffset(CLevelConversion::ToTenths(Value));
+        Sent(Host().Control().SendPeakThresholdOffset(Host().Document()));
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterTriggerLevel_valueChanged(double Value)
 {
+    Host().Document().m_dPeakTriggerLevel = Value;
     if (BeginLiveChange())
-        Host().Handler().SetPeakTriggerLevel(CLevelConversion::ToTenths(Value));
+        Sent(Host().Control().SendPeakTriggerLevel(Host().Document()));
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterReductionLevel_valueChanged(double Value)
 {
+    Host().Document().m_dPeakReductionLevel = Value;
     if (BeginLiveChange())
-        Host().Handler().SetPeakReductionLevel(CLevelConversion::ToTenths(Value));
+        Sent(Host().Control().SendPeakReductionLevel(Host().Document()));
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterAttackTime_valueChanged(int Value)
 {
+    Host().Document().m_nPeakAttackTime = Value;
     if (BeginLiveChange())
-        Host().Handler().SetPeakAttackTime(static_cast<uint16_t>(Value));
+        Sent(Host().Control().SendPeakAttackTime(Host().Document()));
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterReleaseTime_valueChanged(int Value)
 {
-    Q_UNUSED(Value);
+    Host().Document().m_nPeakReleaseTime = Value;
     if (BeginLiveChange())
-        SendReleaseTime();
+        Sent(Host().Control().SendPeakReleaseTime(Host().Document()));
 }
 
 void CPeakLimiterPage::on_groupBoxPeakLimiterSettings_clicked(bool Checked)
 {
-    Q_UNUSED(Checked);
+    Host().Document().m_bPeakLimiterEnabled = Checked;
     if (BeginLiveChange())
-        SendReleaseTime();
-}
-
-void CPeakLimiterPage::SendReleaseTime()
-{
-    Host().Handler().SetPeakReleaseTime(static_cast<uint16_t>(m_ui->spinBoxSpeechLimiterReleaseTime->value()),
-                                        m_ui->groupBoxPeakLimiterSettings->isChecked());
+        Sent(Host().Control().SendPeakReleaseTime(Host().Document()));
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterLinearShrinkPerMinute_valueChanged(int Value)

@@ -25,9 +25,8 @@ public:
     void SettingStored(int Index) override;
     void Retranslate() override;
 
-    // The document's peak-limiter values into the fields, through their
-    // setters (changed values go to the limiter while connected); the group
-    // box's check state is set without its click handler.
+    // The document's peak-limiter values into the fields, without their change
+    // handlers; while connected all five values then go to the limiter.
     void ShowDocument();
     // The fields into the document.
     void UpdateDocument();
@@ -47,7 +46,8 @@ private slots:
 private:
     // Shows the warning and says whether a live command may go out.
     bool BeginLiveChange();
-    void SendReleaseTime();
+    // Shows a live command the limiter did not take.
+    void Sent(bool Ok);
 
     std::unique_ptr<Ui::CPeakLimiterPage> m_ui;
 };

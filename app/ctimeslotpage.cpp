@@ -3,8 +3,8 @@
 #include "climiterdocument.h"
 
 #include "calinfo.h"
-#include "cappdatahandler.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "cpagehost.h"
 #include "csysteminfo.h"
 #include "ctimeslotswidget.h"
@@ -136,96 +136,40 @@ bool CTimeslotPage::RetrieveTimeslots()
     }
     m_ui->labelCurrentTimeslot->setStyleSheet(QString());
 
-    CAppDataHandler& handler = Host().Handler();
+    CLimiterTransfer& transfer = Host().Transfer();
+    CTimeslotTable table = Table();
     cal_info_t info;
-    if (!handler.GetCalendarInfo(info))
-        return RetrieveFailed(QStringLiteral("calendar information: %1").arg(handler.LastError()));
-    if (!info.TimeslotsUsable())
-        return RetrieveFailed(
-            QStringLiteral("a timeslot table of %1 days with %2 slots per day is not supported")
-                .arg(info.days)
-                .arg(info.slotsPerDay));
+    if (!transfer.ReadTimeslots(table, info))
+    {
+        // The current timeslot is shown once the calendar information was read.
+        if (transfer.FailedStep() != CLimiterTransfer::StepCalendar)
+            ShowCurrentTimeslot(info.currentDay, info.currentSlot);
+        return RetrieveFailed();
+    }
     ShowCurrentTimeslot(info.currentDay, info.currentSlot);
-
-    CTimeslotsWidget* editor = m_ui->widgetTimeslotsWidget;
     for (int d = 0; d < CTimeslotTable::Days; ++d)
     {
-        uint8_t bytes[cal_info_t::DayBytes] = {};
-        if (!handler.GetTimeslotDay(static_cast<uint8_t>(d), bytes))
-            return RetrieveFailed(QStringLiteral("timeslot day %1: %2").arg(d).arg(handler.LastError()));
         // A start or level the editor cannot hold is taken clamped, as the
         // limiter's own table is what it is; the log says which one.
-        CTimeslotTable check;
-        QString error;
-        if (!check.DayFromBytes(d, bytes, &error))
-        {
-            if (!m_bLoggedBadDay[d])
-                qInfo().noquote() << "Timeslot table from the limiter:" << error << "(taken clamped)";
-            m_bLoggedBadDay[d] = true;
-        }
-        else
-        {
-            m_bLoggedBadDay[d] = false;
-        }
-        for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-            editor->SetSlot(d, s, cal_info_t::DecodeSlotStart(bytes[s * 3], bytes[s * 3 + 1]),
-                            bytes[s * 3 + 2]);
+        const QString& problem = transfer.DayProblems()[d];
+        if (!problem.isEmpty() && !m_bLoggedBadDay[d])
+            qInfo().noquote() << "Timeslot table from the limiter:" << problem << "(taken clamped)";
+        m_bLoggedBadDay[d] = !problem.isEmpty();
     }
+    SetTable(table);
     m_strLoggedFailure.clear();
     return true;
 }
 
-bool CTimeslotPage::RetrieveFailed(const QString& Why)
+bool CTimeslotPage::RetrieveFailed()
 {
     // The connection sequence retries every few seconds: the reason reaches the log once.
-    if (Why != m_strLoggedFailure)
-        qInfo().noquote() << "Reading the timeslot table failed:" << Why;
-    m_strLoggedFailure = Why;
-    Host().ReportFailure(tr("Failed to retrieve timeslot settings."));
+    const QString why = Host().Transfer().LastError();
+    if (why != m_strLoggedFailure)
+        qInfo().noquote() << "Reading the timeslot table failed:" << why;
+    m_strLoggedFailure = why;
+    Host().ReportFailure(Host().Transfer().Message());
     return false;
-}
-
-bool CTimeslotPage::StoreTimeslots()
-{
-    if (!Host().IsConnected())
-        return false;
-    CAppDataHandler& handler = Host().Handler();
-    cal_info_t info;
-    if (!handler.GetCalendarInfo(info) || !info.TimeslotsUsable())
-    {
-        qInfo().noquote() << "Storing the timeslot table:"
-                          << (info.TimeslotsUsable()
-                                  ? handler.LastError()
-                                  : QStringLiteral("%1 days with %2 slots per day are not supported")
-                                        .arg(info.days)
-                                        .arg(info.slotsPerDay));
-        Host().ReportFailure(tr("Failed to set timeslots."));
-        return false;
-    }
-    const CTimeslotTable table = Table();
-    for (int d = 0; d < CTimeslotTable::Days; ++d)
-    {
-        uint8_t bytes[cal_info_t::DayBytes] = {};
-        for (int s = 0; s < CTimeslotTable::SlotsPerDay; ++s)
-        {
-            const timeslot_t slot = table.Slot(d, s);
-            cal_info_t::EncodeSlotStart(slot.nStart, bytes[s * 3], bytes[s * 3 + 1]);
-            bytes[s * 3 + 2] = slot.nLevel;
-        }
-        if (!handler.SetTimeslotDay(static_cast<uint8_t>(d), bytes))
-        {
-            qInfo().noquote() << "Timeslot day" << d << "not transferred:" << handler.LastError();
-            Host().ReportFailure(tr("Failed to transfer timeslot data."));
-            return false;
-        }
-    }
-    if (!handler.CommitTimeslots())
-    {
-        Host().ReportFailure(tr("Failed to store timeslot data."));
-        return false;
-    }
-    Host().ReportSuccess(tr("Timeslots programmed succesfully."));
-    return true;
 }
 
 void CTimeslotPage::slot_ShowCloneFromTimeslotContextMenu(int DestDay, QPoint MousePos)

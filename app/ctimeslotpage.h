@@ -34,8 +34,6 @@ public:
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return CConfigurationPage::RetrieveTimeslots; }
     bool Retrieve() override { return RetrieveTimeslots(); }
-    StoreStep StoreOrder() const override { return CConfigurationPage::StoreTimeslots; }
-    bool Store() override { return StoreTimeslots(); }
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void ClearOnDisconnect() override;
@@ -43,8 +41,6 @@ public:
 
     // Reads the week from the limiter into the editor; reports its own failure.
     bool RetrieveTimeslots();
-    // Writes the editor's week to the limiter and commits it; reports the outcome.
-    bool StoreTimeslots();
     // The limiter's current timeslot; a day above 6 (or a slot above 2) is unknown.
     void ShowCurrentTimeslot(int Day, int Slot);
 
@@ -67,7 +63,7 @@ private:
     void ShowCurrentTimeslotText(const std::function<QString()>& Text);
     void ApplyCaptions();
     // Reports a failed read and logs why, once until the read succeeds; gives false.
-    bool RetrieveFailed(const QString& Why);
+    bool RetrieveFailed();
 
     std::function<QString()> m_CurrentTimeslotText;
     std::unique_ptr<Ui::CTimeslotPage> m_ui;

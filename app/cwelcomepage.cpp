@@ -1,7 +1,7 @@
 #include "cwelcomepage.h"
 
-#include "cappdatahandler.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "cloginname.h"
 #include "cpagehost.h"
 #include "cuserprompts.h"
@@ -31,8 +31,7 @@ void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
 
 bool CWelcomePage::Retrieve()
 {
-    CAppDataHandler& handler = Host().Handler();
-    if (!handler.m_bConnected)
+    if (!Host().IsConnected())
         return false;
     if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
     {
@@ -44,9 +43,9 @@ bool CWelcomePage::Retrieve()
     m_bNotConfigurable = false;
     QDateTime stamp;
     QString name;
-    if (!handler.GetUserdata(stamp, name))
+    if (!Host().Transfer().ReadUserdata(stamp, name))
     {
-        Host().ReportFailure(tr("Failed to retrieve userdata."));
+        Host().ReportFailure(Host().Transfer().Message());
         return false;
     }
     // A limiter that never received user data answers with a date that does not exist.

@@ -1,6 +1,5 @@
 #include "cappoptions.h"
 #include "cdemomode.h"
-#include "cfixdeadkeysonlinux.h"
 #include "clanguage.h"
 #include "cquitonsignal.h"
 #include "cscreenshot.h"
@@ -43,7 +42,6 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    CFixDeadkeysOnLinux fixDeadkeys;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zelvo.limiterconfig"));
     qSetMessagePattern(QStringLiteral("%{time yyyyMMdd hh:mm:ss.zzz} | %{message}"));

@@ -6,11 +6,11 @@
 #include "cconfigurationpage.h"
 #include "cdevicenodewatcher.h"
 #include "cfrontpanelvrklimiterwidget.h"
+#include "climitercontrol.h"
 #include "climitermodel.h"
+#include "climitersession.h"
+#include "climitertransfer.h"
 #include "cpagefactory.h"
-#include "cusbhiddevice.h"
-#include "cusbhidpipe.h"
-#include "limiterusbid.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -24,7 +24,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cstring>
 
 const char* const MainWindow::StyleFailure = "color: red;";
 
@@ -65,6 +64,12 @@ MainWindow::MainWindow(const CAppOptions& Options, QWidget* parent) : QMainWindo
 void MainWindow::Construct(const CAppOptions& Options)
 {
     InitResources();
+    m_pSession.reset(new CLimiterSession);
+    m_pTransfer.reset(new CLimiterTransfer(m_pSession->Handler()));
+    m_pControl.reset(new CLimiterControl(m_pSession->Handler()));
+    m_pTransfer->SetProgressCallback(
+        [](const CLimiterTransfer::Progress& Step)
+        { qDebug().noquote() << "Storing" << Step.name << Step.n << "of" << Step.m; });
     m_Options = Options;
     m_bDebug = Options.m_bDebug;
 
@@ -118,9 +123,29 @@ void MainWindow::Construct(const CAppOptions& Options)
 
 MainWindow::~MainWindow()
 {
-    m_AppDataHandler.DisconnectSignals();
+    m_pSession->Handler().DisconnectSignals();
     ReleaseLimiter();
     delete ui;
+}
+
+CAppDataHandler& MainWindow::Handler()
+{
+    return m_pSession->Handler();
+}
+
+CSettingList& MainWindow::Settings()
+{
+    return m_pTransfer->SettingList();
+}
+
+bool MainWindow::IsConnected() const
+{
+    return m_pSession->IsConnected();
+}
+
+const CSystemInfo& MainWindow::SystemInfo() const
+{
+    return m_pSession->Handler().SystemInfo();
 }
 
 void MainWindow::AddPage(CConfigurationPage* pPage)
@@ -129,14 +154,9 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
     m_Pages << pPage;
     if (pPage->RetrieveOrder() != CConfigurationPage::RetrieveNone)
         m_RetrievePages << pPage;
-    if (pPage->StoreOrder() != CConfigurationPage::StoreNone)
-        m_StorePages << pPage;
     std::stable_sort(m_RetrievePages.begin(), m_RetrievePages.end(),
                      [](const CConfigurationPage* a, const CConfigurationPage* b)
                      { return a->RetrieveOrder() < b->RetrieveOrder(); });
-    std::stable_sort(m_StorePages.begin(), m_StorePages.end(),
-                     [](const CConfigurationPage* a, const CConfigurationPage* b)
-                     { return a->StoreOrder() < b->StoreOrder(); });
     for (uint8_t code : pPage->EventCodes())
         m_EventPages[code] << pPage;
 }
@@ -212,6 +232,12 @@ void MainWindow::ReportNeutral(const QString& Text)
     ShowStatus(Text, QString());
 }
 
+void MainWindow::ReportLiveFailure(const QString& Reason)
+{
+    qInfo().noquote() << Reason;
+    ReportFailure(tr("The Limiter did not take the new value."));
+}
+
 void MainWindow::NotifySettingStored(int Index)
 {
     for (CConfigurationPage* pPage : m_Pages)
@@ -243,7 +269,7 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
         m_pNodeWatcher->Start();
         ConnectStep();
     }
-    if (id == m_nWatchdogTimer && m_AppDataHandler.m_bConnected)
+    if (id == m_nWatchdogTimer && IsConnected())
     {
         if (m_bHeartbeat)
         {
@@ -270,7 +296,7 @@ void MainWindow::ConnectStep()
     // watch run; a connect step never starts inside another one.
     if (m_bInConnectStep)
         return;
-    if (m_AppDataHandler.m_bConnected && !m_bReconnect)
+    if (IsConnected() && !m_bReconnect)
         return;
     m_bInConnectStep = true;
     if (ConnectToLimiter())
@@ -290,8 +316,7 @@ void MainWindow::LimiterLost()
 
 void MainWindow::slot_NodesChanged(const QStringList& Removed)
 {
-    if (m_AppDataHandler.m_bConnected && !m_strConnectedNode.isEmpty() &&
-        Removed.contains(m_strConnectedNode))
+    if (IsConnected() && !m_strConnectedNode.isEmpty() && Removed.contains(m_strConnectedNode))
     {
         qInfo().noquote() << "Limiter node" << m_strConnectedNode << "went away; reconnecting.";
         LimiterLost();
@@ -376,40 +401,42 @@ bool MainWindow::ConnectToLimiter()
     ++m_nConnectionSerial;
     m_strConnectedNode.clear();
 
-    // The manager destroys the pipes it found last time; the handler must not keep pointing at one.
     ReleaseLimiter();
-    m_UsbHidManager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, "", "", -1);
-    const int listed = m_UsbHidManager.enumerate();
+    const bool listed = m_pSession->Enumerate();
+    // Events may arrive as soon as the reader runs.
+    m_pSession->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
+                                         true);
     bool busy = false;
-    CUsbHidDevice* pDevice = ClaimFirstFreeLimiter(&busy);
-    CUsbHidPipe* pPipe = pDevice ? pDevice->pipe(0) : nullptr;
-    if (busy && !pPipe)
-        return ConnectFailed(QStringLiteral("every limiter found is in use by another program"),
-                             tr("Limiter is in use by another program."));
-    if (!pPipe)
+    QString error;
+    const bool attached = m_pSession->AttachFirstFree(error, busy);
+    if (!attached && busy)
+        return ConnectFailed(error, tr("Limiter is in use by another program."));
+    if (!attached && m_pSession->Interfaces().empty())
     {
         QString reason;
-        if (listed != 0)
+        if (!listed)
             reason = QStringLiteral("the HID interfaces could not be listed");
         bool permission = false;
-        for (const std::string& line : m_UsbHidManager.diagnostics())
+        const CUsbHidManager& manager = m_pSession->Manager();
+        for (const std::string& line : manager.diagnostics())
             reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
-        for (const CUsbHidManager::SkippedInterface& skipped : m_UsbHidManager.skippedInterfaces())
+        for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
             permission = permission || skipped.isPermissionProblem();
         if (permission)
             reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
         if (reason.isEmpty())
-            reason = QStringLiteral("no limiter found");
+            reason = error;
         return ConnectFailed(reason);
     }
-
-    m_AppDataHandler.ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug, true);
-    m_AppDataHandler.setPipe(pPipe);
-    if (!m_AppDataHandler.startReading())
-        return ConnectFailed(QString::fromStdString(pPipe->lastError()));
-    m_AppDataHandler.m_bConnected = true;
+    if (!attached)
+        return ConnectFailed(error);
+    // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
+    // and says so once.
+    if (!m_pSession->ClaimWarning().isEmpty())
+        LogConnectFailureOnce(
+            QStringLiteral("claim %1: %2").arg(m_pSession->AttachedNode(), m_pSession->ClaimWarning()));
     m_bReconnect = false;
-    m_strConnectedNode = QString::fromStdString(pPipe->path());
+    m_strConnectedNode = m_pSession->AttachedNode();
 
     // The fixed reading order: identity, settings, timeslots, bypasses, user data.
     bool read = RetrieveSystemInfo();
@@ -419,14 +446,13 @@ bool MainWindow::ConnectToLimiter()
     {
         // The failing step has shown its message; the log also gets the engine's reason.
         LogConnectFailureOnce(
-            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), m_AppDataHandler.LastError()));
-        m_AppDataHandler.m_bConnected = false;
+            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), Handler().LastError()));
         m_strLoggedConnection.clear();
         ReleaseLimiter();
         return false;
     }
 
-    const CSystemInfo& info = m_AppDataHandler.m_SystemInfo;
+    const CSystemInfo& info = SystemInfo();
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
                                    .arg(m_strConnectedNode, QString::number(info.Model()),
@@ -442,13 +468,12 @@ bool MainWindow::ConnectToLimiter()
     ReportSuccess(tr("Connected to Limiter."));
     Lock(true);
     if (m_bDebug)
-        m_AppDataHandler.SetDebugMode(0);
+        Handler().SetDebugMode(0);
     return true;
 }
 
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
-    m_AppDataHandler.m_bConnected = false;
     ui->widgetFrontPanel->ShowNoLimiter();
     m_strLoggedConnection.clear();
     ReleaseLimiter();
@@ -469,50 +494,19 @@ void MainWindow::LogConnectFailureOnce(const QString& Reason)
 
 void MainWindow::ReleaseLimiter()
 {
-    // The handler must not keep pointing at a pipe that the manager destroys;
-    // destroying the devices also gives up the claim.
-    m_AppDataHandler.setPipe(nullptr);
-    m_UsbHidManager.removeAllDevices();
-}
-
-CUsbHidDevice* MainWindow::ClaimFirstFreeLimiter(bool* pBusy)
-{
-    // One program per limiter: another window or limiterctl talking to the same
-    // limiter would take this window's replies.
-    *pBusy = false;
-    for (uint8_t i = 0; i < m_UsbHidManager.deviceCount(); ++i)
-    {
-        CUsbHidDevice* pDevice = m_UsbHidManager.device(i);
-        if (!pDevice || !pDevice->pipe(0))
-            continue;
-        const UsbHidResult claim = pDevice->claim();
-        if (claim == HID_OK)
-            return pDevice;
-        if (claim == HID_IN_USE)
-        {
-            *pBusy = true;
-            continue;
-        }
-        // The claim itself could not be made: talk to the
-        // limiter anyway, as before claims existed, and say so once.
-        LogConnectFailureOnce(QStringLiteral("claim %1: %2")
-                                  .arg(QString::fromStdString(pDevice->pipe(0)->path()),
-                                       QString::fromStdString(pDevice->lastError())));
-        return pDevice;
-    }
-    return nullptr;
+    m_pSession->Close();
 }
 
 bool MainWindow::RetrieveSystemInfo()
 {
-    if (!m_AppDataHandler.m_bConnected)
+    if (!IsConnected())
         return false;
-    if (!m_AppDataHandler.GetSystemInfo())
+    if (!m_pTransfer->ReadIdentity())
     {
-        ReportFailure(tr("Failed to retrieve system information."));
+        ReportFailure(m_pTransfer->Message());
         return false;
     }
-    const CSystemInfo& info = m_AppDataHandler.m_SystemInfo;
+    const CSystemInfo& info = SystemInfo();
     m_nModel = info.Model();
     if (CLimiterModel::IsKnown(m_nModel))
     {
@@ -545,18 +539,14 @@ bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
     // The name dialog runs its own event loop: meanwhile the limiter may have
     // gone, or been swapped for one that must only be browsed. Unlock only the
     // limiter the name was asked for, and only if it still answers as itself.
-    const CSystemInfo before = m_AppDataHandler.m_SystemInfo;
-    const bool same =
-        m_AppDataHandler.m_bConnected && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
-        IsConfigurableModel() && m_AppDataHandler.GetSystemInfo() &&
-        std::memcmp(m_AppDataHandler.m_SystemInfo.Bytes(), before.Bytes(), CSystemInfo::Size) == 0;
+    const bool same = IsConnected() && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
+                      IsConfigurableModel() && m_pSession->ReadIdentityUnchanged();
     if (!same)
     {
-        if (m_AppDataHandler.m_bConnected && SerialAsked == m_nConnectionSerial)
+        if (IsConnected() && SerialAsked == m_nConnectionSerial)
         {
             qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:"
-                              << m_AppDataHandler.LastError();
-            m_AppDataHandler.m_SystemInfo = before;
+                              << Handler().LastError();
             LimiterLost();
         }
         ReportFailure(tr("The Limiter changed or went away while the name was asked. It stays locked."));
@@ -580,38 +570,68 @@ bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 
 int MainWindow::MaxInstallerNameBytes() const
 {
-    return m_AppDataHandler.MaxUserdataNameBytes();
+    return m_pSession->Handler().MaxUserdataNameBytes();
 }
 
 bool MainWindow::StoreUserdata()
 {
-    if (!m_AppDataHandler.m_bConnected || m_bLocked)
+    if (!IsConnected() || m_bLocked)
         return false;
     if (m_bUserdataStored)
         return true;
-    if (m_AppDataHandler.SetUserdata(m_strInstaller))
+    if (m_pTransfer->StoreUserdata(m_strInstaller))
     {
         m_bUserdataStored = true;
         return true;
     }
-    qInfo().noquote() << "Storing user data failed:" << m_AppDataHandler.LastError();
-    Lock(true);
-    ReportFailure(tr("Failed to store user data. Limiter is now locked again."));
+    UserdataRefused();
     return false;
+}
+
+void MainWindow::UserdataRefused()
+{
+    qInfo().noquote() << m_pTransfer->LastError();
+    Lock(true);
+    ReportFailure(m_pTransfer->Message());
 }
 
 bool MainWindow::StoreAllSettings()
 {
-    if (!m_AppDataHandler.m_bConnected)
+    if (!IsConnected() || m_bLocked)
         return false;
-    if (!StoreUserdata())
-        return false;
-    for (CConfigurationPage* pPage : m_StorePages)
+    // Every field into the document and every bypass entry checked before the first write.
+    for (CConfigurationPage* pPage : m_Pages)
     {
-        if (!pPage->Store())
+        int invalid = -1;
+        if (!pPage->CollectFields(&invalid))
+        {
+            ReportFailure(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1));
             return false;
+        }
     }
-    ReportSuccess(tr("All limiter settings programmed succesfully."));
+    const bool withUserdata = !m_bUserdataStored;
+    const bool stored = m_pTransfer->StoreAll(m_Document, m_strInstaller, withUserdata);
+    const CLimiterTransfer::Step failed = stored ? CLimiterTransfer::StepNone : m_pTransfer->FailedStep();
+    if (withUserdata && failed != CLimiterTransfer::StepUserdata)
+        m_bUserdataStored = true;
+    for (CLimiterTransfer::Step step : m_pTransfer->StepsDone())
+        for (CConfigurationPage* pPage : m_Pages)
+            pPage->Stored(step);
+    if (failed == CLimiterTransfer::StepUserdata)
+    {
+        UserdataRefused();
+        return false;
+    }
+    if (!stored)
+    {
+        qInfo().noquote() << "Storing failed:" << m_pTransfer->LastError();
+        if (m_pTransfer->MessageTone() == CLimiterTransfer::ToneNeutral)
+            ReportNeutral(m_pTransfer->Message());
+        else
+            ReportFailure(m_pTransfer->Message());
+        return false;
+    }
+    ReportSuccess(m_pTransfer->Message());
     return true;
 }
 

@@ -6,8 +6,6 @@
 #include "cclock.h"
 #include "climiterdocument.h"
 #include "cpagehost.h"
-#include "csettinglist.h"
-#include "cusbhidmanager.h"
 #include "cuserprompts.h"
 #include "evevent.h"
 
@@ -18,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace Ui
 {
@@ -26,7 +25,9 @@ class MainWindow;
 
 class CConfigurationPage;
 class CDeviceNodeWatcher;
-class CUsbHidDevice;
+class CLimiterControl;
+class CLimiterSession;
+class CLimiterTransfer;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
@@ -50,13 +51,15 @@ public:
     void UpdateClockLabels();
 
     // CPageHost
-    CAppDataHandler& Handler() override { return m_AppDataHandler; }
-    CSettingList& Settings() override { return m_Settings; }
+    CAppDataHandler& Handler() override;
+    CLimiterTransfer& Transfer() override { return *m_pTransfer; }
+    CLimiterControl& Control() override { return *m_pControl; }
+    CSettingList& Settings() override;
     CLimiterDocument& Document() override { return m_Document; }
     CClock& Clock() override { return m_Clock; }
     CUserPrompts& Prompts() override { return m_Prompts; }
     QWidget* DialogParent() override { return this; }
-    bool IsConnected() const override { return m_AppDataHandler.m_bConnected; }
+    bool IsConnected() const override;
     bool IsLocked() const override { return m_bLocked; }
     bool IsDebug() const override { return m_bDebug; }
     uint8_t Model() const override { return m_nModel; }
@@ -64,6 +67,7 @@ public:
     void ReportSuccess(const QString& Text) override;
     void ReportFailure(const QString& Text) override;
     void ReportNeutral(const QString& Text) override;
+    void ReportLiveFailure(const QString& Reason) override;
     void NotifySettingStored(int Index) override;
     // Locks editing; the Unlock button gets the given enabled state.
     void Lock(bool EnableUnlockButton) override;
@@ -76,7 +80,7 @@ public:
     void ExportReport() override;
     void PrintReport() override;
 
-    const CSystemInfo& SystemInfo() const { return m_AppDataHandler.m_SystemInfo; }
+    const CSystemInfo& SystemInfo() const;
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
     int MaxInstallerNameBytes() const;
     quint64 ConnectionSerial() const override { return m_nConnectionSerial; }
@@ -123,9 +127,8 @@ private:
     void LogConnectFailureOnce(const QString& Reason);
     // Lets go of the limiter's pipe, device and claim.
     void ReleaseLimiter();
-    // The first limiter found that no other program holds, claimed; *pBusy
-    // tells whether one was passed over because another program holds it.
-    CUsbHidDevice* ClaimFirstFreeLimiter(bool* pBusy);
+    // The limiter refused the installer's name: locked again, and said so.
+    void UserdataRefused();
 
     Ui::MainWindow* ui = nullptr;
     QString m_strModel;
@@ -138,9 +141,11 @@ private:
     bool m_bHeartbeat = false;
     bool m_bReconnect = false;
     int m_nWatchdogTimer = 0;
-    CAppDataHandler m_AppDataHandler;
-    CUsbHidManager m_UsbHidManager;
-    CSettingList m_Settings;
+    // Enumeration, claim, pipe and protocol handler of the limiter.
+    std::unique_ptr<CLimiterSession> m_pSession;
+    // The connection and store-all sequences on the session's handler.
+    std::unique_ptr<CLimiterTransfer> m_pTransfer;
+    std::unique_ptr<CLimiterControl> m_pControl;
     CLimiterDocument m_Document;
     bool m_bLocked = true;
     bool m_bUserdataStored = false;
@@ -151,8 +156,7 @@ private:
     CUserPrompts m_Prompts;
     // In the order of the tab bar; the sequences below run over them.
     QVector<CConfigurationPage*> m_Pages;
-    QVector<CConfigurationPage*> m_RetrievePages; // connection sequence order
-    QVector<CConfigurationPage*> m_StorePages;    // store-all sequence order, after the user data
+    QVector<CConfigurationPage*> m_RetrievePages;               // connection sequence order
     std::array<QVector<CConfigurationPage*>, 256> m_EventPages; // by event code
     CDeviceNodeWatcher* m_pNodeWatcher = nullptr;
     QString m_strConnectedNode; // node path of the connected limiter

@@ -31,7 +31,7 @@ bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Int
     }
     else
     {
-        const CSystemInfo& info = handler.m_SystemInfo;
+        const CSystemInfo& info = handler.SystemInfo();
         out << "  model=" << CCtlOutput::ModelName(info.Model())
             << " firmware=" << CSystemInfo::VersionText(info.SoftwareVersionByte())
             << " serial=" << info.SerialNumberText() << "\n";

@@ -24,7 +24,7 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
 
     if (!handler.GetSystemInfo())
         return Fail(CCtlOutput::ExitFailed, tr("reading the identity failed: %1").arg(handler.LastError()));
-    if (!CLimiterModel::ConfigurableThroughUsb(handler.m_SystemInfo.Model()))
+    if (!CLimiterModel::ConfigurableThroughUsb(handler.SystemInfo().Model()))
         return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
 
     // As the clock button does: the clock, then the installer's name in either case,

@@ -3,6 +3,9 @@
 #include "clevelconversion.h"
 #include "csettinglist.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,12 +27,72 @@ bool FitsSignedByte(int Value)
     return Value >= std::numeric_limits<int8_t>::min() && Value <= std::numeric_limits<int8_t>::max();
 }
 
+// A range pair as its two fields hold it: the minimum first, then the maximum
+// at least the gap above it.
+void LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest)
+{
+    const int gap = CLimiterDocument::RangeGap;
+    Minimum = std::max(Lowest, std::min(Highest - gap, Minimum));
+    Maximum = std::max(Minimum + gap, std::min(Highest, Maximum));
+}
+
+double Clamp(double Value, double Low, double High)
+{
+    return CLimiterDocument::OneDecimal(std::max(Low, std::min(High, Value)));
+}
+
+int ClampInt(int Value, int Low, int High)
+{
+    return std::max(Low, std::min(High, Value));
+}
+
 bool FitsTenths(double Level, int Tenths)
 {
     return std::isfinite(Level) && Tenths >= std::numeric_limits<int16_t>::min() &&
            Tenths <= std::numeric_limits<int16_t>::max();
 }
 } // namespace
+
+int CLimiterDocument::Tenths(double Level)
+{
+    if (!std::isfinite(Level))
+        return 0;
+    // Far beyond any level: saturate instead of reading digits.
+    const double limit = std::numeric_limits<int>::max() / 20;
+    if (std::fabs(Level) >= limit)
+        return Level < 0 ? -static_cast<int>(limit) * 10 : static_cast<int>(limit) * 10;
+    const QString text = QString::number(std::fabs(Level), 'f', QLocale::FloatingPointShortest);
+    const int point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    int tenths = whole.toInt() * 10;
+    if (!fraction.isEmpty())
+        tenths += fraction.at(0).digitValue();
+    // Half away from zero: a hundredths digit of 5 or more rounds the magnitude up.
+    if (fraction.size() > 1 && fraction.at(1).digitValue() >= 5)
+        ++tenths;
+    return Level < 0 ? -tenths : tenths;
+}
+
+void CLimiterDocument::Normalize(int Model, bool LimiterControl)
+{
+    LimitPair(m_nThresholdRangeMin, m_nThresholdRangeMax, ThresholdRangeLowest, ThresholdRangeHighest);
+    LimitPair(m_nOutputRangeMin, m_nOutputRangeMax, OutputRangeLowestFor(Model),
+              OutputRangeHighestFor(Model));
+    m_nSanctionTime = ClampInt(m_nSanctionTime, SanctionTimeMin, SanctionTimeMax);
+    m_nSanctionResetTime = ClampInt(m_nSanctionResetTime, SanctionResetTimeMin, SanctionResetTimeMax);
+    if (LimiterControl)
+    {
+        m_dThreshold = Clamp(m_dThreshold, m_dThresholdMin, m_dThresholdMax);
+        m_dOutput = Clamp(m_dOutput, m_dOutputMin, m_dOutputMax);
+    }
+    m_dPeakThresholdOffset = Clamp(m_dPeakThresholdOffset, PeakLevelMin, PeakLevelMax);
+    m_dPeakTriggerLevel = Clamp(m_dPeakTriggerLevel, PeakLevelMin, PeakLevelMax);
+    m_dPeakReductionLevel = Clamp(m_dPeakReductionLevel, PeakLevelMin, PeakLevelMax);
+    m_nPeakAttackTime = ClampInt(m_nPeakAttackTime, 0, PeakAttackTimeMax);
+    m_nPeakReleaseTime = ClampInt(m_nPeakReleaseTime, 0, PeakReleaseTimeMax);
+    m_nPeakRecovery = ClampInt(m_nPeakRecovery, PeakRecoveryMin, PeakRecoveryMax);
+}
 
 int CLimiterDocument::OutputOffsetDb(int model)
 {
@@ -183,17 +246,18 @@ uint16_t CLimiterDocument::SwitchBits(bool FrontPanelDisabled, bool MicOn, bool 
 
 int CLimiterDocument::ThresholdTenths(double Threshold)
 {
-    return CLevelConversion::ToTenths(Threshold);
+    return Tenths(Threshold);
 }
 
 int CLimiterDocument::OutputTenths(double Output, int Model)
 {
-    return CLevelConversion::ToTenths(Output - OutputOffsetDb(Model));
+    // The offset comes off in whole tenths, so it adds no binary noise to the rounding.
+    return Tenths(Output) - 10 * OutputOffsetDb(Model);
 }
 
 uint8_t CLimiterDocument::PeakLevelByte(double Level)
 {
-    return CLevelConversion::ToTenths8(Level);
+    return static_cast<uint8_t>(Tenths(Level) & 0xFF);
 }
 
 uint16_t CLimiterDocument::PeakReleaseWord() const
@@ -221,7 +285,7 @@ bool CLimiterDocument::CheckPeakLimiter(QString* pError) const
     };
     for (const auto& l : levels)
     {
-        const int tenths = CLevelConversion::ToTenths(l.level);
+        const int tenths = Tenths(l.level);
         if (!std::isfinite(l.level) || tenths < -128 || tenths > 127)
             return fail(QStringLiteral("peak limiter %1 %2 dB is outside %3 to %4 dB")
                             .arg(QLatin1String(l.name))

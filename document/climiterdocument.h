@@ -100,10 +100,24 @@ public:
     // Switch bits of entry 7 and CMD_SET_SWITCHES.
     static uint16_t SwitchBits(bool FrontPanelDisabled, bool MicOn, bool BypassOn);
     uint16_t SwitchBits() const { return SwitchBits(m_bFrontPanelDisabled, m_bMicOn, m_bBypassOn); }
-    // Threshold and output as they travel: tenths rounded half away from zero
-    // (the output less the model's offset first), signed 16 bits.
+    // Threshold and output as they travel: tenths by Tenths() (the output less
+    // the model's offset), signed 16 bits.
     static int ThresholdTenths(double Threshold);
     static int OutputTenths(double Output, int Model);
+
+    // A level in tenths of a dB, rounded half away from zero on its decimal
+    // digits (the shortest text that reads back as the value), not on the
+    // binary double: -12.35 gives -124, 1.45 gives 15, 0.15 gives 2.
+    static int Tenths(double Level);
+    // A level held to one decimal by that rule.
+    static double OneDecimal(double Level) { return Tenths(Level) / 10.0; }
+
+    // Every value within its limits for this model, as the window's fields hold
+    // it: range pairs within their bounds and RangeGap apart, times within
+    // their limits, levels to one decimal by Tenths(). Threshold and sound
+    // level are held to the limits of the limiter's settings list (the
+    // m_d...Min/Max values) when it has limiter control.
+    void Normalize(int Model, bool LimiterControl = true);
 
     // Peak-limiter values as the live commands carry them.
     static uint8_t PeakLevelByte(double Level); // low byte of the rounded tenths

@@ -106,6 +106,15 @@ bool CTimeslotTable::DayFromBytes(int day, const uint8_t bytes[DayBytes], QStrin
     return true;
 }
 
+bool CTimeslotTable::DayFromBytesClamped(int day, const uint8_t bytes[DayBytes], QString* error)
+{
+    CTimeslotTable check;
+    const bool plain = check.DayFromBytes(day, bytes, error);
+    for (int s = 0; s < SlotsPerDay; ++s)
+        SetSlot(day, s, bytes[s * 3 + 1] * 60 + bytes[s * 3], bytes[s * 3 + 2]);
+    return plain;
+}
+
 QString CTimeslotTable::DayName(int day)
 {
     // In the language of the texts, like the rest of the window.

@@ -63,6 +63,9 @@ public:
     // (minute above 59, hour above 24, 24 with minutes, level above 31) change
     // nothing and give false with the reason in error.
     bool DayFromBytes(int day, const uint8_t bytes[DayBytes], QString* error = nullptr);
+    // Takes a day from its wire bytes as the limiter holds it: a start or level
+    // the table cannot hold is clamped. False, with the reason, when one was.
+    bool DayFromBytesClamped(int day, const uint8_t bytes[DayBytes], QString* error = nullptr);
 
     // "Monday" .. "Sunday" (fixed, not translated).
     static QString DayName(int day);

@@ -48,12 +48,14 @@ public:
     explicit CAppDataHandler(QObject* parent = nullptr);
     ~CAppDataHandler() override;
 
-    // True while a limiter is attached and was read successfully; the window sets and clears it.
-    bool m_bConnected = false;
+    // True while a limiter is attached and its reader runs; the session that
+    // attaches the pipe sets and clears it.
+    bool IsConnected() const { return m_bConnected; }
+    void SetConnected(bool bConnected) { m_bConnected = bConnected; }
     // Identity of the attached limiter, filled by GetSystemInfo().
-    CSystemInfo m_SystemInfo;
-
     const CSystemInfo& SystemInfo() const { return m_SystemInfo; }
+    // Puts back an identity read earlier, when a new read is not to be trusted.
+    void RestoreSystemInfo(const CSystemInfo& Info) { m_SystemInfo = Info; }
     QString LastError() const { return m_strLastError; }
 
     // Guard constant of CMD_SERVICE_B6 (32 bits, sent little-endian at data index 0).
@@ -165,6 +167,9 @@ signals:
     void sig_AsyncDebug(CAppDataHandler* pAppDataHandler, CAppReplyReport Report);
 
 private:
+    bool m_bConnected = false;
+    CSystemInfo m_SystemInfo;
+
     // Presence check and report sizing; false (with LastError) when no limiter is there.
     bool PrepareCommand(CAppSendReport& request, uint8_t code, uint8_t parameter);
     // Sets the data length from the index the last writer returned; false when the data did not fit.

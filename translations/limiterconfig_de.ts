@@ -97,30 +97,6 @@
         <source>None</source>
         <translation>Keiner</translation>
     </message>
-    <message>
-        <source>Failed to retrieve bypass settings.</source>
-        <translation>Die Bypass-Einstellungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to set bypass calender.</source>
-        <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer bypass data.</source>
-        <translation>Die Bypass-Daten konnten nicht übertragen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to store bypass data.</source>
-        <translation>Die Bypass-Daten konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Bypasses programmed succesfully.</source>
-        <translation>Bypässe erfolgreich programmiert.</translation>
-    </message>
 </context>
 <context>
     <name>CBypassWidget</name>
@@ -848,16 +824,8 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
 </translation>
     </message>
     <message>
-        <source>no limiter</source>
-        <translation>kein Limiter</translation>
-    </message>
-    <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
         <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
-    </message>
-    <message>
-        <source>the limiter could not be claimed: %1</source>
-        <translation>der Limiter konnte nicht belegt werden: %1</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1113,6 +1081,21 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     </message>
 </context>
 <context>
+    <name>CLimiterSession</name>
+    <message>
+        <source>no limiter</source>
+        <translation>kein Limiter</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
+    </message>
+    <message>
+        <source>the limiter could not be claimed: %1</source>
+        <translation>der Limiter konnte nicht belegt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
@@ -1259,24 +1242,99 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
-        <source>Failed to retrieve current settings.</source>
-        <translation>Die aktuellen Einstellungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to set limiter settings.</source>
-        <translation>Die Limiter-Einstellungen konnten nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed succesfully.</source>
-        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
-    </message>
-    <message>
         <source>Limiter clock is now synchronized.</source>
         <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterTransfer</name>
+    <message>
+        <source>Failed to retrieve system information.</source>
+        <translation>Die Systeminformationen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve current settings.</source>
+        <translation>Die aktuellen Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve timeslot settings.</source>
+        <translation>Die Zeitfenster-Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve bypass settings.</source>
+        <translation>Die Bypass-Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to store user data. Limiter is now locked again.</source>
+        <translation>Die Benutzerdaten konnten nicht gespeichert werden. Der Limiter ist wieder gesperrt.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer bypass data.</source>
+        <translation>Die Bypass-Daten konnten nicht übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to store bypass data.</source>
+        <translation>Die Bypass-Daten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to set limiter settings.</source>
+        <translation>Die Limiter-Einstellungen konnten nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer timeslot data.</source>
+        <translation>Die Zeitfenster-Daten konnten nicht übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to store timeslot data.</source>
+        <translation>Die Zeitfenster-Daten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to set bypass calender.</source>
+        <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Bypasses programmed succesfully.</source>
+        <translation>Bypässe erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>Limiter settings programmed succesfully.</source>
+        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>Failed to set timeslots.</source>
+        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Timeslots programmed succesfully.</source>
+        <translation>Zeitfenster erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>bypasses</source>
+        <translation>Bypässe</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>timeslots</source>
+        <translation>Zeitfenster</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed succesfully.</source>
+        <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
     </message>
 </context>
 <context>
@@ -1524,26 +1582,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>%1, slot %2</source>
         <translation>%1, Zeitfenster %2</translation>
     </message>
-    <message>
-        <source>Failed to retrieve timeslot settings.</source>
-        <translation>Die Zeitfenster-Einstellungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer timeslot data.</source>
-        <translation>Die Zeitfenster-Daten konnten nicht übertragen werden.</translation>
-    </message>
-    <message>
-        <source>Failed to store timeslot data.</source>
-        <translation>Die Zeitfenster-Daten konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed succesfully.</source>
-        <translation>Zeitfenster erfolgreich programmiert.</translation>
-    </message>
 </context>
 <context>
     <name>CTimeslotTable</name>
@@ -1671,10 +1709,6 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve userdata.</source>
-        <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unlock the limiter</source>
@@ -1909,10 +1943,6 @@ Kalender</translation>
         <translation>Keine Verbindung zum Limiter.</translation>
     </message>
     <message>
-        <source>Failed to retrieve system information.</source>
-        <translation>Die Systeminformationen konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
     </message>
@@ -1925,12 +1955,12 @@ Kalender</translation>
         <translation>Der Limiter ist jetzt entsperrt. Änderungen können gespeichert werden.</translation>
     </message>
     <message>
-        <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Die Benutzerdaten konnten nicht gespeichert werden. Der Limiter ist wieder gesperrt.</translation>
+        <source>The Limiter did not take the new value.</source>
+        <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
     <message>
-        <source>All limiter settings programmed succesfully.</source>
-        <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
 </context>
 </TS>

@@ -97,30 +97,6 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
-    <message>
-        <source>Failed to retrieve bypass settings.</source>
-        <translation>Impossible de lire les réglages de bypass.</translation>
-    </message>
-    <message>
-        <source>Failed to set bypass calender.</source>
-        <translation>Impossible de programmer le calendrier des bypass.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer bypass data.</source>
-        <translation>Impossible de transférer les données de bypass.</translation>
-    </message>
-    <message>
-        <source>Failed to store bypass data.</source>
-        <translation>Impossible d&apos;enregistrer les données de bypass.</translation>
-    </message>
-    <message>
-        <source>Bypasses programmed succesfully.</source>
-        <translation>Bypass programmés avec succès.</translation>
-    </message>
 </context>
 <context>
     <name>CBypassWidget</name>
@@ -849,16 +825,8 @@ périphériques (par défaut /).
 </translation>
     </message>
     <message>
-        <source>no limiter</source>
-        <translation>aucun limiteur</translation>
-    </message>
-    <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
         <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
-    </message>
-    <message>
-        <source>the limiter could not be claimed: %1</source>
-        <translation>impossible de prendre la main sur le limiteur : %1</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1114,6 +1082,21 @@ périphériques (par défaut /).
     </message>
 </context>
 <context>
+    <name>CLimiterSession</name>
+    <message>
+        <source>no limiter</source>
+        <translation>aucun limiteur</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
+    </message>
+    <message>
+        <source>the limiter could not be claimed: %1</source>
+        <translation>impossible de prendre la main sur le limiteur : %1</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
@@ -1260,24 +1243,99 @@ périphériques (par défaut /).
         <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
-        <source>Failed to retrieve current settings.</source>
-        <translation>Impossible de lire les réglages actuels.</translation>
-    </message>
-    <message>
-        <source>Failed to set limiter settings.</source>
-        <translation>Impossible de programmer les réglages du limiteur.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed succesfully.</source>
-        <translation>Réglages du limiteur programmés avec succès.</translation>
-    </message>
-    <message>
         <source>Limiter clock is now synchronized.</source>
         <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterTransfer</name>
+    <message>
+        <source>Failed to retrieve system information.</source>
+        <translation>Impossible de lire les informations système.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve current settings.</source>
+        <translation>Impossible de lire les réglages actuels.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve timeslot settings.</source>
+        <translation>Impossible de lire les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve bypass settings.</source>
+        <translation>Impossible de lire les réglages de bypass.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>Impossible de lire les données utilisateur.</translation>
+    </message>
+    <message>
+        <source>Failed to store user data. Limiter is now locked again.</source>
+        <translation>Impossible d&apos;enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer bypass data.</source>
+        <translation>Impossible de transférer les données de bypass.</translation>
+    </message>
+    <message>
+        <source>Failed to store bypass data.</source>
+        <translation>Impossible d&apos;enregistrer les données de bypass.</translation>
+    </message>
+    <message>
+        <source>Failed to set limiter settings.</source>
+        <translation>Impossible de programmer les réglages du limiteur.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer timeslot data.</source>
+        <translation>Impossible de transférer les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Failed to store timeslot data.</source>
+        <translation>Impossible d&apos;enregistrer les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Failed to set bypass calender.</source>
+        <translation>Impossible de programmer le calendrier des bypass.</translation>
+    </message>
+    <message>
+        <source>Bypasses programmed succesfully.</source>
+        <translation>Bypass programmés avec succès.</translation>
+    </message>
+    <message>
+        <source>Limiter settings programmed succesfully.</source>
+        <translation>Réglages du limiteur programmés avec succès.</translation>
+    </message>
+    <message>
+        <source>Failed to set timeslots.</source>
+        <translation>Impossible de programmer les plages horaires.</translation>
+    </message>
+    <message>
+        <source>Timeslots programmed succesfully.</source>
+        <translation>Plages horaires programmées avec succès.</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>données utilisateur</translation>
+    </message>
+    <message>
+        <source>bypasses</source>
+        <translation>bypass</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <source>timeslots</source>
+        <translation>plages horaires</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed succesfully.</source>
+        <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
     </message>
 </context>
 <context>
@@ -1525,26 +1583,6 @@ périphériques (par défaut /).
         <source>%1, slot %2</source>
         <translation>%1, plage %2</translation>
     </message>
-    <message>
-        <source>Failed to retrieve timeslot settings.</source>
-        <translation>Impossible de lire les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Impossible de programmer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer timeslot data.</source>
-        <translation>Impossible de transférer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Failed to store timeslot data.</source>
-        <translation>Impossible d&apos;enregistrer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed succesfully.</source>
-        <translation>Plages horaires programmées avec succès.</translation>
-    </message>
 </context>
 <context>
     <name>CTimeslotTable</name>
@@ -1672,10 +1710,6 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Ce modèle de limiteur ne se configure pas par USB.</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve userdata.</source>
-        <translation>Impossible de lire les données utilisateur.</translation>
     </message>
     <message>
         <source>Unlock the limiter</source>
@@ -1909,10 +1943,6 @@ calender</source>
         <translation>Connexion au limiteur impossible.</translation>
     </message>
     <message>
-        <source>Failed to retrieve system information.</source>
-        <translation>Impossible de lire les informations système.</translation>
-    </message>
-    <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
     </message>
@@ -1925,12 +1955,12 @@ calender</source>
         <translation>Le limiteur est déverrouillé. Les modifications peuvent être enregistrées.</translation>
     </message>
     <message>
-        <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Impossible d&apos;enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
+        <source>The Limiter did not take the new value.</source>
+        <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
     <message>
-        <source>All limiter settings programmed succesfully.</source>
-        <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
 </context>
 </TS>

@@ -97,30 +97,6 @@
         <source>None</source>
         <translation>Geen</translation>
     </message>
-    <message>
-        <source>Failed to retrieve bypass settings.</source>
-        <translation>De bypass-instellingen konden niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Failed to set bypass calender.</source>
-        <translation>De bypasskalender kon niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer bypass data.</source>
-        <translation>De bypassgegevens konden niet worden overgedragen.</translation>
-    </message>
-    <message>
-        <source>Failed to store bypass data.</source>
-        <translation>De bypassgegevens konden niet worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Bypasses programmed succesfully.</source>
-        <translation>Bypasses met succes geprogrammeerd.</translation>
-    </message>
 </context>
 <context>
     <name>CBypassWidget</name>
@@ -848,16 +824,8 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
 </translation>
     </message>
     <message>
-        <source>no limiter</source>
-        <translation>geen limiter</translation>
-    </message>
-    <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
         <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
-    </message>
-    <message>
-        <source>the limiter could not be claimed: %1</source>
-        <translation>de limiter kon niet in gebruik worden genomen: %1</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1113,6 +1081,21 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     </message>
 </context>
 <context>
+    <name>CLimiterSession</name>
+    <message>
+        <source>no limiter</source>
+        <translation>geen limiter</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
+    </message>
+    <message>
+        <source>the limiter could not be claimed: %1</source>
+        <translation>de limiter kon niet in gebruik worden genomen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
@@ -1259,24 +1242,99 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>Instellingen &amp;opslaan</translation>
     </message>
     <message>
-        <source>Failed to retrieve current settings.</source>
-        <translation>De huidige instellingen konden niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Failed to set limiter settings.</source>
-        <translation>De limiterinstellingen konden niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed succesfully.</source>
-        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
-    </message>
-    <message>
         <source>Limiter clock is now synchronized.</source>
         <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterTransfer</name>
+    <message>
+        <source>Failed to retrieve system information.</source>
+        <translation>De systeeminformatie kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve current settings.</source>
+        <translation>De huidige instellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve timeslot settings.</source>
+        <translation>De tijdvakinstellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve bypass settings.</source>
+        <translation>De bypass-instellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve userdata.</source>
+        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Failed to store user data. Limiter is now locked again.</source>
+        <translation>De gebruikersgegevens konden niet worden opgeslagen. De limiter is weer vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer bypass data.</source>
+        <translation>De bypassgegevens konden niet worden overgedragen.</translation>
+    </message>
+    <message>
+        <source>Failed to store bypass data.</source>
+        <translation>De bypassgegevens konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Failed to set limiter settings.</source>
+        <translation>De limiterinstellingen konden niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Failed to transfer timeslot data.</source>
+        <translation>De tijdvakgegevens konden niet worden overgedragen.</translation>
+    </message>
+    <message>
+        <source>Failed to store timeslot data.</source>
+        <translation>De tijdvakgegevens konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Failed to set bypass calender.</source>
+        <translation>De bypasskalender kon niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Bypasses programmed succesfully.</source>
+        <translation>Bypasses met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>Limiter settings programmed succesfully.</source>
+        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>Failed to set timeslots.</source>
+        <translation>De tijdvakken konden niet worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Timeslots programmed succesfully.</source>
+        <translation>Tijdvakken met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>gebruikersgegevens</translation>
+    </message>
+    <message>
+        <source>bypasses</source>
+        <translation>bypasses</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>instellingen</translation>
+    </message>
+    <message>
+        <source>timeslots</source>
+        <translation>tijdvakken</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed succesfully.</source>
+        <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
     </message>
 </context>
 <context>
@@ -1524,26 +1582,6 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>%1, slot %2</source>
         <translation>%1, tijdvak %2</translation>
     </message>
-    <message>
-        <source>Failed to retrieve timeslot settings.</source>
-        <translation>De tijdvakinstellingen konden niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>De tijdvakken konden niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Failed to transfer timeslot data.</source>
-        <translation>De tijdvakgegevens konden niet worden overgedragen.</translation>
-    </message>
-    <message>
-        <source>Failed to store timeslot data.</source>
-        <translation>De tijdvakgegevens konden niet worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed succesfully.</source>
-        <translation>Tijdvakken met succes geprogrammeerd.</translation>
-    </message>
 </context>
 <context>
     <name>CTimeslotTable</name>
@@ -1671,10 +1709,6 @@ Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthou
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
-    </message>
-    <message>
-        <source>Failed to retrieve userdata.</source>
-        <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>Unlock the limiter</source>
@@ -1909,10 +1943,6 @@ kalender</translation>
         <translation>Geen verbinding met de limiter.</translation>
     </message>
     <message>
-        <source>Failed to retrieve system information.</source>
-        <translation>De systeeminformatie kon niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
     </message>
@@ -1925,12 +1955,12 @@ kalender</translation>
         <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden opgeslagen.</translation>
     </message>
     <message>
-        <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>De gebruikersgegevens konden niet worden opgeslagen. De limiter is weer vergrendeld.</translation>
+        <source>The Limiter did not take the new value.</source>
+        <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
     </message>
     <message>
-        <source>All limiter settings programmed succesfully.</source>
-        <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 </TS>

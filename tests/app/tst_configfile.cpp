@@ -1,6 +1,7 @@
 // The window's Save and Open of a configuration file against the simulated
-// limiter: the same bytes as limiterctl save, loading with Yes and No, an
-// invalid bypass that stops before any dialog, invalid and unwritable files.
+// limiter: the same bytes as limiterctl save and load, loading with Yes and No,
+// the peak limiter's values, an invalid bypass that stops before any dialog,
+// invalid and unwritable files.
 #include "appfixture.h"
 #include "cbypasspage.h"
 #include "climiterctl.h"
@@ -73,6 +74,28 @@ struct Held
     }
 };
 
+// The configuration commands of the trace since it was last cleared: settings
+// entries, timeslot days and bypass records in their order, and the last value
+// of each peak-limiter command.
+QList<QByteArray> ConfigurationCommands(const CAppFixture& f)
+{
+    QList<QByteArray> out;
+    for (uint8_t code : {uint8_t(0x06), uint8_t(0x42), uint8_t(0x45)})
+        for (const std::vector<uint8_t>& c : f.Commands(code))
+            out << QByteArray(reinterpret_cast<const char*>(c.data()), int(c.size()));
+    for (uint8_t code = 0x60; code <= 0x64; ++code)
+    {
+        const std::vector<std::vector<uint8_t>> sent = f.Commands(code);
+        out << (sent.empty()
+                    ? QByteArray("none")
+                    : QByteArray(reinterpret_cast<const char*>(sent.back().data()), int(sent.back().size())));
+    }
+    return out;
+}
+
+const QByteArray PeakGroup = "[Peaklimiter]\nenable=true\nthreshold=-0.05\ntriggerlevel=1.45\nattacktime=77\n"
+                             "releasetime=444\nreductionlevel=3.3\n";
+
 Held HeldBy(const CLimiterSimulator& sim)
 {
     const CSimDeviceState s = sim.State();
@@ -92,6 +115,9 @@ class TestConfigFileWindow : public QObject
 private slots:
     void sameBytesAsLimiterctl();
     void loadWithNoThenYes();
+    void openSendsAndSavesPeakLimiter();
+    void sameCommandsAsLimiterctl_data();
+    void sameCommandsAsLimiterctl();
     void invalidBypassStopsBeforeAnyDialog();
     void unwritableFile();
     void refusedFileStaysAsItWas();
@@ -168,6 +194,84 @@ void TestConfigFileWindow::loadWithNoThenYes()
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed succesfully."));
     QVERIFY(HeldBy(*f.Simulator()) == saved);
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
+}
+
+// Every peak-limiter value of the file reaches the limiter, and Save writes them back.
+void TestConfigFileWindow::openSendsAndSavesPeakLimiter()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString crafted = f.Root() + "/peak.vrk";
+    WriteFile(crafted, Crafted(25, 60) + PeakGroup);
+    QVERIFY(Connect(f));
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(crafted);
+    host.Prompts().PrepareButton(QMessageBox::No);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QCOMPARE(host.Prompts().PreparedCount(), 0);
+
+    const CSimDeviceState s = f.Simulator()->State();
+    QCOMPARE(int(s.peakThresholdOffset), -1); // -0.05 rounds away from zero
+    QCOMPARE(int(s.peakTriggerLevel), 15);    // 1.45 on its decimal digits, not 14
+    QCOMPARE(int(s.peakAttackTime), 77);
+    QCOMPARE(int(s.peakReleaseTime), 0x8000 | 444);
+    QCOMPARE(int(s.peakReductionLevel), 33);
+
+    host.Prompts().PrepareFileName(f.Root() + "/back.vrk");
+    f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
+    QSettings back(f.Root() + "/back.vrk", QSettings::IniFormat);
+    QCOMPARE(back.value("Peaklimiter/threshold").toDouble(), -0.1);
+    QCOMPARE(back.value("Peaklimiter/triggerlevel").toDouble(), 1.5);
+    QCOMPARE(back.value("Peaklimiter/attacktime").toInt(), 77);
+    QCOMPARE(back.value("Peaklimiter/releasetime").toInt(), 444);
+    QCOMPARE(back.value("Peaklimiter/reductionlevel").toDouble(), 3.3);
+}
+
+// One file stored by limiterctl load and by the window's Open with Yes sends
+// the same configuration bytes; levels with a hundredths digit of 5 round
+// half away from zero on their decimal digits in both.
+void TestConfigFileWindow::sameCommandsAsLimiterctl_data()
+{
+    QTest::addColumn<QByteArray>("replace");
+    QTest::addColumn<QByteArray>("with");
+    QTest::addColumn<int>("threshold"); // entry 8, tenths
+
+    QTest::newRow("as crafted") << QByteArray() << QByteArray() << -25;
+    QTest::newRow("threshold -12.35")
+        << QByteArray("threshold=-2.5") << QByteArray("threshold=-12.35") << -124;
+    QTest::newRow("threshold 1.45") << QByteArray("threshold=-2.5") << QByteArray("threshold=1.45") << 15;
+    QTest::newRow("sound level -1.25") << QByteArray("output=-1.5") << QByteArray("output=-1.25") << -25;
+}
+
+void TestConfigFileWindow::sameCommandsAsLimiterctl()
+{
+    QFETCH(QByteArray, replace);
+    QFETCH(QByteArray, with);
+    QFETCH(int, threshold);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    QByteArray content = Crafted(25, 60) + PeakGroup;
+    if (!replace.isEmpty())
+        content.replace(replace, with);
+    const QString file = f.Root() + "/same.vrk";
+    WriteFile(file, content);
+
+    f.Simulator()->ClearTrace();
+    QString err;
+    QVERIFY2(Ctl({"load", file, "--installer", "Window Tester"}, &err) == 0, qPrintable(err));
+    const QList<QByteArray> tool = ConfigurationCommands(f);
+    QCOMPARE(f.Simulator()->State().settings[8].value, uint16_t(int16_t(threshold)));
+
+    QVERIFY(Connect(f));
+    f.Simulator()->ClearTrace();
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(file);
+    host.Prompts().PrepareButton(QMessageBox::Yes);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QCOMPARE(f.StatusText(), QString("All limiter settings programmed succesfully."));
+    QCOMPARE(ConfigurationCommands(f), tool);
+    QCOMPARE(f.Simulator()->State().settings[8].value, uint16_t(int16_t(threshold)));
 }
 
 void TestConfigFileWindow::invalidBypassStopsBeforeAnyDialog()

@@ -427,8 +427,8 @@ void TestLimiterSettings::storeOfThisPageHidesWarning()
     f.Find<QSpinBox>("spinBoxSanctionResetTime")->setValue(45);
     f.Find<QSpinBox>("spinBoxOutputRangeMin")->setValue(-35);
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
-    QVERIFY(Page(f)->StoreLimiterSettings());
-    QCOMPARE(f.StatusText(), QStringLiteral("Limiter settings programmed succesfully."));
+    f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed succesfully."));
     QCOMPARE(f.StatusStyle(), QString());
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
     QCOMPARE(f.Simulator()->State().settings[3].value, uint16_t(45));

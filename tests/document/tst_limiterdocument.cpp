@@ -1,6 +1,7 @@
 // The limiter document: what it takes from a settings list, the writes that
 // store it back, and the values that would not travel unchanged.
 #include "climiterdocument.h"
+#include "climitermodel.h"
 #include "csettinglist.h"
 
 #include <QtTest>
@@ -86,6 +87,9 @@ private slots:
     void peakValues();
     void peakValuesThatWouldWrap_data();
     void peakValuesThatWouldWrap();
+    void tenthsOnDecimalDigits_data();
+    void tenthsOnDecimalDigits();
+    void normalize();
 };
 
 void TestLimiterDocument::fromSettings_data()
@@ -386,6 +390,69 @@ void TestLimiterDocument::peakValues()
     doc.m_bPeakLimiterEnabled = true;
     QCOMPARE(doc.PeakReleaseWord(), uint16_t(33268));
     QVERIFY(doc.CheckPeakLimiter());
+}
+
+// Half away from zero, decided on the decimal digits: the binary double of
+// -12.35 lies below -12.35 and 1.45 below 1.45, and neither may round down.
+void TestLimiterDocument::tenthsOnDecimalDigits_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<int>("tenths");
+    QTest::newRow("-12.35") << -12.35 << -124;
+    QTest::newRow("1.45") << 1.45 << 15;
+    QTest::newRow("0.15") << 0.15 << 2;
+    QTest::newRow("-0.05") << -0.05 << -1;
+    QTest::newRow("12.25") << 12.25 << 123;
+    QTest::newRow("-12.25") << -12.25 << -123;
+    QTest::newRow("0.049") << 0.049 << 0;
+    QTest::newRow("-2.5") << -2.5 << -25;
+    QTest::newRow("100.35") << 100.35 << 1004;
+    QTest::newRow("whole") << 7.0 << 70;
+}
+
+void TestLimiterDocument::tenthsOnDecimalDigits()
+{
+    QFETCH(double, level);
+    QFETCH(int, tenths);
+    QCOMPARE(CLimiterDocument::Tenths(level), tenths);
+    QCOMPARE(CLimiterDocument::ThresholdTenths(level), tenths);
+    QCOMPARE(CLimiterDocument::OneDecimal(level), tenths / 10.0);
+}
+
+void TestLimiterDocument::normalize()
+{
+    CLimiterDocument d;
+    d.m_nThresholdRangeMin = -30; // below its bound
+    d.m_nThresholdRangeMax = -25; // within the gap of the minimum
+    d.m_nOutputRangeMin = 50;     // lock model shows 60..120
+    d.m_nOutputRangeMax = 130;
+    d.m_nSanctionTime = 99;
+    d.m_dThresholdMin = -20.0;
+    d.m_dThresholdMax = 6.0;
+    d.m_dThreshold = -12.35;
+    d.m_dOutputMin = 60.0;
+    d.m_dOutputMax = 120.0;
+    d.m_dOutput = 121.0;
+    d.m_dPeakTriggerLevel = 1.45;
+    d.m_dPeakReductionLevel = -20.0;
+    d.m_nPeakReleaseTime = 40000;
+    d.Normalize(CLimiterModel::LockModel);
+    QCOMPARE(d.m_nThresholdRangeMin, -24);
+    QCOMPARE(d.m_nThresholdRangeMax, -21);
+    QCOMPARE(d.m_nOutputRangeMin, 60);
+    QCOMPARE(d.m_nOutputRangeMax, 120);
+    QCOMPARE(d.m_nSanctionTime, CLimiterDocument::SanctionTimeMax);
+    QCOMPARE(d.m_dThreshold, -12.4);
+    QCOMPARE(d.m_dOutput, 120.0);
+    QCOMPARE(d.m_dPeakTriggerLevel, 1.5);
+    QCOMPARE(d.m_dPeakReductionLevel, CLimiterDocument::PeakLevelMin);
+    QCOMPARE(d.m_nPeakReleaseTime, CLimiterDocument::PeakReleaseTimeMax);
+
+    // Without limiter control the limiter's own threshold and sound level stay as they are.
+    CLimiterDocument kept;
+    kept.m_dThreshold = -12.35;
+    kept.Normalize(3, false);
+    QCOMPARE(kept.m_dThreshold, -12.35);
 }
 
 void TestLimiterDocument::peakValuesThatWouldWrap_data()

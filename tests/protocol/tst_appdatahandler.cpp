@@ -106,7 +106,7 @@ const std::vector<CCommandCase>& CommandCases()
 {
     static const std::vector<CCommandCase> cases = {
         {"GetSystemInfo", [](CScriptedDevice& d) { d.SetAnswer(CMD_GET_SYSTEMINFO, SystemInfoBytes(3, 45)); },
-         [](CAppDataHandler& h) { return h.GetSystemInfo() && h.m_SystemInfo.Model() == 3; },
+         [](CAppDataHandler& h) { return h.GetSystemInfo() && h.SystemInfo().Model() == 3; },
          Bytes({0x00, 0, 0})},
         {"GetDeviceClock",
          [](CScriptedDevice& d) {
@@ -362,7 +362,7 @@ void TestAppDataHandler::reportSizes()
     // A 16-byte identity does not fit a 17-byte report: the device's reply is cut
     // and its length byte claims more than the report holds, so it must fail.
     QCOMPARE(rig.handler.GetSystemInfo(), capacity >= 16);
-    QCOMPARE(int(rig.handler.m_SystemInfo.Model()), capacity >= 16 ? 1 : 0);
+    QCOMPARE(int(rig.handler.SystemInfo().Model()), capacity >= 16 ? 1 : 0);
 
     // The longest name must also come back whole behind the 6-byte time stamp.
     const int longest = std::min(capacity - 6, 49);
@@ -425,7 +425,7 @@ void TestAppDataHandler::rejectedReplies()
     rig.device.SetAnswer(CMD_GET_SYSTEMINFO, a);
     const bool accepted = QTest::currentDataTag() == QLatin1String("accepted");
     QCOMPARE(rig.handler.GetSystemInfo(), accepted);
-    QCOMPARE(int(rig.handler.m_SystemInfo.Model()), accepted ? 4 : 0); // unchanged on failure
+    QCOMPARE(int(rig.handler.SystemInfo().Model()), accepted ? 4 : 0); // unchanged on failure
     QCOMPARE(int(rig.handler.QueuedReplies()), 0);                     // consumed either way
     if (!accepted)
         QVERIFY(!rig.handler.LastError().isEmpty());
@@ -466,7 +466,7 @@ void TestAppDataHandler::lateReplyDiscarded()
     // ... and is never taken as the answer to the next command (model 3).
     rig.device.SetAnswer(CMD_GET_SYSTEMINFO, SystemInfoBytes(3, 45));
     QVERIFY(rig.handler.GetSystemInfo());
-    QCOMPARE(int(rig.handler.m_SystemInfo.Model()), 3);
+    QCOMPARE(int(rig.handler.SystemInfo().Model()), 3);
 }
 
 void TestAppDataHandler::replyToAnotherCommandSkipped_data()
@@ -500,12 +500,12 @@ void TestAppDataHandler::replyToAnotherCommandSkipped()
     QCOMPARE(rig.handler.GetSystemInfo(), answered);
     if (answered)
     {
-        QCOMPARE(int(rig.handler.m_SystemInfo.Model()), 3);
+        QCOMPARE(int(rig.handler.SystemInfo().Model()), 3);
     }
     else
     {
         QCOMPARE(rig.handler.LastError(), QStringLiteral("no reply to command 0x00 within 1000 ms"));
-        QCOMPARE(int(rig.handler.m_SystemInfo.Model()), 0);
+        QCOMPARE(int(rig.handler.SystemInfo().Model()), 0);
     }
 }
 
@@ -721,14 +721,14 @@ void TestAppDataHandler::unplugDuringTransaction()
 void TestAppDataHandler::noPipe()
 {
     CAppDataHandler handler;
-    QVERIFY(!handler.m_bConnected);
+    QVERIFY(!handler.IsConnected());
     QVERIFY(!handler.GetSystemInfo());
     QVERIFY(!handler.SetUserdata(QStringLiteral("x")));
     CAppSendReport request;
     CAppReplyReport reply;
     QVERIFY(!handler.Transact(request, reply));
-    QVERIFY(handler.m_SystemInfo.IsValid());
-    QCOMPARE(int(handler.m_SystemInfo.Model()), 0);
+    QVERIFY(handler.SystemInfo().IsValid());
+    QCOMPARE(int(handler.SystemInfo().Model()), 0);
 }
 
 void TestAppDataHandler::nameLimit_data()

@@ -23,7 +23,7 @@ int IdentifiedModel()
     handler.setPipe(manager.device(0)->pipe(0));
     if (!handler.startReading() || !handler.GetSystemInfo())
         return -2;
-    const int model = handler.m_SystemInfo.Model();
+    const int model = handler.SystemInfo().Model();
     manager.removeAllDevices();
     return model;
 }

@@ -148,9 +148,9 @@ const std::vector<CCommandCase>& Cases()
         {"GetSystemInfo", Always,
          [](CAppDataHandler& h, int model)
          {
-             return h.GetSystemInfo() && h.m_SystemInfo.Model() == model &&
-                    h.m_SystemInfo.SoftwareVersion() == 50 && h.m_SystemInfo.HasLimiterControl() &&
-                    h.m_SystemInfo.SerialNumberText() == QString("0021-%1-%2")
+             return h.GetSystemInfo() && h.SystemInfo().Model() == model &&
+                    h.SystemInfo().SoftwareVersion() == 50 && h.SystemInfo().HasLimiterControl() &&
+                    h.SystemInfo().SerialNumberText() == QString("0021-%1-%2")
                                                              .arg(7 + model, 2, 10, QChar('0'))
                                                              .arg(123 + 11 * model, 5, 10, QChar('0'));
          },
@@ -473,7 +473,7 @@ void TestLimiterSimulator::readWholeState()
     QVERIFY(rig.Start(config));
     QCOMPARE(int(rig.manager->device(0)->pipe(0)->inputReportLength()), reportSize + 1);
     QVERIFY(rig.handler.GetSystemInfo());
-    QCOMPARE(int(rig.handler.m_SystemInfo.Model()), model);
+    QCOMPARE(int(rig.handler.SystemInfo().Model()), model);
     CSettingList list;
     QVERIFY(rig.handler.GetSettingList(list));
     QCOMPARE(list.Count(), 11);
@@ -635,11 +635,11 @@ void TestLimiterSimulator::faults()
     QVERIFY(rig.handler.GetSystemInfo());
     QTRY_COMPARE_WITH_TIMEOUT(int(rig.handler.ReceivedReplies()), 1, 15000);
     rig.sim->SetFault(ESimFault(kind));
-    CSystemInfo before = rig.handler.m_SystemInfo;
+    CSystemInfo before = rig.handler.SystemInfo();
     QVERIFY(!rig.handler.GetSystemInfo());
     cal_info_t info;
     QVERIFY(!rig.handler.GetCalendarInfo(info));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(rig.handler.m_SystemInfo.Bytes()), 16),
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(rig.handler.SystemInfo().Bytes()), 16),
              QByteArray(reinterpret_cast<const char*>(before.Bytes()), 16));
     // A reply the failed commands left behind may still be on its way; one that came
     // in after the next command was written would be taken as that command's answer.

@@ -7,19 +7,25 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class CUsbHidDevice;
 class CUsbHidPipe;
 
 // The limiters this computer can reach and, once one is picked, the protocol
-// handler attached to it. Attaching claims the device across processes (the
-// window and a second tool leave a claimed limiter alone); the claim and the
-// reader end with Detach() or the session.
+// handler attached to it: the only way the window, limiterctl and the demo mode
+// talk to a limiter. Attaching claims the device across processes (the window
+// and a second tool leave a claimed limiter alone); the claim and the reader
+// end with Detach(), Close() or the session.
+//
+// Operations return bool; the reason of a failure is in the error text they
+// take (and the handler's LastError() for commands).
 class CLimiterSession
 {
-    // One context for all of limiterctl's messages.
-    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+    Q_DECLARE_TR_FUNCTIONS(CLimiterSession)
 
 public:
     struct Interface
@@ -29,11 +35,11 @@ public:
     };
 
     CLimiterSession();
-    virtual ~CLimiterSession(); // Detach()
+    virtual ~CLimiterSession(); // Close()
 
     // Lists the limiters; false when the HID interfaces could not be listed.
     bool Enumerate();
-    const CUsbHidManager& Manager() const { return m_Manager; }
+    const CUsbHidManager& Manager() const { return *m_pManager; }
     // Every opened limiter interface, in device-tree order.
     std::vector<Interface> Interfaces() const;
     // True when `node` names the interface: its whole path ("/dev/hidraw1") or
@@ -46,18 +52,36 @@ public:
     // A claim that cannot be made for another reason fails the attach only
     // with `requireClaim`; otherwise the reason is left in ClaimWarning().
     bool Attach(const Interface& limiter, bool requireClaim, QString& error, bool& busy);
+    // Attaches the first interface of the first limiter that no other program
+    // holds. False with the reason in `error`; `busy` tells whether a limiter
+    // was passed over because another program holds it.
+    bool AttachFirstFree(QString& error, bool& busy);
     const QString& ClaimWarning() const { return m_strClaimWarning; }
+    // Stops the reader, detaches the handler from the pipe and gives up the claim.
     void Detach();
+    // Detach() and then lets go of every device found, in that order: the
+    // handler never points at a pipe that is gone.
+    void Close();
     bool IsAttached() const { return m_Attached.pipe != nullptr; }
     const Interface& Attached() const { return m_Attached; }
-    CAppDataHandler& Handler() { return m_Handler; }
+    // Node path of the attached interface; empty while none is.
+    QString AttachedNode() const;
+
+    CAppDataHandler& Handler() { return *m_pHandler; }
+    const CAppDataHandler& Handler() const { return *m_pHandler; }
+    // Attached and reading.
+    bool IsConnected() const;
+
+    // Reads the identity again; true when the limiter still answers as the one
+    // read before. On a change or a failed read the earlier identity stays.
+    bool ReadIdentityUnchanged();
 
 private:
     CLimiterSession(const CLimiterSession&) = delete;
     CLimiterSession& operator=(const CLimiterSession&) = delete;
 
-    CUsbHidManager m_Manager;
-    CAppDataHandler m_Handler;
+    std::unique_ptr<CUsbHidManager> m_pManager;
+    std::unique_ptr<CAppDataHandler> m_pHandler;
     Interface m_Attached;
     bool m_bClaimed = false;
     QString m_strClaimWarning;

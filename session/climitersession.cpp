@@ -1,31 +1,45 @@
 #include "climitersession.h"
 
+#include "cappdatahandler.h"
 #include "cusbhiddevice.h"
+#include "cusbhidmanager.h"
 #include "cusbhidpipe.h"
 #include "limiterusbid.h"
 
-CLimiterSession::CLimiterSession()
+#include <cstring>
+
+CLimiterSession::CLimiterSession() : m_pManager(new CUsbHidManager), m_pHandler(new CAppDataHandler)
 {
-    m_Manager.setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, std::string(), std::string(), -1);
+    m_pManager->setFilter(LIMITER_VENDOR_ID, LIMITER_PRODUCT_ID, std::string(), std::string(), -1);
 }
 
 CLimiterSession::~CLimiterSession()
 {
-    Detach();
+    Close();
 }
 
 bool CLimiterSession::Enumerate()
 {
     Detach(); // enumerating destroys the pipes the handler would point at
-    return m_Manager.enumerate() == 0;
+    return m_pManager->enumerate() == 0;
+}
+
+bool CLimiterSession::IsConnected() const
+{
+    return m_pHandler->IsConnected();
+}
+
+QString CLimiterSession::AttachedNode() const
+{
+    return m_Attached.pipe ? QString::fromStdString(m_Attached.pipe->path()) : QString();
 }
 
 std::vector<CLimiterSession::Interface> CLimiterSession::Interfaces() const
 {
     std::vector<Interface> found;
-    for (uint8_t d = 0; d < m_Manager.deviceCount(); ++d)
+    for (uint8_t d = 0; d < m_pManager->deviceCount(); ++d)
     {
-        CUsbHidDevice* device = m_Manager.device(d);
+        CUsbHidDevice* device = m_pManager->device(d);
         for (uint8_t p = 0; device && p < device->pipeCount(); ++p)
         {
             CUsbHidPipe* pipe = device->pipe(p);
@@ -84,14 +98,14 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
         m_strClaimWarning = reason;
     }
     m_Attached = limiter;
-    m_Handler.setPipe(limiter.pipe);
-    if (!m_Handler.startReading())
+    m_pHandler->setPipe(limiter.pipe);
+    if (!m_pHandler->startReading())
     {
         error = QString::fromStdString(limiter.pipe->lastError());
         Detach();
         return false;
     }
-    m_Handler.m_bConnected = true;
+    m_pHandler->SetConnected(true);
     return true;
 }
 
@@ -99,10 +113,49 @@ void CLimiterSession::Detach()
 {
     if (m_Attached.pipe)
         m_Attached.pipe->stopReadThread(); // also detaches the handler
-    m_Handler.setPipe(nullptr);
-    m_Handler.m_bConnected = false;
+    m_pHandler->setPipe(nullptr);
+    m_pHandler->SetConnected(false);
     if (m_bClaimed && m_Attached.device)
         m_Attached.device->unclaim();
     m_bClaimed = false;
     m_Attached = Interface();
+}
+
+void CLimiterSession::Close()
+{
+    Detach();
+    m_pManager->removeAllDevices();
+}
+
+bool CLimiterSession::AttachFirstFree(QString& error, bool& busy)
+{
+    busy = false;
+    error.clear();
+    // One program per limiter: another window or limiterctl talking to the same
+    // limiter would take this one's replies.
+    for (uint8_t d = 0; d < m_pManager->deviceCount(); ++d)
+    {
+        CUsbHidDevice* pDevice = m_pManager->device(d);
+        if (!pDevice || !pDevice->pipe(0))
+            continue;
+        bool held = false;
+        if (Attach(Interface{pDevice, pDevice->pipe(0)}, false, error, held))
+            return true;
+        if (!held)
+            return false;
+        busy = true;
+    }
+    error = busy ? QStringLiteral("every limiter found is in use by another program")
+                 : QStringLiteral("no limiter found");
+    return false;
+}
+
+bool CLimiterSession::ReadIdentityUnchanged()
+{
+    const CSystemInfo before = m_pHandler->SystemInfo();
+    const bool same = IsConnected() && m_pHandler->GetSystemInfo() &&
+                      std::memcmp(m_pHandler->SystemInfo().Bytes(), before.Bytes(), CSystemInfo::Size) == 0;
+    if (!same)
+        m_pHandler->RestoreSystemInfo(before);
+    return same;
 }

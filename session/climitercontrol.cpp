@@ -1,0 +1,89 @@
+#include "climitercontrol.h"
+
+#include "appcommands.h"
+#include "cappdatahandler.h"
+#include "climiterdocument.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+uint16_t Word(int Tenths)
+{
+    const int clamped = std::max<int>(std::numeric_limits<int16_t>::min(),
+                                      std::min<int>(std::numeric_limits<int16_t>::max(), Tenths));
+    return static_cast<uint16_t>(static_cast<int16_t>(clamped));
+}
+} // namespace
+
+CLimiterControl::CLimiterControl(CAppDataHandler& Handler) : m_Handler(Handler) {}
+
+bool CLimiterControl::Sent(bool Ok, const char* What)
+{
+    if (Ok)
+        m_strError.clear();
+    else
+        m_strError =
+            QStringLiteral("setting the %1 failed: %2").arg(QLatin1String(What), m_Handler.LastError());
+    return Ok;
+}
+
+bool CLimiterControl::SendSwitches(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SetLimiterSwitches(Document.SwitchBits()), "switches");
+}
+
+bool CLimiterControl::SendThreshold(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SendWordCommand(CMD_SET_THRESHOLD,
+                                          Word(CLimiterDocument::ThresholdTenths(Document.m_dThreshold))),
+                "threshold");
+}
+
+bool CLimiterControl::SendOutput(const CLimiterDocument& Document, int Model)
+{
+    return Sent(m_Handler.SendWordCommand(CMD_SET_OUTPUT,
+                                          Word(CLimiterDocument::OutputTenths(Document.m_dOutput, Model))),
+                "sound level");
+}
+
+bool CLimiterControl::SendPeakThresholdOffset(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SendByteCommand(CMD_SET_PEAK_THRESHOLD_OFFSET,
+                                          CLimiterDocument::PeakLevelByte(Document.m_dPeakThresholdOffset)),
+                "peak limiter threshold offset");
+}
+
+bool CLimiterControl::SendPeakTriggerLevel(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SendByteCommand(CMD_SET_PEAK_TRIGGER_LEVEL,
+                                          CLimiterDocument::PeakLevelByte(Document.m_dPeakTriggerLevel)),
+                "peak limiter trigger level");
+}
+
+bool CLimiterControl::SendPeakReductionLevel(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SendByteCommand(CMD_SET_PEAK_REDUCTION_LEVEL,
+                                          CLimiterDocument::PeakLevelByte(Document.m_dPeakReductionLevel)),
+                "peak limiter overshoot sanction");
+}
+
+bool CLimiterControl::SendPeakAttackTime(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SendWordCommand(CMD_SET_PEAK_ATTACK_TIME,
+                                          static_cast<uint16_t>(Document.m_nPeakAttackTime)),
+                "peak limiter attack time");
+}
+
+bool CLimiterControl::SendPeakReleaseTime(const CLimiterDocument& Document)
+{
+    return Sent(m_Handler.SendWordCommand(CMD_SET_PEAK_RELEASE_TIME, Document.PeakReleaseWord()),
+                "peak limiter release time");
+}
+
+bool CLimiterControl::SendPeakLimiter(const CLimiterDocument& Document)
+{
+    return SendPeakThresholdOffset(Document) && SendPeakTriggerLevel(Document) &&
+           SendPeakReductionLevel(Document) && SendPeakAttackTime(Document) && SendPeakReleaseTime(Document);
+}

@@ -1,0 +1,180 @@
+#ifndef CLIMITERTRANSFER_H
+#define CLIMITERTRANSFER_H
+
+#include "calinfo.h"
+#include "cbypassentry.h"
+#include "climiterdocument.h"
+#include "csettinglist.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class CAppDataHandler;
+
+// A whole configuration between a connected limiter and a CLimiterDocument:
+// the only code that reads, checks, stores and verifies one. The window's
+// connection and store-all sequences and limiterctl's save and load run
+// through it.
+//
+// Every step returns bool. A failed step leaves the limiter's or the check's
+// reason in LastError(); every step leaves the status text that the window
+// shows for it in Message() (MessageTone() tells how it is shown).
+//
+// The store-all order: user data, bypasses (transferred, then committed),
+// settings entries, timeslots (transferred, then committed), stopping at the
+// first failure. The connection's reading order: identity, settings list,
+// timeslots, bypasses, user data.
+class CLimiterTransfer
+{
+    Q_DECLARE_TR_FUNCTIONS(CLimiterTransfer)
+
+public:
+    enum Step
+    {
+        StepNone,
+        StepIdentity,
+        StepSettings,
+        StepCalendar,
+        StepTimeslots,
+        StepBypasses,
+        StepUserdata,
+        StepPeakLimiter,
+        StepVerify,
+    };
+    enum Tone
+    {
+        ToneSuccess,
+        ToneFailure,
+        ToneNeutral, // a failure shown in the normal style
+    };
+    using BypassEntries = std::array<CBypassEntry, CLimiterDocument::BypassCount>;
+
+    // A step about to run: its name and its place in the sequence (N of M).
+    struct Progress
+    {
+        Step step = StepNone;
+        QString name;
+        int n = 0;
+        int m = 0;
+    };
+    using ProgressCallback = std::function<void(const Progress&)>;
+
+    // The handler must be attached; its identity is read by Read() or ReadIdentity().
+    explicit CLimiterTransfer(CAppDataHandler& Handler);
+    virtual ~CLimiterTransfer() = default;
+
+    void SetProgressCallback(ProgressCallback Callback) { m_Progress = std::move(Callback); }
+
+    // --- steps of the connection sequence ----------------------------------------
+    bool ReadIdentity();
+    // The settings list into SettingList().
+    bool ReadSettings();
+    // The calendar information and the week's timeslots. A day whose bytes the
+    // table cannot hold is taken clamped; its reason is in DayProblems().
+    bool ReadTimeslots(CTimeslotTable& Table, cal_info_t& Info);
+    const std::array<QString, CTimeslotTable::Days>& DayProblems() const { return m_DayProblems; }
+    // The calendar information and the ten bypass entries as their records hold them.
+    bool ReadBypasses(BypassEntries& Entries, cal_info_t& Info);
+    bool ReadUserdata(QDateTime& Stamp, QString& Name);
+
+    // --- steps of the store-all sequence -------------------------------------------
+    bool StoreUserdata(const QString& Installer);
+    // Every entry checked by its editor before; the calendar information is read first.
+    bool StoreBypasses(const BypassEntries& Entries);
+    // The document's main settings into the entries of SettingList(), for the attached model.
+    bool StoreSettings(const CLimiterDocument& Document);
+    bool StoreTimeslots(const CTimeslotTable& Table);
+    // User data (unless already written), bypasses, settings, timeslots, with
+    // progress; success says "All limiter settings programmed succesfully.".
+    bool StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata);
+    // The steps the last StoreAll() completed, in their order.
+    const QVector<Step>& StepsDone() const { return m_StepsDone; }
+
+    // --- the whole configuration at once (limiterctl) -------------------------------
+    // Identity, settings list and (models with a calendar) timeslots and bypasses,
+    // held as the window's fields hold them. A bypass entry that its editor
+    // would refuse leaves its index in InvalidBypass().
+    bool Read(CLimiterDocument& Document);
+    // Checks everything before anything travels: the bypass entries as their
+    // editors check them, the settings that must fit their entries. False,
+    // with the reason (and InvalidBypass() for an entry), when the document
+    // cannot be written. Needs the identity and the settings list (Read() or
+    // ReadIdentity() and ReadSettings()).
+    bool Prepare(const CLimiterDocument& Document);
+    // The peak limiter's live commands (the limiter keeps them without a store).
+    bool SendPeakLimiter();
+    // The store-all order with the prepared document; Installer is the user data.
+    bool Write(const QString& Installer);
+    // Reads back settings, timeslots, bypasses and user data; false naming the first difference.
+    bool Verify();
+    // After Verify() failed: true when a read-back failed, so nothing could be
+    // compared; false when the limiter holds something else.
+    bool Unconfirmed() const { return m_bUnconfirmed; }
+
+    // The document values as the window's fields would hold them for this
+    // model and settings list (fields clamp, levels keep one decimal).
+    static void LimitAsFields(CLimiterDocument& Document, int Model, bool LimiterControl);
+    // A bypass entry as its editor gives it back (dated years in this century,
+    // a yearly end in the start's year, date-only limiters' times kept); false
+    // when the editor would call it invalid, with its reason.
+    static bool AsEditor(const CBypassEntry& Entry, bool WithTime, int CurrentYear, CBypassEntry& Result,
+                         QString* pWhy = nullptr);
+
+    const CSettingList& Settings() const { return m_Settings; }
+    // What the last read of the calendar information found (models with a calendar).
+    const cal_info_t& CalendarInfo() const { return m_CalInfo; }
+    // After Prepare(): the document as Write() stores it and the settings writes it sends.
+    const CLimiterDocument& Prepared() const { return m_Prepared; }
+    const QVector<CLimiterDocument::SettingWrite>& Writes() const { return m_Writes; }
+    // The list read at connection; live writes of single entries update it.
+    CSettingList& SettingList() { return m_Settings; }
+    Step FailedStep() const { return m_FailedStep; }
+    int InvalidBypass() const { return m_nInvalidBypass; }
+    // What failed, with the limiter's or the check's reason.
+    QString LastError() const { return m_strError; }
+    // The status text of the last step, as the window shows it.
+    QString Message() const { return m_strMessage; }
+    Tone MessageTone() const { return m_Tone; }
+
+private:
+    bool Fail(Step Failed, const QString& Text);
+    bool Fail(Step Failed, const QString& Text, const QString& Message, Tone Shown = ToneFailure);
+    bool Succeed(const QString& Message);
+    bool FailUnconfirmed(const QString& Text); // a read-back in Verify() failed
+    void Report(Step Current, const QString& Name, int N, int M);
+    bool ReadCalendarInfo();
+    // The calendar information, with a table and calendar of the known sizes.
+    bool ReadCalendarUsable();
+    bool SettingWrites(const CLimiterDocument& Document, QVector<CLimiterDocument::SettingWrite>& Writes,
+                       QString* pError) const;
+    bool ReadTimeslotDays(CTimeslotTable& Table);
+    bool ReadBypassRecords(BypassEntries& Entries);
+    bool SendUserdata(const QString& Installer);
+    bool SendBypasses(const BypassEntries& Entries);
+    bool SendSettings(const QVector<CLimiterDocument::SettingWrite>& Writes);
+    bool SendTimeslots(const CTimeslotTable& Table);
+
+    CAppDataHandler& m_Handler;
+    CSettingList m_Settings;
+    cal_info_t m_CalInfo;
+    bool m_bCalInfo = false;
+    std::array<QString, CTimeslotTable::Days> m_DayProblems;
+    CLimiterDocument m_Prepared;
+    QVector<CLimiterDocument::SettingWrite> m_Writes;
+    BypassEntries m_Bypasses;
+    QString m_strInstaller;
+    Step m_FailedStep = StepNone;
+    int m_nInvalidBypass = -1;
+    bool m_bUnconfirmed = false;
+    QString m_strError;
+    QString m_strMessage;
+    Tone m_Tone = ToneSuccess;
+    ProgressCallback m_Progress;
+    QVector<Step> m_StepsDone;
+};
+
+#endif // CLIMITERTRANSFER_H
