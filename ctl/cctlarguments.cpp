@@ -33,7 +33,7 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     parser.addOptions({identify, json, installer, device, from});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
-        return Refuse(parser.errorText() + QStringLiteral(" (limiterctl --help lists the commands)"));
+        return Refuse(parser.errorText() + tr(" (limiterctl --help lists the commands)"));
     const QStringList words = parser.positionalArguments();
     if (words.size() == 1 && words.first() == QLatin1String("help"))
         return Help;
@@ -43,9 +43,9 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
 
     for (const QString& value : parser.values(device))
         if (value.isEmpty())
-            return Refuse(QStringLiteral("--device needs a node, for example /dev/hidraw1"));
+            return Refuse(tr("--device needs a node, for example /dev/hidraw1"));
     if (parser.values(device).size() > 1)
-        return Refuse(QStringLiteral("--device may be given once"));
+        return Refuse(tr("--device may be given once"));
 
     const QString list = QStringLiteral("list");
     const QString show = QStringLiteral("show");
@@ -56,15 +56,14 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QString report = QStringLiteral("report");
     if (command != list && command != show && command != syncClock && command != save && command != load &&
         command != diff && command != report)
-        return Refuse(
-            QStringLiteral("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
+        return Refuse(tr("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
     const bool takesFile = command == save || command == load || command == diff || command == report;
     if (command == report && (words.size() < 2 || words.at(1).isEmpty()))
-        return Refuse(QStringLiteral("report needs the file to write: report FILE.pdf"));
+        return Refuse(tr("report needs the file to write: report FILE.pdf"));
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
-        return Refuse(QStringLiteral("%1 needs the configuration file: %1 FILE").arg(command));
+        return Refuse(tr("%1 needs the configuration file: %1 FILE").arg(command));
     if (words.size() > (takesFile ? 2 : 1))
-        return Refuse(QStringLiteral("%1 takes no argument \"%2\"").arg(command, words.last()));
+        return Refuse(tr("%1 takes no argument \"%2\"").arg(command, words.last()));
     // An option of another command is a mistake, not something to ignore.
     const struct
     {
@@ -77,15 +76,14 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
                  {from, report, nullptr}};
     for (const auto& o : owned)
         if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
-            return Refuse(QStringLiteral("--%1 does not apply to %2").arg(o.option.names().last(), command));
+            return Refuse(tr("--%1 does not apply to %2").arg(o.option.names().last(), command));
 
     if (command == syncClock || command == load)
     {
         if (!parser.isSet(installer))
-            return Refuse(
-                QStringLiteral("%1 needs --installer NAME, the name the limiter records").arg(command));
+            return Refuse(tr("%1 needs --installer NAME, the name the limiter records").arg(command));
         if (parser.values(installer).size() > 1)
-            return Refuse(QStringLiteral("--installer may be given once"));
+            return Refuse(tr("--installer may be given once"));
     }
 
     m_strCommand = command;

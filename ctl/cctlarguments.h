@@ -1,6 +1,7 @@
 #ifndef CCTLARGUMENTS_H
 #define CCTLARGUMENTS_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@
 // arguments and options it takes and no others.
 class CCtlArguments
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     enum Result
     {

@@ -14,7 +14,7 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
 {
     if (!session.Enumerate())
     {
-        QString text = QStringLiteral("the HID interfaces could not be listed");
+        QString text = tr("the HID interfaces could not be listed");
         for (const std::string& line : session.Manager().diagnostics())
             text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
         return Fail(CCtlOutput::ExitFailed, text);
@@ -28,7 +28,7 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
     if (candidates.empty())
     {
         // Name what stands in the way: an interface this login may not open.
-        QString text = QLatin1String(CCtlOutput::NoLimiterFound);
+        QString text = tr(CCtlOutput::NoLimiterFound);
         if (!node.isEmpty())
             text = CCtlOutput::Printable(node) + QStringLiteral(": ") + text;
         bool permissionHint = false;
@@ -41,7 +41,8 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
         }
         if (!node.isEmpty())
             for (const CLimiterSession::Interface& limiter : session.Interfaces())
-                text += QStringLiteral("\n  attached: ") + CCtlOutput::Printable(limiter.pipe->path());
+                text += QStringLiteral("\n  ") +
+                        tr("attached: %1").arg(CCtlOutput::Printable(limiter.pipe->path()));
         const int code = Fail(CCtlOutput::ExitFailed, text);
         if (permissionHint)
         {
@@ -52,8 +53,7 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
     }
     if (candidates.size() > 1)
     {
-        QString text =
-            QStringLiteral("%1 limiters are attached; choose one with --device NODE:").arg(candidates.size());
+        QString text = tr("%1 limiters are attached; choose one with --device NODE:").arg(candidates.size());
         for (const CLimiterSession::Interface& limiter : candidates)
             text +=
                 QStringLiteral("\n  ") + CCtlOutput::DescribeInterface(*limiter.pipe, limiter.device->info());
@@ -80,8 +80,7 @@ int CCtlCommand::CheckInstaller(CLimiterSession& session, const QString& name)
         maxBytes = capacity - 1;
     if (name.toUtf8().size() > maxBytes)
         return Fail(CCtlOutput::ExitUsage,
-                    QStringLiteral("the installer name is too long for the Limiter (at most %1 bytes "
-                                   "in UTF-8)")
+                    tr("the installer name is too long for the Limiter (at most %1 bytes in UTF-8)")
                         .arg(maxBytes < 0 ? 0 : maxBytes));
     return CCtlOutput::ExitOk;
 }

@@ -5,12 +5,16 @@
 #include "cctloutput.h"
 #include "climitersession.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // One limiterctl command. Run() returns the exit status after printing
 // the results, or the message that says why there are none.
 class CCtlCommand
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     explicit CCtlCommand(CCtlOutput& output);
     virtual ~CCtlCommand();

@@ -39,7 +39,7 @@ int CCtlOutput::Fail(int code, const QString& text)
 
 void CCtlOutput::Warn(const QString& text)
 {
-    m_Err << "limiterctl: warning: " << PrintableLines(text) << "\n";
+    m_Err << "limiterctl: " << tr("warning: %1").arg(PrintableLines(text)) << "\n";
     m_Err.flush();
 }
 
@@ -50,8 +50,8 @@ int CCtlOutput::Finish(int code)
         return code;
     // A device that failed names the system's reason; a string stream has none.
     const QIODevice* device = m_Out.device();
-    const QString why = device ? device->errorString() : QStringLiteral("the output refused the text");
-    m_Err << "limiterctl: writing the results failed: " << why << "\n";
+    const QString why = device ? device->errorString() : tr("the output refused the text");
+    m_Err << "limiterctl: " << tr("writing the results failed: %1").arg(why) << "\n";
     m_Err.flush();
     return code == ExitOk ? ExitFailed : code;
 }
@@ -92,16 +92,18 @@ QString CCtlOutput::DescribeInterface(const CUsbHidPipe& pipe, const CUsbHidDevi
 
 QString CCtlOutput::DescribeSkipped(const CUsbHidManager::SkippedInterface& skipped)
 {
-    return QStringLiteral("%1  vid=%2 pid=%3  not opened: %4")
+    return tr("%1  vid=%2 pid=%3  not opened: %4")
         .arg(Printable(skipped.node), Hex4(skipped.vendorId), Hex4(skipped.productId),
              Printable(skipped.reason));
 }
 
 void CCtlOutput::PrintPermissionHint(QTextStream& stream)
 {
-    stream << "\nThis login may not open the limiter. Install the udev rule " << kUdevRuleFile << ":\n"
-           << "  " << kUdevRule << "\n"
-           << "as /etc/udev/rules.d/70-zelvo-limiter.rules, then run\n"
-           << "  udevadm control --reload-rules && udevadm trigger\n"
-           << "and plug the limiter in again.\n";
+    stream << "\n"
+           << tr("This login may not open the limiter. Install the udev rule %1:\n"
+                 "  %2\n"
+                 "as /etc/udev/rules.d/70-zelvo-limiter.rules, then run\n"
+                 "  udevadm control --reload-rules && udevadm trigger\n"
+                 "and plug the limiter in again.\n")
+                  .arg(QLatin1String(kUdevRuleFile), QLatin1String(kUdevRule));
 }

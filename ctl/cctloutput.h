@@ -3,6 +3,7 @@
 
 #include "cusbhidmanager.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTextStream>
 
@@ -15,6 +16,9 @@ class CUsbHidDeviceInfo;
 // the texts that name limiters the same way in every command.
 class CCtlOutput
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     // The exit status of every command.
     enum Exit
@@ -25,9 +29,10 @@ public:
     };
 
     // What every command says, on the error stream with ExitFailed, when it finds no limiter.
-    static constexpr const char* NoLimiterFound = "No limiter found.";
+    static constexpr const char* NoLimiterFound = QT_TRANSLATE_NOOP("CLimiterCtl", "No limiter found.");
     // The refusal of a configuration file, followed by its reason.
-    static constexpr const char* InvalidFile = "Invalid Limiter configuration file!";
+    static constexpr const char* InvalidFile =
+        QT_TRANSLATE_NOOP("CLimiterCtl", "Invalid Limiter configuration file!");
 
     CCtlOutput(QTextStream& out, QTextStream& err);
     virtual ~CCtlOutput() = default;

@@ -12,10 +12,7 @@ int CDiffCommand::Run(const CCtlArguments& arguments)
     // "venue" after `save venue` is the venue.vrk that save wrote.
     const QString file = CConfigFile::ExistingName(arguments.File());
     const auto invalid = [this](const QString& why)
-    {
-        return Fail(CCtlOutput::ExitUsage,
-                    QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile), why));
-    };
+    { return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), why)); };
     // A file that names no known model is refused before any limiter is touched.
     const QString fileModel = CConfigFile::ModelOf(file);
     if (CLimiterModel::CodeForName(fileModel) < 0)

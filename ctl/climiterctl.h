@@ -1,6 +1,7 @@
 #ifndef CLIMITERCTL_H
 #define CLIMITERCTL_H
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ class CCtlOutput;
 // --device; nothing is written to the limiter then).
 class CLimiterCtl
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     CLimiterCtl(QTextStream& out, QTextStream& err);
     virtual ~CLimiterCtl();

@@ -6,7 +6,8 @@
 
 namespace
 {
-const char* const kBusy = "another program is using this limiter (close the configuration tool first)";
+const char* const kBusy = QT_TRANSLATE_NOOP(
+    "CLimiterCtl", "another program is using this limiter (close the configuration tool first)");
 } // namespace
 
 bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Interface& limiter)
@@ -17,16 +18,16 @@ bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Int
     if (!session.Attach(limiter, false, error, busy))
     {
         if (busy)
-            out << "  not asked: " << kBusy << "\n";
+            out << "  " << tr("not asked: %1").arg(tr(kBusy)) << "\n";
         else
-            out << "  identify failed: " << error << "\n";
+            out << "  " << tr("identify failed: %1").arg(error) << "\n";
         return false;
     }
     CAppDataHandler& handler = session.Handler();
     bool ok = false;
     if (!handler.GetSystemInfo())
     {
-        out << "  identify failed: " << handler.LastError() << "\n";
+        out << "  " << tr("identify failed: %1").arg(handler.LastError()) << "\n";
     }
     else
     {
@@ -48,7 +49,7 @@ int CListCommand::Run(const CCtlArguments& arguments)
     CLimiterSession session;
     if (!session.Enumerate())
     {
-        QString text = QStringLiteral("the HID interfaces could not be listed");
+        QString text = tr("the HID interfaces could not be listed");
         for (const std::string& line : session.Manager().diagnostics())
             text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
         return Fail(CCtlOutput::ExitFailed, text);
@@ -80,11 +81,11 @@ int CListCommand::Run(const CCtlArguments& arguments)
     // The same words as every other command: interfaces that could not be opened are listed above.
     if (found == 0)
         return Fail(CCtlOutput::ExitFailed, node.isEmpty()
-                                                ? QLatin1String(CCtlOutput::NoLimiterFound)
+                                                ? tr(CCtlOutput::NoLimiterFound)
                                                 : CCtlOutput::Printable(node) + QStringLiteral(": ") +
-                                                      QLatin1String(CCtlOutput::NoLimiterFound));
+                                                      tr(CCtlOutput::NoLimiterFound));
     if (identify && answered == 0)
-        return Fail(CCtlOutput::ExitFailed, QStringLiteral("No limiter answered."));
+        return Fail(CCtlOutput::ExitFailed, tr("No limiter answered."));
     out.flush();
     return CCtlOutput::ExitOk;
 }

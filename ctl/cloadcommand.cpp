@@ -10,16 +10,14 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     const QString file = CConfigFile::ExistingName(arguments.File());
     const QString name = arguments.Installer().trimmed();
     if (name.isEmpty())
-        return Fail(CCtlOutput::ExitUsage,
-                    QStringLiteral("an installer name is required to configure the Limiter"));
+        return Fail(CCtlOutput::ExitUsage, tr("an installer name is required to configure the Limiter"));
     // A file that names no known model is refused before any limiter is touched.
     if (CLimiterModel::CodeForName(CConfigFile::ModelOf(file)) < 0)
     {
         CLimiterDocument scratch;
         QString error;
         CConfigFile::Load(file, CConfigFile::Device(), scratch, nullptr, &error);
-        return Fail(CCtlOutput::ExitUsage,
-                    QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile), error));
+        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), error));
     }
 
     CLimiterSession session;
@@ -35,8 +33,7 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     const CSystemInfo& info = handler.SystemInfo();
     if (!CLimiterModel::ConfigurableThroughUsb(info.Model()))
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("This Limiter model cannot be configured through USB."));
+        return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
 
     // What the window holds before the file is opened: the limiter's own values.
     CLimiterDocument document;
@@ -45,16 +42,15 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     CConfigFile::Loaded loaded;
     QString error;
     if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
-        return Fail(CCtlOutput::ExitUsage,
-                    QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile), error));
+        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), error));
     // Everything is checked before the first command that changes the limiter.
     if (!transfer.Prepare(document))
     {
         const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
         return Fail(fileFault ? CCtlOutput::ExitUsage : CCtlOutput::ExitFailed,
-                    fileFault ? QStringLiteral("%1 (%2)").arg(QLatin1String(CCtlOutput::InvalidFile),
-                                                              transfer.LastError())
-                              : transfer.LastError());
+                    fileFault
+                        ? QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), transfer.LastError())
+                        : transfer.LastError());
     }
     if (loaded.peakLimiter && !transfer.SendPeakLimiter())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
@@ -62,11 +58,10 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     if (!transfer.Verify())
         return Fail(CCtlOutput::ExitFailed,
-                    (transfer.Unconfirmed()
-                         ? QStringLiteral("the limiter's configuration could not be confirmed: %1")
-                         : QStringLiteral("the limiter does not hold what was sent: %1"))
+                    (transfer.Unconfirmed() ? tr("the limiter's configuration could not be confirmed: %1")
+                                            : tr("the limiter does not hold what was sent: %1"))
                         .arg(transfer.LastError()));
-    Out() << "All limiter settings programmed successfully.\n";
+    Out() << tr("All limiter settings programmed successfully.") << "\n";
     Out().flush();
     return CCtlOutput::ExitOk;
 }

@@ -3,11 +3,16 @@
 
 #include "cctlcommand.h"
 
+#include <QCoreApplication>
+
 // `limiterctl load FILE --installer NAME`: stores a configuration file into
 // the limiter and reads it back. The file is checked whole before the first
 // command that changes the limiter.
 class CLoadCommand : public CCtlCommand
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     using CCtlCommand::CCtlCommand;
 

@@ -36,16 +36,13 @@ int CReportCommand::ReadLimiter(const QString& node, CReportData& data)
     const CSystemInfo& info = handler.SystemInfo();
     const int model = info.Model();
     if (!CLimiterModel::IsKnown(model))
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("the limiter reports the unknown model %1").arg(model));
+        return Fail(CCtlOutput::ExitFailed, tr("the limiter reports the unknown model %1").arg(model));
 
     data.m_bUserdata = CLimiterModel::ConfigurableThroughUsb(model);
     if (data.m_bUserdata && !handler.GetUserdata(data.m_ConfiguredAt, data.m_strInstaller))
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("reading the user data failed: %1").arg(handler.LastError()));
+        return Fail(CCtlOutput::ExitFailed, tr("reading the user data failed: %1").arg(handler.LastError()));
     if (!handler.GetDeviceClock(data.m_LimiterClock))
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("reading the clock failed: %1").arg(handler.LastError()));
+        return Fail(CCtlOutput::ExitFailed, tr("reading the clock failed: %1").arg(handler.LastError()));
     data.m_ComputerClock = m_Now();
     session.Detach();
 
@@ -60,17 +57,16 @@ int CReportCommand::Run(const CCtlArguments& arguments)
 {
     // Text cannot be drawn without the GUI application (main() makes one for this command).
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return Fail(CCtlOutput::ExitFailed, QStringLiteral("the report needs a QGuiApplication"));
+        return Fail(CCtlOutput::ExitFailed, tr("the report needs a QGuiApplication"));
     CReportData data;
     if (!arguments.From().isEmpty())
     {
         if (!arguments.Node().isEmpty())
-            return Fail(CCtlOutput::ExitUsage, QStringLiteral("--from and --device exclude each other"));
+            return Fail(CCtlOutput::ExitUsage, tr("--from and --device exclude each other"));
         QString error;
         if (!data.FromFile(arguments.From(), &error))
-            return Fail(
-                CCtlOutput::ExitUsage,
-                QStringLiteral("Invalid Limiter configuration file: %1").arg(CCtlOutput::Printable(error)));
+            return Fail(CCtlOutput::ExitUsage,
+                        tr("Invalid Limiter configuration file: %1").arg(CCtlOutput::Printable(error)));
     }
     else
     {
@@ -84,8 +80,8 @@ int CReportCommand::Run(const CCtlArguments& arguments)
     QString error;
     if (!report.WritePdf(arguments.File(), &error))
         return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("Failed to write the report: %1").arg(CCtlOutput::Printable(error)));
-    Out() << "Configuration report written: " << CCtlOutput::Printable(arguments.File()) << "\n"
+                    tr("Failed to write the report: %1").arg(CCtlOutput::Printable(error)));
+    Out() << tr("Configuration report written: %1").arg(CCtlOutput::Printable(arguments.File())) << "\n"
           << "SHA-256: " << report.Digest() << "\n";
     Out().flush();
     return CCtlOutput::ExitOk;

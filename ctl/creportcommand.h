@@ -3,6 +3,7 @@
 
 #include "cctlcommand.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -14,6 +15,9 @@ class CReportData;
 // nothing is written to the limiter.
 class CReportCommand : public CCtlCommand
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     // `now` gives the computer's clock.
     CReportCommand(CCtlOutput& output, std::function<QDateTime()> now);

@@ -14,7 +14,7 @@ int CSaveCommand::Run(const CCtlArguments& arguments)
     const QString folder = QFileInfo(name).absolutePath();
     if (!QFileInfo::exists(folder))
         return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("Failed to save the limiter configuration: the folder %1 does not exist")
+                    tr("Failed to save the limiter configuration: the folder %1 does not exist")
                         .arg(CCtlOutput::Printable(QDir::toNativeSeparators(folder))));
 
     CLimiterSession session;
@@ -30,20 +30,18 @@ int CSaveCommand::Run(const CCtlArguments& arguments)
     session.Detach();
     const CSystemInfo& info = handler.SystemInfo();
     if (!CLimiterModel::IsKnown(info.Model()))
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("the limiter reports the unknown model %1").arg(info.Model()));
+        return Fail(CCtlOutput::ExitFailed, tr("the limiter reports the unknown model %1").arg(info.Model()));
     if (transfer.InvalidBypass() >= 0)
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("Configuration has not been saved! Bypass %1 is not valid.")
-                        .arg(transfer.InvalidBypass() + 1));
+        return Fail(CCtlOutput::ExitFailed, tr("Configuration has not been saved! Bypass %1 is not valid.")
+                                                .arg(transfer.InvalidBypass() + 1));
 
     QString error;
     const CConfigFile::Status status =
         CConfigFile::Save(name, document, CConfigFile::Device::Of(info), &error);
     if (status != CConfigFile::Ok)
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("Failed to save the limiter configuration: %1").arg(error));
-    Out() << "Limiter configuration has been saved successfully: " << CCtlOutput::Printable(name) << "\n";
+        return Fail(CCtlOutput::ExitFailed, tr("Failed to save the limiter configuration: %1").arg(error));
+    Out() << tr("Limiter configuration has been saved successfully: %1").arg(CCtlOutput::Printable(name))
+          << "\n";
     Out().flush();
     return CCtlOutput::ExitOk;
 }

@@ -3,10 +3,15 @@
 
 #include "cctlcommand.h"
 
+#include <QCoreApplication>
+
 // `limiterctl save FILE`: writes the limiter's configuration to a file as the
 // window saves it.
 class CSaveCommand : public CCtlCommand
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     using CCtlCommand::CCtlCommand;
 

@@ -8,12 +8,13 @@
 #include "climitertransfer.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
+#include "ctimeslottable.h"
 #include "cusbhidpipe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -85,19 +86,14 @@ QString DbRange(int minimum, int maximum)
     return Db(minimum, 0).chopped(3) + QStringLiteral(" \u2026 ") + Db(maximum, 0);
 }
 
-QString DayName(int day)
-{
-    return QLocale::system().standaloneDayName(day + 1, QLocale::LongFormat);
-}
 } // namespace
 
 bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
 {
     CAppDataHandler& handler = session.Handler();
-    const auto failed = [&](const char* what)
+    const auto failed = [&](const QString& message)
     {
-        Fail(CCtlOutput::ExitFailed,
-             QStringLiteral("reading the %1 failed: %2").arg(QLatin1String(what), handler.LastError()));
+        Fail(CCtlOutput::ExitFailed, message.arg(handler.LastError()));
         return false;
     };
 
@@ -179,7 +175,7 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
         QDateTime stamp;
         QString name;
         if (!handler.GetUserdata(stamp, name))
-            return failed("user data");
+            return failed(tr("reading the user data failed: %1"));
         QJsonObject o;
         o[QStringLiteral("installer")] = name;
         o[QStringLiteral("time")] = DateTimeValue(stamp);
@@ -189,7 +185,7 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
 
     QDateTime clock;
     if (!handler.GetDeviceClock(clock))
-        return failed("clock");
+        return failed(tr("reading the clock failed: %1"));
     result[QStringLiteral("clock")] = DateTimeValue(clock);
     return true;
 }
@@ -199,36 +195,42 @@ void CShowCommand::PrintSettings()
     const CLimiterDocument& d = m_Document;
     const int entries = m_nEntries;
     QTextStream& out = Out();
-    const auto row = [&out](const char* caption, const QString& value)
-    { out << QStringLiteral("  %1 ").arg(QLatin1String(caption) + QLatin1Char(':'), -26) << value << "\n"; };
-    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    // The values line up after the longest caption, at least in the usual column.
+    QList<QPair<QString, QString>> rows;
+    const auto row = [&rows](const QString& caption, const QString& value) { rows.append({caption, value}); };
+    const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
     const auto has = [entries](int index) { return index < entries; };
 
-    out << "\nSettings:\n";
+    out << "\n" << tr("Settings:") << "\n";
     if (has(SETTING_WEIGHTING_FILTER))
-        row("Microphone weight filter",
+        row(tr("Microphone weight filter:"),
             d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
     if (has(SETTING_SANCTION_TIME))
-        row("Sanction time", QStringLiteral("%1 seconds").arg(d.m_nSanctionTime));
+        row(tr("Sanction time:"), tr("%1 seconds").arg(d.m_nSanctionTime));
     if (has(SETTING_SANCTION_RESET_TIME))
-        row("Sanction reset time", QStringLiteral("%1 seconds").arg(d.m_nSanctionResetTime));
+        row(tr("Sanction reset time:"), tr("%1 seconds").arg(d.m_nSanctionResetTime));
     if (has(SETTING_AUTO_DST))
-        row("Automatic DST update", onOff(d.m_bAutoDst));
+        row(tr("Automatic DST update:"), onOff(d.m_bAutoDst));
     if (has(SETTING_THRESHOLD_RANGE))
-        row("Threshold range", DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
+        row(tr("Threshold range:"), DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
     if (has(SETTING_OUTPUT_RANGE))
-        row("Sound level range", DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
+        row(tr("Sound level range:"), DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
     // Without limiter control the window leaves these fields empty.
     if (has(SETTING_SWITCHES) && m_bLimiterControl)
     {
-        row("Front panel", d.m_bFrontPanelDisabled ? QStringLiteral("disabled") : QStringLiteral("enabled"));
-        row("Mic", onOff(d.m_bMicOn));
-        row("Bypass", onOff(d.m_bBypassOn));
+        row(tr("Front panel:"), d.m_bFrontPanelDisabled ? tr("disabled") : tr("enabled"));
+        row(tr("Mic:"), onOff(d.m_bMicOn));
+        row(tr("Bypass:"), onOff(d.m_bBypassOn));
     }
     if (has(SETTING_THRESHOLD) && m_bLimiterControl)
-        row("Threshold", Db(d.m_dThreshold, 1));
+        row(tr("Threshold:"), Db(d.m_dThreshold, 1));
     if (has(SETTING_OUTPUT) && m_bLimiterControl)
-        row("Sound level", Db(d.m_dOutput, 1));
+        row(tr("Sound level:"), Db(d.m_dOutput, 1));
+    int width = 26;
+    for (const auto& r : rows)
+        width = std::max(width, r.first.size() + 1);
+    for (const auto& r : rows)
+        out << QStringLiteral("  %1 ").arg(r.first, -width) << r.second << "\n";
 }
 
 void CShowCommand::PrintText(const QJsonObject& r)
@@ -239,44 +241,52 @@ void CShowCommand::PrintText(const QJsonObject& r)
     const auto dateTime = [](const QJsonValue& value)
     {
         const QDateTime t = QDateTime::fromString(value.toString(), QLatin1String(kJsonDateTime));
-        return t.isValid() ? t.toString(QLatin1String(kTextDateTime)) : QStringLiteral("not set");
+        return t.isValid() ? t.toString(QLatin1String(kTextDateTime)) : tr("not set");
     };
-    out << "Limiter:   " << text("device") << "\n";
-    out << "Model:     " << text("model") << "\n";
-    out << "Firmware:  " << text("firmware") << "  hardware " << text("hardware") << "  features 0x"
-        << QStringLiteral("%1").arg(r.value(QLatin1String("features")).toInt(), 2, 16, QLatin1Char('0'))
-        << "\n";
-    out << "Serial:    " << text("serial") << "\n";
-    out << "Clock:     " << dateTime(r.value(QLatin1String("clock"))) << "\n";
+    // The captions line up in a column as wide as the longest of them.
+    const QString captions[] = {tr("Limiter:"), tr("Model:"), tr("Firmware:"), tr("Serial:"), tr("Clock:")};
+    int width = 0;
+    for (const QString& caption : captions)
+        width = std::max(width, caption.size() + 2);
+    const auto field = [&out, width](const QString& caption, const QString& value)
+    { out << QStringLiteral("%1").arg(caption, -width) << value << "\n"; };
+    field(captions[0], text("device"));
+    field(captions[1], text("model"));
+    field(captions[2], tr("%1  hardware %2  features 0x%3")
+                           .arg(text("firmware"), text("hardware"))
+                           .arg(r.value(QLatin1String("features")).toInt(), 2, 16, QLatin1Char('0')));
+    field(captions[3], text("serial"));
+    field(captions[4], dateTime(r.value(QLatin1String("clock"))));
     const QJsonValue userdata = r.value(QLatin1String("userdata"));
     if (userdata.isObject())
     {
         const QJsonObject u = userdata.toObject();
         const QString name = CCtlOutput::Printable(u.value(QLatin1String("installer")).toString());
         if (u.value(QLatin1String("time")).isNull() && name.isEmpty())
-            out << "Last configured: never\n";
+            out << tr("Last configured: never") << "\n";
         else
-            out << "Last configured: " << dateTime(u.value(QLatin1String("time"))) << " by \"" << name
-                << "\"\n";
+            out << tr("Last configured: %1 by \"%2\"").arg(dateTime(u.value(QLatin1String("time"))), name)
+                << "\n";
     }
     else
     {
-        out << "Last configured: This Limiter model cannot be configured through USB.\n";
+        out << tr("Last configured: %1").arg(tr("This Limiter model cannot be configured through USB."))
+            << "\n";
     }
 
     PrintSettings();
 
     if (!r.value(QLatin1String("calendar")).toBool())
     {
-        out << "\nTimeslots and bypasses are not supported by this Limiter model.\n";
+        out << "\n" << tr("Timeslots and bypasses are not supported by this Limiter model.") << "\n";
         out.flush();
         return;
     }
-    out << "\nTimeslots (start and reduction level):\n";
+    out << "\n" << tr("Timeslots (start and reduction level):") << "\n";
     const QJsonArray week = r.value(QLatin1String("timeslots")).toArray();
     for (int d = 0; d < week.size(); ++d)
     {
-        out << QStringLiteral("  %1  ").arg(DayName(d), -10);
+        out << QStringLiteral("  %1  ").arg(CTimeslotTable::DayName(d), -10);
         QStringList daySlots;
         for (const QJsonValue& v : week.at(d).toArray())
         {
@@ -286,19 +296,22 @@ void CShowCommand::PrintText(const QJsonObject& r)
             daySlots << QStringLiteral("%1:%2 %3")
                             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                             .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-                            .arg(level == cal_info_t::LevelMute ? QStringLiteral("mute") : Db(-level, 0), -6);
+                            .arg(level == cal_info_t::LevelMute ? tr("mute") : Db(-level, 0), -6);
         }
         out << daySlots.join(QStringLiteral("  ")).trimmed() << "\n";
     }
     const QJsonValue current = r.value(QLatin1String("currentTimeslot"));
-    out << "Current timeslot: "
-        << (current.isObject() ? QStringLiteral("%1, slot %2")
-                                     .arg(DayName(current.toObject().value(QLatin1String("day")).toInt()))
-                                     .arg(current.toObject().value(QLatin1String("slot")).toInt() + 1)
-                               : QStringLiteral("Unknown"))
+    out << tr("Current timeslot: %1")
+               .arg(current.isObject() ? tr("%1, slot %2")
+                                             .arg(CTimeslotTable::DayName(
+                                                 current.toObject().value(QLatin1String("day")).toInt()))
+                                             .arg(current.toObject().value(QLatin1String("slot")).toInt() + 1)
+                                       : tr("Unknown"))
         << "\n";
 
-    out << "\nBypasses" << (r.value(QLatin1String("bypassTimes")).toBool() ? "" : " (dates only)") << ":\n";
+    out << "\n"
+        << (r.value(QLatin1String("bypassTimes")).toBool() ? tr("Bypasses:") : tr("Bypasses (dates only):"))
+        << "\n";
     const QJsonArray bypasses = r.value(QLatin1String("bypasses")).toArray();
     for (int i = 0; i < bypasses.size(); ++i)
     {
@@ -306,16 +319,20 @@ void CShowCommand::PrintText(const QJsonObject& r)
         out << QStringLiteral("  %1  ").arg(i + 1, 2);
         if (!b.value(QLatin1String("enabled")).toBool())
         {
-            out << "off\n";
+            out << tr("off") << "\n";
             continue;
         }
-        out << "on   " << b.value(QLatin1String("start")).toString() << " to "
-            << b.value(QLatin1String("end")).toString()
-            << (b.value(QLatin1String("annual")).toBool() ? "  every year" : "") << "\n";
+        // "on" pads to the width of the usual "off" so the dates line up.
+        out << QStringLiteral("%1 ").arg(tr("on"), -4)
+            << tr("%1 to %2")
+                   .arg(b.value(QLatin1String("start")).toString(), b.value(QLatin1String("end")).toString());
+        if (b.value(QLatin1String("annual")).toBool())
+            out << "  " << tr("every year");
+        out << "\n";
     }
     const QJsonValue bypass = r.value(QLatin1String("currentBypass"));
-    out << "Current bypass: "
-        << (bypass.isDouble() ? QString::number(bypass.toInt() + 1) : QStringLiteral("None")) << "\n";
+    out << tr("Current bypass: %1").arg(bypass.isDouble() ? QString::number(bypass.toInt() + 1) : tr("None"))
+        << "\n";
     out.flush();
 }
 

@@ -4,12 +4,16 @@
 #include "cctlcommand.h"
 #include "climiterdocument.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 // `limiterctl show [--json]`: identity, user data, clock, settings, timeslot
 // table and bypass calendar, printed only once all of it was read.
 class CShowCommand : public CCtlCommand
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     using CCtlCommand::CCtlCommand;
 

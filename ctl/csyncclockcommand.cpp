@@ -11,8 +11,7 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
 {
     const QString name = arguments.Installer().trimmed();
     if (name.isEmpty())
-        return Fail(CCtlOutput::ExitUsage,
-                    QStringLiteral("an installer name is required to configure the Limiter"));
+        return Fail(CCtlOutput::ExitUsage, tr("an installer name is required to configure the Limiter"));
 
     CLimiterSession session;
     const int opened = Open(session, arguments.Node(), true);
@@ -24,11 +23,9 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
         return checked;
 
     if (!handler.GetSystemInfo())
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("reading the identity failed: %1").arg(handler.LastError()));
+        return Fail(CCtlOutput::ExitFailed, tr("reading the identity failed: %1").arg(handler.LastError()));
     if (!CLimiterModel::ConfigurableThroughUsb(handler.SystemInfo().Model()))
-        return Fail(CCtlOutput::ExitFailed,
-                    QStringLiteral("This Limiter model cannot be configured through USB."));
+        return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
 
     // As the clock button does: the clock, then the installer's name in either case,
     // so the limiter stamps the name with the clock just set.
@@ -36,14 +33,12 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
     const QString clockError = handler.LastError();
     const bool userdataStored = handler.SetUserdata(name);
     if (!clockSet)
-        Fail(CCtlOutput::ExitFailed,
-             QStringLiteral("Failed to synchronize the limiter clock: %1").arg(clockError));
+        Fail(CCtlOutput::ExitFailed, tr("Failed to synchronize the limiter clock: %1").arg(clockError));
     if (!userdataStored)
-        Fail(CCtlOutput::ExitFailed,
-             QStringLiteral("Failed to store user data: %1").arg(handler.LastError()));
+        Fail(CCtlOutput::ExitFailed, tr("Failed to store user data: %1").arg(handler.LastError()));
     if (!clockSet || !userdataStored)
         return CCtlOutput::ExitFailed;
-    Out() << "Limiter clock is now synchronized.\n";
+    Out() << tr("Limiter clock is now synchronized.") << "\n";
     Out().flush();
     return CCtlOutput::ExitOk;
 }

@@ -3,6 +3,7 @@
 
 #include "cctlcommand.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -11,6 +12,9 @@
 // computer's and records the installer, as the window's clock button does.
 class CSyncClockCommand : public CCtlCommand
 {
+    // One context for all of limiterctl's messages.
+    Q_DECLARE_TR_FUNCTIONS(CLimiterCtl)
+
 public:
     // `now` gives the computer's clock.
     CSyncClockCommand(CCtlOutput& output, std::function<QDateTime()> now);

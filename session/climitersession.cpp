@@ -73,7 +73,7 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
     m_strClaimWarning.clear();
     if (!limiter.device || !limiter.pipe)
     {
-        error = QStringLiteral("no limiter");
+        error = tr("no limiter");
         return false;
     }
     // Hold the claim while talking to it, so a tool started meanwhile leaves it alone.
@@ -87,10 +87,9 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
         // Only a claim that another program holds means "in use"; any other failure says why.
         busy = claim == HID_IN_USE;
         const QString reason =
-            busy
-                ? QStringLiteral("another program is using this limiter (close the configuration tool first)")
-                : QStringLiteral("the limiter could not be claimed: %1")
-                      .arg(QString::fromStdString(limiter.device->lastError()));
+            busy ? tr("another program is using this limiter (close the configuration tool first)")
+                 : tr("the limiter could not be claimed: %1")
+                       .arg(QString::fromStdString(limiter.device->lastError()));
         if (busy || requireClaim)
         {
             error = reason;

@@ -4,6 +4,7 @@
 #include "cappdatahandler.h"
 #include "cusbhidmanager.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +25,8 @@ class CUsbHidPipe;
 // take (and the handler's LastError() for commands).
 class CLimiterSession
 {
+    Q_DECLARE_TR_FUNCTIONS(CLimiterSession)
+
 public:
     struct Interface
     {

@@ -643,6 +643,459 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterCtl</name>
+    <message>
+        <source> (limiterctl --help lists the commands)</source>
+        <translation> (limiterctl --help listet die Befehle auf)</translation>
+    </message>
+    <message>
+        <source>--device needs a node, for example /dev/hidraw1</source>
+        <translation>--device braucht einen Geräteknoten, zum Beispiel /dev/hidraw1</translation>
+    </message>
+    <message>
+        <source>--device may be given once</source>
+        <translation>--device darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>unknown command "%1" (limiterctl --help lists the commands)</source>
+        <translation>unbekannter Befehl „%1“ (limiterctl --help listet die Befehle auf)</translation>
+    </message>
+    <message>
+        <source>report needs the file to write: report FILE.pdf</source>
+        <translation>report braucht die Datei, die geschrieben werden soll: report DATEI.pdf</translation>
+    </message>
+    <message>
+        <source>%1 needs the configuration file: %1 FILE</source>
+        <translation>%1 braucht die Konfigurationsdatei: %1 DATEI</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument "%2"</source>
+        <translation>%1 nimmt kein Argument „%2“ an</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to %2</source>
+        <translation>--%1 gilt nicht für %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --installer NAME, the name the limiter records</source>
+        <translation>%1 braucht --installer NAME, den Namen, den der Limiter speichert</translation>
+    </message>
+    <message>
+        <source>--installer may be given once</source>
+        <translation>--installer darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>the HID interfaces could not be listed</source>
+        <translation>die HID-Schnittstellen konnten nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>attached: %1</source>
+        <translation>angeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>%1 limiters are attached; choose one with --device NODE:</source>
+        <translation>%1 Limiter sind angeschlossen; wählen Sie einen mit --device KNOTEN:</translation>
+    </message>
+    <message>
+        <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
+        <translation>der Name des Installateurs ist zu lang für den Limiter (höchstens %1 Bytes in UTF-8)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>the output refused the text</source>
+        <translation>die Ausgabe hat den Text nicht angenommen</translation>
+    </message>
+    <message>
+        <source>writing the results failed: %1</source>
+        <translation>die Ergebnisse konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1  vid=%2 pid=%3  not opened: %4</source>
+        <translation>%1  vid=%2 pid=%3  nicht geöffnet: %4</translation>
+    </message>
+    <message>
+        <source>This login may not open the limiter. Install the udev rule %1:
+  %2
+as /etc/udev/rules.d/70-zelvo-limiter.rules, then run
+  udevadm control --reload-rules &amp;&amp; udevadm trigger
+and plug the limiter in again.
+</source>
+        <translation>Diese Anmeldung darf den Limiter nicht öffnen. Installieren Sie die udev-Regel %1:
+  %2
+als /etc/udev/rules.d/70-zelvo-limiter.rules, führen Sie dann
+  udevadm control --reload-rules &amp;&amp; udevadm trigger
+aus und stecken Sie den Limiter neu ein.
+</translation>
+    </message>
+    <message>
+        <source>No limiter found.</source>
+        <translation>Kein Limiter gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file!</source>
+        <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+  list [--identify]            one line per limiter interface with its node, IDs,
+                               strings and report lengths; interfaces that match but
+                               cannot be opened are named with the reason. With
+                               --identify (-i) each limiter is asked for its model,
+                               firmware and serial number.
+  show [--json]                identity, user data, device clock, settings, timeslot
+                               table, bypass calendar, current timeslot and bypass
+  sync-clock --installer NAME  sets the limiter's clock to this computer's and records
+                               NAME as the installer who configured it
+  save FILE                    writes the limiter's configuration to FILE (".vrk" is
+                               added unless the name holds it), as the window saves it
+  load FILE --installer NAME   stores the configuration file FILE into the limiter,
+                               recording NAME as the installer, and reads it back
+  diff FILE                    compares the limiter with the configuration file FILE
+                               as load would store it: one line per difference,
+                               Group/key: file=X limiter=Y; exit status 0 when they
+                               are equal, 1 when they differ. Writes nothing.
+  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
+                               or of the configuration file F without one; reads only
+
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>Aufruf: limiterctl [--device KNOTEN] BEFEHL [Optionen]
+Liest und konfiguriert einen Schallpegelbegrenzer (Limiter) über USB HID (Hersteller
+0x22f1, Produkt 0x0010) ohne Fenster.
+
+Befehle:
+  list [--identify]            eine Zeile je Limiter-Schnittstelle mit Knoten, IDs,
+                               Zeichenketten und Report-Längen; Schnittstellen, die
+                               passen, sich aber nicht öffnen lassen, werden mit dem
+                               Grund genannt. Mit --identify (-i) wird jeder Limiter
+                               nach Modell, Firmware und Seriennummer gefragt.
+  show [--json]                Kennung, Benutzerdaten, Geräteuhr, Einstellungen,
+                               Zeitfenstertabelle, Bypass-Kalender, aktuelles
+                               Zeitfenster und aktueller Bypass
+  sync-clock --installer NAME  stellt die Uhr des Limiters auf die dieses Computers
+                               und speichert NAME als Installateur, der ihn
+                               konfiguriert hat
+  save DATEI                   schreibt die Konfiguration des Limiters in DATEI
+                               (".vrk" wird angehängt, wenn der Name es nicht
+                               enthält), so wie das Fenster sie speichert
+  load DATEI --installer NAME  überträgt die Konfigurationsdatei DATEI in den Limiter,
+                               speichert NAME als Installateur und liest sie zurück
+  diff DATEI                   vergleicht den Limiter mit der Konfigurationsdatei
+                               DATEI, so wie load sie übertragen würde: eine Zeile je
+                               Unterschied, Group/key: file=X limiter=Y; Exit-Status
+                               0, wenn beide gleich sind, 1, wenn sie sich
+                               unterscheiden. Schreibt nichts.
+  report DATEI.pdf [--from D]  schreibt den Konfigurationsbericht (PDF) des Limiters
+                               oder, ohne Limiter, der Konfigurationsdatei D; liest
+                               nur
+
+Optionen:
+  --device KNOTEN  der zu verwendende Limiter (/dev/hidrawN oder hidrawN); nötig,
+                   wenn mehrere angeschlossen sind
+  -h, --help       dieser Text
+  --version        die Version von limiterctl
+
+Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
+Exit-Status: 0 erledigt; 1 abgelehnt oder fehlgeschlagen: kein Limiter, ein belegter
+Limiter, einer, der ablehnt oder nicht antwortet, eine Datei, die sich nicht
+schreiben lässt, Ergebnisse, die sich nicht schreiben lassen; 2 Aufruf oder Eingabe
+ungültig: ein unbekannter Befehl oder eine unbekannte Option, eine ungültige
+Konfigurationsdatei oder mehrere Limiter ohne --device.
+Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
+(Standard /).
+</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
+    </message>
+    <message>
+        <source>not asked: %1</source>
+        <translation>nicht abgefragt: %1</translation>
+    </message>
+    <message>
+        <source>identify failed: %1</source>
+        <translation>Identifizierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>No limiter answered.</source>
+        <translation>Kein Limiter hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>an installer name is required to configure the Limiter</source>
+        <translation>zum Konfigurieren des Limiters ist der Name eines Installateurs nötig</translation>
+    </message>
+    <message>
+        <source>This Limiter model cannot be configured through USB.</source>
+        <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
+    </message>
+    <message>
+        <source>the limiter's configuration could not be confirmed: %1</source>
+        <translation>die Konfiguration des Limiters konnte nicht bestätigt werden: %1</translation>
+    </message>
+    <message>
+        <source>the limiter does not hold what was sent: %1</source>
+        <translation>der Limiter enthält nicht, was gesendet wurde: %1</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed successfully.</source>
+        <translation>Alle Einstellungen des Limiters wurden erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>the limiter reports the unknown model %1</source>
+        <translation>der Limiter meldet das unbekannte Modell %1</translation>
+    </message>
+    <message>
+        <source>reading the user data failed: %1</source>
+        <translation>die Benutzerdaten konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>reading the clock failed: %1</source>
+        <translation>die Uhr konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the report needs a QGuiApplication</source>
+        <translation>der Bericht braucht eine QGuiApplication</translation>
+    </message>
+    <message>
+        <source>--from and --device exclude each other</source>
+        <translation>--from und --device schließen einander aus</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file: %1</source>
+        <translation>Ungültige Limiter-Konfigurationsdatei: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the report: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Configuration report written: %1</source>
+        <translation>Konfigurationsbericht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save the limiter configuration: the folder %1 does not exist</source>
+        <translation>Die Limiter-Konfiguration konnte nicht gespeichert werden: der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>Configuration has not been saved! Bypass %1 is not valid.</source>
+        <translation>Die Konfiguration wurde nicht gespeichert! Bypass %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Failed to save the limiter configuration: %1</source>
+        <translation>Die Limiter-Konfiguration konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Limiter configuration has been saved successfully: %1</source>
+        <translation>Die Limiter-Konfiguration wurde erfolgreich gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>freigegeben</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Limiter:</source>
+        <translation>Limiter:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Uhr:</translation>
+    </message>
+    <message>
+        <source>%1  hardware %2  features 0x%3</source>
+        <translation>%1  Hardware %2  Funktionen 0x%3</translation>
+    </message>
+    <message>
+        <source>Last configured: never</source>
+        <translation>Zuletzt konfiguriert: nie</translation>
+    </message>
+    <message>
+        <source>Last configured: %1 by "%2"</source>
+        <translation>Zuletzt konfiguriert: %1 von „%2“</translation>
+    </message>
+    <message>
+        <source>Last configured: %1</source>
+        <translation>Zuletzt konfiguriert: %1</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses are not supported by this Limiter model.</source>
+        <translation>Dieses Limiter-Modell unterstützt keine Zeitfenster und Bypässe.</translation>
+    </message>
+    <message>
+        <source>Timeslots (start and reduction level):</source>
+        <translation>Zeitfenster (Beginn und Absenkung):</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <source>Current timeslot: %1</source>
+        <translation>Aktuelles Zeitfenster: %1</translation>
+    </message>
+    <message>
+        <source>%1, slot %2</source>
+        <translation>%1, Zeitfenster %2</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Bypasses:</source>
+        <translation>Bypässe:</translation>
+    </message>
+    <message>
+        <source>Bypasses (dates only):</source>
+        <translation>Bypässe (nur Datum):</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>jedes Jahr</translation>
+    </message>
+    <message>
+        <source>Current bypass: %1</source>
+        <translation>Aktueller Bypass: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>reading the identity failed: %1</source>
+        <translation>die Gerätekennung konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock: %1</source>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to store user data: %1</source>
+        <translation>Die Benutzerdaten konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Microphone weight filter:</source>
+        <translation>Mikrofon-Bewertungsfilter:</translation>
+    </message>
+    <message>
+        <source>Sanction time:</source>
+        <translation>Sanktionszeit:</translation>
+    </message>
+    <message>
+        <source>Sanction reset time:</source>
+        <translation>Sanktions-Rücksetzzeit:</translation>
+    </message>
+    <message>
+        <source>Automatic DST update:</source>
+        <translation>Automatische Sommerzeitumstellung:</translation>
+    </message>
+    <message>
+        <source>Threshold range:</source>
+        <translation>Bereich Schwellwert:</translation>
+    </message>
+    <message>
+        <source>Sound level range:</source>
+        <translation>Bereich Schallpegel:</translation>
+    </message>
+    <message>
+        <source>Front panel:</source>
+        <translation>Frontplatte:</translation>
+    </message>
+    <message>
+        <source>Mic:</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message>
+        <source>Bypass:</source>
+        <translation>Bypass:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Schwellwert:</translation>
+    </message>
+    <message>
+        <source>Sound level:</source>
+        <translation>Schallpegel:</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterSession</name>
+    <message>
+        <source>no limiter</source>
+        <translation>kein Limiter</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
+    </message>
+    <message>
+        <source>the limiter could not be claimed: %1</source>
+        <translation>der Limiter konnte nicht belegt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click "Store settings".</source>

@@ -643,6 +643,460 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterCtl</name>
+    <message>
+        <source> (limiterctl --help lists the commands)</source>
+        <translation> (limiterctl --help affiche la liste des commandes)</translation>
+    </message>
+    <message>
+        <source>--device needs a node, for example /dev/hidraw1</source>
+        <translation>--device demande un nœud de périphérique, par exemple /dev/hidraw1</translation>
+    </message>
+    <message>
+        <source>--device may be given once</source>
+        <translation>--device ne peut être indiqué qu'une fois</translation>
+    </message>
+    <message>
+        <source>unknown command "%1" (limiterctl --help lists the commands)</source>
+        <translation>commande inconnue « %1 » (limiterctl --help affiche la liste des commandes)</translation>
+    </message>
+    <message>
+        <source>report needs the file to write: report FILE.pdf</source>
+        <translation>report demande le fichier à écrire : report FICHIER.pdf</translation>
+    </message>
+    <message>
+        <source>%1 needs the configuration file: %1 FILE</source>
+        <translation>%1 demande le fichier de configuration : %1 FICHIER</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument "%2"</source>
+        <translation>%1 n'accepte pas l'argument « %2 »</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to %2</source>
+        <translation>--%1 ne s'applique pas à %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --installer NAME, the name the limiter records</source>
+        <translation>%1 demande --installer NOM, le nom que le limiteur enregistre</translation>
+    </message>
+    <message>
+        <source>--installer may be given once</source>
+        <translation>--installer ne peut être indiqué qu'une fois</translation>
+    </message>
+    <message>
+        <source>the HID interfaces could not be listed</source>
+        <translation>impossible de lister les interfaces HID</translation>
+    </message>
+    <message>
+        <source>attached: %1</source>
+        <translation>branché : %1</translation>
+    </message>
+    <message>
+        <source>%1 limiters are attached; choose one with --device NODE:</source>
+        <translation>%1 limiteurs sont branchés ; choisissez-en un avec --device NŒUD :</translation>
+    </message>
+    <message>
+        <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
+        <translation>le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>the output refused the text</source>
+        <translation>la sortie a refusé le texte</translation>
+    </message>
+    <message>
+        <source>writing the results failed: %1</source>
+        <translation>l'écriture des résultats a échoué : %1</translation>
+    </message>
+    <message>
+        <source>%1  vid=%2 pid=%3  not opened: %4</source>
+        <translation>%1  vid=%2 pid=%3  non ouvert : %4</translation>
+    </message>
+    <message>
+        <source>This login may not open the limiter. Install the udev rule %1:
+  %2
+as /etc/udev/rules.d/70-zelvo-limiter.rules, then run
+  udevadm control --reload-rules &amp;&amp; udevadm trigger
+and plug the limiter in again.
+</source>
+        <translation>Cette session n'a pas le droit d'ouvrir le limiteur. Installez la règle udev %1 :
+  %2
+sous /etc/udev/rules.d/70-zelvo-limiter.rules, puis lancez
+  udevadm control --reload-rules &amp;&amp; udevadm trigger
+et rebranchez le limiteur.
+</translation>
+    </message>
+    <message>
+        <source>No limiter found.</source>
+        <translation>Aucun limiteur trouvé.</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file!</source>
+        <translation>Fichier de configuration du limiteur non valide !</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+  list [--identify]            one line per limiter interface with its node, IDs,
+                               strings and report lengths; interfaces that match but
+                               cannot be opened are named with the reason. With
+                               --identify (-i) each limiter is asked for its model,
+                               firmware and serial number.
+  show [--json]                identity, user data, device clock, settings, timeslot
+                               table, bypass calendar, current timeslot and bypass
+  sync-clock --installer NAME  sets the limiter's clock to this computer's and records
+                               NAME as the installer who configured it
+  save FILE                    writes the limiter's configuration to FILE (".vrk" is
+                               added unless the name holds it), as the window saves it
+  load FILE --installer NAME   stores the configuration file FILE into the limiter,
+                               recording NAME as the installer, and reads it back
+  diff FILE                    compares the limiter with the configuration file FILE
+                               as load would store it: one line per difference,
+                               Group/key: file=X limiter=Y; exit status 0 when they
+                               are equal, 1 when they differ. Writes nothing.
+  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
+                               or of the configuration file F without one; reads only
+
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
+Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
+produit 0x0010), sans fenêtre.
+
+Commandes :
+  list [--identify]             une ligne par interface de limiteur avec son nœud, ses
+                                identifiants, ses chaînes et ses longueurs de rapport ;
+                                les interfaces reconnues qui ne peuvent pas être
+                                ouvertes sont indiquées avec la raison. Avec
+                                --identify (-i), chaque limiteur est interrogé sur son
+                                modèle, son micrologiciel et son numéro de série.
+  show [--json]                 identité, données utilisateur, horloge de l'appareil,
+                                réglages, table des plages horaires, calendrier des
+                                bypass, plage horaire et bypass en cours
+  sync-clock --installer NOM    règle l'horloge du limiteur sur celle de cet ordinateur
+                                et enregistre NOM comme l'installateur qui l'a
+                                configuré
+  save FICHIER                  écrit la configuration du limiteur dans FICHIER
+                                (« .vrk » est ajouté si le nom ne le contient pas),
+                                comme la fenêtre l'enregistre
+  load FICHIER --installer NOM  transfère le fichier de configuration FICHIER dans le
+                                limiteur, enregistre NOM comme installateur et le
+                                relit
+  diff FICHIER                  compare le limiteur au fichier de configuration
+                                FICHIER tel que load le transférerait : une ligne par
+                                différence, Group/key: file=X limiter=Y ; code de
+                                sortie 0 s'ils sont identiques, 1 s'ils diffèrent.
+                                N'écrit rien.
+  report FICHIER.pdf [--from F] écrit le rapport de configuration (PDF) du limiteur,
+                                ou, sans limiteur, du fichier de configuration F ;
+                                lecture seule
+
+Options :
+  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
+                  quand plusieurs sont branchés
+  -h, --help      ce texte
+  --version       la version de limiterctl
+
+Les résultats vont sur la sortie standard, les messages sur la sortie d'erreur.
+Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
+un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
+impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
+inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
+La variable d'environnement ZELVO_HID_ROOT fixe la racine de l'arborescence des
+périphériques (par défaut /).
+</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>un autre programme utilise ce limiteur (fermez d'abord l'outil de configuration)</translation>
+    </message>
+    <message>
+        <source>not asked: %1</source>
+        <translation>non interrogé : %1</translation>
+    </message>
+    <message>
+        <source>identify failed: %1</source>
+        <translation>échec de l'identification : %1</translation>
+    </message>
+    <message>
+        <source>No limiter answered.</source>
+        <translation>Aucun limiteur n'a répondu.</translation>
+    </message>
+    <message>
+        <source>an installer name is required to configure the Limiter</source>
+        <translation>un nom d'installateur est nécessaire pour configurer le limiteur</translation>
+    </message>
+    <message>
+        <source>This Limiter model cannot be configured through USB.</source>
+        <translation>Ce modèle de limiteur ne peut pas être configuré par USB.</translation>
+    </message>
+    <message>
+        <source>the limiter's configuration could not be confirmed: %1</source>
+        <translation>impossible de confirmer la configuration du limiteur : %1</translation>
+    </message>
+    <message>
+        <source>the limiter does not hold what was sent: %1</source>
+        <translation>le limiteur ne contient pas ce qui a été envoyé : %1</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed successfully.</source>
+        <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
+    </message>
+    <message>
+        <source>the limiter reports the unknown model %1</source>
+        <translation>le limiteur indique le modèle inconnu %1</translation>
+    </message>
+    <message>
+        <source>reading the user data failed: %1</source>
+        <translation>la lecture des données utilisateur a échoué : %1</translation>
+    </message>
+    <message>
+        <source>reading the clock failed: %1</source>
+        <translation>la lecture de l'horloge a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the report needs a QGuiApplication</source>
+        <translation>le rapport demande une QGuiApplication</translation>
+    </message>
+    <message>
+        <source>--from and --device exclude each other</source>
+        <translation>--from et --device s'excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file: %1</source>
+        <translation>Fichier de configuration du limiteur non valide : %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the report: %1</source>
+        <translation>Impossible d'écrire le rapport : %1</translation>
+    </message>
+    <message>
+        <source>Configuration report written: %1</source>
+        <translation>Rapport de configuration écrit : %1</translation>
+    </message>
+    <message>
+        <source>Failed to save the limiter configuration: the folder %1 does not exist</source>
+        <translation>Impossible d'enregistrer la configuration du limiteur : le dossier %1 n'existe pas</translation>
+    </message>
+    <message>
+        <source>Configuration has not been saved! Bypass %1 is not valid.</source>
+        <translation>La configuration n'a pas été enregistrée ! Le bypass %1 n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Failed to save the limiter configuration: %1</source>
+        <translation>Impossible d'enregistrer la configuration du limiteur : %1</translation>
+    </message>
+    <message>
+        <source>Limiter configuration has been saved successfully: %1</source>
+        <translation>La configuration du limiteur a été enregistrée avec succès : %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Réglages :</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activée</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non réglée</translation>
+    </message>
+    <message>
+        <source>Limiter:</source>
+        <translation>Limiteur :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>N° de série :</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Horloge :</translation>
+    </message>
+    <message>
+        <source>%1  hardware %2  features 0x%3</source>
+        <translation>%1  matériel %2  fonctions 0x%3</translation>
+    </message>
+    <message>
+        <source>Last configured: never</source>
+        <translation>Dernière configuration : jamais</translation>
+    </message>
+    <message>
+        <source>Last configured: %1 by "%2"</source>
+        <translation>Dernière configuration : %1 par « %2 »</translation>
+    </message>
+    <message>
+        <source>Last configured: %1</source>
+        <translation>Dernière configuration : %1</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses are not supported by this Limiter model.</source>
+        <translation>Ce modèle de limiteur ne prend pas en charge les plages horaires ni les bypass.</translation>
+    </message>
+    <message>
+        <source>Timeslots (start and reduction level):</source>
+        <translation>Plages horaires (début et niveau de réduction) :</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>coupé</translation>
+    </message>
+    <message>
+        <source>Current timeslot: %1</source>
+        <translation>Plage horaire en cours : %1</translation>
+    </message>
+    <message>
+        <source>%1, slot %2</source>
+        <translation>%1, plage %2</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>Bypasses:</source>
+        <translation>Bypass :</translation>
+    </message>
+    <message>
+        <source>Bypasses (dates only):</source>
+        <translation>Bypass (dates seulement) :</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>chaque année</translation>
+    </message>
+    <message>
+        <source>Current bypass: %1</source>
+        <translation>Bypass en cours : %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>reading the identity failed: %1</source>
+        <translation>la lecture de l'identité a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock: %1</source>
+        <translation>Impossible de synchroniser l'horloge du limiteur : %1</translation>
+    </message>
+    <message>
+        <source>Failed to store user data: %1</source>
+        <translation>Impossible d'enregistrer les données utilisateur : %1</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>L'horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Microphone weight filter:</source>
+        <translation>Filtre de pondération du micro :</translation>
+    </message>
+    <message>
+        <source>Sanction time:</source>
+        <translation>Durée de sanction :</translation>
+    </message>
+    <message>
+        <source>Sanction reset time:</source>
+        <translation>Délai de remise à zéro de la sanction :</translation>
+    </message>
+    <message>
+        <source>Automatic DST update:</source>
+        <translation>Passage automatique à l'heure d'été :</translation>
+    </message>
+    <message>
+        <source>Threshold range:</source>
+        <translation>Plage du seuil :</translation>
+    </message>
+    <message>
+        <source>Sound level range:</source>
+        <translation>Plage du niveau sonore :</translation>
+    </message>
+    <message>
+        <source>Front panel:</source>
+        <translation>Face avant :</translation>
+    </message>
+    <message>
+        <source>Mic:</source>
+        <translation>Micro :</translation>
+    </message>
+    <message>
+        <source>Bypass:</source>
+        <translation>Bypass :</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <source>Sound level:</source>
+        <translation>Niveau sonore :</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterSession</name>
+    <message>
+        <source>no limiter</source>
+        <translation>aucun limiteur</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>un autre programme utilise ce limiteur (fermez d'abord l'outil de configuration)</translation>
+    </message>
+    <message>
+        <source>the limiter could not be claimed: %1</source>
+        <translation>impossible de prendre la main sur le limiteur : %1</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
@@ -1502,7 +1956,7 @@ calendar</source>
     </message>
     <message>
         <source>The Limiter did not take the new value.</source>
-        <translation>Le limiteur n'a pas pris la nouvelle valeur.</translation>
+        <translation>Le limiteur n'a pas pris en compte la nouvelle valeur.</translation>
     </message>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>

@@ -643,6 +643,459 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterCtl</name>
+    <message>
+        <source> (limiterctl --help lists the commands)</source>
+        <translation> (limiterctl --help toont de opdrachten)</translation>
+    </message>
+    <message>
+        <source>--device needs a node, for example /dev/hidraw1</source>
+        <translation>--device heeft een apparaatknooppunt nodig, bijvoorbeeld /dev/hidraw1</translation>
+    </message>
+    <message>
+        <source>--device may be given once</source>
+        <translation>--device mag maar één keer worden opgegeven</translation>
+    </message>
+    <message>
+        <source>unknown command "%1" (limiterctl --help lists the commands)</source>
+        <translation>onbekende opdracht "%1" (limiterctl --help toont de opdrachten)</translation>
+    </message>
+    <message>
+        <source>report needs the file to write: report FILE.pdf</source>
+        <translation>report heeft het bestand nodig dat geschreven moet worden: report BESTAND.pdf</translation>
+    </message>
+    <message>
+        <source>%1 needs the configuration file: %1 FILE</source>
+        <translation>%1 heeft het configuratiebestand nodig: %1 BESTAND</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument "%2"</source>
+        <translation>%1 accepteert geen argument "%2"</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to %2</source>
+        <translation>--%1 geldt niet voor %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --installer NAME, the name the limiter records</source>
+        <translation>%1 heeft --installer NAAM nodig, de naam die de limiter vastlegt</translation>
+    </message>
+    <message>
+        <source>--installer may be given once</source>
+        <translation>--installer mag maar één keer worden opgegeven</translation>
+    </message>
+    <message>
+        <source>the HID interfaces could not be listed</source>
+        <translation>de HID-interfaces konden niet worden opgesomd</translation>
+    </message>
+    <message>
+        <source>attached: %1</source>
+        <translation>aangesloten: %1</translation>
+    </message>
+    <message>
+        <source>%1 limiters are attached; choose one with --device NODE:</source>
+        <translation>er zijn %1 limiters aangesloten; kies er een met --device KNOOPPUNT:</translation>
+    </message>
+    <message>
+        <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
+        <translation>de naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>waarschuwing: %1</translation>
+    </message>
+    <message>
+        <source>the output refused the text</source>
+        <translation>de uitvoer heeft de tekst geweigerd</translation>
+    </message>
+    <message>
+        <source>writing the results failed: %1</source>
+        <translation>het schrijven van de resultaten is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>%1  vid=%2 pid=%3  not opened: %4</source>
+        <translation>%1  vid=%2 pid=%3  niet geopend: %4</translation>
+    </message>
+    <message>
+        <source>This login may not open the limiter. Install the udev rule %1:
+  %2
+as /etc/udev/rules.d/70-zelvo-limiter.rules, then run
+  udevadm control --reload-rules &amp;&amp; udevadm trigger
+and plug the limiter in again.
+</source>
+        <translation>Deze aanmelding mag de limiter niet openen. Installeer de udev-regel %1:
+  %2
+als /etc/udev/rules.d/70-zelvo-limiter.rules, voer daarna
+  udevadm control --reload-rules &amp;&amp; udevadm trigger
+uit en sluit de limiter opnieuw aan.
+</translation>
+    </message>
+    <message>
+        <source>No limiter found.</source>
+        <translation>Geen limiter gevonden.</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file!</source>
+        <translation>Ongeldig configuratiebestand voor de limiter!</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+  list [--identify]            one line per limiter interface with its node, IDs,
+                               strings and report lengths; interfaces that match but
+                               cannot be opened are named with the reason. With
+                               --identify (-i) each limiter is asked for its model,
+                               firmware and serial number.
+  show [--json]                identity, user data, device clock, settings, timeslot
+                               table, bypass calendar, current timeslot and bypass
+  sync-clock --installer NAME  sets the limiter's clock to this computer's and records
+                               NAME as the installer who configured it
+  save FILE                    writes the limiter's configuration to FILE (".vrk" is
+                               added unless the name holds it), as the window saves it
+  load FILE --installer NAME   stores the configuration file FILE into the limiter,
+                               recording NAME as the installer, and reads it back
+  diff FILE                    compares the limiter with the configuration file FILE
+                               as load would store it: one line per difference,
+                               Group/key: file=X limiter=Y; exit status 0 when they
+                               are equal, 1 when they differ. Writes nothing.
+  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
+                               or of the configuration file F without one; reads only
+
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>Gebruik: limiterctl [--device KNOOPPUNT] OPDRACHT [opties]
+Leest en configureert een geluidsbegrenzer (limiter) via USB HID (leverancier 0x22f1,
+product 0x0010) zonder venster.
+
+Opdrachten:
+  list [--identify]             een regel per limiterinterface met knooppunt, ID's,
+                                strings en rapportlengtes; interfaces die passen maar
+                                niet geopend kunnen worden, worden met de reden
+                                genoemd. Met --identify (-i) wordt elke limiter
+                                gevraagd naar model, firmware en serienummer.
+  show [--json]                 identiteit, gebruikersgegevens, apparaatklok,
+                                instellingen, tijdvaktabel, bypasskalender, huidig
+                                tijdvak en huidige bypass
+  sync-clock --installer NAAM   zet de klok van de limiter gelijk met die van deze
+                                computer en legt NAAM vast als de installateur die
+                                hem heeft geconfigureerd
+  save BESTAND                  schrijft de configuratie van de limiter naar BESTAND
+                                (".vrk" wordt toegevoegd als de naam het niet
+                                bevat), zoals het venster die opslaat
+  load BESTAND --installer NAAM zet het configuratiebestand BESTAND in de limiter,
+                                legt NAAM vast als installateur en leest het terug
+  diff BESTAND                  vergelijkt de limiter met het configuratiebestand
+                                BESTAND zoals load het zou opslaan: een regel per
+                                verschil, Group/key: file=X limiter=Y; afsluitstatus
+                                0 als ze gelijk zijn, 1 als ze verschillen. Schrijft
+                                niets.
+  report BESTAND.pdf [--from B] schrijft het configuratierapport (PDF) van de limiter,
+                                of zonder limiter van het configuratiebestand B;
+                                leest alleen
+
+Opties:
+  --device KNOOPPUNT  de te gebruiken limiter (/dev/hidrawN of hidrawN); nodig als
+                      er meerdere zijn aangesloten
+  -h, --help          deze tekst
+  --version           de versie van limiterctl
+
+Resultaten gaan naar de standaarduitvoer, meldingen naar de standaardfoutuitvoer.
+Afsluitstatus: 0 klaar; 1 geweigerd of mislukt: geen limiter, een bezette limiter,
+een die weigert of niet antwoordt, een bestand dat niet geschreven kan worden,
+resultaten die niet geschreven kunnen worden; 2 gebruik of invoer ongeldig: een
+onbekende opdracht of optie, een ongeldig configuratiebestand, of meerdere limiters
+en geen --device.
+De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
+(standaard /).
+</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
+    </message>
+    <message>
+        <source>not asked: %1</source>
+        <translation>niet opgevraagd: %1</translation>
+    </message>
+    <message>
+        <source>identify failed: %1</source>
+        <translation>identificatie mislukt: %1</translation>
+    </message>
+    <message>
+        <source>No limiter answered.</source>
+        <translation>Geen enkele limiter heeft geantwoord.</translation>
+    </message>
+    <message>
+        <source>an installer name is required to configure the Limiter</source>
+        <translation>om de limiter te configureren is de naam van een installateur nodig</translation>
+    </message>
+    <message>
+        <source>This Limiter model cannot be configured through USB.</source>
+        <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>the limiter's configuration could not be confirmed: %1</source>
+        <translation>de configuratie van de limiter kon niet worden bevestigd: %1</translation>
+    </message>
+    <message>
+        <source>the limiter does not hold what was sent: %1</source>
+        <translation>de limiter bevat niet wat er is verzonden: %1</translation>
+    </message>
+    <message>
+        <source>All limiter settings programmed successfully.</source>
+        <translation>Alle instellingen van de limiter zijn met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>the limiter reports the unknown model %1</source>
+        <translation>de limiter meldt het onbekende model %1</translation>
+    </message>
+    <message>
+        <source>reading the user data failed: %1</source>
+        <translation>het lezen van de gebruikersgegevens is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>reading the clock failed: %1</source>
+        <translation>het lezen van de klok is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>the report needs a QGuiApplication</source>
+        <translation>het rapport heeft een QGuiApplication nodig</translation>
+    </message>
+    <message>
+        <source>--from and --device exclude each other</source>
+        <translation>--from en --device sluiten elkaar uit</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file: %1</source>
+        <translation>Ongeldig configuratiebestand voor de limiter: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the report: %1</source>
+        <translation>Het rapport kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Configuration report written: %1</source>
+        <translation>Configuratierapport geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save the limiter configuration: the folder %1 does not exist</source>
+        <translation>De limiterconfiguratie kon niet worden opgeslagen: de map %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>Configuration has not been saved! Bypass %1 is not valid.</source>
+        <translation>De configuratie is niet opgeslagen! Bypass %1 is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Failed to save the limiter configuration: %1</source>
+        <translation>De limiterconfiguratie kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Limiter configuration has been saved successfully: %1</source>
+        <translation>De limiterconfiguratie is met succes opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Instellingen:</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconden</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>ingeschakeld</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Limiter:</source>
+        <translation>Limiter:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Klok:</translation>
+    </message>
+    <message>
+        <source>%1  hardware %2  features 0x%3</source>
+        <translation>%1  hardware %2  functies 0x%3</translation>
+    </message>
+    <message>
+        <source>Last configured: never</source>
+        <translation>Laatst geconfigureerd: nooit</translation>
+    </message>
+    <message>
+        <source>Last configured: %1 by "%2"</source>
+        <translation>Laatst geconfigureerd: %1 door "%2"</translation>
+    </message>
+    <message>
+        <source>Last configured: %1</source>
+        <translation>Laatst geconfigureerd: %1</translation>
+    </message>
+    <message>
+        <source>Timeslots and bypasses are not supported by this Limiter model.</source>
+        <translation>Dit limitermodel ondersteunt geen tijdvakken en bypasses.</translation>
+    </message>
+    <message>
+        <source>Timeslots (start and reduction level):</source>
+        <translation>Tijdvakken (begin en verlaging):</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>gedempt</translation>
+    </message>
+    <message>
+        <source>Current timeslot: %1</source>
+        <translation>Huidig tijdvak: %1</translation>
+    </message>
+    <message>
+        <source>%1, slot %2</source>
+        <translation>%1, tijdvak %2</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Bypasses:</source>
+        <translation>Bypasses:</translation>
+    </message>
+    <message>
+        <source>Bypasses (dates only):</source>
+        <translation>Bypasses (alleen datums):</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>elk jaar</translation>
+    </message>
+    <message>
+        <source>Current bypass: %1</source>
+        <translation>Huidige bypass: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>reading the identity failed: %1</source>
+        <translation>het lezen van de identiteit is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock: %1</source>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd: %1</translation>
+    </message>
+    <message>
+        <source>Failed to store user data: %1</source>
+        <translation>De gebruikersgegevens konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Microphone weight filter:</source>
+        <translation>Microfoonweegfilter:</translation>
+    </message>
+    <message>
+        <source>Sanction time:</source>
+        <translation>Sanctietijd:</translation>
+    </message>
+    <message>
+        <source>Sanction reset time:</source>
+        <translation>Sanctie-resettijd:</translation>
+    </message>
+    <message>
+        <source>Automatic DST update:</source>
+        <translation>Automatische zomertijdaanpassing:</translation>
+    </message>
+    <message>
+        <source>Threshold range:</source>
+        <translation>Bereik drempel:</translation>
+    </message>
+    <message>
+        <source>Sound level range:</source>
+        <translation>Bereik geluidsniveau:</translation>
+    </message>
+    <message>
+        <source>Front panel:</source>
+        <translation>Frontpaneel:</translation>
+    </message>
+    <message>
+        <source>Mic:</source>
+        <translation>Microfoon:</translation>
+    </message>
+    <message>
+        <source>Bypass:</source>
+        <translation>Bypass:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Drempel:</translation>
+    </message>
+    <message>
+        <source>Sound level:</source>
+        <translation>Geluidsniveau:</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterSession</name>
+    <message>
+        <source>no limiter</source>
+        <translation>geen limiter</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter (close the configuration tool first)</source>
+        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
+    </message>
+    <message>
+        <source>the limiter could not be claimed: %1</source>
+        <translation>de limiter kon niet in gebruik worden genomen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSettingsPage</name>
     <message>
         <source>You modified a setting. Changes are not saved until you click "Store settings".</source>

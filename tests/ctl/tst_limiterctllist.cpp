@@ -1,5 +1,6 @@
 // limiterctl list as a user runs it: a separate process against devices published
-// under a temporary ZELVO_HID_ROOT, next to a foreign device it must not open.
+// under a temporary ZELVO_HID_ROOT, next to a foreign device it must not open, and
+// its messages in the language the user chose.
 #include "csimhidpublisher.h"
 
 #include <QProcess>
@@ -18,6 +19,8 @@ private slots:
     void identifyWithoutAnswer();
     void noLimiter();
     void help();
+    void messagesInTheUsersLanguage_data();
+    void messagesInTheUsersLanguage();
     void unwritableOutput_data();
     void unwritableOutput();
 
@@ -27,7 +30,8 @@ private:
         int exitCode = -1;
         QString out;
     };
-    Result Run(const QStringList& args);
+    // LANGUAGE picks the catalog; English unless a test asks for another.
+    Result Run(const QStringList& args, const QString& language = QStringLiteral("en"));
     bool PublishLimiter(bool answer);
     bool PublishForeign();
 
@@ -53,11 +57,12 @@ void TestLimiterCtlList::cleanup()
     m_pDir = nullptr;
 }
 
-TestLimiterCtlList::Result TestLimiterCtlList::Run(const QStringList& args)
+TestLimiterCtlList::Result TestLimiterCtlList::Run(const QStringList& args, const QString& language)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZELVO_HID_ROOT"), m_pDir->path());
+    env.insert(QStringLiteral("LANGUAGE"), language);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(LIMITERCTL_PATH), QStringList{QStringLiteral("list")} + args);
@@ -159,6 +164,39 @@ void TestLimiterCtlList::help()
     QVERIFY(r.out.contains(QLatin1String("--identify")));
 }
 
+void TestLimiterCtlList::messagesInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en, no limiter") << "en" << QStringList{} << 1 << "limiterctl: No limiter found.\n";
+    QTest::newRow("de, no limiter") << "de" << QStringList{} << 1 << "limiterctl: Kein Limiter gefunden.\n";
+    QTest::newRow("nl, no limiter") << "nl_NL.UTF-8" << QStringList{} << 1
+                                    << "limiterctl: Geen limiter gevonden.\n";
+    QTest::newRow("fr, no limiter") << "fr_BE:de" << QStringList{} << 1
+                                    << "limiterctl: Aucun limiteur trouvé.\n";
+    QTest::newRow("de, usage error") << "de" << QStringList{"--json"} << 2
+                                     << "limiterctl: --json gilt nicht für list\n";
+    QTest::newRow("de, help") << "de" << QStringList{"--help"} << 0
+                              << "Aufruf: limiterctl [--device KNOTEN] BEFEHL [Optionen]\n";
+    QTest::newRow("fr, help") << "fr" << QStringList{"--help"} << 0
+                              << "Utilisation : limiterctl [--device NŒUD] COMMANDE [options]\n";
+}
+
+void TestLimiterCtlList::messagesInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+    // Only a device that is not a limiter: nothing to find.
+    QVERIFY(PublishForeign());
+    const Result r = Run(args, language);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.out.startsWith(expected), qPrintable(r.out));
+}
+
 void TestLimiterCtlList::unwritableOutput_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -178,6 +216,7 @@ void TestLimiterCtlList::unwritableOutput()
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZELVO_HID_ROOT"), m_pDir->path());
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     p.setProcessEnvironment(env);
     if (closed)
     {
