@@ -13,12 +13,12 @@
 #include <QtDebug>
 
 CBypassPage::CBypassPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CBypassPage)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CBypassPage)
 {
-    m_ui->setupUi(this);
-    m_ui->scrollAreaBypasses->FixBackgroundcolorScrollArea();
+    ui->setupUi(this);
+    ui->scrollAreaBypasses->FixBackgroundcolorScrollArea();
     ApplyCaptions();
-    m_ui->stackedWidgetBypass->setCurrentWidget(m_ui->pageBypassBeingRetrieved);
+    ui->stackedWidgetBypass->setCurrentWidget(ui->pageBypassBeingRetrieved);
     CreateBypassWidgets();
 }
 
@@ -26,34 +26,34 @@ CBypassPage::~CBypassPage() {}
 
 void CBypassPage::CreateBypassWidgets()
 {
-    m_ui->BypassesLayout->setSpacing(0);
+    ui->BypassesLayout->setSpacing(0);
     for (int i = 0; i < CBypassCalendar::Count; ++i)
     {
         // Entries 1 to 5 in the left column, 6 to 10 in the right one.
-        m_pBypassWidgets[i] = new CBypassWidget(m_ui->scrollAreaWidgetBypasses, i);
+        m_pBypassWidgets[i] = new CBypassWidget(ui->scrollAreaWidgetBypasses, i);
         m_pBypassWidgets[i]->setObjectName(QStringLiteral("bypassWidget%1").arg(i + 1));
-        m_ui->BypassesLayout->addWidget(m_pBypassWidgets[i], i % 5, i / 5);
+        ui->BypassesLayout->addWidget(m_pBypassWidgets[i], i % 5, i / 5);
     }
 }
 
 void CBypassPage::ApplyCaptions()
 {
-    m_ui->pushButtonStoreBypasses->setText(tr("&Store settings"));
+    ui->pushButtonStoreBypasses->setText(tr("&Store settings"));
 }
 
 void CBypassPage::Retranslate()
 {
     // The generated texts would replace what the limiter reported.
-    m_ui->retranslateUi(this);
+    ui->retranslateUi(this);
     if (m_CurrentBypassText)
-        m_ui->labelCurrentBypass->setText(m_CurrentBypassText());
+        ui->labelCurrentBypass->setText(m_CurrentBypassText());
     ApplyCaptions();
 }
 
 void CBypassPage::ShowCurrentBypassText(const std::function<QString()>& Text)
 {
     m_CurrentBypassText = Text;
-    m_ui->labelCurrentBypass->setText(Text());
+    ui->labelCurrentBypass->setText(Text());
 }
 
 CBypassWidget* CBypassPage::Editor(int Index) const
@@ -88,15 +88,15 @@ void CBypassPage::SetEntries(const CBypassCalendar& Calendar)
 
 void CBypassPage::ConfigureForModel(const CSystemInfo& Info)
 {
-    m_ui->stackedWidgetBypass->setCurrentWidget(
-        CLimiterModel::HasCalendar(Info.Model()) ? m_ui->pageBypass : m_ui->pageBypassNotSupported);
+    ui->stackedWidgetBypass->setCurrentWidget(
+        CLimiterModel::HasCalendar(Info.Model()) ? ui->pageBypass : ui->pageBypassNotSupported);
 }
 
 void CBypassPage::SetLocked(bool Locked, bool CanUnlock)
 {
     Q_UNUSED(CanUnlock);
-    m_ui->scrollAreaWidgetBypasses->setEnabled(!Locked);
-    m_ui->pushButtonStoreBypasses->setEnabled(!Locked);
+    ui->scrollAreaWidgetBypasses->setEnabled(!Locked);
+    ui->pushButtonStoreBypasses->setEnabled(!Locked);
 }
 
 QVector<uint8_t> CBypassPage::EventCodes() const
@@ -116,7 +116,7 @@ void CBypassPage::ShowCurrentBypass(int Index)
         pWidget->SetHighlighted(false);
     if (!CBypassCalendar::IsValidIndex(Index))
     {
-        ShowCurrentBypassText([this]() { return tr("None"); });
+        ShowCurrentBypassText([]() { return tr("None"); });
         return;
     }
     ShowCurrentBypassText([Index]() { return QString::number(Index + 1); });
@@ -129,11 +129,11 @@ bool CBypassPage::RetrieveBypasses()
         return false;
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
-        ShowCurrentBypassText([this]() { return tr("Bypasses are not supported by this Limiter model."); });
-        m_ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        ShowCurrentBypassText([]() { return tr("Bypasses are not supported by this Limiter model."); });
+        ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: black;font:bold;"));
         return true;
     }
-    m_ui->labelCurrentBypass->setStyleSheet(QString());
+    ui->labelCurrentBypass->setStyleSheet(QString());
 
     CLimiterTransfer& transfer = Host().Transfer();
     CLimiterTransfer::BypassEntries entries;

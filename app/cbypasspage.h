@@ -63,7 +63,7 @@ private:
     bool RetrieveFailed();
 
     std::function<QString()> m_CurrentBypassText;
-    std::unique_ptr<Ui::CBypassPage> m_ui;
+    std::unique_ptr<Ui::CBypassPage> ui;
     std::array<CBypassWidget*, CBypassCalendar::Count> m_pBypassWidgets = {};
     QString m_strLoggedFailure;
 };

@@ -31,7 +31,7 @@ QString LevelText(double Db)
 } // namespace
 
 CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CLimiterSettingsPage)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CLimiterSettingsPage)
 {
     m_pDialStyle = QStyleFactory::create(QStringLiteral("Fusion"));
     if (m_pDialStyle)
@@ -40,20 +40,20 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
     m_pDialOutputRange = new QDial(this);
     m_pDialLimiterThreshold = new QDial(this);
     m_pDialLimiterOutput = new QDial(this);
-    m_ui->setupUi(this);
-    m_ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
+    ui->setupUi(this);
+    ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
 
-    m_ui->groupBoxLimiterFrontPanelControl->hide();
+    ui->groupBoxLimiterFrontPanelControl->hide();
     SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
                  CLimiterDocument::ThresholdRangeHighest, CLimiterDocument::ThresholdRangeLowest,
                  CLimiterDocument::ThresholdRangeHighest);
     ConfigureForLimiter();
     SetUpDials();
     // The document holds every value's limits; the form's are only defaults.
-    m_ui->spinBoxSanctionTime->setRange(CLimiterDocument::SanctionTimeMin, CLimiterDocument::SanctionTimeMax);
-    m_ui->spinBoxSanctionResetTime->setRange(CLimiterDocument::SanctionResetTimeMin,
+    ui->spinBoxSanctionTime->setRange(CLimiterDocument::SanctionTimeMin, CLimiterDocument::SanctionTimeMax);
+    ui->spinBoxSanctionResetTime->setRange(CLimiterDocument::SanctionResetTimeMin,
                                              CLimiterDocument::SanctionResetTimeMax);
-    m_ui->labelLimiterWarning->hide();
+    ui->labelLimiterWarning->hide();
     ClockTick();
 }
 
@@ -67,10 +67,10 @@ void CLimiterSettingsPage::SetUpDials()
         QFrame* pFrame;
     };
     const Placement placements[] = {
-        {m_pDialOutputRange, m_ui->frameSoundLevelRange},
-        {m_pDialThresholdRange, m_ui->frameThresholdRange},
-        {m_pDialLimiterOutput, m_ui->frameLimiterOutput},
-        {m_pDialLimiterThreshold, m_ui->frameLimiterThreshold},
+        {m_pDialOutputRange, ui->frameSoundLevelRange},
+        {m_pDialThresholdRange, ui->frameThresholdRange},
+        {m_pDialLimiterOutput, ui->frameLimiterOutput},
+        {m_pDialLimiterThreshold, ui->frameLimiterThreshold},
     };
     for (const Placement& p : placements)
     {
@@ -95,53 +95,53 @@ void CLimiterSettingsPage::ConfigureForModel(const CSystemInfo& Info)
         ConfigureForLock();
     else
         ConfigureForLimiter();
-    m_ui->stackedWidgetSettings->setCurrentWidget(CLimiterModel::HasLiveMusicSettings(model)
-                                                      ? m_ui->pageVrk3Settings
-                                                      : m_ui->pageVrk3SettingsNotSupported);
-    m_ui->checkBoxLimiterMic->setVisible(CLimiterModel::MicSwitchShown(model));
+    ui->stackedWidgetSettings->setCurrentWidget(CLimiterModel::HasLiveMusicSettings(model)
+                                                      ? ui->pageVrk3Settings
+                                                      : ui->pageVrk3SettingsNotSupported);
+    ui->checkBoxLimiterMic->setVisible(CLimiterModel::MicSwitchShown(model));
 }
 
 void CLimiterSettingsPage::SetLocked(bool Locked, bool CanUnlock)
 {
     Q_UNUSED(CanUnlock);
     if (Locked)
-        m_ui->labelLimiterWarning->hide();
+        ui->labelLimiterWarning->hide();
     setEnabled(!Locked);
-    m_ui->pushButtonStoreLimiterSettings->setEnabled(!Locked);
+    ui->pushButtonStoreLimiterSettings->setEnabled(!Locked);
 }
 
 void CLimiterSettingsPage::ClockTick()
 {
     const QDateTime now = Host().Clock().Now();
     const QLocale locale = QLocale();
-    m_ui->labelCurrentSystemTime->setText(locale.toString(now.time(), QLatin1String(ClockTimeFormat)));
-    m_ui->labelCurrentSystemDate->setText(locale.toString(now.date(), QLatin1String(ClockDateFormat)));
+    ui->labelCurrentSystemTime->setText(locale.toString(now.time(), QLatin1String(ClockTimeFormat)));
+    ui->labelCurrentSystemDate->setText(locale.toString(now.date(), QLatin1String(ClockDateFormat)));
 }
 
 void CLimiterSettingsPage::Retranslate()
 {
     // The labels that show values would get the placeholders of the form back.
-    QLabel* const values[] = {m_ui->labelCurrentSystemTime,
-                              m_ui->labelCurrentSystemDate,
-                              m_ui->labelCurrentThresholdDB,
-                              m_ui->labelCurrentOutputDB,
-                              m_ui->labelCurrentLimiterThresholdDB,
-                              m_ui->labelCurrentLimiterOutputDB,
+    QLabel* const values[] = {ui->labelCurrentSystemTime,
+                              ui->labelCurrentSystemDate,
+                              ui->labelCurrentThresholdDB,
+                              ui->labelCurrentOutputDB,
+                              ui->labelCurrentLimiterThresholdDB,
+                              ui->labelCurrentLimiterOutputDB,
                               ThresholdPair().pSpan,
                               OutputPair().pSpan};
     QStringList texts;
     for (QLabel* pLabel : values)
         texts << pLabel->text();
-    m_ui->retranslateUi(this);
+    ui->retranslateUi(this);
     for (int i = 0; i < texts.size(); ++i)
         values[i]->setText(texts.at(i));
-    m_ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
+    ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
 }
 
 void CLimiterSettingsPage::ConfigureForLimiter()
 {
-    m_ui->frameThresholdRange->show();
-    m_ui->frameLimiterThreshold->show();
+    ui->frameThresholdRange->show();
+    ui->frameLimiterThreshold->show();
     m_nOutputRangeLowest = CLimiterDocument::OutputRangeLowest;
     m_nOutputRangeHighest = CLimiterDocument::OutputRangeHighest;
     SetRangePair(OutputPair(), m_nOutputRangeLowest, m_nOutputRangeHighest, m_nOutputRangeLowest,
@@ -150,8 +150,8 @@ void CLimiterSettingsPage::ConfigureForLimiter()
 
 void CLimiterSettingsPage::ConfigureForLock()
 {
-    m_ui->frameThresholdRange->hide();
-    m_ui->frameLimiterThreshold->hide();
+    ui->frameThresholdRange->hide();
+    ui->frameLimiterThreshold->hide();
     m_nOutputRangeLowest = CLimiterDocument::OutputRangeLowestFor(CLimiterModel::LockModel);
     m_nOutputRangeHighest = CLimiterDocument::OutputRangeHighestFor(CLimiterModel::LockModel);
     SetRangePair(OutputPair(), m_nOutputRangeLowest, m_nOutputRangeHighest, m_nOutputRangeLowest,
@@ -179,12 +179,12 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
     m_strLoggedRetrieveError.clear();
     const int n = transfer.Settings().Count();
     const bool limiterControl = Host().Handler().SystemInfo().HasLimiterControl();
-    m_ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
+    ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
     if (n <= 9 || !limiterControl)
     {
-        m_ui->radioButtonLimiterEnableFrontPanel->hide();
-        m_ui->radioButtonLimiterDisableFrontPanel->hide();
-        m_ui->groupBoxLimiterControl->hide();
+        ui->radioButtonLimiterEnableFrontPanel->hide();
+        ui->radioButtonLimiterDisableFrontPanel->hide();
+        ui->groupBoxLimiterControl->hide();
     }
     for (int p = SETTING_WEIGHTING_FILTER; p < n && p <= SETTING_OUTPUT; ++p)
     {
@@ -193,10 +193,10 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
             continue;
         if (p == SETTING_SWITCHES)
         {
-            m_ui->radioButtonLimiterEnableFrontPanel->show();
-            m_ui->radioButtonLimiterDisableFrontPanel->show();
-            m_ui->groupBoxLimiterControl->show();
-            m_ui->groupBoxLimiterFrontPanelControl->show();
+            ui->radioButtonLimiterEnableFrontPanel->show();
+            ui->radioButtonLimiterDisableFrontPanel->show();
+            ui->groupBoxLimiterControl->show();
+            ui->groupBoxLimiterFrontPanelControl->show();
         }
         ShowEntry(p);
     }
@@ -206,7 +206,7 @@ bool CLimiterSettingsPage::RetrieveCurrentSettings()
 void CLimiterSettingsPage::Stored(int Step)
 {
     if (Step == CLimiterTransfer::StepSettings)
-        m_ui->labelLimiterWarning->hide();
+        ui->labelLimiterWarning->hide();
 }
 
 void CLimiterSettingsPage::ShowDocument()
@@ -219,24 +219,24 @@ void CLimiterSettingsPage::UpdateDocument()
 {
     CLimiterDocument& d = Host().Document();
     // No selection (the limiter held a value without a list entry): keep that value.
-    if (m_ui->comboBoxWeightFilter->currentIndex() >= 0)
-        d.m_nWeightFilter = m_ui->comboBoxWeightFilter->currentIndex() + 1;
-    d.m_nSanctionTime = m_ui->spinBoxSanctionTime->value();
-    d.m_nSanctionResetTime = m_ui->spinBoxSanctionResetTime->value();
-    d.m_bAutoDst = m_ui->checkBoxAutoAdjustForDST->isChecked();
-    d.m_nThresholdRangeMin = m_ui->spinBoxThresholdRangeMin->value();
-    d.m_nThresholdRangeMax = m_ui->spinBoxThresholdRangeMax->value();
-    d.m_nOutputRangeMin = m_ui->spinBoxOutputRangeMin->value();
-    d.m_nOutputRangeMax = m_ui->spinBoxOutputRangeMax->value();
-    d.m_bFrontPanelDisabled = m_ui->radioButtonLimiterDisableFrontPanel->isChecked();
-    d.m_bMicOn = m_ui->checkBoxLimiterMic->isChecked();
-    d.m_bBypassOn = m_ui->checkBoxLimiterBypass->isChecked();
-    d.m_dThreshold = m_ui->doubleSpinBoxLimiterThreshold->value();
-    d.m_dThresholdMin = m_ui->doubleSpinBoxLimiterThreshold->minimum();
-    d.m_dThresholdMax = m_ui->doubleSpinBoxLimiterThreshold->maximum();
-    d.m_dOutput = m_ui->doubleSpinBoxLimiterOutput->value();
-    d.m_dOutputMin = m_ui->doubleSpinBoxLimiterOutput->minimum();
-    d.m_dOutputMax = m_ui->doubleSpinBoxLimiterOutput->maximum();
+    if (ui->comboBoxWeightFilter->currentIndex() >= 0)
+        d.m_nWeightFilter = ui->comboBoxWeightFilter->currentIndex() + 1;
+    d.m_nSanctionTime = ui->spinBoxSanctionTime->value();
+    d.m_nSanctionResetTime = ui->spinBoxSanctionResetTime->value();
+    d.m_bAutoDst = ui->checkBoxAutoAdjustForDST->isChecked();
+    d.m_nThresholdRangeMin = ui->spinBoxThresholdRangeMin->value();
+    d.m_nThresholdRangeMax = ui->spinBoxThresholdRangeMax->value();
+    d.m_nOutputRangeMin = ui->spinBoxOutputRangeMin->value();
+    d.m_nOutputRangeMax = ui->spinBoxOutputRangeMax->value();
+    d.m_bFrontPanelDisabled = ui->radioButtonLimiterDisableFrontPanel->isChecked();
+    d.m_bMicOn = ui->checkBoxLimiterMic->isChecked();
+    d.m_bBypassOn = ui->checkBoxLimiterBypass->isChecked();
+    d.m_dThreshold = ui->doubleSpinBoxLimiterThreshold->value();
+    d.m_dThresholdMin = ui->doubleSpinBoxLimiterThreshold->minimum();
+    d.m_dThresholdMax = ui->doubleSpinBoxLimiterThreshold->maximum();
+    d.m_dOutput = ui->doubleSpinBoxLimiterOutput->value();
+    d.m_dOutputMin = ui->doubleSpinBoxLimiterOutput->minimum();
+    d.m_dOutputMax = ui->doubleSpinBoxLimiterOutput->maximum();
 }
 
 void CLimiterSettingsPage::ShowEntry(int Position)
@@ -245,16 +245,16 @@ void CLimiterSettingsPage::ShowEntry(int Position)
     switch (Position)
     {
     case SETTING_WEIGHTING_FILTER:
-        m_ui->comboBoxWeightFilter->setCurrentIndex(d.m_nWeightFilter - 1);
+        ui->comboBoxWeightFilter->setCurrentIndex(d.m_nWeightFilter - 1);
         break;
     case SETTING_SANCTION_TIME:
-        m_ui->spinBoxSanctionTime->setValue(d.m_nSanctionTime);
+        ui->spinBoxSanctionTime->setValue(d.m_nSanctionTime);
         break;
     case SETTING_SANCTION_RESET_TIME:
-        m_ui->spinBoxSanctionResetTime->setValue(d.m_nSanctionResetTime);
+        ui->spinBoxSanctionResetTime->setValue(d.m_nSanctionResetTime);
         break;
     case SETTING_AUTO_DST:
-        m_ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
+        ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
         break;
     case SETTING_THRESHOLD_RANGE:
         SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
@@ -265,16 +265,16 @@ void CLimiterSettingsPage::ShowEntry(int Position)
                      d.m_nOutputRangeMax);
         break;
     case SETTING_SWITCHES:
-        m_ui->checkBoxLimiterMic->setChecked(d.m_bMicOn);
-        m_ui->checkBoxLimiterBypass->setChecked(d.m_bBypassOn);
+        ui->checkBoxLimiterMic->setChecked(d.m_bMicOn);
+        ui->checkBoxLimiterBypass->setChecked(d.m_bBypassOn);
         ShowFrontPanel(d.m_bFrontPanelDisabled);
         break;
     case SETTING_THRESHOLD:
-        SetLevelField(m_ui->doubleSpinBoxLimiterThreshold, m_pDialLimiterThreshold, d.m_dThresholdMin,
+        SetLevelField(ui->doubleSpinBoxLimiterThreshold, m_pDialLimiterThreshold, d.m_dThresholdMin,
                       d.m_dThresholdMax, d.m_dThreshold);
         break;
     case SETTING_OUTPUT:
-        SetLevelField(m_ui->doubleSpinBoxLimiterOutput, m_pDialLimiterOutput, d.m_dOutputMin, d.m_dOutputMax,
+        SetLevelField(ui->doubleSpinBoxLimiterOutput, m_pDialLimiterOutput, d.m_dOutputMin, d.m_dOutputMax,
                       d.m_dOutput);
         break;
     default:
@@ -286,13 +286,13 @@ void CLimiterSettingsPage::ShowEntry(int Position)
 
 CLimiterSettingsPage::RangePair CLimiterSettingsPage::ThresholdPair() const
 {
-    return {m_ui->spinBoxThresholdRangeMin, m_ui->spinBoxThresholdRangeMax, m_ui->labelThresholdRange,
+    return {ui->spinBoxThresholdRangeMin, ui->spinBoxThresholdRangeMax, ui->labelThresholdRange,
             m_pDialThresholdRange};
 }
 
 CLimiterSettingsPage::RangePair CLimiterSettingsPage::OutputPair() const
 {
-    return {m_ui->spinBoxOutputRangeMin, m_ui->spinBoxOutputRangeMax, m_ui->labelOutputRange,
+    return {ui->spinBoxOutputRangeMin, ui->spinBoxOutputRangeMax, ui->labelOutputRange,
             m_pDialOutputRange};
 }
 
@@ -355,10 +355,10 @@ void CLimiterSettingsPage::on_spinBoxOutputRangeMax_valueChanged(int Value)
 
 void CLimiterSettingsPage::on_checkBoxEnableRangeAdjustControls_toggled(bool Checked)
 {
-    m_ui->spinBoxThresholdRangeMin->setEnabled(Checked);
-    m_ui->spinBoxThresholdRangeMax->setEnabled(Checked);
-    m_ui->spinBoxOutputRangeMin->setEnabled(Checked);
-    m_ui->spinBoxOutputRangeMax->setEnabled(Checked);
+    ui->spinBoxThresholdRangeMin->setEnabled(Checked);
+    ui->spinBoxThresholdRangeMax->setEnabled(Checked);
+    ui->spinBoxOutputRangeMin->setEnabled(Checked);
+    ui->spinBoxOutputRangeMax->setEnabled(Checked);
 }
 
 // ---------------------------------------------------------------- threshold and sound level
@@ -375,19 +375,19 @@ void CLimiterSettingsPage::SetLevelField(QDoubleSpinBox* pField, QDial* pDial, d
         pField->setValue(Value);
     }
     pDial->setRange(CLimiterDocument::Tenths(Minimum), CLimiterDocument::Tenths(Maximum));
-    if (pField == m_ui->doubleSpinBoxLimiterThreshold)
+    if (pField == ui->doubleSpinBoxLimiterThreshold)
     {
         if (pField->value() != before)
             on_doubleSpinBoxLimiterThreshold_valueChanged(pField->value());
         else
-            ShowLevel(m_pDialLimiterThreshold, m_ui->labelCurrentLimiterThresholdDB, pField->value());
+            ShowLevel(m_pDialLimiterThreshold, ui->labelCurrentLimiterThresholdDB, pField->value());
     }
     else
     {
         if (pField->value() != before)
             on_doubleSpinBoxLimiterOutput_valueChanged(pField->value());
         else
-            ShowLevel(m_pDialLimiterOutput, m_ui->labelCurrentLimiterOutputDB, pField->value());
+            ShowLevel(m_pDialLimiterOutput, ui->labelCurrentLimiterOutputDB, pField->value());
     }
 }
 
@@ -401,7 +401,7 @@ void CLimiterSettingsPage::ShowLevel(QDial* pDial, QLabel* pLabel, double Value)
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double Value)
 {
-    ShowLevel(m_pDialLimiterThreshold, m_ui->labelCurrentLimiterThresholdDB, Value);
+    ShowLevel(m_pDialLimiterThreshold, ui->labelCurrentLimiterThresholdDB, Value);
     Host().Document().m_dThreshold = Value;
     if (!Host().IsConnected())
         return;
@@ -412,7 +412,7 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double 
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
 {
-    ShowLevel(m_pDialLimiterOutput, m_ui->labelCurrentLimiterOutputDB, Value);
+    ShowLevel(m_pDialLimiterOutput, ui->labelCurrentLimiterOutputDB, Value);
     Host().Document().m_dOutput = Value;
     if (!Host().IsConnected())
         return;
@@ -423,8 +423,8 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Val
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
 {
-    m_ui->doubleSpinBoxLimiterThreshold->setEnabled(Checked);
-    m_ui->doubleSpinBoxLimiterOutput->setEnabled(Checked);
+    ui->doubleSpinBoxLimiterThreshold->setEnabled(Checked);
+    ui->doubleSpinBoxLimiterOutput->setEnabled(Checked);
 }
 
 // ---------------------------------------------------------------- switches
@@ -434,11 +434,11 @@ void CLimiterSettingsPage::ShowFrontPanel(bool Disabled)
     // The checked button of an exclusive pair cannot be unchecked directly:
     // check the other one.
     if (Disabled)
-        m_ui->radioButtonLimiterDisableFrontPanel->setChecked(true);
+        ui->radioButtonLimiterDisableFrontPanel->setChecked(true);
     else
-        m_ui->radioButtonLimiterEnableFrontPanel->setChecked(true);
-    m_ui->groupBoxRangeAdjust->setEnabled(!Disabled);
-    m_ui->groupBoxLimiterControl->setEnabled(Disabled);
+        ui->radioButtonLimiterEnableFrontPanel->setChecked(true);
+    ui->groupBoxRangeAdjust->setEnabled(!Disabled);
+    ui->groupBoxLimiterControl->setEnabled(Disabled);
 }
 
 void CLimiterSettingsPage::FrontPanelSwitchUpdate(bool Disabled)
@@ -450,9 +450,9 @@ void CLimiterSettingsPage::FrontPanelSwitchUpdate(bool Disabled)
 void CLimiterSettingsPage::SwitchUpdate()
 {
     CLimiterDocument& d = Host().Document();
-    d.m_bFrontPanelDisabled = m_ui->radioButtonLimiterDisableFrontPanel->isChecked();
-    d.m_bMicOn = m_ui->checkBoxLimiterMic->isChecked();
-    d.m_bBypassOn = m_ui->checkBoxLimiterBypass->isChecked();
+    d.m_bFrontPanelDisabled = ui->radioButtonLimiterDisableFrontPanel->isChecked();
+    d.m_bMicOn = ui->checkBoxLimiterMic->isChecked();
+    d.m_bBypassOn = ui->checkBoxLimiterBypass->isChecked();
     if (!Host().IsConnected())
         return;
     ShowWarning();
@@ -491,7 +491,7 @@ void CLimiterSettingsPage::on_spinBoxSanctionTime_valueChanged(int Value)
 
 void CLimiterSettingsPage::ShowWarning()
 {
-    m_ui->labelLimiterWarning->show();
+    ui->labelLimiterWarning->show();
 }
 
 // ---------------------------------------------------------------- current levels
@@ -512,7 +512,7 @@ void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
         if (Event.code == EV_LIM_THRESHOLD_OLD && newCodes)
             return;
         const int tenths = Event.SignedData();
-        m_ui->labelCurrentThresholdDB->setText(LevelText(CLevelConversion::FromTenths(tenths)));
+        ui->labelCurrentThresholdDB->setText(LevelText(CLevelConversion::FromTenths(tenths)));
         m_pDialThresholdRange->setValue(tenths);
         break;
     }
@@ -522,7 +522,7 @@ void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
         if (Event.code == EV_LIM_OUTPUT_OLD && newCodes)
             return;
         const int tenths = CLevelConversion::OutputFromWireTenths(Host().Model(), Event.SignedData());
-        m_ui->labelCurrentOutputDB->setText(LevelText(CLevelConversion::FromTenths(tenths)));
+        ui->labelCurrentOutputDB->setText(LevelText(CLevelConversion::FromTenths(tenths)));
         m_pDialOutputRange->setValue(tenths);
         break;
     }

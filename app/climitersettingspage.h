@@ -104,7 +104,7 @@ private:
     void SwitchUpdate();
     void ShowWarning();
 
-    std::unique_ptr<Ui::CLimiterSettingsPage> m_ui;
+    std::unique_ptr<Ui::CLimiterSettingsPage> ui;
     QStyle* m_pDialStyle = nullptr; // shared by the four dials, owned by the page
     QDial* m_pDialThresholdRange = nullptr;
     QDial* m_pDialOutputRange = nullptr;

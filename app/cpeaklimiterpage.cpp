@@ -9,25 +9,25 @@
 #include <QSignalBlocker>
 
 CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CPeakLimiterPage)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CPeakLimiterPage)
 {
-    m_ui->setupUi(this);
-    m_ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
-    m_ui->labelSpeechLimiterWarning->hide();
+    ui->setupUi(this);
+    ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
+    ui->labelSpeechLimiterWarning->hide();
 
     // Ranges whose every value reaches the limiter unchanged: the three levels
     // travel as one byte of tenths, the release time shares its word with the
     // enable flag in bit 15.
     for (QDoubleSpinBox* pLevel :
-         {m_ui->doubleSpinBoxSpeechLimiterThresholdOffset, m_ui->doubleSpinBoxSpeechLimiterTriggerLevel,
-          m_ui->doubleSpinBoxSpeechLimiterReductionLevel})
+         {ui->doubleSpinBoxSpeechLimiterThresholdOffset, ui->doubleSpinBoxSpeechLimiterTriggerLevel,
+          ui->doubleSpinBoxSpeechLimiterReductionLevel})
     {
         pLevel->setSingleStep(0.1);
         pLevel->setRange(CLimiterDocument::PeakLevelMin, CLimiterDocument::PeakLevelMax);
     }
-    m_ui->spinBoxSpeechLimiterAttackTime->setRange(0, CLimiterDocument::PeakAttackTimeMax);
-    m_ui->spinBoxSpeechLimiterReleaseTime->setRange(0, CLimiterDocument::PeakReleaseTimeMax);
-    m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setRange(CLimiterDocument::PeakRecoveryMin,
+    ui->spinBoxSpeechLimiterAttackTime->setRange(0, CLimiterDocument::PeakAttackTimeMax);
+    ui->spinBoxSpeechLimiterReleaseTime->setRange(0, CLimiterDocument::PeakReleaseTimeMax);
+    ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setRange(CLimiterDocument::PeakRecoveryMin,
                                                               CLimiterDocument::PeakRecoveryMax);
     UpdateDocument();
 }
@@ -38,22 +38,22 @@ void CPeakLimiterPage::SettingStored(int Index)
 {
     // A pilot gain the limiter took clears the warning, as a store does.
     if (Index == SETTING_PILOT_TONE_GAIN)
-        m_ui->labelSpeechLimiterWarning->hide();
+        ui->labelSpeechLimiterWarning->hide();
 }
 
 void CPeakLimiterPage::Retranslate()
 {
-    m_ui->retranslateUi(this);
-    m_ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
+    ui->retranslateUi(this);
+    ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
 }
 
 void CPeakLimiterPage::SetLocked(bool Locked, bool CanUnlock)
 {
     Q_UNUSED(CanUnlock);
     if (Locked)
-        m_ui->labelSpeechLimiterWarning->hide();
+        ui->labelSpeechLimiterWarning->hide();
     setEnabled(!Locked);
-    m_ui->pushButtonStorePeakLimiterSettings->setEnabled(!Locked);
+    ui->pushButtonStorePeakLimiterSettings->setEnabled(!Locked);
 }
 
 bool CPeakLimiterPage::CollectFields(int* pInvalidBypass)
@@ -75,26 +75,26 @@ void CPeakLimiterPage::ShowDocument()
     {
         // The fields show the document; their change handlers would copy
         // half-filled fields back into it.
-        const QSignalBlocker b1(m_ui->groupBoxPeakLimiterSettings);
-        const QSignalBlocker b2(m_ui->doubleSpinBoxSpeechLimiterThresholdOffset);
-        const QSignalBlocker b3(m_ui->doubleSpinBoxSpeechLimiterTriggerLevel);
-        const QSignalBlocker b4(m_ui->spinBoxSpeechLimiterAttackTime);
-        const QSignalBlocker b5(m_ui->spinBoxSpeechLimiterReleaseTime);
-        const QSignalBlocker b6(m_ui->doubleSpinBoxSpeechLimiterReductionLevel);
-        const QSignalBlocker b7(m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute);
-        m_ui->groupBoxPeakLimiterSettings->setChecked(d.m_bPeakLimiterEnabled);
-        m_ui->doubleSpinBoxSpeechLimiterThresholdOffset->setValue(d.m_dPeakThresholdOffset);
-        m_ui->doubleSpinBoxSpeechLimiterTriggerLevel->setValue(d.m_dPeakTriggerLevel);
-        m_ui->spinBoxSpeechLimiterAttackTime->setValue(d.m_nPeakAttackTime);
-        m_ui->spinBoxSpeechLimiterReleaseTime->setValue(d.m_nPeakReleaseTime);
-        m_ui->doubleSpinBoxSpeechLimiterReductionLevel->setValue(d.m_dPeakReductionLevel);
-        m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setValue(d.m_nPeakRecovery);
+        const QSignalBlocker b1(ui->groupBoxPeakLimiterSettings);
+        const QSignalBlocker b2(ui->doubleSpinBoxSpeechLimiterThresholdOffset);
+        const QSignalBlocker b3(ui->doubleSpinBoxSpeechLimiterTriggerLevel);
+        const QSignalBlocker b4(ui->spinBoxSpeechLimiterAttackTime);
+        const QSignalBlocker b5(ui->spinBoxSpeechLimiterReleaseTime);
+        const QSignalBlocker b6(ui->doubleSpinBoxSpeechLimiterReductionLevel);
+        const QSignalBlocker b7(ui->spinBoxSpeechLimiterLinearShrinkPerMinute);
+        ui->groupBoxPeakLimiterSettings->setChecked(d.m_bPeakLimiterEnabled);
+        ui->doubleSpinBoxSpeechLimiterThresholdOffset->setValue(d.m_dPeakThresholdOffset);
+        ui->doubleSpinBoxSpeechLimiterTriggerLevel->setValue(d.m_dPeakTriggerLevel);
+        ui->spinBoxSpeechLimiterAttackTime->setValue(d.m_nPeakAttackTime);
+        ui->spinBoxSpeechLimiterReleaseTime->setValue(d.m_nPeakReleaseTime);
+        ui->doubleSpinBoxSpeechLimiterReductionLevel->setValue(d.m_dPeakReductionLevel);
+        ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setValue(d.m_nPeakRecovery);
     }
     UpdateDocument();
     // The limiter keeps these values without a store: all of them go out at once.
     if (!Host().IsConnected())
         return;
-    m_ui->labelSpeechLimiterWarning->show();
+    ui->labelSpeechLimiterWarning->show();
     if (!Host().Control().SendPeakLimiter(Host().Document()))
         Host().ReportLiveFailure(Host().Control().LastError());
 }
@@ -102,20 +102,20 @@ void CPeakLimiterPage::ShowDocument()
 void CPeakLimiterPage::UpdateDocument()
 {
     CLimiterDocument& d = Host().Document();
-    d.m_bPeakLimiterEnabled = m_ui->groupBoxPeakLimiterSettings->isChecked();
-    d.m_dPeakThresholdOffset = m_ui->doubleSpinBoxSpeechLimiterThresholdOffset->value();
-    d.m_dPeakTriggerLevel = m_ui->doubleSpinBoxSpeechLimiterTriggerLevel->value();
-    d.m_nPeakAttackTime = m_ui->spinBoxSpeechLimiterAttackTime->value();
-    d.m_nPeakReleaseTime = m_ui->spinBoxSpeechLimiterReleaseTime->value();
-    d.m_dPeakReductionLevel = m_ui->doubleSpinBoxSpeechLimiterReductionLevel->value();
-    d.m_nPeakRecovery = m_ui->spinBoxSpeechLimiterLinearShrinkPerMinute->value();
+    d.m_bPeakLimiterEnabled = ui->groupBoxPeakLimiterSettings->isChecked();
+    d.m_dPeakThresholdOffset = ui->doubleSpinBoxSpeechLimiterThresholdOffset->value();
+    d.m_dPeakTriggerLevel = ui->doubleSpinBoxSpeechLimiterTriggerLevel->value();
+    d.m_nPeakAttackTime = ui->spinBoxSpeechLimiterAttackTime->value();
+    d.m_nPeakReleaseTime = ui->spinBoxSpeechLimiterReleaseTime->value();
+    d.m_dPeakReductionLevel = ui->doubleSpinBoxSpeechLimiterReductionLevel->value();
+    d.m_nPeakRecovery = ui->spinBoxSpeechLimiterLinearShrinkPerMinute->value();
 }
 
 bool CPeakLimiterPage::BeginLiveChange()
 {
     if (!Host().IsConnected())
         return false;
-    m_ui->labelSpeechLimiterWarning->show();
+    ui->labelSpeechLimiterWarning->show();
     return true;
 }
 

@@ -49,7 +49,7 @@ private:
     // Shows a live command the limiter did not take.
     void Sent(bool Ok);
 
-    std::unique_ptr<Ui::CPeakLimiterPage> m_ui;
+    std::unique_ptr<Ui::CPeakLimiterPage> ui;
 };
 
 #endif // CPEAKLIMITERPAGE_H

@@ -4,16 +4,16 @@
 #include "ui_service2page.h"
 
 CService2Page::CService2Page(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CService2Page)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CService2Page)
 {
-    m_ui->setupUi(this);
+    ui->setupUi(this);
 }
 
 CService2Page::~CService2Page() {}
 
 void CService2Page::Retranslate()
 {
-    m_ui->retranslateUi(this);
+    ui->retranslateUi(this);
 }
 
 QVector<uint8_t> CService2Page::EventCodes() const
@@ -65,7 +65,7 @@ void CService2Page::HandleEvent(const ev_event_t& Event)
     const QString line = EventLine(Event);
     if (line.isEmpty())
         return;
-    QListWidget* pList = m_ui->listWidgetDebug2Events;
+    QListWidget* pList = ui->listWidgetDebug2Events;
     while (pList->count() >= EventListLines)
         delete pList->takeItem(0);
     pList->addItem(line);
@@ -73,5 +73,5 @@ void CService2Page::HandleEvent(const ev_event_t& Event)
 
 void CService2Page::on_pushButton_clicked()
 {
-    m_ui->listWidgetDebug2Events->clear();
+    ui->listWidgetDebug2Events->clear();
 }

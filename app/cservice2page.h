@@ -38,7 +38,7 @@ private slots:
     void on_pushButton_clicked();
 
 private:
-    std::unique_ptr<Ui::CService2Page> m_ui;
+    std::unique_ptr<Ui::CService2Page> ui;
 };
 
 #endif // CSERVICE2PAGE_H

@@ -39,56 +39,56 @@ const uint8_t LedTestStatusValue = 0xFF;
 } // namespace
 
 CServicePage::CServicePage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CServicePage)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CServicePage)
 {
-    m_ui->setupUi(this);
+    ui->setupUi(this);
     m_pLevelLabels = {
-        m_ui->label_TIMESLOT_REDUCTION_DB,  m_ui->label_THRESHOLD_DB,      m_ui->label_OUTPUTLEVEL_DB,
-        m_ui->label_EXTERNALATTENUATION_DB, m_ui->label_LEFT_PEAK,         m_ui->label_RIGHT_PEAK,
-        m_ui->label_AVERAGE_PEAK_DB,        m_ui->label_FAST_PEAK_DB,      m_ui->label_OVERSHOOT_DB,
-        m_ui->label_REDUCTION_DB,           m_ui->label_TOTALREDUCTION_DB, m_ui->label_MIC_AVERAGE_PEAK,
+        ui->label_TIMESLOT_REDUCTION_DB,  ui->label_THRESHOLD_DB,      ui->label_OUTPUTLEVEL_DB,
+        ui->label_EXTERNALATTENUATION_DB, ui->label_LEFT_PEAK,         ui->label_RIGHT_PEAK,
+        ui->label_AVERAGE_PEAK_DB,        ui->label_FAST_PEAK_DB,      ui->label_OVERSHOOT_DB,
+        ui->label_REDUCTION_DB,           ui->label_TOTALREDUCTION_DB, ui->label_MIC_AVERAGE_PEAK,
     };
     // A limiter may send its level stream faster than it can be drawn, and
     // the window catches up after every blocking command: each sample still
     // enters the history at once, but the canvas is painted once per pass of
     // the event loop instead of once per sample.
-    if (QwtPlotCanvas* pCanvas = qobject_cast<QwtPlotCanvas*>(m_ui->widgetPlot->canvas()))
+    if (QwtPlotCanvas* pCanvas = qobject_cast<QwtPlotCanvas*>(ui->widgetPlot->canvas()))
         pCanvas->setPaintAttribute(QwtPlotCanvas::ImmediatePaint, false);
     // The values change twenty times a second; a column that followed their
     // width would lay out the page, and resize the plot, again and again.
     const int width =
-        m_ui->label_TIMESLOT_REDUCTION_DB->fontMetrics().horizontalAdvance(QStringLiteral("-32768"));
+        ui->label_TIMESLOT_REDUCTION_DB->fontMetrics().horizontalAdvance(QStringLiteral("-32768"));
     for (QLabel* pLabel : m_pLevelLabels)
         pLabel->setMinimumWidth(width);
-    m_ui->label_ZELVO_MIC_DETECT_ADC->setMinimumWidth(width);
+    ui->label_ZELVO_MIC_DETECT_ADC->setMinimumWidth(width);
     // A service session can run for hours; the log keeps its newest lines.
-    m_ui->plainTextEditDEBUG->setMaximumBlockCount(MeasurementLogLines);
+    ui->plainTextEditDEBUG->setMaximumBlockCount(MeasurementLogLines);
 }
 
 CServicePage::~CServicePage() {}
 
 void CServicePage::Retranslate()
 {
-    m_ui->retranslateUi(this);
+    ui->retranslateUi(this);
 }
 
 CLimiterPlot* CServicePage::Plot() const
 {
-    return m_ui->widgetPlot;
+    return ui->widgetPlot;
 }
 
 bool CServicePage::IsPaused() const
 {
-    return m_ui->pushButtonPause->isChecked();
+    return ui->pushButtonPause->isChecked();
 }
 
 void CServicePage::ConfigureForModel(const CSystemInfo& Info)
 {
     if (CLimiterModel::ConfigurationOf(Info.Model()) == CLimiterModel::ConfigLock)
-        m_ui->widgetPlot->SetLockScale();
+        ui->widgetPlot->SetLockScale();
     else
-        m_ui->widgetPlot->SetLimiterScale();
-    m_ui->widgetPlot->replot();
+        ui->widgetPlot->SetLimiterScale();
+    ui->widgetPlot->replot();
 }
 
 bool CServicePage::Retrieve()
@@ -105,7 +105,7 @@ void CServicePage::ShowPilotToneGain()
     // Showing what the limiter holds sends nothing: a new range would clamp
     // the value left from another limiter, and the value itself is the
     // limiter's own. Only the user's changes are written.
-    QDoubleSpinBox* pBox = m_ui->doubleSpinBoxRovIvivPilotGain;
+    QDoubleSpinBox* pBox = ui->doubleSpinBoxRovIvivPilotGain;
     const QSignalBlocker blocker(pBox);
     pBox->setRange(CLevelConversion::FromTenths(pEntry->Minimum()),
                    CLevelConversion::FromTenths(pEntry->Maximum()));
@@ -125,7 +125,7 @@ void CServicePage::HandleEvent(const ev_event_t& Event)
 {
     if (Event.code == EV_MIC_MICDETECTOR)
     {
-        m_ui->label_ZELVO_MIC_DETECT_ADC->setText(QString::number(Event.SignedData()));
+        ui->label_ZELVO_MIC_DETECT_ADC->setText(QString::number(Event.SignedData()));
         return;
     }
     if (Event.code >= FirstLevelCode && Event.code <= LastLevelCode)
@@ -155,13 +155,13 @@ void CServicePage::ShowLevel(const ev_event_t& Event)
     case EV_DBG_RIGHT_PEAK_DB:
         if (!m_strMarker.isEmpty())
         {
-            m_ui->plainTextEditDEBUG->appendPlainText(m_strMarker + QLatin1Char(' ') +
+            ui->plainTextEditDEBUG->appendPlainText(m_strMarker + QLatin1Char(' ') +
                                                       QString::number(Event.data));
             m_strMarker.clear();
         }
         break;
     case EV_DBG_TOTALREDUCTION_DB:
-        m_ui->widgetPlot->AddSample(m_PlotSample);
+        ui->widgetPlot->AddSample(m_PlotSample);
         break;
     default:
         break;

@@ -63,7 +63,7 @@ private slots:
 private:
     void ShowLevel(const ev_event_t& Event);
 
-    std::unique_ptr<Ui::CServicePage> m_ui;
+    std::unique_ptr<Ui::CServicePage> ui;
     std::array<QLabel*, LevelCount> m_pLevelLabels{};
     CLimiterPlot::SampleVector m_PlotSample{};
     QString m_strMarker; // set by a marking left peak, used by the next right peak

@@ -14,12 +14,12 @@
 #include <QtDebug>
 
 CTimeslotPage::CTimeslotPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CTimeslotPage)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CTimeslotPage)
 {
-    m_ui->setupUi(this);
+    ui->setupUi(this);
     ApplyCaptions();
-    m_ui->stackedWidgetTimeslot->setCurrentWidget(m_ui->pageTimeslotBeingRetrieved);
-    connect(m_ui->widgetTimeslotsWidget, &CTimeslotsWidget::sig_DayNameClicked, this,
+    ui->stackedWidgetTimeslot->setCurrentWidget(ui->pageTimeslotBeingRetrieved);
+    connect(ui->widgetTimeslotsWidget, &CTimeslotsWidget::sig_DayNameClicked, this,
             &CTimeslotPage::slot_ShowCloneFromTimeslotContextMenu);
 }
 
@@ -27,50 +27,50 @@ CTimeslotPage::~CTimeslotPage() {}
 
 void CTimeslotPage::ApplyCaptions()
 {
-    m_ui->pushButtonStoreTimeslots->setText(tr("&Store settings"));
+    ui->pushButtonStoreTimeslots->setText(tr("&Store settings"));
 }
 
 void CTimeslotPage::Retranslate()
 {
     // The generated texts would replace what the limiter reported.
-    m_ui->retranslateUi(this);
+    ui->retranslateUi(this);
     if (m_CurrentTimeslotText)
-        m_ui->labelCurrentTimeslot->setText(m_CurrentTimeslotText());
+        ui->labelCurrentTimeslot->setText(m_CurrentTimeslotText());
     ApplyCaptions();
 }
 
 void CTimeslotPage::ShowCurrentTimeslotText(const std::function<QString()>& Text)
 {
     m_CurrentTimeslotText = Text;
-    m_ui->labelCurrentTimeslot->setText(Text());
+    ui->labelCurrentTimeslot->setText(Text());
 }
 
 CTimeslotsWidget* CTimeslotPage::Editor() const
 {
-    return m_ui->widgetTimeslotsWidget;
+    return ui->widgetTimeslotsWidget;
 }
 
 CTimeslotTable CTimeslotPage::Table() const
 {
-    return m_ui->widgetTimeslotsWidget->Table();
+    return ui->widgetTimeslotsWidget->Table();
 }
 
 void CTimeslotPage::SetTable(const CTimeslotTable& Table)
 {
-    m_ui->widgetTimeslotsWidget->SetTable(Table);
+    ui->widgetTimeslotsWidget->SetTable(Table);
 }
 
 void CTimeslotPage::ConfigureForModel(const CSystemInfo& Info)
 {
-    m_ui->stackedWidgetTimeslot->setCurrentWidget(
-        CLimiterModel::HasCalendar(Info.Model()) ? m_ui->pageTimeslot : m_ui->pageTimeslotNotSupported);
+    ui->stackedWidgetTimeslot->setCurrentWidget(
+        CLimiterModel::HasCalendar(Info.Model()) ? ui->pageTimeslot : ui->pageTimeslotNotSupported);
 }
 
 void CTimeslotPage::SetLocked(bool Locked, bool CanUnlock)
 {
     Q_UNUSED(CanUnlock);
-    m_ui->scrollAreaWidgetTimeslots->setEnabled(!Locked);
-    m_ui->pushButtonStoreTimeslots->setEnabled(!Locked);
+    ui->scrollAreaWidgetTimeslots->setEnabled(!Locked);
+    ui->pushButtonStoreTimeslots->setEnabled(!Locked);
 }
 
 QVector<uint8_t> CTimeslotPage::EventCodes() const
@@ -95,7 +95,7 @@ void CTimeslotPage::HandleEvent(const ev_event_t& Event)
         // slot reported between two time events moves it at once.
         const int hours = m_nDeviceTime / 100, minutes = m_nDeviceTime % 100;
         if (m_bDeviceTime && hours <= 23 && minutes <= 59) // a time the clock cannot show moves nothing
-            m_ui->widgetTimeslotsWidget->SetDeviceTime(hours * 60 + minutes);
+            ui->widgetTimeslotsWidget->SetDeviceTime(hours * 60 + minutes);
         break;
     }
     default:
@@ -105,7 +105,7 @@ void CTimeslotPage::HandleEvent(const ev_event_t& Event)
 
 void CTimeslotPage::ClearOnDisconnect()
 {
-    m_ui->widgetTimeslotsWidget->ClearCurrentSlot();
+    ui->widgetTimeslotsWidget->ClearCurrentSlot();
     m_bDeviceTime = false;
 }
 
@@ -115,12 +115,11 @@ void CTimeslotPage::ShowCurrentTimeslot(int Day, int Slot)
     if (Slot < 0 || Slot >= CTimeslotTable::SlotsPerDay)
         Day = 0xFF;
     if (Day < 0 || Day > 6)
-        ShowCurrentTimeslotText([this]() { return tr("Unknown"); });
+        ShowCurrentTimeslotText([]() { return tr("Unknown"); });
     else
         ShowCurrentTimeslotText(
-            [this, Day, Slot]()
-            { return tr("%1, slot %2").arg(CTimeslotTable::DayName(Day)).arg(Slot + 1); });
-    m_ui->widgetTimeslotsWidget->SetCurrentSlot(Day, Slot);
+            [Day, Slot]() { return tr("%1, slot %2").arg(CTimeslotTable::DayName(Day)).arg(Slot + 1); });
+    ui->widgetTimeslotsWidget->SetCurrentSlot(Day, Slot);
 }
 
 bool CTimeslotPage::RetrieveTimeslots()
@@ -129,12 +128,11 @@ bool CTimeslotPage::RetrieveTimeslots()
         return false;
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
-        ShowCurrentTimeslotText([this]()
-                                { return tr("Timeslots are not supported by this Limiter model."); });
-        m_ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        ShowCurrentTimeslotText([]() { return tr("Timeslots are not supported by this Limiter model."); });
+        ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: black;font:bold;"));
         return true;
     }
-    m_ui->labelCurrentTimeslot->setStyleSheet(QString());
+    ui->labelCurrentTimeslot->setStyleSheet(QString());
 
     CLimiterTransfer& transfer = Host().Transfer();
     CTimeslotTable table = Table();
@@ -174,7 +172,7 @@ bool CTimeslotPage::RetrieveFailed()
 
 void CTimeslotPage::slot_ShowCloneFromTimeslotContextMenu(int DestDay, QPoint MousePos)
 {
-    m_ui->widgetTimeslotsWidget->ShowCloneFromMenu(DestDay, MousePos, Host().DialogParent());
+    ui->widgetTimeslotsWidget->ShowCloneFromMenu(DestDay, MousePos, Host().DialogParent());
 }
 
 void CTimeslotPage::on_pushButtonStoreTimeslots_clicked()

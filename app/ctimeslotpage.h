@@ -66,7 +66,7 @@ private:
     bool RetrieveFailed();
 
     std::function<QString()> m_CurrentTimeslotText;
-    std::unique_ptr<Ui::CTimeslotPage> m_ui;
+    std::unique_ptr<Ui::CTimeslotPage> ui;
     uint16_t m_nDeviceTime = 0; // last clock event: hours * 100 + minutes
     bool m_bDeviceTime = false;
     bool m_bLoggedBadDay[CTimeslotTable::Days] = {};

@@ -15,18 +15,18 @@ const char* const UserdataDateTimeFormat = "dddd, dd MMMM yyyy  hh:mm:ss";
 } // namespace
 
 CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), m_ui(new Ui::CWelcomePage)
+    : CConfigurationPage(Host, pParent), ui(new Ui::CWelcomePage)
 {
-    m_ui->setupUi(this);
-    m_ui->labelUserdataTimestamp->clear();
-    m_ui->labelUserdataUsername->clear();
+    ui->setupUi(this);
+    ui->labelUserdataTimestamp->clear();
+    ui->labelUserdataUsername->clear();
 }
 
 CWelcomePage::~CWelcomePage() {}
 
 void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
 {
-    m_ui->pushButtonUnlock->setEnabled(Locked && CanUnlock);
+    ui->pushButtonUnlock->setEnabled(Locked && CanUnlock);
 }
 
 bool CWelcomePage::Retrieve()
@@ -36,8 +36,8 @@ bool CWelcomePage::Retrieve()
     if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
     {
         m_bNotConfigurable = true;
-        m_ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
-        m_ui->labelUserdataUsername->clear();
+        ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
+        ui->labelUserdataUsername->clear();
         return true;
     }
     m_bNotConfigurable = false;
@@ -49,22 +49,22 @@ bool CWelcomePage::Retrieve()
         return false;
     }
     // A limiter that never received user data answers with a date that does not exist.
-    m_ui->labelUserdataTimestamp->setText(
+    ui->labelUserdataTimestamp->setText(
         stamp.isValid() ? QLocale().toString(stamp, QLatin1String(UserdataDateTimeFormat)) : QString());
-    m_ui->labelUserdataUsername->setText(name);
+    ui->labelUserdataUsername->setText(name);
     return true;
 }
 
 void CWelcomePage::Retranslate()
 {
     // The labels hold what the limiter reported, or a message in the old language.
-    const QString stamp = m_ui->labelUserdataTimestamp->text();
-    const QString name = m_ui->labelUserdataUsername->text();
+    const QString stamp = ui->labelUserdataTimestamp->text();
+    const QString name = ui->labelUserdataUsername->text();
     const bool notConfigurable = m_bNotConfigurable;
-    m_ui->retranslateUi(this);
-    m_ui->labelUserdataTimestamp->setText(
+    ui->retranslateUi(this);
+    ui->labelUserdataTimestamp->setText(
         notConfigurable ? tr("This Limiter model cannot be configured through USB.") : stamp);
-    m_ui->labelUserdataUsername->setText(name);
+    ui->labelUserdataUsername->setText(name);
 }
 
 QString CWelcomePage::AskInstallerName(bool* pAccepted)

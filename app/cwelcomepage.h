@@ -35,7 +35,7 @@ private:
     QString AskInstallerName(bool* pAccepted);
 
     bool m_bNotConfigurable = false; // labelUserdataTimestamp holds that message
-    std::unique_ptr<Ui::CWelcomePage> m_ui;
+    std::unique_ptr<Ui::CWelcomePage> ui;
     QString m_strLastInstaller; // suggested at the next unlock
 };
 
