@@ -3,6 +3,7 @@
 #include "cappdatahandler.h"
 #include "cconfigfile.h"
 #include "cconfigurationpage.h"
+#include "cfilecomparison.h"
 #include "climiterdocument.h"
 #include "cpagehost.h"
 #include "cuserprompts.h"
@@ -95,4 +96,53 @@ void CConfigFileActions::Open()
                                      "settings in the limiter now?"),
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         m_Host.StoreAllSettings();
+}
+
+void CConfigFileActions::Compare()
+{
+    if (!m_Host.IsConnected())
+    {
+        m_Host.ReportFailure(tr("Connect a limiter first: the comparison reads the connected limiter."));
+        return;
+    }
+    const QString name = m_Host.Prompts().OpenFileName(
+        m_Host.DialogParent(), tr("Compare with Zelvo Limiter file"), QString(), Filter());
+    if (name.isEmpty())
+        return;
+    CFileComparison comparison;
+    const CFileComparison::Result result = comparison.Compare(m_Host.Handler(), name);
+    switch (result)
+    {
+    case CFileComparison::InvalidFile:
+        qInfo().noquote() << "Comparing with the configuration file failed:" << comparison.LastError();
+        m_Host.ReportFailure(tr("Invalid Limiter configuration file! (%1)").arg(comparison.LastError()));
+        return;
+    case CFileComparison::Failed:
+        qInfo().noquote() << "Comparing with the configuration file failed:" << comparison.LastError();
+        m_Host.ReportFailure(
+            tr("The limiter could not be read for the comparison: %1").arg(comparison.LastError()));
+        return;
+    case CFileComparison::Equal:
+        m_Host.ReportSuccess(tr("The limiter holds what %1 holds.").arg(name));
+        return;
+    case CFileComparison::Different:
+        break;
+    }
+    QStringList lines;
+    QStringList keys;
+    for (const CConfigDiff::Difference& difference : comparison.Differences())
+    {
+        lines << difference.Line();
+        keys << difference.key;
+    }
+    qInfo().noquote() << "The limiter differs from" << name << "in:" << lines.join(QStringLiteral("; "));
+    // The status bar names the keys; the message box gives both values of each.
+    constexpr int ShownKeys = 4;
+    QString named = QStringList(keys.mid(0, ShownKeys)).join(QStringLiteral(", "));
+    if (keys.size() > ShownKeys)
+        named += QStringLiteral(", …");
+    const QString summary = tr("The limiter does not hold what %1 holds: %2.").arg(name, named);
+    m_Host.ReportNeutral(summary);
+    m_Host.Prompts().Warning(m_Host.DialogParent(), tr("Compare with Zelvo Limiter file"),
+                             summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
 }

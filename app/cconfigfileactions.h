@@ -10,7 +10,8 @@ class CPageHost;
 // The window's Save and Open of a limiter configuration file: the pages
 // collect their fields into the document, CConfigFile writes or reads it, the
 // pages apply what was loaded; the file dialogs and questions go through the
-// host's prompts.
+// host's prompts. Compare reads the connected limiter and lists how it differs
+// from a file, as storing the file would leave it; it writes nothing.
 class CConfigFileActions
 {
     Q_DECLARE_TR_FUNCTIONS(CConfigFileActions)
@@ -21,6 +22,7 @@ public:
 
     void Save();
     void Open();
+    void Compare();
 
 private:
     QString Filter() const;

@@ -74,6 +74,8 @@ public:
     // The configuration report of the connected limiter (buttons of the Welcome page).
     virtual void ExportReport() = 0;
     virtual void PrintReport() = 0;
+    // The connected limiter against a configuration file, as storing the file would leave it.
+    virtual void CompareWithFile() = 0;
 };
 
 #endif // CPAGEHOST_H

@@ -103,3 +103,8 @@ void CWelcomePage::on_pushButtonPrintReport_clicked()
 {
     Host().PrintReport();
 }
+
+void CWelcomePage::on_pushButtonCompareWithFile_clicked()
+{
+    Host().CompareWithFile();
+}

@@ -30,6 +30,7 @@ private slots:
     void on_pushButtonUnlock_clicked();
     void on_pushButtonExportReport_clicked();
     void on_pushButtonPrintReport_clicked();
+    void on_pushButtonCompareWithFile_clicked();
 
 private:
     QString AskInstallerName(bool* pAccepted);

@@ -645,6 +645,11 @@ void MainWindow::OpenConfigurationFile()
     CConfigFileActions(*this, m_Pages).Open();
 }
 
+void MainWindow::CompareWithFile()
+{
+    CConfigFileActions(*this, m_Pages).Compare();
+}
+
 void MainWindow::ExportReport()
 {
     CReportActions(*this, m_Pages).Export();

@@ -79,6 +79,7 @@ public:
     void OpenConfigurationFile() override;
     void ExportReport() override;
     void PrintReport() override;
+    void CompareWithFile() override;
 
     const CSystemInfo& SystemInfo() const;
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.

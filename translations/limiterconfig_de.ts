@@ -40,8 +40,8 @@
         <translation>MODEL ist VRK2, VRK2TS, VRK3, VRK3TS oder ROVIVIV (ohne Angabe VRK3TS).</translation>
     </message>
     <message>
-        <source>The language follows the system locale; LANGUAGE (a list such as "de:en") and -lang override it.</source>
-        <translation>Die Sprache folgt dem Gebietsschema des Systems; LANGUAGE (eine Liste wie "de:en") und -lang haben Vorrang.</translation>
+        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
+        <translation>Die Sprache folgt dem Gebietsschema des Systems; LANGUAGE (eine Liste wie &quot;de:en&quot;) und -lang haben Vorrang.</translation>
     </message>
     <message>
         <source>See limiterconfig(1) for more.</source>
@@ -147,7 +147,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt "Arial";
+	font: bold 22pt &quot;Arial&quot;;
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -164,7 +164,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt "Arial";
+	font: bold 22pt &quot;Arial&quot;;
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -254,6 +254,30 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Die Einstellungsdatei wurde erfolgreich gelesen. Sollen jetzt alle Einstellungen im Limiter gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Connect a limiter first: the comparison reads the connected limiter.</source>
+        <translation>Bitte zuerst einen Limiter verbinden: Der Vergleich liest den verbundenen Limiter.</translation>
+    </message>
+    <message>
+        <source>Compare with Zelvo Limiter file</source>
+        <translation>Mit Zelvo-Limiter-Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file! (%1)</source>
+        <translation>Ungültige Limiter-Konfigurationsdatei! (%1)</translation>
+    </message>
+    <message>
+        <source>The limiter could not be read for the comparison: %1</source>
+        <translation>Der Limiter konnte für den Vergleich nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The limiter holds what %1 holds.</source>
+        <translation>Der Limiter enthält, was %1 enthält.</translation>
+    </message>
+    <message>
+        <source>The limiter does not hold what %1 holds: %2.</source>
+        <translation>Der Limiter enthält nicht, was %1 enthält: %2.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +531,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Zeitfenster 3</translation>
     </message>
     <message>
-        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day's slot 3 applies.</source>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
         <translation>Beginn und Absenkung jedes Zeitfensters. Ein Zeitfenster gilt bis zum Beginn des nächsten am selben Tag, Zeitfenster 3 bis 24:00; vor Zeitfenster 1 gilt die Absenkung von Zeitfenster 3 des Vortags.</translation>
     </message>
     <message>
@@ -657,7 +681,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>--device darf nur einmal angegeben werden</translation>
     </message>
     <message>
-        <source>unknown command "%1" (limiterctl --help lists the commands)</source>
+        <source>unknown command &quot;%1&quot; (limiterctl --help lists the commands)</source>
         <translation>unbekannter Befehl „%1“ (limiterctl --help listet die Befehle auf)</translation>
     </message>
     <message>
@@ -669,7 +693,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>%1 braucht die Konfigurationsdatei: %1 DATEI</translation>
     </message>
     <message>
-        <source>%1 takes no argument "%2"</source>
+        <source>%1 takes no argument &quot;%2&quot;</source>
         <translation>%1 nimmt kein Argument „%2“ an</translation>
     </message>
     <message>
@@ -751,9 +775,9 @@ Commands:
                                firmware and serial number.
   show [--json]                identity, user data, device clock, settings, timeslot
                                table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter's clock to this computer's and records
+  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
                                NAME as the installer who configured it
-  save FILE                    writes the limiter's configuration to FILE (".vrk" is
+  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
                                added unless the name holds it), as the window saves it
   load FILE --installer NAME   stores the configuration file FILE into the limiter,
                                recording NAME as the installer, and reads it back
@@ -794,7 +818,7 @@ Befehle:
                                und speichert NAME als Installateur, der ihn
                                konfiguriert hat
   save DATEI                   schreibt die Konfiguration des Limiters in DATEI
-                               (".vrk" wird angehängt, wenn der Name es nicht
+                               (&quot;.vrk&quot; wird angehängt, wenn der Name es nicht
                                enthält), so wie das Fenster sie speichert
   load DATEI --installer NAME  überträgt die Konfigurationsdatei DATEI in den Limiter,
                                speichert NAME als Installateur und liest sie zurück
@@ -848,7 +872,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
     </message>
     <message>
-        <source>the limiter's configuration could not be confirmed: %1</source>
+        <source>the limiter&apos;s configuration could not be confirmed: %1</source>
         <translation>die Konfiguration des Limiters konnte nicht bestätigt werden: %1</translation>
     </message>
     <message>
@@ -964,7 +988,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Zuletzt konfiguriert: nie</translation>
     </message>
     <message>
-        <source>Last configured: %1 by "%2"</source>
+        <source>Last configured: %1 by &quot;%2&quot;</source>
         <translation>Zuletzt konfiguriert: %1 von „%2“</translation>
     </message>
     <message>
@@ -1098,7 +1122,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
+        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
     </message>
     <message>
@@ -1384,7 +1408,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>in dB pro Minute. (Standard: 120dB/min == 20dB pro 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
+        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
     </message>
     <message>
@@ -1403,7 +1427,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Failed to read the limiter's clock.</source>
+        <source>Failed to read the limiter&apos;s clock.</source>
         <translation>Die Uhr des Limiters konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1732,6 +1756,14 @@ Name des zertifizierten Installateurs:</translation>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
+    <message>
+        <source>&amp;Compare with file…</source>
+        <translation>Mit Datei &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
+        <translation>Vergleicht den Limiter mit einer Konfigurationsdatei, so wie das Speichern der Datei ihn hinterlassen würde. Schreibt nichts.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1766,7 +1798,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt "Arial";
+    font: bold 12pt &quot;Arial&quot;;
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1776,7 +1808,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt "Arial";
+    font: bold 14pt &quot;Arial&quot;;
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1829,7 +1861,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt "Arial";
+    font: bold 12pt &quot;Arial&quot;;
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1839,7 +1871,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt "Arial";
+    font: bold 14pt &quot;Arial&quot;;
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1923,8 +1955,8 @@ Kalender</translation>
 }</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>work with a simulated limiter instead of one on USB</source>
-        <translation>travailler avec un limiteur simulé au lieu d'un limiteur USB</translation>
+        <translation>travailler avec un limiteur simulé au lieu d&apos;un limiteur USB</translation>
     </message>
     <message>
         <source>save a picture of the window to FILE once connected, then quit</source>
@@ -40,8 +40,8 @@
         <translation>MODEL vaut VRK2, VRK2TS, VRK3, VRK3TS ou ROVIVIV (VRK3TS par défaut).</translation>
     </message>
     <message>
-        <source>The language follows the system locale; LANGUAGE (a list such as "de:en") and -lang override it.</source>
-        <translation>La langue suit les paramètres régionaux du système ; LANGUAGE (une liste comme "fr:en") et -lang sont prioritaires.</translation>
+        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
+        <translation>La langue suit les paramètres régionaux du système ; LANGUAGE (une liste comme &quot;fr:en&quot;) et -lang sont prioritaires.</translation>
     </message>
     <message>
         <source>See limiterconfig(1) for more.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Start time is past the end time.</source>
-        <translation>L'heure de début est après l'heure de fin.</translation>
+        <translation>L&apos;heure de début est après l&apos;heure de fin.</translation>
     </message>
     <message>
         <source>Start or end is not a valid date.</source>
-        <translation>Le début ou la fin n'est pas une date valide.</translation>
+        <translation>Le début ou la fin n&apos;est pas une date valide.</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt "Arial";
+	font: bold 22pt &quot;Arial&quot;;
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -164,7 +164,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt "Arial";
+	font: bold 22pt &quot;Arial&quot;;
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -223,9 +223,9 @@ QCheckBox {
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
-        <translation>La configuration n'a pas été enregistrée !
+        <translation>La configuration n&apos;a pas été enregistrée !
 
-Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
+Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</translation>
     </message>
     <message>
         <source>Save Zelvo Limiter file as</source>
@@ -237,7 +237,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>Limiter configuration has not been saved: %1</source>
-        <translation>La configuration du limiteur n'a pas été enregistrée : %1</translation>
+        <translation>La configuration du limiteur n&apos;a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>Open Zelvo Limiter file</source>
@@ -254,6 +254,30 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Le fichier de réglages a été lu avec succès. Voulez-vous enregistrer maintenant tous les réglages dans le limiteur ?</translation>
+    </message>
+    <message>
+        <source>Connect a limiter first: the comparison reads the connected limiter.</source>
+        <translation>Connectez d'abord un limiteur : la comparaison lit le limiteur connecté.</translation>
+    </message>
+    <message>
+        <source>Compare with Zelvo Limiter file</source>
+        <translation>Comparer avec un fichier de limiteur Zelvo</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file! (%1)</source>
+        <translation>Fichier de configuration de limiteur non valide ! (%1)</translation>
+    </message>
+    <message>
+        <source>The limiter could not be read for the comparison: %1</source>
+        <translation>Le limiteur n'a pas pu être lu pour la comparaison : %1</translation>
+    </message>
+    <message>
+        <source>The limiter holds what %1 holds.</source>
+        <translation>Le limiteur contient ce que contient %1.</translation>
+    </message>
+    <message>
+        <source>The limiter does not hold what %1 holds: %2.</source>
+        <translation>Le limiteur ne contient pas ce que contient %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -296,7 +320,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>Computer clock</source>
-        <translation>Horloge de l'ordinateur</translation>
+        <translation>Horloge de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
@@ -384,7 +408,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>Automatic daylight saving</source>
-        <translation>Passage automatique à l'heure d'été</translation>
+        <translation>Passage automatique à l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Peak limiter</source>
@@ -400,7 +424,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>Attack time</source>
-        <translation>Temps d'attaque</translation>
+        <translation>Temps d&apos;attaque</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -507,16 +531,16 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
         <translation>Plage 3</translation>
     </message>
     <message>
-        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day's slot 3 applies.</source>
-        <translation>Heure de début et atténuation de chaque plage. Une plage dure jusqu'au début de la plage suivante du même jour, la plage 3 jusqu'à 24:00 ; avant la plage 1, l'atténuation de la plage 3 de la veille s'applique.</translation>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
+        <translation>Heure de début et atténuation de chaque plage. Une plage dure jusqu&apos;au début de la plage suivante du même jour, la plage 3 jusqu&apos;à 24:00 ; avant la plage 1, l&apos;atténuation de la plage 3 de la veille s&apos;applique.</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n'existe pas</translation>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation>impossible d'écrire %1</translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
@@ -654,10 +678,10 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>--device may be given once</source>
-        <translation>--device ne peut être indiqué qu'une fois</translation>
+        <translation>--device ne peut être indiqué qu&apos;une fois</translation>
     </message>
     <message>
-        <source>unknown command "%1" (limiterctl --help lists the commands)</source>
+        <source>unknown command &quot;%1&quot; (limiterctl --help lists the commands)</source>
         <translation>commande inconnue « %1 » (limiterctl --help affiche la liste des commandes)</translation>
     </message>
     <message>
@@ -669,12 +693,12 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
         <translation>%1 demande le fichier de configuration : %1 FICHIER</translation>
     </message>
     <message>
-        <source>%1 takes no argument "%2"</source>
-        <translation>%1 n'accepte pas l'argument « %2 »</translation>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 n&apos;accepte pas l&apos;argument « %2 »</translation>
     </message>
     <message>
         <source>--%1 does not apply to %2</source>
-        <translation>--%1 ne s'applique pas à %2</translation>
+        <translation>--%1 ne s&apos;applique pas à %2</translation>
     </message>
     <message>
         <source>%1 needs --installer NAME, the name the limiter records</source>
@@ -682,7 +706,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>--installer may be given once</source>
-        <translation>--installer ne peut être indiqué qu'une fois</translation>
+        <translation>--installer ne peut être indiqué qu&apos;une fois</translation>
     </message>
     <message>
         <source>the HID interfaces could not be listed</source>
@@ -698,7 +722,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
-        <translation>le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8)</translation>
+        <translation>le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8)</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -710,7 +734,7 @@ Le bypass %1 n'est pas valide. Corrigez d'abord l'erreur.</translation>
     </message>
     <message>
         <source>writing the results failed: %1</source>
-        <translation>l'écriture des résultats a échoué : %1</translation>
+        <translation>l&apos;écriture des résultats a échoué : %1</translation>
     </message>
     <message>
         <source>%1  vid=%2 pid=%3  not opened: %4</source>
@@ -723,7 +747,7 @@ as /etc/udev/rules.d/70-zelvo-limiter.rules, then run
   udevadm control --reload-rules &amp;&amp; udevadm trigger
 and plug the limiter in again.
 </source>
-        <translation>Cette session n'a pas le droit d'ouvrir le limiteur. Installez la règle udev %1 :
+        <translation>Cette session n&apos;a pas le droit d&apos;ouvrir le limiteur. Installez la règle udev %1 :
   %2
 sous /etc/udev/rules.d/70-zelvo-limiter.rules, puis lancez
   udevadm control --reload-rules &amp;&amp; udevadm trigger
@@ -751,9 +775,9 @@ Commands:
                                firmware and serial number.
   show [--json]                identity, user data, device clock, settings, timeslot
                                table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter's clock to this computer's and records
+  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
                                NAME as the installer who configured it
-  save FILE                    writes the limiter's configuration to FILE (".vrk" is
+  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
                                added unless the name holds it), as the window saves it
   load FILE --installer NAME   stores the configuration file FILE into the limiter,
                                recording NAME as the installer, and reads it back
@@ -788,23 +812,23 @@ Commandes :
                                 ouvertes sont indiquées avec la raison. Avec
                                 --identify (-i), chaque limiteur est interrogé sur son
                                 modèle, son micrologiciel et son numéro de série.
-  show [--json]                 identité, données utilisateur, horloge de l'appareil,
+  show [--json]                 identité, données utilisateur, horloge de l&apos;appareil,
                                 réglages, table des plages horaires, calendrier des
                                 bypass, plage horaire et bypass en cours
-  sync-clock --installer NOM    règle l'horloge du limiteur sur celle de cet ordinateur
-                                et enregistre NOM comme l'installateur qui l'a
+  sync-clock --installer NOM    règle l&apos;horloge du limiteur sur celle de cet ordinateur
+                                et enregistre NOM comme l&apos;installateur qui l&apos;a
                                 configuré
   save FICHIER                  écrit la configuration du limiteur dans FICHIER
                                 (« .vrk » est ajouté si le nom ne le contient pas),
-                                comme la fenêtre l'enregistre
+                                comme la fenêtre l&apos;enregistre
   load FICHIER --installer NOM  transfère le fichier de configuration FICHIER dans le
                                 limiteur, enregistre NOM comme installateur et le
                                 relit
   diff FICHIER                  compare le limiteur au fichier de configuration
                                 FICHIER tel que load le transférerait : une ligne par
                                 différence, Group/key: file=X limiter=Y ; code de
-                                sortie 0 s'ils sont identiques, 1 s'ils diffèrent.
-                                N'écrit rien.
+                                sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
+                                N&apos;écrit rien.
   report FICHIER.pdf [--from F] écrit le rapport de configuration (PDF) du limiteur,
                                 ou, sans limiteur, du fichier de configuration F ;
                                 lecture seule
@@ -815,18 +839,18 @@ Options :
   -h, --help      ce texte
   --version       la version de limiterctl
 
-Les résultats vont sur la sortie standard, les messages sur la sortie d'erreur.
+Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
 Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
 un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
 impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
 inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
-La variable d'environnement ZELVO_HID_ROOT fixe la racine de l'arborescence des
+La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
 périphériques (par défaut /).
 </translation>
     </message>
     <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>un autre programme utilise ce limiteur (fermez d'abord l'outil de configuration)</translation>
+        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -834,22 +858,22 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>identify failed: %1</source>
-        <translation>échec de l'identification : %1</translation>
+        <translation>échec de l&apos;identification : %1</translation>
     </message>
     <message>
         <source>No limiter answered.</source>
-        <translation>Aucun limiteur n'a répondu.</translation>
+        <translation>Aucun limiteur n&apos;a répondu.</translation>
     </message>
     <message>
         <source>an installer name is required to configure the Limiter</source>
-        <translation>un nom d'installateur est nécessaire pour configurer le limiteur</translation>
+        <translation>un nom d&apos;installateur est nécessaire pour configurer le limiteur</translation>
     </message>
     <message>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Ce modèle de limiteur ne peut pas être configuré par USB.</translation>
     </message>
     <message>
-        <source>the limiter's configuration could not be confirmed: %1</source>
+        <source>the limiter&apos;s configuration could not be confirmed: %1</source>
         <translation>impossible de confirmer la configuration du limiteur : %1</translation>
     </message>
     <message>
@@ -870,7 +894,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>reading the clock failed: %1</source>
-        <translation>la lecture de l'horloge a échoué : %1</translation>
+        <translation>la lecture de l&apos;horloge a échoué : %1</translation>
     </message>
     <message>
         <source>the report needs a QGuiApplication</source>
@@ -878,7 +902,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>--from and --device exclude each other</source>
-        <translation>--from et --device s'excluent mutuellement</translation>
+        <translation>--from et --device s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>Invalid Limiter configuration file: %1</source>
@@ -886,7 +910,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Failed to write the report: %1</source>
-        <translation>Impossible d'écrire le rapport : %1</translation>
+        <translation>Impossible d&apos;écrire le rapport : %1</translation>
     </message>
     <message>
         <source>Configuration report written: %1</source>
@@ -894,15 +918,15 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Failed to save the limiter configuration: the folder %1 does not exist</source>
-        <translation>Impossible d'enregistrer la configuration du limiteur : le dossier %1 n'existe pas</translation>
+        <translation>Impossible d&apos;enregistrer la configuration du limiteur : le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>Configuration has not been saved! Bypass %1 is not valid.</source>
-        <translation>La configuration n'a pas été enregistrée ! Le bypass %1 n'est pas valide.</translation>
+        <translation>La configuration n&apos;a pas été enregistrée ! Le bypass %1 n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Failed to save the limiter configuration: %1</source>
-        <translation>Impossible d'enregistrer la configuration du limiteur : %1</translation>
+        <translation>Impossible d&apos;enregistrer la configuration du limiteur : %1</translation>
     </message>
     <message>
         <source>Limiter configuration has been saved successfully: %1</source>
@@ -965,7 +989,7 @@ périphériques (par défaut /).
         <translation>Dernière configuration : jamais</translation>
     </message>
     <message>
-        <source>Last configured: %1 by "%2"</source>
+        <source>Last configured: %1 by &quot;%2&quot;</source>
         <translation>Dernière configuration : %1 par « %2 »</translation>
     </message>
     <message>
@@ -1022,19 +1046,19 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>reading the identity failed: %1</source>
-        <translation>la lecture de l'identité a échoué : %1</translation>
+        <translation>la lecture de l&apos;identité a échoué : %1</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock: %1</source>
-        <translation>Impossible de synchroniser l'horloge du limiteur : %1</translation>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur : %1</translation>
     </message>
     <message>
         <source>Failed to store user data: %1</source>
-        <translation>Impossible d'enregistrer les données utilisateur : %1</translation>
+        <translation>Impossible d&apos;enregistrer les données utilisateur : %1</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation>L'horloge du limiteur est maintenant synchronisée.</translation>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
         <source>Microphone weight filter:</source>
@@ -1050,7 +1074,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Automatic DST update:</source>
-        <translation>Passage automatique à l'heure d'été :</translation>
+        <translation>Passage automatique à l&apos;heure d&apos;été :</translation>
     </message>
     <message>
         <source>Threshold range:</source>
@@ -1089,7 +1113,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>un autre programme utilise ce limiteur (fermez d'abord l'outil de configuration)</translation>
+        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
     </message>
     <message>
         <source>the limiter could not be claimed: %1</source>
@@ -1099,8 +1123,8 @@ périphériques (par défaut /).
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
-        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu'après un clic sur « Enregistrer les réglages ».</translation>
+        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
+        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
@@ -1128,11 +1152,11 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
-        <translation>S&amp;ynchroniser l'heure &amp;&amp; la date du limiteur</translation>
+        <translation>S&amp;ynchroniser l&apos;heure &amp;&amp; la date du limiteur</translation>
     </message>
     <message>
         <source>&amp;Automatic update for Daylight Saving Time</source>
-        <translation>Passage &amp;automatique à l'heure d'été</translation>
+        <translation>Passage &amp;automatique à l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Front panel control</source>
@@ -1244,11 +1268,11 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation>L'horloge du limiteur est maintenant synchronisée.</translation>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l'horloge du limiteur.</translation>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1299,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Impossible d'enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
+        <translation>Impossible d&apos;enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
@@ -1283,7 +1307,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation>Impossible d'enregistrer les données de bypass.</translation>
+        <translation>Impossible d&apos;enregistrer les données de bypass.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
@@ -1295,7 +1319,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation>Impossible d'enregistrer les plages horaires.</translation>
+        <translation>Impossible d&apos;enregistrer les plages horaires.</translation>
     </message>
     <message>
         <source>Failed to set bypass calendar.</source>
@@ -1362,7 +1386,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Attack time:</source>
-        <translation>Temps d'attaque :</translation>
+        <translation>Temps d&apos;attaque :</translation>
     </message>
     <message>
         <source>ms</source>
@@ -1385,8 +1409,8 @@ périphériques (par défaut /).
         <translation>en dB par minute. (par défaut : 120dB/min == 20dB par 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
-        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu'après un clic sur « Enregistrer les réglages ».</translation>
+        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
+        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
@@ -1397,15 +1421,15 @@ périphériques (par défaut /).
     <name>CReportActions</name>
     <message>
         <source>Connect a limiter first: the report shows the connected limiter.</source>
-        <translation>Connectez d'abord un limiteur : le rapport montre le limiteur connecté.</translation>
+        <translation>Connectez d&apos;abord un limiteur : le rapport montre le limiteur connecté.</translation>
     </message>
     <message>
         <source>Failed to retrieve userdata.</source>
         <translation>Impossible de lire les données utilisateur.</translation>
     </message>
     <message>
-        <source>Failed to read the limiter's clock.</source>
-        <translation>Impossible de lire l'horloge du limiteur.</translation>
+        <source>Failed to read the limiter&apos;s clock.</source>
+        <translation>Impossible de lire l&apos;horloge du limiteur.</translation>
     </message>
     <message>
         <source>Export report</source>
@@ -1421,7 +1445,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>The configuration report has not been written: %1</source>
-        <translation>Le rapport de configuration n'a pas été écrit : %1</translation>
+        <translation>Le rapport de configuration n&apos;a pas été écrit : %1</translation>
     </message>
     <message>
         <source>Print the configuration report</source>
@@ -1433,7 +1457,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>The configuration report could not be printed.</source>
-        <translation>Le rapport de configuration n'a pas pu être imprimé.</translation>
+        <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1654,11 +1678,11 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Set reduction level</source>
-        <translation>Régler l'atténuation</translation>
+        <translation>Régler l&apos;atténuation</translation>
     </message>
     <message>
         <source>Set reduction level for %1, slot %2.</source>
-        <translation>Régler l'atténuation pour %1, plage %2.</translation>
+        <translation>Régler l&apos;atténuation pour %1, plage %2.</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1685,7 +1709,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>by certified installer:</source>
-        <translation>par l'installateur certifié :</translation>
+        <translation>par l&apos;installateur certifié :</translation>
     </message>
     <message>
         <source>-- name --</source>
@@ -1701,7 +1725,7 @@ To change settings, press the unlock button below. The Limiter remembers who unl
 
 Cet outil de configuration vous permet de consulter les réglages actuels du limiteur.
 
-Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l'a déverrouillé pour le modifier : votre nom d'installateur certifié est enregistré dans le limiteur avec la date et l'heure de la première modification enregistrée.</translation>
+Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l&apos;a déverrouillé pour le modifier : votre nom d&apos;installateur certifié est enregistré dans le limiteur avec la date et l&apos;heure de la première modification enregistrée.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
@@ -1719,11 +1743,11 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
         <translation>Le limiteur enregistre qui modifie ses réglages.
-Nom de l'installateur certifié :</translation>
+Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation>Le nom de l'installateur est nécessaire pour déverrouiller le limiteur.</translation>
+        <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
     </message>
     <message>
         <source>&amp;Export report…</source>
@@ -1732,6 +1756,14 @@ Nom de l'installateur certifié :</translation>
     <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with file…</source>
+        <translation>&amp;Comparer avec un fichier…</translation>
+    </message>
+    <message>
+        <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
+        <translation>Compare le limiteur avec un fichier de configuration, tel que l'enregistrement du fichier le laisserait. N'écrit rien.</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1799,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt "Arial";
+    font: bold 12pt &quot;Arial&quot;;
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1777,7 +1809,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt "Arial";
+    font: bold 14pt &quot;Arial&quot;;
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1830,7 +1862,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt "Arial";
+    font: bold 12pt &quot;Arial&quot;;
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1840,7 +1872,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt "Arial";
+    font: bold 14pt &quot;Arial&quot;;
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1923,8 +1955,8 @@ calendar</source>
 }</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -1948,7 +1980,7 @@ calendar</source>
     </message>
     <message>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
@@ -1956,11 +1988,11 @@ calendar</source>
     </message>
     <message>
         <source>The Limiter did not take the new value.</source>
-        <translation>Le limiteur n'a pas pris en compte la nouvelle valeur.</translation>
+        <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Le bypass %1 n'est pas valide. Corrigez l'erreur.</translation>
+        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
 </context>
 </TS>

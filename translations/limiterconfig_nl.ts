@@ -5,7 +5,7 @@
     <name>CAppOptions</name>
     <message>
         <source>show the service pages and put the limiter into service mode</source>
-        <translation>de servicepagina's tonen en de limiter in servicemodus zetten</translation>
+        <translation>de servicepagina&apos;s tonen en de limiter in servicemodus zetten</translation>
     </message>
     <message>
         <source>work with a simulated limiter instead of one on USB</source>
@@ -40,8 +40,8 @@
         <translation>MODEL is VRK2, VRK2TS, VRK3, VRK3TS of ROVIVIV (standaard VRK3TS).</translation>
     </message>
     <message>
-        <source>The language follows the system locale; LANGUAGE (a list such as "de:en") and -lang override it.</source>
-        <translation>De taal volgt de landinstelling van het systeem; LANGUAGE (een lijst zoals "nl:en") en -lang gaan voor.</translation>
+        <source>The language follows the system locale; LANGUAGE (a list such as &quot;de:en&quot;) and -lang override it.</source>
+        <translation>De taal volgt de landinstelling van het systeem; LANGUAGE (een lijst zoals &quot;nl:en&quot;) en -lang gaan voor.</translation>
     </message>
     <message>
         <source>See limiterconfig(1) for more.</source>
@@ -147,7 +147,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt "Arial";
+	font: bold 22pt &quot;Arial&quot;;
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -164,7 +164,7 @@ QCheckBox {
 	color: white;
 }
 #labelBypassNo {
-	font: bold 22pt "Arial";
+	font: bold 22pt &quot;Arial&quot;;
 }
 #frameBypassPanel {
 	border: 2px solid grey;
@@ -254,6 +254,30 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Het instellingenbestand is met succes gelezen. Wilt u nu alle instellingen in de limiter opslaan?</translation>
+    </message>
+    <message>
+        <source>Connect a limiter first: the comparison reads the connected limiter.</source>
+        <translation>Verbind eerst een limiter: de vergelijking leest de verbonden limiter.</translation>
+    </message>
+    <message>
+        <source>Compare with Zelvo Limiter file</source>
+        <translation>Vergelijken met Zelvo-limiterbestand</translation>
+    </message>
+    <message>
+        <source>Invalid Limiter configuration file! (%1)</source>
+        <translation>Ongeldig limiterconfiguratiebestand! (%1)</translation>
+    </message>
+    <message>
+        <source>The limiter could not be read for the comparison: %1</source>
+        <translation>De limiter kon voor de vergelijking niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The limiter holds what %1 holds.</source>
+        <translation>De limiter bevat wat %1 bevat.</translation>
+    </message>
+    <message>
+        <source>The limiter does not hold what %1 holds: %2.</source>
+        <translation>De limiter bevat niet wat %1 bevat: %2.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +531,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Tijdvak 3</translation>
     </message>
     <message>
-        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day's slot 3 applies.</source>
+        <source>Start time and reduction level of each slot. A slot lasts until the next slot of its day starts, slot 3 until 24:00; before slot 1 the level of the previous day&apos;s slot 3 applies.</source>
         <translation>Begintijd en verlaging van elk tijdvak. Een tijdvak duurt tot het volgende tijdvak van die dag begint, tijdvak 3 tot 24:00; vóór tijdvak 1 geldt de verlaging van tijdvak 3 van de vorige dag.</translation>
     </message>
     <message>
@@ -657,8 +681,8 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>--device mag maar één keer worden opgegeven</translation>
     </message>
     <message>
-        <source>unknown command "%1" (limiterctl --help lists the commands)</source>
-        <translation>onbekende opdracht "%1" (limiterctl --help toont de opdrachten)</translation>
+        <source>unknown command &quot;%1&quot; (limiterctl --help lists the commands)</source>
+        <translation>onbekende opdracht &quot;%1&quot; (limiterctl --help toont de opdrachten)</translation>
     </message>
     <message>
         <source>report needs the file to write: report FILE.pdf</source>
@@ -669,8 +693,8 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>%1 heeft het configuratiebestand nodig: %1 BESTAND</translation>
     </message>
     <message>
-        <source>%1 takes no argument "%2"</source>
-        <translation>%1 accepteert geen argument "%2"</translation>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 accepteert geen argument &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--%1 does not apply to %2</source>
@@ -751,9 +775,9 @@ Commands:
                                firmware and serial number.
   show [--json]                identity, user data, device clock, settings, timeslot
                                table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter's clock to this computer's and records
+  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
                                NAME as the installer who configured it
-  save FILE                    writes the limiter's configuration to FILE (".vrk" is
+  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
                                added unless the name holds it), as the window saves it
   load FILE --installer NAME   stores the configuration file FILE into the limiter,
                                recording NAME as the installer, and reads it back
@@ -782,7 +806,7 @@ Leest en configureert een geluidsbegrenzer (limiter) via USB HID (leverancier 0x
 product 0x0010) zonder venster.
 
 Opdrachten:
-  list [--identify]             een regel per limiterinterface met knooppunt, ID's,
+  list [--identify]             een regel per limiterinterface met knooppunt, ID&apos;s,
                                 strings en rapportlengtes; interfaces die passen maar
                                 niet geopend kunnen worden, worden met de reden
                                 genoemd. Met --identify (-i) wordt elke limiter
@@ -794,7 +818,7 @@ Opdrachten:
                                 computer en legt NAAM vast als de installateur die
                                 hem heeft geconfigureerd
   save BESTAND                  schrijft de configuratie van de limiter naar BESTAND
-                                (".vrk" wordt toegevoegd als de naam het niet
+                                (&quot;.vrk&quot; wordt toegevoegd als de naam het niet
                                 bevat), zoals het venster die opslaat
   load BESTAND --installer NAAM zet het configuratiebestand BESTAND in de limiter,
                                 legt NAAM vast als installateur en leest het terug
@@ -848,7 +872,7 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
     </message>
     <message>
-        <source>the limiter's configuration could not be confirmed: %1</source>
+        <source>the limiter&apos;s configuration could not be confirmed: %1</source>
         <translation>de configuratie van de limiter kon niet worden bevestigd: %1</translation>
     </message>
     <message>
@@ -964,8 +988,8 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>Laatst geconfigureerd: nooit</translation>
     </message>
     <message>
-        <source>Last configured: %1 by "%2"</source>
-        <translation>Laatst geconfigureerd: %1 door "%2"</translation>
+        <source>Last configured: %1 by &quot;%2&quot;</source>
+        <translation>Laatst geconfigureerd: %1 door &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Last configured: %1</source>
@@ -1098,8 +1122,8 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
-        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op "Instellingen opslaan" klikt.</translation>
+        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
     </message>
     <message>
         <source>&amp;Store limiter settings</source>
@@ -1384,8 +1408,8 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>in dB per minuut. (standaard: 120dB/min == 20dB per 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click "Store settings".</source>
-        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op "Instellingen opslaan" klikt.</translation>
+        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
     </message>
     <message>
         <source>&amp;Store settings</source>
@@ -1403,7 +1427,7 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
-        <source>Failed to read the limiter's clock.</source>
+        <source>Failed to read the limiter&apos;s clock.</source>
         <translation>De klok van de limiter kon niet worden gelezen.</translation>
     </message>
     <message>
@@ -1732,6 +1756,14 @@ Naam van de gecertificeerde installateur:</translation>
         <source>&amp;Print…</source>
         <translation>&amp;Afdrukken…</translation>
     </message>
+    <message>
+        <source>&amp;Compare with file…</source>
+        <translation>&amp;Vergelijken met bestand…</translation>
+    </message>
+    <message>
+        <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
+        <translation>Vergelijkt de limiter met een configuratiebestand, zoals het opslaan van het bestand hem zou achterlaten. Schrijft niets.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1766,7 +1798,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt "Arial";
+    font: bold 12pt &quot;Arial&quot;;
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1776,7 +1808,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt "Arial";
+    font: bold 14pt &quot;Arial&quot;;
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1829,7 +1861,7 @@ QPushButton#pushButtonPause:checked {
     background-color: red;
 }
 QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt "Arial";
+    font: bold 12pt &quot;Arial&quot;;
     border: 3px solid red;
     border-radius: 10px;
 }
@@ -1839,7 +1871,7 @@ QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
 }
 QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
     color: white;
-    font: bold 14pt "Arial";
+    font: bold 14pt &quot;Arial&quot;;
     background-color: orange;
 }
 QScrollBar:vertical {
@@ -1923,8 +1955,8 @@ kalender</translation>
 }</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;There is a &lt;/span&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;critical&lt;/span&gt;&lt;span style=" font-size:12pt;"&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href="mailto:support@zelvo.example"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href="https://www.zelvo.example/"&gt;&lt;span style=" text-decoration: underline; color:#0000ff;"&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>

@@ -125,6 +125,7 @@ private slots:
     void limiterctlRefusesFiles();
     void limiterctlLoadsTheNameItSaved();
     void invalidFile();
+    void compareWithFile();
 
 private:
     static bool Connect(CAppFixture& f)
@@ -429,3 +430,40 @@ void TestConfigFileWindow::invalidFile()
 
 QTEST_MAIN(TestConfigFileWindow)
 #include "tst_configfile.moc"
+
+// Compare with file reads the limiter, names what differs, and writes nothing.
+void TestConfigFileWindow::compareWithFile()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString stored = f.Root() + "/stored.vrk";
+    WriteFile(stored, Crafted(25, 60));
+    QCOMPARE(Ctl({"load", stored, "--installer", "Jane"}), 0);
+    const QString other = f.Root() + "/other.vrk";
+    WriteFile(other, Crafted(26, 60));
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    const Held before = HeldBy(*f.Simulator());
+    CPageHost& host = *f.Window();
+
+    host.Prompts().PrepareFileName(stored);
+    f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QCOMPARE(f.StatusText(), QString("The limiter holds what %1 holds.").arg(stored));
+
+    host.Prompts().PrepareFileName(other);
+    host.Prompts().PrepareButton(QMessageBox::Ok); // the list of differences
+    f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QCOMPARE(host.Prompts().PreparedCount(), 0);
+    QCOMPARE(f.StatusText(),
+             QString("The limiter does not hold what %1 holds: VRK3Settings/finalwarningtime.").arg(other));
+
+    const QString broken = f.Root() + "/broken.vrk";
+    WriteFile(broken, "[Limiter]\nmodel=VRK3TS\n[x\n");
+    host.Prompts().PrepareFileName(broken);
+    f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QCOMPARE(
+        f.StatusText(),
+        QString("Invalid Limiter configuration file! (%1: line 3 is no group name in brackets)").arg(broken));
+    QCOMPARE(f.StatusStyle(), QString("color: red;"));
+    QVERIFY(HeldBy(*f.Simulator()) == before);
+}
