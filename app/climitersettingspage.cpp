@@ -52,7 +52,7 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
     // The document holds every value's limits; the form's are only defaults.
     ui->spinBoxSanctionTime->setRange(CLimiterDocument::SanctionTimeMin, CLimiterDocument::SanctionTimeMax);
     ui->spinBoxSanctionResetTime->setRange(CLimiterDocument::SanctionResetTimeMin,
-                                             CLimiterDocument::SanctionResetTimeMax);
+                                           CLimiterDocument::SanctionResetTimeMax);
     ui->labelLimiterWarning->hide();
     ClockTick();
 }
@@ -95,9 +95,8 @@ void CLimiterSettingsPage::ConfigureForModel(const CSystemInfo& Info)
         ConfigureForLock();
     else
         ConfigureForLimiter();
-    ui->stackedWidgetSettings->setCurrentWidget(CLimiterModel::HasLiveMusicSettings(model)
-                                                      ? ui->pageVrk3Settings
-                                                      : ui->pageVrk3SettingsNotSupported);
+    ui->stackedWidgetSettings->setCurrentWidget(
+        CLimiterModel::HasLiveMusicSettings(model) ? ui->pageVrk3Settings : ui->pageVrk3SettingsNotSupported);
     ui->checkBoxLimiterMic->setVisible(CLimiterModel::MicSwitchShown(model));
 }
 
@@ -292,8 +291,7 @@ CLimiterSettingsPage::RangePair CLimiterSettingsPage::ThresholdPair() const
 
 CLimiterSettingsPage::RangePair CLimiterSettingsPage::OutputPair() const
 {
-    return {ui->spinBoxOutputRangeMin, ui->spinBoxOutputRangeMax, ui->labelOutputRange,
-            m_pDialOutputRange};
+    return {ui->spinBoxOutputRangeMin, ui->spinBoxOutputRangeMax, ui->labelOutputRange, m_pDialOutputRange};
 }
 
 void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int Highest, int Minimum,

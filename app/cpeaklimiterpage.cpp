@@ -28,7 +28,7 @@ CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
     ui->spinBoxSpeechLimiterAttackTime->setRange(0, CLimiterDocument::PeakAttackTimeMax);
     ui->spinBoxSpeechLimiterReleaseTime->setRange(0, CLimiterDocument::PeakReleaseTimeMax);
     ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setRange(CLimiterDocument::PeakRecoveryMin,
-                                                              CLimiterDocument::PeakRecoveryMax);
+                                                            CLimiterDocument::PeakRecoveryMax);
     UpdateDocument();
 }
 

@@ -156,7 +156,7 @@ void CServicePage::ShowLevel(const ev_event_t& Event)
         if (!m_strMarker.isEmpty())
         {
             ui->plainTextEditDEBUG->appendPlainText(m_strMarker + QLatin1Char(' ') +
-                                                      QString::number(Event.data));
+                                                    QString::number(Event.data));
             m_strMarker.clear();
         }
         break;
