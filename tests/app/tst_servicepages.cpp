@@ -412,9 +412,13 @@ void TestServicePages::eventList()
     QVERIFY(StartQuiet(f));
     f.Find<QPushButton>("pushButton")->click();
     QVERIFY(InjectAndSync(f, {{code, data}}));
-    // The sync reading follows as its own line.
-    QCOMPARE(ListLines(f).value(0), line);
-    QCOMPARE(ListLines(f).size(), 2);
+    // The event is the first line and the sync reading follows as its own line. What a
+    // loaded machine lets arrive after the sync (a reconnect restarts the service stream)
+    // is no part of it.
+    const QStringList lines = ListLines(f);
+    QCOMPARE(lines.value(0), line);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("EV_MIC_MICDETECTOR\tdata:%1 ").arg(m_nSync)),
+             qPrintable(lines.join(QLatin1Char('|'))));
 }
 
 void TestServicePages::eventListNeedsServiceMode()
