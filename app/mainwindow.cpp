@@ -363,18 +363,6 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
         m_bHeartbeat = true;
         m_bHeartbeatLossLogged = false;
         break;
-    case EV_FP_LEDS:
-    case EV_FP_TIMESLOT_LEDS:
-    case EV_FP_PEAK_LEFT:
-    case EV_FP_PEAK_RIGHT:
-    case EV_FP_REDUCTION:
-    case EV_FP_LEVEL:
-    case EV_FP_FAST_LEVEL:
-    case EV_FP_THRESHOLD:
-    case EV_CLK_TIME:
-    case EV_CLK_COLON:
-        ui->widgetFrontPanel->HandleEvent(Event.code, Event.data);
-        break;
     case EV_AI_INVERTED_LINES_DETECTOR:
         if (Event.data == EV_INVERTED_TEST_BEGINS || Event.data == EV_INVERTED_NOT_ENOUGH_SIGNAL)
             break;
@@ -382,6 +370,8 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
             m_pLabelInvertedLines->setVisible((Event.data & 1) != 0);
         break;
     default:
+        if (CFrontPanelVrkLimiterWidget::IsFrontPanelEvent(Event.code))
+            ui->widgetFrontPanel->HandleEvent(Event.code, Event.data);
         break;
     }
     for (CConfigurationPage* pPage : m_EventPages[Event.code])
