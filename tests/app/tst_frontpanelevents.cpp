@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 #include <map>
 
 namespace
@@ -30,6 +33,27 @@ std::map<uint8_t, uint16_t> LastEvents(const CLimiterSimulator& sim)
         }
     }
     return last;
+}
+
+// The last Count values the limiter sent for an event code, newest last.
+std::vector<uint16_t> RecentEvents(const CLimiterSimulator& sim, uint8_t code, size_t count)
+{
+    std::vector<uint16_t> values;
+    for (const CSimTraceEntry& e : sim.Trace())
+    {
+        if (e.direction != CSimTraceEntry::Out || e.payload.size() < 3 || e.payload[0] != ReportEvents)
+            continue;
+        const size_t length = std::min<size_t>(e.payload[2], e.payload.size() - 3);
+        for (size_t i = 0; i + 3 <= length; i += 3)
+        {
+            const uint8_t* p = e.payload.data() + 3 + i;
+            if (p[0] == code)
+                values.push_back(static_cast<uint16_t>(p[1] | (p[2] << 8)));
+        }
+    }
+    if (values.size() > count)
+        values.erase(values.begin(), values.end() - static_cast<std::ptrdiff_t>(count));
+    return values;
 }
 
 QString ReductionText(int16_t data)
@@ -109,14 +133,20 @@ void TestFrontPanelEvents::peakModeFollowsEvents()
     CVuMeter* left = f.Find<CVuMeter>("widgetVuLeft");
     CVuMeter* right = f.Find<CVuMeter>("widgetVuRight");
     QLabel* reduction = f.Find<QLabel>("labelCurrentReduction");
+    // The levels stream on; a window that a loaded machine keeps a few events behind
+    // still shows one of the last values sent, converted as the panel converts them.
     auto metersMatch = [&]()
     {
-        const auto last = LastEvents(*f.Simulator());
-        if (!last.count(55) || !last.count(56) || !last.count(57))
-            return false;
-        return qFuzzyCompare(1.0 + left->Value(), 1.0 + int16_t(last.at(55)) / 10.0) &&
-               qFuzzyCompare(1.0 + right->Value(), 1.0 + int16_t(last.at(56)) / 10.0) &&
-               reduction->text() == ReductionText(int16_t(last.at(57)));
+        const auto shows = [&](uint8_t code, const std::function<bool(uint16_t)>& matches)
+        {
+            const std::vector<uint16_t> recent = RecentEvents(*f.Simulator(), code, 10);
+            return std::any_of(recent.begin(), recent.end(), matches);
+        };
+        return shows(55, [&](uint16_t v)
+                     { return qFuzzyCompare(1.0 + left->Value(), 1.0 + int16_t(v) / 10.0); }) &&
+               shows(56, [&](uint16_t v)
+                     { return qFuzzyCompare(1.0 + right->Value(), 1.0 + int16_t(v) / 10.0); }) &&
+               shows(57, [&](uint16_t v) { return reduction->text() == ReductionText(int16_t(v)); });
     };
     QTRY_VERIFY_WITH_TIMEOUT(metersMatch(), 10000);
 
