@@ -12,15 +12,17 @@
 #include <functional>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace
 {
 const uint8_t ReportEvents = 0xE0;
 
-// Last data of each event code sent so far.
-std::map<uint8_t, uint16_t> LastEvents(const CLimiterSimulator& sim)
+// Every event the limiter sent so far, in order: code and data.
+std::vector<std::pair<uint8_t, uint16_t>> SentEvents(const CLimiterSimulator& sim)
 {
-    std::map<uint8_t, uint16_t> last;
+    std::vector<std::pair<uint8_t, uint16_t>> sent;
     for (const CSimTraceEntry& e : sim.Trace())
     {
         if (e.direction != CSimTraceEntry::Out || e.payload.size() < 3 || e.payload[0] != ReportEvents)
@@ -29,9 +31,18 @@ std::map<uint8_t, uint16_t> LastEvents(const CLimiterSimulator& sim)
         for (size_t i = 0; i + 3 <= length; i += 3)
         {
             const uint8_t* p = e.payload.data() + 3 + i;
-            last[p[0]] = static_cast<uint16_t>(p[1] | (p[2] << 8));
+            sent.emplace_back(p[0], static_cast<uint16_t>(p[1] | (p[2] << 8)));
         }
     }
+    return sent;
+}
+
+// Last data of each event code sent so far.
+std::map<uint8_t, uint16_t> LastEvents(const CLimiterSimulator& sim)
+{
+    std::map<uint8_t, uint16_t> last;
+    for (const auto& event : SentEvents(sim))
+        last[event.first] = event.second;
     return last;
 }
 
@@ -39,18 +50,9 @@ std::map<uint8_t, uint16_t> LastEvents(const CLimiterSimulator& sim)
 std::vector<uint16_t> RecentEvents(const CLimiterSimulator& sim, uint8_t code, size_t count)
 {
     std::vector<uint16_t> values;
-    for (const CSimTraceEntry& e : sim.Trace())
-    {
-        if (e.direction != CSimTraceEntry::Out || e.payload.size() < 3 || e.payload[0] != ReportEvents)
-            continue;
-        const size_t length = std::min<size_t>(e.payload[2], e.payload.size() - 3);
-        for (size_t i = 0; i + 3 <= length; i += 3)
-        {
-            const uint8_t* p = e.payload.data() + 3 + i;
-            if (p[0] == code)
-                values.push_back(static_cast<uint16_t>(p[1] | (p[2] << 8)));
-        }
-    }
+    for (const auto& event : SentEvents(sim))
+        if (event.first == code)
+            values.push_back(event.second);
     if (values.size() > count)
         values.erase(values.begin(), values.end() - static_cast<std::ptrdiff_t>(count));
     return values;
