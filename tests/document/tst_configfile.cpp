@@ -4,6 +4,7 @@
 #include "cbypasstext.h"
 #include "cconfigfile.h"
 #include "climiterdocument.h"
+#include "documentfixture.h"
 
 #include <QtTest>
 
@@ -11,24 +12,6 @@ Q_DECLARE_METATYPE(CConfigFile::Status)
 
 namespace
 {
-CConfigFile::Device Dev(int model, int version = 50, int features = 0x06)
-{
-    CConfigFile::Device d;
-    d.model = model;
-    d.softwareVersion = version;
-    d.features = features;
-    return d;
-}
-
-CBypassEntry Entry(std::initializer_list<int> bytes)
-{
-    uint8_t r[CBypassEntry::FullBytes] = {};
-    int i = 0;
-    for (int b : bytes)
-        r[i++] = static_cast<uint8_t>(b);
-    return CBypassEntry::FromFullRecord(r);
-}
-
 // A document whose every value differs from a fresh one and from the file's defaults.
 CLimiterDocument Sample(int model)
 {

@@ -2,6 +2,7 @@
 // every value a limiter reports back changes it while nothing else does.
 #include "cconfigdigest.h"
 #include "climiterdocument.h"
+#include "documentfixture.h"
 
 #include <QtTest>
 
@@ -9,24 +10,6 @@
 
 namespace
 {
-CConfigFile::Device Dev(int model, int version = 50, int features = 0x06)
-{
-    CConfigFile::Device d;
-    d.model = model;
-    d.softwareVersion = version;
-    d.features = features;
-    return d;
-}
-
-CBypassEntry Entry(std::initializer_list<int> bytes)
-{
-    uint8_t r[CBypassEntry::FullBytes] = {};
-    int i = 0;
-    for (int b : bytes)
-        r[i++] = static_cast<uint8_t>(b);
-    return CBypassEntry::FromFullRecord(r);
-}
-
 CLimiterDocument Sample()
 {
     CLimiterDocument d;
