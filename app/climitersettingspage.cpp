@@ -11,6 +11,7 @@
 #include "ui_limitersettingspage.h"
 
 #include <QDial>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -81,7 +82,18 @@ void CLimiterSettingsPage::SetUpDials()
             p.pDial->setStyle(m_pDialStyle);
         QGridLayout* pGrid = qobject_cast<QGridLayout*>(p.pFrame->layout());
         if (pGrid)
-            pGrid->addWidget(p.pDial, 0, 0, 3, 3);
+        {
+            // The value label sits in the dial's top-right corner: the columns
+            // beside the circle keep room for the widest value at any font size.
+            const QFontMetrics metrics(p.pFrame->font());
+            const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-99.9dB"));
+            const int diameter = 4 * metrics.height();
+            p.pDial->setFixedSize(diameter, diameter);
+            pGrid->addWidget(p.pDial, 0, 0, 3, 3, Qt::AlignCenter);
+            pGrid->setColumnMinimumWidth(0, labelWidth);
+            pGrid->setColumnMinimumWidth(1, diameter);
+            pGrid->setColumnMinimumWidth(2, labelWidth);
+        }
         // The current-value label is drawn over the dial's corner.
         for (QLabel* pLabel : p.pFrame->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             pLabel->raise();
