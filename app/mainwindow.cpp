@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cconfigfileactions.h"
+#include "chelpactions.h"
 #include "creportactions.h"
 
 #include "cconfigurationpage.h"
@@ -11,6 +12,7 @@
 #include "climitersession.h"
 #include "climitertransfer.h"
 #include "cpagefactory.h"
+#include "ctabshortcuts.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -77,6 +79,8 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->setupUi(this);
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
+    new CTabShortcuts(ui->frameTabBar);
+    new CHelpActions(ui->frameTabBar);
 
     if (!m_bDebug)
     {
