@@ -149,6 +149,14 @@ void CLimiterSettingsPage::Retranslate()
     ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
 }
 
+void CLimiterSettingsPage::ClearOnDisconnect()
+{
+    // The fields keep their values (they may be saved), but no limiter stands behind the spans.
+    m_bRangesKnown = false;
+    ShowSpan(ThresholdPair());
+    ShowSpan(OutputPair());
+}
+
 void CLimiterSettingsPage::ConfigureForLimiter()
 {
     ui->frameThresholdRange->show();
@@ -268,10 +276,12 @@ void CLimiterSettingsPage::ShowEntry(int Position)
         ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
         break;
     case SETTING_THRESHOLD_RANGE:
+        m_bRangesKnown = true;
         SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
                      CLimiterDocument::ThresholdRangeHighest, d.m_nThresholdRangeMin, d.m_nThresholdRangeMax);
         break;
     case SETTING_OUTPUT_RANGE:
+        m_bRangesKnown = true;
         SetRangePair(OutputPair(), m_nOutputRangeLowest, m_nOutputRangeHighest, d.m_nOutputRangeMin,
                      d.m_nOutputRangeMax);
         break;
@@ -322,20 +332,27 @@ void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int H
         Pair.pMax->setValue(Maximum);
         Pair.pMin->setMaximum(Pair.pMax->value() - gap);
     }
-    Pair.pSpan->setText(QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value()));
+    ShowSpan(Pair);
     Pair.pDial->setRange(Pair.pMin->value() * 10, Pair.pMax->value() * 10);
     if (Pair.pMin->value() != oldMinimum || Pair.pMax->value() != oldMaximum)
         ShowWarning();
 }
 
+void CLimiterSettingsPage::ShowSpan(const RangePair& Pair)
+{
+    Pair.pSpan->setText(m_bRangesKnown ? QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value())
+                                       : QStringLiteral("[--dB]"));
+}
+
 void CLimiterSettingsPage::RangeChanged(const RangePair& Pair, bool MinimumChanged)
 {
+    m_bRangesKnown = true;
     ShowWarning();
     if (MinimumChanged)
         Pair.pMax->setMinimum(Pair.pMin->value() + CLimiterDocument::RangeGap);
     else
         Pair.pMin->setMaximum(Pair.pMax->value() - CLimiterDocument::RangeGap);
-    Pair.pSpan->setText(QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value()));
+    ShowSpan(Pair);
     Pair.pDial->setRange(Pair.pMin->value() * 10, Pair.pMax->value() * 10);
 }
 
