@@ -10,6 +10,8 @@
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
+#include <algorithm>
+
 #include <QDial>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -86,12 +88,15 @@ void CLimiterSettingsPage::SetUpDials()
             // The value label sits in the dial's top-right corner: the columns
             // beside the circle keep room for the widest value at any font size.
             const QFontMetrics metrics(p.pFrame->font());
-            const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-99.9dB"));
-            const int diameter = 4 * metrics.height();
+            const int labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-99.9dB")),
+                                            metrics.horizontalAdvance(QStringLiteral("120.0dB"))) +
+                                   2;
+            const int diameter = 3 * metrics.height();
             p.pDial->setFixedSize(diameter, diameter);
             pGrid->addWidget(p.pDial, 0, 0, 3, 3, Qt::AlignCenter);
             pGrid->setColumnMinimumWidth(0, labelWidth);
-            pGrid->setColumnMinimumWidth(1, diameter);
+            // The dial may reach into the spacing beside the middle column.
+            pGrid->setColumnMinimumWidth(1, std::max(0, diameter - 2 * pGrid->horizontalSpacing()));
             pGrid->setColumnMinimumWidth(2, labelWidth);
         }
         // The current-value label is drawn over the dial's corner.
