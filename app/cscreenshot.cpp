@@ -71,6 +71,12 @@ void CScreenshot::slot_Poll()
     else
         m_nConnectedPolls = 0;
 
+    if (m_nConnectedPolls == 1)
+    {
+        // Again: the window may have restored the size the user left it at.
+        if (QScreen* pScreen = QGuiApplication::primaryScreen())
+            m_pWindow->setGeometry(pScreen->availableGeometry());
+    }
     if (m_nConnectedPolls > 0 && !m_bPageShown)
     {
         if (!ShowPage())

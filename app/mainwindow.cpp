@@ -13,6 +13,7 @@
 #include "climitertransfer.h"
 #include "cpagefactory.h"
 #include "ctabshortcuts.h"
+#include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -167,6 +168,7 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 {
+    CWindowSettings::RestoreGeometry(this);
     show();
     raise();
     activateWindow();
@@ -337,6 +339,7 @@ void MainWindow::UpdateClockLabels()
 void MainWindow::closeEvent(QCloseEvent* pEvent)
 {
     pEvent->accept();
+    CWindowSettings::SaveGeometry(this);
 }
 
 void MainWindow::changeEvent(QEvent* pEvent)
