@@ -98,12 +98,12 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     m_pLabelInvertedLines = new QLabel(tr("Inverted lines detected!"), this);
     m_pLabelInvertedLines->setObjectName(QStringLiteral("labelInvertedLines"));
-    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: black; font: bold;"));
+    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
     m_pLabelInvertedLines->hide();
     statusBar()->addPermanentWidget(m_pLabelInvertedLines);
     m_pLabelFirmware = new QLabel(this);
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
-    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
+    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
 
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
