@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -118,7 +119,9 @@ bool CScreenshot::ShowPage()
         std::fprintf(stderr, "limiterconfig: this limiter has no page \"%s\"\n", qPrintable(m_strPage));
         return false;
     }
-    if (m_pWindow->IsLocked())
+    // Only a limiter that can be configured offers the Unlock button.
+    const QPushButton* pUnlock = m_pWindow->findChild<QPushButton*>(QStringLiteral("pushButtonUnlock"));
+    if (m_pWindow->IsLocked() && pUnlock && pUnlock->isEnabled())
         m_pWindow->Unlock(QStringLiteral("Screenshot"), m_pWindow->ConnectionSerial());
     pTab->click();
     return true;
