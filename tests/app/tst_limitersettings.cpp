@@ -409,6 +409,8 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space); // unchecks the peak limiter
     QVERIFY(!group->isChecked());
+    // Sent before the next click: a pending value of the same field would give way to it.
+    QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space);
     QVERIFY(f.WaitIdle());
     QVERIFY(group->isChecked());
