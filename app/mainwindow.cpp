@@ -521,18 +521,8 @@ void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::fu
 
 void MainWindow::SendLive(int Field)
 {
-    if (!IsConnected())
-        return;
-    const CLimiterDocument document = m_Document;
-    const int model = m_nModel;
-    m_pWorker->PostLive(Field,
-                        [Field, document, model](CLimiterWorker& Worker)
-                        {
-                            CLimiterControl& control = Worker.Control();
-                            return control.Send(static_cast<CLimiterControl::Field>(Field), document, model)
-                                       ? QString()
-                                       : control.LastError();
-                        });
+    if (IsConnected())
+        m_pJobs->PostLive(Field, m_Document, m_nModel);
 }
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
