@@ -408,6 +408,7 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     release->setValue(500);
     QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space); // unchecks the peak limiter
+    QVERIFY(f.WaitIdle());
     QVERIFY(!group->isChecked());
     QTest::keyClick(group, Qt::Key_Space);
     QVERIFY(f.WaitIdle());
