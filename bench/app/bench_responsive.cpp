@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressBar>
@@ -64,24 +65,17 @@ private:
     double m_dMaxMs = 0;
 };
 
-// Runs the event loop (no sleeps, which would be stalls of their own) until Done.
+// Runs the event loop (no sleeps, which would be stalls of their own) until
+// Done. Not a nested QEventLoop: after the quit of a closed window those end at once.
 bool RunUntil(const std::function<bool()>& Done, int timeoutMs = TimeoutMs)
 {
-    if (Done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
+    QTimer wake; // WaitForMoreEvents returns at least every millisecond
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(1);
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&poll, &QTimer::timeout, &loop,
-                     [&]()
-                     {
-                         if (Done() || clock.elapsed() > timeoutMs)
-                             loop.quit();
-                     });
-    poll.start(1);
-    loop.exec();
+    while (!Done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return Done();
 }
 
@@ -101,12 +95,13 @@ std::unique_ptr<MainWindow> Connected(CQuitOnSignal& quit, double* pStallMs = nu
     CAppOptions options;
     options.m_nConnectIntervalMs = 3600000; // only the first step and the measured calls connect
     options.m_nWatchdogIntervalMs = 3600000;
+    // The connection starts from the window's event loop: measured from there on.
+    std::unique_ptr<MainWindow> window(new MainWindow(options));
+    quit.SetWindow(window.get());
     CStallMeter meter;
     QElapsedTimer clock;
     meter.Start();
     clock.start();
-    std::unique_ptr<MainWindow> window(new MainWindow(options));
-    quit.SetWindow(window.get());
     const bool ok =
         RunUntil([&window]() { return window->IsConnected() && window->IsIdle(); }) && window->IsConnected();
     if (pWallMs)
@@ -115,7 +110,10 @@ std::unique_ptr<MainWindow> Connected(CQuitOnSignal& quit, double* pStallMs = nu
     if (pStallMs)
         *pStallMs = stall;
     if (!ok)
+    {
+        std::printf("  no connection: %s\n", qPrintable(Status(*window)));
         window.reset();
+    }
     return window;
 }
 
