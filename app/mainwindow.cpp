@@ -147,7 +147,7 @@ MainWindow::~MainWindow()
 
 bool MainWindow::IsIdle() const
 {
-    return m_pWorker->IsIdle();
+    return m_pWorker->IsIdle() && !m_bConnecting;
 }
 
 void MainWindow::AddPage(CConfigurationPage* pPage)
@@ -306,13 +306,7 @@ void MainWindow::ConnectStep()
     auto read = std::make_shared<CConnectionRead>();
     const CLimiterDocument probe = m_Document;
     m_pJobs->Post([read, probe](CLimiterWorker& Worker) { read->Run(Worker, probe); },
-                  [this, read]()
-                  {
-                      m_bConnecting = false;
-                      if (ShowConnection(*read))
-                          Lock(IsConfigurableModel());
-                  },
-                  CLimiterWorker::KindRead);
+                  [this, read]() { ShowConnection(read, 0); }, CLimiterWorker::KindRead);
 }
 
 void MainWindow::LimiterLost()
@@ -411,7 +405,35 @@ bool MainWindow::IsConfigurableModel() const
     return CLimiterModel::ConfigurableThroughUsb(m_nModel);
 }
 
-bool MainWindow::ShowConnection(const CConnectionRead& Read)
+void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step)
+{
+    // Step 0: the attach and the identity; then the pages in the fixed order
+    // (settings, timeslots, bypasses, user data); then the connection stands.
+    bool shown = true;
+    if (Step == 0)
+        shown = ShowAttached(*Read) && ShowIdentity(*Read);
+    else if (Step <= m_RetrievePages.size())
+        shown = m_RetrievePages.at(Step - 1)->ShowRetrieved(*Read);
+    else
+        ShowConnected();
+    if (!shown && Read->Attached())
+    {
+        // The failing step has shown its message; the log also gets the engine's reason.
+        LogConnectFailureOnce(QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError));
+        m_strLoggedConnection.clear();
+        // The job has let go of the limiter.
+        m_bConnected = false;
+    }
+    if (!shown || Step > m_RetrievePages.size())
+    {
+        m_bConnecting = false;
+        return;
+    }
+    // One page per turn of the event loop: input, timers and paints come in between.
+    QTimer::singleShot(0, this, [this, Read, Step]() { ShowConnection(Read, Step + 1); });
+}
+
+bool MainWindow::ShowAttached(const CConnectionRead& Read)
 {
     if (!Read.Attached())
     {
@@ -426,26 +448,15 @@ bool MainWindow::ShowConnection(const CConnectionRead& Read)
     m_bReconnect = false;
     m_strConnectedNode = Read.m_strNode;
     m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
+    m_Settings = Read.m_Settings;
     // The pages show what was read as if the limiter were connected (fields
     // that change send their value).
     m_bConnected = true;
+    return true;
+}
 
-    // The fixed order: identity, settings, timeslots, bypasses, user data.
-    bool read = ShowIdentity(Read);
-    if (read)
-        m_Settings = Read.m_Settings;
-    for (int i = 0; read && i < m_RetrievePages.size(); ++i)
-        read = m_RetrievePages.at(i)->ShowRetrieved(Read);
-    if (!read)
-    {
-        // The failing step has shown its message; the log also gets the engine's reason.
-        LogConnectFailureOnce(QStringLiteral("%1 (%2)").arg(Read.m_strMessage, Read.m_strError));
-        m_strLoggedConnection.clear();
-        // The job has let go of the limiter.
-        m_bConnected = false;
-        return false;
-    }
-
+void MainWindow::ShowConnected()
+{
     const CSystemInfo& info = m_Identity;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
@@ -464,10 +475,9 @@ bool MainWindow::ShowConnection(const CConnectionRead& Read)
     // reconnect to the same limiter.
     if (!(sameLimiter && m_bFailureShown))
         ReportSuccess(tr("Connected to Limiter."));
-    Lock(true);
+    Lock(IsConfigurableModel());
     if (m_bDebug)
         RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
-    return true;
 }
 
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
@@ -528,18 +538,8 @@ void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::fu
 
 void MainWindow::SendLive(int Field)
 {
-    if (!IsConnected())
-        return;
-    const CLimiterDocument document = m_Document;
-    const int model = m_nModel;
-    m_pWorker->PostLive(Field,
-                        [Field, document, model](CLimiterWorker& Worker)
-                        {
-                            CLimiterControl& control = Worker.Control();
-                            return control.Send(static_cast<CLimiterControl::Field>(Field), document, model)
-                                       ? QString()
-                                       : control.LastError();
-                        });
+    if (IsConnected())
+        m_pJobs->PostLive(Field, m_Document, m_nModel);
 }
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)

@@ -408,6 +408,7 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     release->setValue(500);
     QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space); // unchecks the peak limiter
+    QVERIFY(f.WaitIdle());
     QVERIFY(!group->isChecked());
     // Sent before the next click: a pending value of the same field would give way to it.
     QVERIFY(f.WaitIdle());
