@@ -181,8 +181,13 @@ void CBypassPage::ApplyFields(const CConfigFile::Loaded& Groups)
 {
     if (!Groups.calendar)
         return;
+    // The file's times are shown and checked, unless the connected limiter
+    // keeps dates only.
+    const CLimiterTransfer& transfer = Host().Transfer();
+    const bool dateOnly =
+        Host().IsConnected() && transfer.CalendarInfoKnown() && !transfer.CalendarInfo().FullBypassFormat();
     CBypassCalendar calendar;
-    calendar.SetWithTime(m_pBypassWidgets[0]->WithTime());
+    calendar.SetWithTime(!dateOnly);
     for (int i = 0; i < CBypassCalendar::Count; ++i)
         calendar.SetEntry(i, Host().Document().m_Bypasses[i]);
     SetEntries(calendar);

@@ -26,6 +26,8 @@ public:
 
 private:
     QString Filter() const;
+    // A file that Open does not take: the status bar and a message say why; nothing changed.
+    void Refuse(const QString& Text);
 
     CPageHost& m_Host;
     const QVector<CConfigurationPage*>& m_Pages;

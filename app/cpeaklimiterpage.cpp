@@ -1,7 +1,9 @@
 #include "cpeaklimiterpage.h"
 
+#include "cappdatahandler.h"
 #include "climitercontrol.h"
 #include "climiterdocument.h"
+#include "climitertransfer.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
 #include "ui_peaklimiterpage.h"
@@ -29,6 +31,12 @@ CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
     ui->spinBoxSpeechLimiterReleaseTime->setRange(0, CLimiterDocument::PeakReleaseTimeMax);
     ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setRange(CLimiterDocument::PeakRecoveryMin,
                                                             CLimiterDocument::PeakRecoveryMax);
+    // A value goes out once its text is finished, not per keystroke.
+    for (QAbstractSpinBox* pField : std::initializer_list<QAbstractSpinBox*>{
+             ui->doubleSpinBoxSpeechLimiterThresholdOffset, ui->doubleSpinBoxSpeechLimiterTriggerLevel,
+             ui->doubleSpinBoxSpeechLimiterReductionLevel, ui->spinBoxSpeechLimiterAttackTime,
+             ui->spinBoxSpeechLimiterReleaseTime})
+        pField->setKeyboardTracking(false);
     UpdateDocument();
 }
 
@@ -91,12 +99,22 @@ void CPeakLimiterPage::ShowDocument()
         ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setValue(d.m_nPeakRecovery);
     }
     UpdateDocument();
-    // The limiter keeps these values without a store: all of them go out at once.
-    if (!Host().IsConnected())
+    // Shown only: the values reach the limiter with the next store.
+    m_bUnsent = true;
+    if (Host().IsConnected())
+        ui->labelSpeechLimiterWarning->show();
+}
+
+void CPeakLimiterPage::Stored(int Step)
+{
+    // The limiter keeps these values without a store of their own: values
+    // shown but not yet sent go out once the settings went through.
+    if (Step != CLimiterTransfer::StepSettings || !m_bUnsent || !Host().IsConnected() ||
+        !Host().Handler().SystemInfo().HasPeakLimiter())
         return;
-    ui->labelSpeechLimiterWarning->show();
-    if (!Host().Control().SendPeakLimiter(Host().Document()))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    m_bUnsent = false;
+    UpdateDocument();
+    Sent(Host().Control().SendPeakLimiter(Host().Document()));
 }
 
 void CPeakLimiterPage::UpdateDocument()
@@ -113,7 +131,8 @@ void CPeakLimiterPage::UpdateDocument()
 
 bool CPeakLimiterPage::BeginLiveChange()
 {
-    if (!Host().IsConnected())
+    // Locked also covers reading the limiter: a connection attempt locks first.
+    if (!Host().IsConnected() || Host().IsLocked())
         return false;
     ui->labelSpeechLimiterWarning->show();
     return true;

@@ -602,7 +602,7 @@ bool MainWindow::StoreAllSettings()
     const bool withUserdata = !m_bUserdataStored;
     const bool stored = m_pTransfer->StoreAll(m_Document, m_strInstaller, withUserdata);
     const CLimiterTransfer::Step failed = stored ? CLimiterTransfer::StepNone : m_pTransfer->FailedStep();
-    if (withUserdata && failed != CLimiterTransfer::StepUserdata)
+    if (withUserdata && m_pTransfer->UserdataWritten())
         m_bUserdataStored = true;
     for (CLimiterTransfer::Step step : m_pTransfer->StepsDone())
         for (CConfigurationPage* pPage : m_Pages)
