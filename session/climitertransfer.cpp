@@ -45,6 +45,13 @@ bool CLimiterTransfer::FailUnconfirmed(const QString& Text)
     return Fail(StepVerify, Text);
 }
 
+bool CLimiterTransfer::FailWrite(Step Failed, const char* What, const QString& Detail, const QString& Message,
+                                 Tone Shown)
+{
+    m_strDetail = Detail;
+    return Fail(Failed, QStringLiteral("%1: %2").arg(QLatin1String(What), Detail), Message, Shown);
+}
+
 bool CLimiterTransfer::Succeed(const QString& Message)
 {
     m_strMessage = Message;
@@ -259,7 +266,7 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
     if (CLimiterModel::HasCalendar(model))
     {
         if (!ReadCalendarUsable())
-            return false;
+            return Fail(StepCalendar, m_strError, tr("Failed to set bypass calendar."));
         const bool withTime = m_CalInfo.FullBypassFormat();
         const int year = QDate::currentDate().year();
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
@@ -400,8 +407,8 @@ bool CLimiterTransfer::SendPeakLimiter()
 bool CLimiterTransfer::SendUserdata(const QString& Installer)
 {
     if (!m_Handler.SetUserdata(Installer))
-        return Fail(StepUserdata, QStringLiteral("Failed to store user data: %1").arg(m_Handler.LastError()),
-                    tr("Failed to store user data. Limiter is now locked again."));
+        return FailWrite(StepUserdata, "Failed to store user data", m_Handler.LastError(),
+                         tr("Failed to store user data. Limiter is now locked again."));
     return true;
 }
 
@@ -413,16 +420,13 @@ bool CLimiterTransfer::SendBypasses(const BypassEntries& Entries)
         uint8_t bytes[CBypassEntry::FullBytes] = {};
         Entries[i].ToRecord(bytes, length);
         if (!m_Handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-            return Fail(StepBypasses,
-                        QStringLiteral("Failed to transfer bypass data: bypass %1: %2")
-                            .arg(i + 1)
-                            .arg(m_Handler.LastError()),
-                        tr("Failed to transfer bypass data."));
+            return FailWrite(StepBypasses, "Failed to transfer bypass data",
+                             QStringLiteral("bypass %1: %2").arg(i + 1).arg(m_Handler.LastError()),
+                             tr("Failed to transfer bypass data."));
     }
     if (!m_Handler.CommitBypasses())
-        return Fail(StepBypasses,
-                    QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()),
-                    tr("Failed to store bypass data."));
+        return FailWrite(StepBypasses, "Failed to store bypass data", m_Handler.LastError(),
+                         tr("Failed to store bypass data."));
     return true;
 }
 
@@ -431,11 +435,9 @@ bool CLimiterTransfer::SendSettings(const QVector<CLimiterDocument::SettingWrite
     m_nSettingsSent = 0;
     for (const CLimiterDocument::SettingWrite& w : Writes)
         if (++m_nSettingsSent, !m_Handler.SetSetting(m_Settings, w.index, w.value))
-            return Fail(StepSettings,
-                        QStringLiteral("Failed to set limiter settings: entry %1: %2")
-                            .arg(w.index)
-                            .arg(m_Handler.LastError()),
-                        tr("Failed to set limiter settings."), ToneNeutral);
+            return FailWrite(StepSettings, "Failed to set limiter settings",
+                             QStringLiteral("entry %1: %2").arg(w.index).arg(m_Handler.LastError()),
+                             tr("Failed to set limiter settings."), ToneNeutral);
     return true;
 }
 
@@ -446,16 +448,13 @@ bool CLimiterTransfer::SendTimeslots(const CTimeslotTable& Table)
         uint8_t bytes[cal_info_t::DayBytes] = {};
         Table.DayToBytes(day, bytes);
         if (!m_Handler.SetTimeslotDay(static_cast<uint8_t>(day), bytes))
-            return Fail(StepTimeslots,
-                        QStringLiteral("Failed to transfer timeslot data: day %1: %2")
-                            .arg(day)
-                            .arg(m_Handler.LastError()),
-                        tr("Failed to transfer timeslot data."));
+            return FailWrite(StepTimeslots, "Failed to transfer timeslot data",
+                             QStringLiteral("day %1: %2").arg(day).arg(m_Handler.LastError()),
+                             tr("Failed to transfer timeslot data."));
     }
     if (!m_Handler.CommitTimeslots())
-        return Fail(StepTimeslots,
-                    QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()),
-                    tr("Failed to store timeslot data."));
+        return FailWrite(StepTimeslots, "Failed to store timeslot data", m_Handler.LastError(),
+                         tr("Failed to store timeslot data."));
     return true;
 }
 
@@ -581,6 +580,7 @@ void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
 {
     const QString message = m_strMessage;
     const QString reason = m_strError;
+    const QString detail = m_strDetail;
     QStringList held;
     QVector<Step> left;
     bool restored = true;
@@ -646,7 +646,7 @@ void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
                                 ? tr("The previous configuration was restored.")
                                 : tr("Restoring the previous configuration failed; the limiter holds: %1.")
                                       .arg(held.join(QStringLiteral("; ")));
-    m_strMessage = QStringLiteral("%1 (%2) %3").arg(message, reason, outcome);
+    m_strMessage = QStringLiteral("%1 (%2) %3").arg(message, detail, outcome);
     m_Tone = ToneFailure;
     m_strError = QStringLiteral("%1; %2").arg(reason, outcome);
 }

@@ -166,6 +166,9 @@ public:
 private:
     bool Fail(Step Failed, const QString& Text);
     bool Fail(Step Failed, const QString& Text, const QString& Message, Tone Shown = ToneFailure);
+    // A write the limiter did not take: LastError() is "What: Detail".
+    bool FailWrite(Step Failed, const char* What, const QString& Detail, const QString& Message,
+                   Tone Shown = ToneFailure);
     bool Succeed(const QString& Message);
     bool FailUnconfirmed(const QString& Text); // a read-back in Verify() failed
     void Report(Step Current, const QString& Name, int N, int M);
@@ -200,6 +203,7 @@ private:
     int m_nInvalidBypass = -1;
     bool m_bUnconfirmed = false;
     QString m_strError;
+    QString m_strDetail; // of the last failed write: which part and the limiter's reason
     QString m_strMessage;
     Tone m_Tone = ToneSuccess;
     ProgressCallback m_Progress;

@@ -4,6 +4,7 @@
 // invalid and unwritable files.
 #include "appfixture.h"
 #include "cbypasspage.h"
+#include "cbypasswidget.h"
 #include "climiterctl.h"
 #include "climitersettingspage.h"
 #include "ctimeslotpage.h"
@@ -119,6 +120,7 @@ private slots:
     void openRefusesFileOfOtherScale_data();
     void openRefusesFileOfOtherScale();
     void storeRefusedBeforeAnyWrite();
+    void openBeforeAnyLimiterKeepsTimes();
     void sameCommandsAsLimiterctl_data();
     void sameCommandsAsLimiterctl();
     void invalidBypassStopsBeforeAnyDialog();
@@ -512,6 +514,29 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
         QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
     QVERIFY(HeldBy(*f.Simulator()) == before);
     QVERIFY(!f.Window()->IsLocked());
+}
+
+// Without a limiter read there is no date-only calendar: the file's times are
+// shown and checked, and come back as they were read.
+void TestConfigFileWindow::openBeforeAnyLimiterKeepsTimes()
+{
+    CAppFixture f;
+    f.CreateWindow();
+    const QString file = f.Root() + "/times.vrk";
+    WriteFile(file, Crafted(25, 60));
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(file);
+    host.Prompts().PrepareButton(QMessageBox::No);
+    host.OpenConfigurationFile();
+    QCOMPARE(host.Prompts().PreparedCount(), 0);
+    CBypassWidget* pEditor = f.Window()->findChild<CBypassPage*>()->Editor(1);
+    QVERIFY(pEditor->WithTime());
+    CBypassEntry entry;
+    QVERIFY(pEditor->GetEntry(entry));
+    QCOMPARE(int(entry.m_Start.hour), 18);
+    QCOMPARE(int(entry.m_Start.minute), 30);
+    QCOMPARE(int(entry.m_End.hour), 2);
+    QCOMPARE(int(entry.m_End.minute), 15);
 }
 
 QTEST_MAIN(TestConfigFileWindow)
