@@ -1,6 +1,8 @@
 #ifndef CCONFIGFILEACTIONS_H
 #define CCONFIGFILEACTIONS_H
 
+#include "cfilecomparison.h"
+
 #include <QCoreApplication>
 #include <QVector>
 
@@ -28,6 +30,9 @@ private:
     QString Filter() const;
     // A file that Open does not take: the status bar and a message say why; nothing changed.
     void Refuse(const QString& Text);
+    // The outcome of Compare, once the limiter was read.
+    static void ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
+                               CFileComparison::Result Result, const QString& Name);
 
     CPageHost& m_Host;
     const QVector<CConfigurationPage*>& m_Pages;

@@ -2,6 +2,7 @@
 
 #include "cappdatahandler.h"
 #include "cclock.h"
+#include "cconnectionread.h"
 #include "clevelconversion.h"
 #include "climitercontrol.h"
 #include "climiterdocument.h"
@@ -10,7 +11,10 @@
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
+#include <algorithm>
+
 #include <QDial>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLocale>
 #include <QScopedValueRollback>
@@ -92,7 +96,21 @@ void CLimiterSettingsPage::SetUpDials()
             p.pDial->setStyle(m_pDialStyle);
         QGridLayout* pGrid = qobject_cast<QGridLayout*>(p.pFrame->layout());
         if (pGrid)
-            pGrid->addWidget(p.pDial, 0, 0, 3, 3);
+        {
+            // The value label sits in the dial's top-right corner: the columns
+            // beside the circle keep room for the widest value at any font size.
+            const QFontMetrics metrics(p.pFrame->font());
+            const int labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-99.9dB")),
+                                            metrics.horizontalAdvance(QStringLiteral("120.0dB"))) +
+                                   2;
+            const int diameter = 3 * metrics.height();
+            p.pDial->setFixedSize(diameter, diameter);
+            pGrid->addWidget(p.pDial, 0, 0, 3, 3, Qt::AlignCenter);
+            pGrid->setColumnMinimumWidth(0, labelWidth);
+            // The dial may reach into the spacing beside the middle column.
+            pGrid->setColumnMinimumWidth(1, std::max(0, diameter - 2 * pGrid->horizontalSpacing()));
+            pGrid->setColumnMinimumWidth(2, labelWidth);
+        }
         // The current-value label is drawn over the dial's corner.
         for (QLabel* pLabel : p.pFrame->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             pLabel->raise();
@@ -148,6 +166,14 @@ void CLimiterSettingsPage::Retranslate()
     ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
 }
 
+void CLimiterSettingsPage::ClearOnDisconnect()
+{
+    // The fields keep their values (they may be saved), but no limiter stands behind the spans.
+    m_bRangesKnown = false;
+    ShowSpan(ThresholdPair());
+    ShowSpan(OutputPair());
+}
+
 void CLimiterSettingsPage::ConfigureForLimiter()
 {
     ui->frameThresholdRange->show();
@@ -170,25 +196,29 @@ void CLimiterSettingsPage::ConfigureForLock()
 
 // ---------------------------------------------------------------- reading and storing
 
-bool CLimiterSettingsPage::RetrieveCurrentSettings()
+bool CLimiterSettingsPage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!Host().IsConnected())
-        return false;
-    CLimiterTransfer& transfer = Host().Transfer();
-    if (!transfer.ReadSettings() || !Host().Document().FromSettings(transfer.Settings(), Host().Model()))
+    if (Read.Failed() == CConnectionRead::StageSettings)
     {
         // Retried with every connection attempt: the reason reaches the log once until it changes.
-        if (transfer.LastError() != m_strLoggedRetrieveError)
+        if (Read.m_strError != m_strLoggedRetrieveError)
         {
-            m_strLoggedRetrieveError = transfer.LastError();
+            m_strLoggedRetrieveError = Read.m_strError;
             qInfo().noquote() << m_strLoggedRetrieveError;
         }
-        Host().ReportFailure(transfer.Message());
+        Host().ReportFailure(Read.m_strMessage);
         return false;
     }
+    return ShowSettings(Read.m_Settings);
+}
+
+bool CLimiterSettingsPage::ShowSettings(const CSettingList& List)
+{
+    if (!Host().Document().FromSettings(List, Host().Model()))
+        return false;
     m_strLoggedRetrieveError.clear();
-    const int n = transfer.Settings().Count();
-    const bool limiterControl = Host().Handler().SystemInfo().HasLimiterControl();
+    const int n = List.Count();
+    const bool limiterControl = Host().Identity().HasLimiterControl();
     ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
     if (n <= 9 || !limiterControl)
     {
@@ -267,10 +297,12 @@ void CLimiterSettingsPage::ShowEntry(int Position)
         ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
         break;
     case SETTING_THRESHOLD_RANGE:
+        m_bRangesKnown = true;
         SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
                      CLimiterDocument::ThresholdRangeHighest, d.m_nThresholdRangeMin, d.m_nThresholdRangeMax);
         break;
     case SETTING_OUTPUT_RANGE:
+        m_bRangesKnown = true;
         SetRangePair(OutputPair(), m_nOutputRangeLowest, m_nOutputRangeHighest, d.m_nOutputRangeMin,
                      d.m_nOutputRangeMax);
         break;
@@ -321,20 +353,27 @@ void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int H
         Pair.pMax->setValue(Maximum);
         Pair.pMin->setMaximum(Pair.pMax->value() - gap);
     }
-    Pair.pSpan->setText(QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value()));
+    ShowSpan(Pair);
     Pair.pDial->setRange(Pair.pMin->value() * 10, Pair.pMax->value() * 10);
     if (Pair.pMin->value() != oldMinimum || Pair.pMax->value() != oldMaximum)
         ShowWarning();
 }
 
+void CLimiterSettingsPage::ShowSpan(const RangePair& Pair)
+{
+    Pair.pSpan->setText(m_bRangesKnown ? QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value())
+                                       : QStringLiteral("[--dB]"));
+}
+
 void CLimiterSettingsPage::RangeChanged(const RangePair& Pair, bool MinimumChanged)
 {
+    m_bRangesKnown = true;
     ShowWarning();
     if (MinimumChanged)
         Pair.pMax->setMinimum(Pair.pMin->value() + CLimiterDocument::RangeGap);
     else
         Pair.pMin->setMaximum(Pair.pMax->value() - CLimiterDocument::RangeGap);
-    Pair.pSpan->setText(QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value()));
+    ShowSpan(Pair);
     Pair.pDial->setRange(Pair.pMin->value() * 10, Pair.pMax->value() * 10);
 }
 
@@ -417,8 +456,8 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double 
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    if (LiveAllowed() && !Host().Control().SendThreshold(Host().Document()))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    if (LiveAllowed())
+        Host().SendLive(CLimiterControl::FieldThreshold);
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
@@ -428,8 +467,8 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Val
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    if (LiveAllowed() && !Host().Control().SendOutput(Host().Document(), Host().Model()))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    if (LiveAllowed())
+        Host().SendLive(CLimiterControl::FieldOutput);
 }
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
@@ -467,8 +506,8 @@ void CLimiterSettingsPage::SwitchUpdate()
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    if (LiveAllowed() && !Host().Control().SendSwitches(d))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    if (LiveAllowed())
+        Host().SendLive(CLimiterControl::FieldSwitches);
 }
 
 void CLimiterSettingsPage::on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked)
@@ -514,7 +553,7 @@ QVector<uint8_t> CLimiterSettingsPage::EventCodes() const
 
 void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
 {
-    const bool newCodes = Host().Handler().SystemInfo().SoftwareVersion() > LastFirmwareWithOldLevelEvents;
+    const bool newCodes = Host().Identity().SoftwareVersion() > LastFirmwareWithOldLevelEvents;
     switch (Event.code)
     {
     case EV_LIM_THRESHOLD_OLD:
@@ -576,19 +615,6 @@ void CLimiterSettingsPage::on_pushButtonImportFromFile_clicked()
 
 void CLimiterSettingsPage::on_pushButtonSyncTime_clicked()
 {
-    CAppDataHandler& handler = Host().Handler();
-    if (!Host().IsConnected())
-        return;
-    if (handler.SetDeviceClock(Host().Clock().Now()))
-    {
-        Host().ReportSuccess(tr("Limiter clock is now synchronized."));
-    }
-    else
-    {
-        // A clock left wrong must not look like a success: say so (a failing
-        // user-data write below replaces this with its own message).
-        qInfo().noquote() << "Setting the limiter clock failed:" << handler.LastError();
-        Host().ReportFailure(tr("Failed to synchronize the limiter clock."));
-    }
-    Host().StoreUserdata();
+    if (Host().IsConnected())
+        Host().SyncClock();
 }

@@ -10,6 +10,7 @@ namespace Ui
 class CLimiterSettingsPage;
 }
 
+class CSettingList;
 class QDial;
 class QDoubleSpinBox;
 class QLabel;
@@ -35,18 +36,20 @@ public:
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveSettings; }
-    bool Retrieve() override { return RetrieveCurrentSettings(); }
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     void Stored(int Step) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void ClockTick() override;
     void Retranslate() override;
+    void ClearOnDisconnect() override;
 
     // Model configurations.
     void ConfigureForLimiter();
     void ConfigureForLock();
-    // Reads the settings list into the document and the fields (connection sequence).
-    bool RetrieveCurrentSettings();
+    // A settings list read from the limiter into the document and the fields;
+    // false when the document cannot take it.
+    bool ShowSettings(const CSettingList& List);
 
     // The document's main settings into the fields, through the fields' own
     // setters (so the range pairs limit each other and the level fields send
@@ -93,6 +96,8 @@ private:
     // A pair from the limiter: both fields get back their full ranges first, so
     // limits left by earlier values cannot cut the new ones.
     void SetRangePair(const RangePair& Pair, int Lowest, int Highest, int Minimum, int Maximum);
+    // "[<span>dB]", or "[--dB]" while the fields hold only the model's defaults.
+    void ShowSpan(const RangePair& Pair);
     // One level field with its limits and value; the live command goes out
     // once, with the final value, when the value shown changed.
     void SetLevelField(QDoubleSpinBox* pField, QDial* pDial, double Minimum, double Maximum, double Value);
@@ -117,6 +122,8 @@ private:
     int m_nOutputRangeLowest = 0;
     int m_nOutputRangeHighest = 0;
     bool m_bFilling = false;
+    // The range fields hold values from a limiter, a file or the user.
+    bool m_bRangesKnown = false;
     QString m_strLoggedRetrieveError; // last reason in the log, until a read succeeds
 };
 

@@ -1,11 +1,11 @@
 #include "cpeaklimiterpage.h"
 
-#include "cappdatahandler.h"
 #include "climitercontrol.h"
 #include "climiterdocument.h"
 #include "climitertransfer.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
+#include "csysteminfo.h"
 #include "ui_peaklimiterpage.h"
 
 #include <QSignalBlocker>
@@ -110,11 +110,11 @@ void CPeakLimiterPage::Stored(int Step)
     // The limiter keeps these values without a store of their own: values
     // shown but not yet sent go out once the settings went through.
     if (Step != CLimiterTransfer::StepSettings || !m_bUnsent || !Host().IsConnected() ||
-        !Host().Handler().SystemInfo().HasPeakLimiter())
+        !Host().Identity().HasPeakLimiter())
         return;
     m_bUnsent = false;
     UpdateDocument();
-    Sent(Host().Control().SendPeakLimiter(Host().Document()));
+    Host().SendLive(CLimiterControl::FieldPeakLimiter);
 }
 
 void CPeakLimiterPage::UpdateDocument()
@@ -129,19 +129,13 @@ void CPeakLimiterPage::UpdateDocument()
     d.m_nPeakRecovery = ui->spinBoxSpeechLimiterLinearShrinkPerMinute->value();
 }
 
-bool CPeakLimiterPage::BeginLiveChange()
+void CPeakLimiterPage::SendLive(int Field)
 {
     // Locked also covers reading the limiter: a connection attempt locks first.
     if (!Host().IsConnected() || Host().IsLocked())
-        return false;
+        return;
     ui->labelSpeechLimiterWarning->show();
-    return true;
-}
-
-void CPeakLimiterPage::Sent(bool Ok)
-{
-    if (!Ok)
-        Host().ReportLiveFailure(Host().Control().LastError());
+    Host().SendLive(Field);
 }
 
 void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
@@ -152,43 +146,37 @@ void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterThresholdOffset_valueChanged(double Value)
 {
     Host().Document().m_dPeakThresholdOffset = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakThresholdOffset(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakThresholdOffset);
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterTriggerLevel_valueChanged(double Value)
 {
     Host().Document().m_dPeakTriggerLevel = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakTriggerLevel(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakTriggerLevel);
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterReductionLevel_valueChanged(double Value)
 {
     Host().Document().m_dPeakReductionLevel = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakReductionLevel(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakReductionLevel);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterAttackTime_valueChanged(int Value)
 {
     Host().Document().m_nPeakAttackTime = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakAttackTime(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakAttackTime);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterReleaseTime_valueChanged(int Value)
 {
     Host().Document().m_nPeakReleaseTime = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakReleaseTime(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakReleaseTime);
 }
 
 void CPeakLimiterPage::on_groupBoxPeakLimiterSettings_clicked(bool Checked)
 {
     Host().Document().m_bPeakLimiterEnabled = Checked;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakReleaseTime(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakReleaseTime);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterLinearShrinkPerMinute_valueChanged(int Value)

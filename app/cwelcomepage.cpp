@@ -1,5 +1,6 @@
 #include "cwelcomepage.h"
 
+#include "cconnectionread.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "cloginname.h"
@@ -29,25 +30,23 @@ void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
     ui->pushButtonUnlock->setEnabled(Locked && CanUnlock);
 }
 
-bool CWelcomePage::Retrieve()
+bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!Host().IsConnected())
-        return false;
     if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
     {
-        m_bNotConfigurable = true;
+        ShowNotConfigurable(true);
         ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
         ui->labelUserdataUsername->clear();
         return true;
     }
-    m_bNotConfigurable = false;
-    QDateTime stamp;
-    QString name;
-    if (!Host().Transfer().ReadUserdata(stamp, name))
+    ShowNotConfigurable(false);
+    if (Read.Failed() == CConnectionRead::StageUserdata)
     {
-        Host().ReportFailure(Host().Transfer().Message());
+        Host().ReportFailure(Read.m_strMessage);
         return false;
     }
+    const QDateTime& stamp = Read.m_UserdataStamp;
+    const QString& name = Read.m_strUserdataName;
     // A limiter that never received user data answers with a date that does not exist.
     ui->labelUserdataTimestamp->setText(
         stamp.isValid() ? QLocale().toString(stamp, QLatin1String(UserdataDateTimeFormat)) : QString());
@@ -65,6 +64,16 @@ void CWelcomePage::Retranslate()
     ui->labelUserdataTimestamp->setText(
         notConfigurable ? tr("This Limiter model cannot be configured through USB.") : stamp);
     ui->labelUserdataUsername->setText(name);
+}
+
+void CWelcomePage::ShowNotConfigurable(bool NotConfigurable)
+{
+    // The message stands alone as a sentence: "last configured on:" and
+    // "by certified installer:" would only make it read wrong.
+    m_bNotConfigurable = NotConfigurable;
+    ui->label_1->setVisible(!NotConfigurable);
+    ui->label_2->setVisible(!NotConfigurable);
+    ui->labelUserdataUsername->setVisible(!NotConfigurable);
 }
 
 QString CWelcomePage::AskInstallerName(bool* pAccepted)

@@ -23,7 +23,7 @@ public:
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabWelcome"); }
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveUserdata; }
-    bool Retrieve() override;
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     void Retranslate() override;
 
 private slots:
@@ -34,6 +34,8 @@ private slots:
 
 private:
     QString AskInstallerName(bool* pAccepted);
+    // The last-configured row for a model that cannot be configured, or back to normal.
+    void ShowNotConfigurable(bool NotConfigurable);
 
     bool m_bNotConfigurable = false; // labelUserdataTimestamp holds that message
     std::unique_ptr<Ui::CWelcomePage> ui;

@@ -1,16 +1,22 @@
 #include "mainwindow.h"
 
 #include "cconfigfileactions.h"
+#include "chelpactions.h"
 #include "creportactions.h"
 
+#include "cappdatahandler.h"
 #include "cconfigurationpage.h"
+#include "cconnectionread.h"
 #include "cdevicenodewatcher.h"
 #include "cfrontpanelvrklimiterwidget.h"
+#include "cjobprogress.h"
 #include "climitercontrol.h"
 #include "climitermodel.h"
 #include "climitersession.h"
 #include "climitertransfer.h"
+#include "climiterworker.h"
 #include "cpagefactory.h"
+#include "ctabshortcuts.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -24,6 +30,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <memory>
 
 const char* const MainWindow::StyleFailure = "color: red;";
 
@@ -32,6 +39,10 @@ namespace
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
+// The controls that start a store; disabled while one runs.
+const char* const StoreButtons[] = {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings",
+                                    "pushButtonStoreTimeslots", "pushButtonStoreBypasses",
+                                    "pushButtonImportFromFile"};
 } // namespace
 
 // The window's icons live in the widgets library (static), so register them once
@@ -64,12 +75,12 @@ MainWindow::MainWindow(const CAppOptions& Options, QWidget* parent) : QMainWindo
 void MainWindow::Construct(const CAppOptions& Options)
 {
     InitResources();
-    m_pSession.reset(new CLimiterSession);
-    m_pTransfer.reset(new CLimiterTransfer(m_pSession->Handler()));
-    m_pControl.reset(new CLimiterControl(m_pSession->Handler()));
-    m_pTransfer->SetProgressCallback(
-        [](const CLimiterTransfer::Progress& Step)
-        { qDebug().noquote() << "Storing" << Step.name << Step.n << "of" << Step.m; });
+    m_pWorker.reset(new CLimiterWorker);
+    // Events may arrive as soon as the reader runs; they come on the reader's
+    // thread and are queued to this one.
+    m_pWorker->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
+                                        true);
+    connect(m_pWorker.get(), &CLimiterWorker::sig_LiveFailure, this, &MainWindow::ReportLiveFailure);
     m_Options = Options;
     m_bDebug = Options.m_bDebug;
 
@@ -77,6 +88,8 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->setupUi(this);
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
+    new CTabShortcuts(ui->frameTabBar);
+    new CHelpActions(ui->frameTabBar);
 
     if (!m_bDebug)
     {
@@ -100,6 +113,8 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
     m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
+    m_pJobs = new CJobProgress(*m_pWorker, this);
+    statusBar()->addPermanentWidget(m_pJobs);
 
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
@@ -123,29 +138,15 @@ void MainWindow::Construct(const CAppOptions& Options)
 
 MainWindow::~MainWindow()
 {
-    m_pSession->Handler().DisconnectSignals();
-    ReleaseLimiter();
+    // Abandons what the limiter was asked, ends the I/O thread, then lets go
+    // of pipe, device and claim: before the pages its jobs report to.
+    m_pWorker.reset();
     delete ui;
 }
 
-CAppDataHandler& MainWindow::Handler()
+bool MainWindow::IsIdle() const
 {
-    return m_pSession->Handler();
-}
-
-CSettingList& MainWindow::Settings()
-{
-    return m_pTransfer->SettingList();
-}
-
-bool MainWindow::IsConnected() const
-{
-    return m_pSession->IsConnected();
-}
-
-const CSystemInfo& MainWindow::SystemInfo() const
-{
-    return m_pSession->Handler().SystemInfo();
+    return m_pWorker->IsIdle();
 }
 
 void MainWindow::AddPage(CConfigurationPage* pPage)
@@ -248,6 +249,7 @@ void MainWindow::ShowStatus(const QString& Text, const QString& StyleSheet)
 {
     statusBar()->showMessage(Text);
     statusBar()->setStyleSheet(StyleSheet);
+    m_bFailureShown = !StyleSheet.isEmpty();
     // A support call reads the log to learn what the user saw; a message that
     // repeats on every connect tick is written once until it changes.
     if (Text != m_strLoggedStatus || StyleSheet != m_strLoggedStyle)
@@ -292,16 +294,23 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
 
 void MainWindow::ConnectStep()
 {
-    // The installer-name dialog and other modal loops let timers and the node
-    // watch run; a connect step never starts inside another one.
-    if (m_bInConnectStep)
+    if (m_bConnecting || (IsConnected() && !m_bReconnect))
         return;
-    if (IsConnected() && !m_bReconnect)
-        return;
-    m_bInConnectStep = true;
-    if (ConnectToLimiter())
-        Lock(IsConfigurableModel());
-    m_bInConnectStep = false;
+    m_bConnecting = true;
+    Lock(false);
+    ++m_nConnectionSerial;
+    m_strConnectedNode.clear();
+    m_bConnected = false;
+    auto read = std::make_shared<CConnectionRead>();
+    const CLimiterDocument probe = m_Document;
+    m_pJobs->Post([read, probe](CLimiterWorker& Worker) { read->Run(Worker, probe); },
+                  [this, read]()
+                  {
+                      m_bConnecting = false;
+                      if (ShowConnection(*read))
+                          Lock(IsConfigurableModel());
+                  },
+                  CLimiterWorker::KindRead);
 }
 
 void MainWindow::LimiterLost()
@@ -312,6 +321,12 @@ void MainWindow::LimiterLost()
     ui->widgetFrontPanel->ShowNoLimiter();
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ClearOnDisconnect();
+}
+
+void MainWindow::Reconnect()
+{
+    LimiterLost();
+    ConnectStep();
 }
 
 void MainWindow::slot_NodesChanged(const QStringList& Removed)
@@ -332,6 +347,14 @@ void MainWindow::UpdateClockLabels()
 
 void MainWindow::closeEvent(QCloseEvent* pEvent)
 {
+    // A store is let finish (or restore) first; asked again, the window closes at once.
+    if (m_bStoring && !m_bQuitAfterStore)
+    {
+        m_bQuitAfterStore = true;
+        ShowStatus(tr("Storing into the Limiter; the window closes when the store has finished."), QString());
+        pEvent->ignore();
+        return;
+    }
     pEvent->accept();
 }
 
@@ -385,80 +408,62 @@ bool MainWindow::IsConfigurableModel() const
     return CLimiterModel::ConfigurableThroughUsb(m_nModel);
 }
 
-bool MainWindow::ConnectToLimiter()
+bool MainWindow::ShowConnection(const CConnectionRead& Read)
 {
-    Lock(false);
-    ++m_nConnectionSerial;
-    m_strConnectedNode.clear();
-
-    ReleaseLimiter();
-    const bool listed = m_pSession->Enumerate();
-    // Events may arrive as soon as the reader runs.
-    m_pSession->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
-                                         true);
-    bool busy = false;
-    QString error;
-    const bool attached = m_pSession->AttachFirstFree(error, busy);
-    if (!attached && busy)
-        return ConnectFailed(error, tr("Limiter is in use by another program."));
-    if (!attached && m_pSession->Interfaces().empty())
+    if (!Read.Attached())
     {
-        QString reason;
-        if (!listed)
-            reason = QStringLiteral("the HID interfaces could not be listed");
-        bool permission = false;
-        const CUsbHidManager& manager = m_pSession->Manager();
-        for (const std::string& line : manager.diagnostics())
-            reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
-        for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
-            permission = permission || skipped.isPermissionProblem();
-        if (permission)
-            reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
-        if (reason.isEmpty())
-            reason = error;
-        return ConnectFailed(reason);
+        if (Read.m_bBusy)
+            return ConnectFailed(Read.m_strAttachError, tr("Limiter is in use by another program."));
+        return ConnectFailed(Read.m_bNoInterfaces ? Read.m_strNoInterfaceReason : Read.m_strAttachError);
     }
-    if (!attached)
-        return ConnectFailed(error);
     // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
     // and says so once.
-    if (!m_pSession->ClaimWarning().isEmpty())
-        LogConnectFailureOnce(
-            QStringLiteral("claim %1: %2").arg(m_pSession->AttachedNode(), m_pSession->ClaimWarning()));
+    if (!Read.m_strClaimWarning.isEmpty())
+        LogConnectFailureOnce(QStringLiteral("claim %1: %2").arg(Read.m_strNode, Read.m_strClaimWarning));
     m_bReconnect = false;
-    m_strConnectedNode = m_pSession->AttachedNode();
+    m_strConnectedNode = Read.m_strNode;
+    m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
+    // The pages show what was read as if the limiter were connected (fields
+    // that change send their value).
+    m_bConnected = true;
 
-    // The fixed reading order: identity, settings, timeslots, bypasses, user data.
-    bool read = RetrieveSystemInfo();
+    // The fixed order: identity, settings, timeslots, bypasses, user data.
+    bool read = ShowIdentity(Read);
+    if (read)
+        m_Settings = Read.m_Settings;
     for (int i = 0; read && i < m_RetrievePages.size(); ++i)
-        read = m_RetrievePages.at(i)->Retrieve();
+        read = m_RetrievePages.at(i)->ShowRetrieved(Read);
     if (!read)
     {
         // The failing step has shown its message; the log also gets the engine's reason.
-        LogConnectFailureOnce(
-            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), Handler().LastError()));
+        LogConnectFailureOnce(QStringLiteral("%1 (%2)").arg(Read.m_strMessage, Read.m_strError));
         m_strLoggedConnection.clear();
-        ReleaseLimiter();
+        // The job has let go of the limiter.
+        m_bConnected = false;
         return false;
     }
 
-    const CSystemInfo& info = SystemInfo();
+    const CSystemInfo& info = m_Identity;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
                                    .arg(m_strConnectedNode, QString::number(info.Model()),
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    if (connection != m_strLoggedConnection)
+    const bool sameLimiter = connection == m_strLoggedConnection;
+    if (!sameLimiter)
     {
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
     }
     m_strLoggedFailure.clear();
-    ReportSuccess(tr("Connected to Limiter."));
+    // A failure the installer has not acted on stays in view across a
+    // reconnect to the same limiter.
+    if (!(sameLimiter && m_bFailureShown))
+        ReportSuccess(tr("Connected to Limiter."));
     Lock(true);
     if (m_bDebug)
-        Handler().SetDebugMode(0);
+        RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
     return true;
 }
 
@@ -466,7 +471,7 @@ bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
     ui->widgetFrontPanel->ShowNoLimiter();
     m_strLoggedConnection.clear();
-    ReleaseLimiter();
+    m_bConnected = false;
     LogConnectFailureOnce(Reason);
     ReportFailure(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status);
     return false;
@@ -482,21 +487,15 @@ void MainWindow::LogConnectFailureOnce(const QString& Reason)
     }
 }
 
-void MainWindow::ReleaseLimiter()
+bool MainWindow::ShowIdentity(const CConnectionRead& Read)
 {
-    m_pSession->Close();
-}
-
-bool MainWindow::RetrieveSystemInfo()
-{
-    if (!IsConnected())
-        return false;
-    if (!m_pTransfer->ReadIdentity())
+    if (Read.Failed() == CConnectionRead::StageIdentity)
     {
-        ReportFailure(m_pTransfer->Message());
+        ReportFailure(Read.m_strMessage);
         return false;
     }
-    const CSystemInfo& info = SystemInfo();
+    m_Identity = Read.m_Identity;
+    const CSystemInfo& info = m_Identity;
     m_nModel = info.Model();
     if (CLimiterModel::IsKnown(m_nModel))
     {
@@ -515,6 +514,72 @@ bool MainWindow::RetrieveSystemInfo()
     return true;
 }
 
+// ---------------------------------------------------------------- jobs
+
+void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
+                              bool Read)
+{
+    m_pJobs->Post(std::move(Work), std::move(Done),
+                  Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
+}
+
+void MainWindow::SendLive(int Field)
+{
+    if (!IsConnected())
+        return;
+    const CLimiterDocument document = m_Document;
+    const int model = m_nModel;
+    m_pWorker->PostLive(Field,
+                        [Field, document, model](CLimiterWorker& Worker)
+                        {
+                            CLimiterControl& control = Worker.Control();
+                            return control.Send(static_cast<CLimiterControl::Field>(Field), document, model)
+                                       ? QString()
+                                       : control.LastError();
+                        });
+}
+
+void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
+{
+    struct Outcome
+    {
+        bool stored = false;
+        QString error;
+        CSettingList list;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    RunOnLimiter(
+        [outcome, Index, Value](CLimiterWorker& Worker)
+        {
+            CSettingList& list = Worker.Transfer().SettingList();
+            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
+            outcome->error = Worker.Handler().LastError();
+            outcome->list = list;
+        },
+        [this, outcome, Index, Done]()
+        {
+            m_Settings = outcome->list;
+            if (outcome->stored)
+                NotifySettingStored(Index);
+            if (Done)
+                Done(outcome->stored, outcome->error);
+        });
+}
+
+void MainWindow::SetStoring(bool Storing)
+{
+    m_bStoring = Storing;
+    for (const char* name : StoreButtons)
+    {
+        QWidget* pButton = findChild<QWidget*>(QLatin1String(name));
+        if (!pButton)
+            continue;
+        // Back to what the lock state gives them (Open follows its page's lock).
+        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
+        pButton->setEnabled(!Storing && (!store || !m_bLocked));
+    }
+}
+
 // ---------------------------------------------------------------- lock state
 
 void MainWindow::Lock(bool EnableUnlockButton)
@@ -524,70 +589,128 @@ void MainWindow::Lock(bool EnableUnlockButton)
         pPage->SetLocked(true, EnableUnlockButton);
 }
 
-bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
+void MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 {
     // The name dialog runs its own event loop: meanwhile the limiter may have
     // gone, or been swapped for one that must only be browsed. Unlock only the
     // limiter the name was asked for, and only if it still answers as itself.
-    const bool same = IsConnected() && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
-                      IsConfigurableModel() && m_pSession->ReadIdentityUnchanged();
-    if (!same)
+    auto stillThere = [this, SerialAsked]()
+    { return IsConnected() && !m_bReconnect && SerialAsked == m_nConnectionSerial && IsConfigurableModel(); };
+    auto refuse = [this, SerialAsked](const QString& Reason)
     {
-        if (IsConnected() && SerialAsked == m_nConnectionSerial)
+        if (IsConnected() && SerialAsked == m_nConnectionSerial && !Reason.isEmpty())
         {
-            qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:"
-                              << Handler().LastError();
+            qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:" << Reason;
             LimiterLost();
         }
         ReportFailure(tr("The Limiter changed or went away while the name was asked. It stays locked."));
-        return false;
-    }
-    const int maxBytes = MaxInstallerNameBytes();
-    if (Installer.toUtf8().size() > maxBytes)
+    };
+    if (!stillThere())
     {
-        ReportFailure(
-            tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).").arg(maxBytes));
-        return false;
+        refuse(QString());
+        return;
     }
-    m_strInstaller = Installer;
-    m_bLocked = false;
-    for (CConfigurationPage* pPage : m_Pages)
-        pPage->SetLocked(false, false);
-    m_bUserdataStored = false;
-    ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
-    return true;
-}
-
-int MainWindow::MaxInstallerNameBytes() const
-{
-    return m_pSession->Handler().MaxUserdataNameBytes();
-}
-
-bool MainWindow::StoreUserdata()
-{
-    if (!IsConnected() || m_bLocked)
-        return false;
-    if (m_bUserdataStored)
-        return true;
-    if (m_pTransfer->StoreUserdata(m_strInstaller))
+    struct Answer
     {
-        m_bUserdataStored = true;
-        return true;
-    }
-    UserdataRefused();
-    return false;
+        bool same = false;
+        QString error;
+    };
+    auto answer = std::make_shared<Answer>();
+    RunOnLimiter(
+        [answer](CLimiterWorker& Worker)
+        {
+            answer->same = Worker.Session().ReadIdentityUnchanged();
+            answer->error = Worker.Handler().LastError();
+        },
+        [this, answer, stillThere, refuse, Installer]()
+        {
+            if (!stillThere() || !answer->same)
+            {
+                refuse(answer->same ? QString() : answer->error);
+                return;
+            }
+            const int maxBytes = MaxInstallerNameBytes();
+            if (Installer.toUtf8().size() > maxBytes)
+            {
+                ReportFailure(
+                    tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).")
+                        .arg(maxBytes));
+                return;
+            }
+            m_strInstaller = Installer;
+            m_bLocked = false;
+            for (CConfigurationPage* pPage : m_Pages)
+                pPage->SetLocked(false, false);
+            if (m_bStoring)
+                SetStoring(true);
+            m_bUserdataStored = false;
+            ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
+        });
 }
 
-void MainWindow::UserdataRefused()
+void MainWindow::SyncClock()
 {
-    qInfo().noquote() << m_pTransfer->LastError();
+    if (!IsConnected())
+        return;
+    struct Outcome
+    {
+        bool clockSet = false;
+        bool userdataTried = false;
+        bool userdataStored = false;
+        QString clockError;
+        QString userdataError;
+        QString userdataMessage;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const QDateTime now = m_Clock.Now();
+    // The installer's name goes with it, once per unlock.
+    const bool withUserdata = !m_bLocked && !m_bUserdataStored;
+    const QString installer = m_strInstaller;
+    const quint64 serial = m_nConnectionSerial;
+    RunOnLimiter(
+        [outcome, now, withUserdata, installer](CLimiterWorker& Worker)
+        {
+            outcome->clockSet = Worker.Handler().SetDeviceClock(now);
+            outcome->clockError = Worker.Handler().LastError();
+            if (!withUserdata)
+                return;
+            outcome->userdataTried = true;
+            outcome->userdataStored = Worker.Transfer().StoreUserdata(installer);
+            outcome->userdataError = Worker.Transfer().LastError();
+            outcome->userdataMessage = Worker.Transfer().Message();
+        },
+        [this, outcome, serial]()
+        {
+            if (outcome->clockSet)
+            {
+                ReportSuccess(tr("Limiter clock is now synchronized."));
+            }
+            else
+            {
+                // A clock left wrong must not look like a success: say so (a failing
+                // user-data write below replaces this with its own message).
+                qInfo().noquote() << "Setting the limiter clock failed:" << outcome->clockError;
+                ReportFailure(tr("Failed to synchronize the limiter clock."));
+            }
+            if (!outcome->userdataTried || serial != m_nConnectionSerial)
+                return;
+            if (outcome->userdataStored)
+                m_bUserdataStored = true;
+            else
+                UserdataRefused(outcome->userdataError, outcome->userdataMessage);
+        });
+}
+
+void MainWindow::UserdataRefused(const QString& Reason, const QString& Message)
+{
+    qInfo().noquote() << Reason;
     Lock(true);
-    ReportFailure(m_pTransfer->Message());
+    ReportFailure(Message);
 }
 
 bool MainWindow::StoreAllSettings()
 {
-    if (!IsConnected() || m_bLocked)
+    if (!IsConnected() || m_bLocked || m_bStoring)
         return false;
     // Every field into the document and every bypass entry checked before the first write.
     for (CConfigurationPage* pPage : m_Pages)
@@ -599,29 +722,66 @@ bool MainWindow::StoreAllSettings()
             return false;
         }
     }
+    struct Outcome
+    {
+        bool stored = false;
+        CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
+        QVector<CLimiterTransfer::Step> steps;
+        bool userdataWritten = false;
+        QString error;
+        QString message;
+        CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
+        CSettingList settings;
+    };
+    auto outcome = std::make_shared<Outcome>();
     const bool withUserdata = !m_bUserdataStored;
-    const bool stored = m_pTransfer->StoreAll(m_Document, m_strInstaller, withUserdata);
-    const CLimiterTransfer::Step failed = stored ? CLimiterTransfer::StepNone : m_pTransfer->FailedStep();
-    if (withUserdata && m_pTransfer->UserdataWritten())
-        m_bUserdataStored = true;
-    for (CLimiterTransfer::Step step : m_pTransfer->StepsDone())
-        for (CConfigurationPage* pPage : m_Pages)
-            pPage->Stored(step);
-    if (failed == CLimiterTransfer::StepUserdata)
-    {
-        UserdataRefused();
-        return false;
-    }
-    if (!stored)
-    {
-        qInfo().noquote() << "Storing failed:" << m_pTransfer->LastError();
-        if (m_pTransfer->MessageTone() == CLimiterTransfer::ToneNeutral)
-            ReportNeutral(m_pTransfer->Message());
-        else
-            ReportFailure(m_pTransfer->Message());
-        return false;
-    }
-    ReportSuccess(m_pTransfer->Message());
+    const CLimiterDocument document = m_Document;
+    const QString installer = m_strInstaller;
+    SetStoring(true);
+    m_pJobs->Post(
+        [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
+        {
+            CLimiterTransfer& transfer = Worker.Transfer();
+            outcome->stored = transfer.StoreAll(document, installer, withUserdata);
+            outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
+            outcome->steps = transfer.StepsDone();
+            outcome->userdataWritten = transfer.UserdataWritten();
+            outcome->error = transfer.LastError();
+            outcome->message = transfer.Message();
+            outcome->tone = transfer.MessageTone();
+            outcome->settings = transfer.Settings();
+        },
+        [this, outcome, withUserdata]()
+        {
+            SetStoring(false);
+            m_Settings = outcome->settings;
+            const CLimiterTransfer::Step failed = outcome->failed;
+            // A store refused before its first write, or restored, leaves the name to write again.
+            if (withUserdata && outcome->userdataWritten)
+                m_bUserdataStored = true;
+            for (CLimiterTransfer::Step step : outcome->steps)
+                for (CConfigurationPage* pPage : m_Pages)
+                    pPage->Stored(step);
+            if (failed == CLimiterTransfer::StepUserdata)
+            {
+                UserdataRefused(outcome->error, outcome->message);
+            }
+            else if (!outcome->stored)
+            {
+                qInfo().noquote() << "Storing failed:" << outcome->error;
+                if (outcome->tone == CLimiterTransfer::ToneNeutral)
+                    ReportNeutral(outcome->message);
+                else
+                    ReportFailure(outcome->message);
+            }
+            else
+            {
+                ReportSuccess(outcome->message);
+            }
+            if (m_bQuitAfterStore)
+                close();
+        },
+        CLimiterWorker::KindStore);
     return true;
 }
 

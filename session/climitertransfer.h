@@ -148,8 +148,6 @@ public:
     const CSettingList& Settings() const { return m_Settings; }
     // What the last read of the calendar information found (models with a calendar).
     const cal_info_t& CalendarInfo() const { return m_CalInfo; }
-    // Whether CalendarInfo() holds what the limiter answered to its last read.
-    bool CalendarInfoKnown() const { return m_bCalInfo; }
     // After Prepare(): the document as Write() stores it and the settings writes it sends.
     const CLimiterDocument& Prepared() const { return m_Prepared; }
     const QVector<CLimiterDocument::SettingWrite>& Writes() const { return m_Writes; }

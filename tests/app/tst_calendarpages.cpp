@@ -133,6 +133,7 @@ void TestCalendarPages::modelsWithoutCalendar()
     // Storing on such a model sends no calendar command either.
     Unlock(f);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(CalendarCommands(f).isEmpty());
 }
 
@@ -267,6 +268,7 @@ void TestCalendarPages::storeWritesInOrderAndCommits()
     f.Simulator()->ClearTrace();
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
 
@@ -335,6 +337,7 @@ void TestCalendarPages::failedStoreCommitsNothing()
     fault.once = true;
     f.Simulator()->SetFault(fault);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY2(f.StatusText().startsWith(status), qPrintable(f.StatusText()));
     // Once something was written, what the limiter held is written back.
     QCOMPARE(f.StatusText().endsWith("The previous configuration was restored."), command != CmdCalendarInfo);
@@ -380,6 +383,7 @@ void TestCalendarPages::failedCommitStopsTheSequence()
     BypassPage(f)->SetEntries(CBypassCalendar());
     f.Simulator()->SetFault(ESimFault::StatusZero, command);
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     // The restore's own commit fails the same way, and the message says what
     // the limiter may hold.
     QVERIFY2(f.StatusText().startsWith(status) &&
@@ -408,6 +412,7 @@ void TestCalendarPages::invalidBypassStopsBeforeAnyTransfer()
     f.Simulator()->ClearTrace();
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("Bypass 4 is not valid. Please fix the error."));
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QCOMPARE(BypassPage(f)->Editor(3)->findChild<QLabel*>("labelFeedback")->text(),

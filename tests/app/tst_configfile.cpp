@@ -140,7 +140,7 @@ private:
             return false;
         f.Window()->Prompts().PrepareText(QStringLiteral("Window Tester"));
         f.Find<QPushButton>("pushButtonUnlock")->click();
-        return f.Find<QPushButton>("pushButtonExportToFile")->isEnabled();
+        return f.WaitIdle() && f.Find<QPushButton>("pushButtonExportToFile")->isEnabled();
     }
 };
 
@@ -156,6 +156,7 @@ void TestConfigFileWindow::sameBytesAsLimiterctl()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(f.Root() + "/window"); // ".vrk" is added
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
     QCOMPARE(f.StatusStyle(), QString());
     const QByteArray window = ReadFile(f.Root() + "/window.vrk");
@@ -187,6 +188,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
     QCOMPARE(pSanction->value(), 25);
     QCOMPARE(f.Window()->findChild<CTimeslotPage*>()->Table().Slot(0, 0).nStart, 60);
@@ -197,6 +199,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     QVERIFY(HeldBy(*f.Simulator()) == saved);
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
@@ -218,6 +221,7 @@ void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
     QCOMPARE(f.Find<QSpinBox>("spinBoxSanctionTime")->value(), 25);
     for (uint8_t code : {0x06, 0x21, 0x42, 0x45, 0x50, 0x51, 0x52, 0x60, 0x61, 0x62, 0x63, 0x64})
@@ -227,6 +231,7 @@ void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     const CSimDeviceState s = f.Simulator()->State();
     QCOMPARE(int(s.peakThresholdOffset), -1); // -0.05 rounds away from zero
@@ -237,6 +242,7 @@ void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
 
     host.Prompts().PrepareFileName(f.Root() + "/back.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
     QSettings back(f.Root() + "/back.vrk", QSettings::IniFormat);
     QCOMPARE(back.value("Peaklimiter/threshold").toDouble(), -0.1);
@@ -287,6 +293,7 @@ void TestConfigFileWindow::sameCommandsAsLimiterctl()
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     QCOMPARE(ConfigurationCommands(f), tool);
     QCOMPARE(f.Simulator()->State().settings[8].value, uint16_t(int16_t(threshold)));
@@ -306,11 +313,13 @@ void TestConfigFileWindow::invalidBypassStopsBeforeAnyDialog()
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
 
     const QByteArray before = ReadFile(crafted);
     host.Prompts().PrepareButton(QMessageBox::Ok); // the critical message
     host.Prompts().PrepareFileName(f.Root() + "/never.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 1); // no file dialog
     QVERIFY(!QFile::exists(f.Root() + "/never.vrk"));
     QCOMPARE(ReadFile(crafted), before);
@@ -328,6 +337,7 @@ void TestConfigFileWindow::unwritableFile()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(f.Root() + "/plain/venue.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved"),
              qPrintable(f.StatusText()));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
@@ -346,6 +356,7 @@ void TestConfigFileWindow::refusedFileStaysAsItWas()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(keep);
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved") &&
                  f.StatusText().contains("line 1"),
              qPrintable(f.StatusText()));
@@ -437,6 +448,7 @@ void TestConfigFileWindow::invalidFile()
         f.Window()->Prompts().PrepareButton(QMessageBox::Ok); // the message with the reason
         f.Window()->Prompts().PrepareButton(QMessageBox::Yes);
         f.Find<QPushButton>("pushButtonImportFromFile")->click();
+        QVERIFY(f.WaitIdle());
         // The reason is shown, not only logged.
         QVERIFY2(f.StatusText().startsWith("Invalid Limiter configuration file! (") &&
                      f.StatusText().size() > 40,
@@ -477,6 +489,7 @@ void TestConfigFileWindow::openRefusesFileOfOtherScale()
     host.Prompts().PrepareButton(QMessageBox::Ok); // the message
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 1); // no question
     host.Prompts().ClearPrepared();
     const QString limiterName = limiter == 4 ? "ROVIVIV" : "VRK3TS";
@@ -507,6 +520,7 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("Nothing was stored: the sound level range -60 to 0 dB must lie within "
                                      "-40 to 10 dB, as the limiter reports for entry 6."));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
@@ -559,11 +573,13 @@ void TestConfigFileWindow::compareWithFile()
 
     host.Prompts().PrepareFileName(stored);
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("The limiter holds what %1 holds.").arg(stored));
 
     host.Prompts().PrepareFileName(other);
     host.Prompts().PrepareButton(QMessageBox::Ok); // the list of differences
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
     QCOMPARE(f.StatusText(),
              QString("The limiter does not hold what %1 holds: VRK3Settings/finalwarningtime.").arg(other));
@@ -572,6 +588,7 @@ void TestConfigFileWindow::compareWithFile()
     WriteFile(broken, "[Limiter]\nmodel=VRK3TS\n[x\n");
     host.Prompts().PrepareFileName(broken);
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(
         f.StatusText(),
         QString("Invalid Limiter configuration file! (%1: line 3 is no group name in brackets)").arg(broken));
