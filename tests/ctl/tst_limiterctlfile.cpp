@@ -53,6 +53,7 @@ private slots:
     void loadRefused();
     void loadChecksBeforeWriting_data();
     void loadChecksBeforeWriting();
+    void loadAcrossModelsOfOneScale();
     void loadRestoresAfterRefusal_data();
     void loadRestoresAfterRefusal();
     void loadReadBackUnanswered();
@@ -253,6 +254,19 @@ void TestLimiterCtlFile::loadChecksBeforeWriting()
     for (uint8_t code : WriteCodes())
         QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
     QVERIFY(HeldBy(*sim) == before);
+}
+
+// The scale rule refuses only the ROVIVIV's files and files for it: a VRK2TS
+// file still loads into a VRK3TS.
+void TestLimiterCtlFile::loadAcrossModelsOfOneScale()
+{
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("vrk2ts.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(1)));
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(sim->State().settings[5].value, uint16_t((3 << 8) | uint8_t(-20)));
 }
 
 void TestLimiterCtlFile::loadRestoresAfterRefusal_data()
