@@ -17,6 +17,7 @@
 #include "climiterworker.h"
 #include "cpagefactory.h"
 #include "ctabshortcuts.h"
+#include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -106,12 +107,12 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     m_pLabelInvertedLines = new QLabel(tr("Inverted lines detected!"), this);
     m_pLabelInvertedLines->setObjectName(QStringLiteral("labelInvertedLines"));
-    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: black; font: bold;"));
+    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
     m_pLabelInvertedLines->hide();
     statusBar()->addPermanentWidget(m_pLabelInvertedLines);
     m_pLabelFirmware = new QLabel(this);
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
-    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
+    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
     m_pJobs = new CJobProgress(*m_pWorker, this);
     statusBar()->addPermanentWidget(m_pJobs);
@@ -164,6 +165,7 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 {
+    CWindowSettings::RestoreGeometry(this);
     show();
     raise();
     activateWindow();
@@ -356,6 +358,7 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
         return;
     }
     pEvent->accept();
+    CWindowSettings::SaveGeometry(this);
 }
 
 void MainWindow::changeEvent(QEvent* pEvent)
