@@ -730,6 +730,7 @@ bool MainWindow::StoreAllSettings()
         bool stored = false;
         CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
         QVector<CLimiterTransfer::Step> steps;
+        bool userdataWritten = false;
         QString error;
         QString message;
         CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
@@ -747,6 +748,7 @@ bool MainWindow::StoreAllSettings()
             outcome->stored = transfer.StoreAll(document, installer, withUserdata);
             outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
             outcome->steps = transfer.StepsDone();
+            outcome->userdataWritten = transfer.UserdataWritten();
             outcome->error = transfer.LastError();
             outcome->message = transfer.Message();
             outcome->tone = transfer.MessageTone();
@@ -757,7 +759,8 @@ bool MainWindow::StoreAllSettings()
             SetStoring(false);
             m_Settings = outcome->settings;
             const CLimiterTransfer::Step failed = outcome->failed;
-            if (withUserdata && failed != CLimiterTransfer::StepUserdata)
+            // A store refused before its first write, or restored, leaves the name to write again.
+            if (withUserdata && outcome->userdataWritten)
                 m_bUserdataStored = true;
             for (CLimiterTransfer::Step step : outcome->steps)
                 for (CConfigurationPage* pPage : m_Pages)
