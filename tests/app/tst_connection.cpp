@@ -151,6 +151,9 @@ void TestConnection::connectsEachModel()
         QVERIFY(stamp != NotConfigurable);
     else
         QCOMPARE(stamp, QString::fromLatin1(NotConfigurable));
+    // The message stands alone, not after "This Limiter was last configured on:".
+    QCOMPARE(f.Find<QLabel>("labelLastConfiguredCaption")->isHidden(), !configurable);
+    QCOMPARE(f.Find<QLabel>("labelUserdataUsername")->isHidden(), !configurable);
     QCOMPARE(f.CommandCount(0x20), configurable ? 1 : 0);
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetMain")->currentIndex(), 0);
 }
