@@ -435,7 +435,7 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     release->setValue(500);
     QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space); // unchecks the peak limiter
-    QVERIFY(f.WaitIdle()); // a value still waiting would be replaced by the next one
+    QVERIFY(f.WaitIdle());                 // a value still waiting would be replaced by the next one
     QVERIFY(!group->isChecked());
     QTest::keyClick(group, Qt::Key_Space);
     QVERIFY(f.WaitIdle());

@@ -141,7 +141,8 @@ void TestResponsive::failedStoreStaysInView()
                              CAppFixture::ConnectTimeoutMs);
     QVERIFY(f.WaitIdle());
     const QString failure = f.StatusText();
-    QVERIFY2(failure.endsWith(QStringLiteral("The previous configuration was restored.")), qPrintable(failure));
+    QVERIFY2(failure.endsWith(QStringLiteral("The previous configuration was restored.")),
+             qPrintable(failure));
     QCOMPARE(f.StatusStyle(), QString::fromLatin1(MainWindow::StyleFailure));
 
     // Three watchdog periods later (by the limiter's clock) it is still there,
