@@ -129,7 +129,7 @@ bool CBypassPage::ShowRetrieved(const CConnectionRead& Read)
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
         ShowCurrentBypassText([]() { return tr("Bypasses are not supported by this Limiter model."); });
-        ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
         return true;
     }
     ui->labelCurrentBypass->setStyleSheet(QString());

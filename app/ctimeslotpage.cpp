@@ -128,7 +128,7 @@ bool CTimeslotPage::ShowRetrieved(const CConnectionRead& Read)
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
         ShowCurrentTimeslotText([]() { return tr("Timeslots are not supported by this Limiter model."); });
-        ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
         return true;
     }
     ui->labelCurrentTimeslot->setStyleSheet(QString());

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cconfigfileactions.h"
+#include "chelpactions.h"
 #include "creportactions.h"
 
 #include "cappdatahandler.h"
@@ -15,6 +16,8 @@
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagefactory.h"
+#include "ctabshortcuts.h"
+#include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -86,6 +89,8 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->setupUi(this);
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
+    new CTabShortcuts(ui->frameTabBar);
+    new CHelpActions(ui->frameTabBar);
 
     if (!m_bDebug)
     {
@@ -102,12 +107,12 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     m_pLabelInvertedLines = new QLabel(tr("Inverted lines detected!"), this);
     m_pLabelInvertedLines->setObjectName(QStringLiteral("labelInvertedLines"));
-    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: black; font: bold;"));
+    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
     m_pLabelInvertedLines->hide();
     statusBar()->addPermanentWidget(m_pLabelInvertedLines);
     m_pLabelFirmware = new QLabel(this);
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
-    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
+    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
     m_pJobs = new CJobProgress(*m_pWorker, this);
     statusBar()->addPermanentWidget(m_pJobs);
@@ -160,6 +165,7 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 {
+    CWindowSettings::RestoreGeometry(this);
     show();
     raise();
     activateWindow();
@@ -346,6 +352,7 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
         return;
     }
     pEvent->accept();
+    CWindowSettings::SaveGeometry(this);
 }
 
 void MainWindow::changeEvent(QEvent* pEvent)
@@ -537,29 +544,15 @@ void MainWindow::SendLive(int Field)
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
 {
-    struct Outcome
-    {
-        bool stored = false;
-        QString error;
-        CSettingList list;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    RunOnLimiter(
-        [outcome, Index, Value](CLimiterWorker& Worker)
-        {
-            CSettingList& list = Worker.Transfer().SettingList();
-            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
-            outcome->error = Worker.Handler().LastError();
-            outcome->list = list;
-        },
-        [this, outcome, Index, Done]()
-        {
-            m_Settings = outcome->list;
-            if (outcome->stored)
-                NotifySettingStored(Index);
-            if (Done)
-                Done(outcome->stored, outcome->error);
-        });
+    m_pJobs->StoreSetting(Index, Value,
+                          [this, Index, Done](bool Stored, const QString& Error, const CSettingList& List)
+                          {
+                              m_Settings = List;
+                              if (Stored)
+                                  NotifySettingStored(Index);
+                              if (Done)
+                                  Done(Stored, Error);
+                          });
 }
 
 void MainWindow::SetStoring(bool Storing)

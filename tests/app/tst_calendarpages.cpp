@@ -129,7 +129,8 @@ void TestCalendarPages::modelsWithoutCalendar()
              QStringLiteral("Timeslots are not supported by this Limiter model."));
     QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->text(),
              QStringLiteral("Bypasses are not supported by this Limiter model."));
-    QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->styleSheet(), QStringLiteral("color: black;font:bold;"));
+    QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->styleSheet(),
+             QStringLiteral("color: palette(window-text); font: bold;"));
     // Storing on such a model sends no calendar command either.
     Unlock(f);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();

@@ -279,7 +279,9 @@ void TestWelcome::limiterGoneWhileNameAsked()
                                      return;
                                  }
                                  QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(0)));
-                                 QTRY_COMPARE_WITH_TIMEOUT(w->ModelName(), QStringLiteral("VRK2"), 20000);
+                                 // Found and shown in full before OK is pressed.
+                                 QTRY_VERIFY_WITH_TIMEOUT(
+                                     w->ModelName() == QLatin1String("VRK2") && w->IsIdle(), 20000);
                              });
     f.Find<QPushButton>("pushButtonUnlock")->click();
     QVERIFY(f.WaitIdle());
