@@ -560,6 +560,33 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation>Limiter wird gesucht</translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation>Systeminformationen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation>Einstellungen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation>Zeitfenster werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation>Bypässe werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation>Benutzerdaten werden gelesen</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -715,6 +742,17 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. In einem Terminal zeigt es &quot;man limiterconfig&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation>Lesen vom Limiter abbrechen (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1192,26 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>Sound level:</source>
         <translation>Schallpegel:</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Speichern: %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Mit --quiet (-q) gehen nur Meldungen auf die Standardfehlerausgabe; sonst zeigen load und save
+dort ihren Fortschritt, wenn sie ein Terminal ist.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Limiter wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1317,14 +1375,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
-    </message>
-    <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
     </message>
@@ -1482,6 +1532,13 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation>Speichern: %1</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2237,18 @@ Kalender</translation>
     <message>
         <source>Service page: the limiter&apos;s event list.</source>
         <translation>Serviceseite: die Ereignisliste des Limiters.</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Es wird in den Limiter gespeichert; das Fenster schließt sich, wenn das Speichern beendet ist.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
 </context>
 </TS>
