@@ -544,29 +544,15 @@ void MainWindow::SendLive(int Field)
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
 {
-    struct Outcome
-    {
-        bool stored = false;
-        QString error;
-        CSettingList list;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    RunOnLimiter(
-        [outcome, Index, Value](CLimiterWorker& Worker)
-        {
-            CSettingList& list = Worker.Transfer().SettingList();
-            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
-            outcome->error = Worker.Handler().LastError();
-            outcome->list = list;
-        },
-        [this, outcome, Index, Done]()
-        {
-            m_Settings = outcome->list;
-            if (outcome->stored)
-                NotifySettingStored(Index);
-            if (Done)
-                Done(outcome->stored, outcome->error);
-        });
+    m_pJobs->StoreSetting(Index, Value,
+                          [this, Index, Done](bool Stored, const QString& Error, const CSettingList& List)
+                          {
+                              m_Settings = List;
+                              if (Stored)
+                                  NotifySettingStored(Index);
+                              if (Done)
+                                  Done(Stored, Error);
+                          });
 }
 
 void MainWindow::SetStoring(bool Storing)

@@ -564,6 +564,33 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation>Limiter wird gesucht</translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation>Systeminformationen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation>Einstellungen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation>Zeitfenster werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation>Bypässe werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation>Benutzerdaten werden gelesen</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -719,6 +746,17 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. In einem Terminal zeigt es &quot;man limiterconfig&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation>Lesen vom Limiter abbrechen (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1200,26 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Speichern: %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Mit --quiet (-q) gehen nur Meldungen auf die Standardfehlerausgabe; sonst zeigen load und save
+dort ihren Fortschritt, wenn sie ein Terminal ist.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Limiter wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1323,14 +1381,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>&amp;Store settings</source>
         <translation>Einstellungen &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1602,6 +1652,13 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>Das Wiederherstellen der vorherigen Konfiguration ist fehlgeschlagen; der Limiter enthält: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation>Speichern: %1</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2357,18 @@ Kalender</translation>
     <message>
         <source>Service page: the limiter&apos;s event list.</source>
         <translation>Serviceseite: die Ereignisliste des Limiters.</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Es wird in den Limiter gespeichert; das Fenster schließt sich, wenn das Speichern beendet ist.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
 </context>
 </TS>

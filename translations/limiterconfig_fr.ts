@@ -564,6 +564,33 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation>Recherche du limiteur</translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation>Lecture des informations système</translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation>Lecture des réglages</translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation>Lecture des plages horaires</translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation>Lecture des bypass</translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation>Lecture des données utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -719,6 +746,17 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Aucun visualiseur d&apos;aide n&apos;a pu afficher le manuel. Dans un terminal, « man limiterconfig » l&apos;affiche.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation>Arrêter la lecture du limiteur (Échap)</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1201,26 @@ périphériques (par défaut /).
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Avec --quiet (-q), seuls les messages vont sur la sortie d&apos;erreur ; sinon load et save y affichent
+leur progression quand c&apos;est un terminal.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Lecture du limiteur</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Relecture</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1324,14 +1382,6 @@ périphériques (par défaut /).
     <message>
         <source>&amp;Store settings</source>
         <translation>&amp;Enregistrer les réglages</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1603,6 +1653,13 @@ périphériques (par défaut /).
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation>Enregistrement : %1</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2357,18 @@ calendar</source>
     <message>
         <source>Service page: the limiter&apos;s event list.</source>
         <translation>Page de service : la liste des événements du limiteur.</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Enregistrement dans le limiteur en cours ; la fenêtre se fermera à la fin de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
 </context>
 </TS>

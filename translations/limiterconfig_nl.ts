@@ -564,6 +564,33 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation>Limiter zoeken</translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation>Systeeminformatie lezen</translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation>Instellingen lezen</translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation>Tijdvakken lezen</translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation>Bypasses lezen</translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation>Gebruikersgegevens lezen</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -719,6 +746,17 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Geen helpprogramma kon de handleiding tonen. In een terminal toont &quot;man limiterconfig&quot; haar.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation>Lezen van de limiter afbreken (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1200,26 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Opslaan: %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Met --quiet (-q) gaan alleen meldingen naar de standaardfoutuitvoer; anders tonen load en save
+daar hun voortgang als die een terminal is.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Limiter lezen</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Teruglezen</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1323,14 +1381,6 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <message>
         <source>&amp;Store settings</source>
         <translation>Instellingen &amp;opslaan</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1602,6 +1652,13 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>Het herstellen van de vorige configuratie is mislukt; de limiter bevat: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation>Opslaan: %1</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2357,18 @@ kalender</translation>
     <message>
         <source>Service page: the limiter&apos;s event list.</source>
         <translation>Servicepagina: de gebeurtenissenlijst van de limiter.</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Er wordt in de limiter opgeslagen; het venster sluit zodra het opslaan klaar is.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
 </context>
 </TS>
