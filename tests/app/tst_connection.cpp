@@ -234,7 +234,8 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
     qInstallMessageHandler(g_PreviousHandler);
     QCOMPARE(g_LogLines.filter(QStringLiteral("No heartbeat")).size(), 1);
     QVERIFY(g_LogLines.filter(QStringLiteral("Connected:")).size() <= 1);
-    QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    // Between two connection attempts (each locks and disables it while it reads).
+    QTRY_VERIFY_WITH_TIMEOUT(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), 10000);
     QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
     QVERIFY(f.Find<QWidget>("labelInvertedLines")->isHidden());
 
