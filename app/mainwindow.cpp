@@ -4,7 +4,10 @@
 #include "creportactions.h"
 
 #include "cconfigurationpage.h"
+#include "cconnectionstatus.h"
+#include "cdemomode.h"
 #include "cdevicenodewatcher.h"
+#include "ceditmarks.h"
 #include "cfrontpanelvrklimiterwidget.h"
 #include "climitercontrol.h"
 #include "climitermodel.h"
@@ -17,6 +20,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTimerEvent>
@@ -75,8 +79,10 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    m_pEditMarks = new CEditMarks(this);
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
+    ApplyTitle();
 
     if (!m_bDebug)
     {
@@ -100,6 +106,9 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
     m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
+    m_pConnectionStatus = new CConnectionStatus(this);
+    m_pConnectionStatus->ShowDemo(m_Options.m_bSimulate);
+    statusBar()->addPermanentWidget(m_pConnectionStatus);
 
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
@@ -159,6 +168,14 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
                      { return a->RetrieveOrder() < b->RetrieveOrder(); });
     for (uint8_t code : pPage->EventCodes())
         m_EventPages[code] << pPage;
+    m_pEditMarks->AddPage(pPage);
+}
+
+void MainWindow::ApplyTitle()
+{
+    // Demo mode must not pass for a real limiter.
+    if (m_Options.m_bSimulate)
+        setWindowTitle(CDemoMode::WindowTitle(windowTitle(), m_Options.m_strSimulateModel));
 }
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
@@ -332,7 +349,22 @@ void MainWindow::UpdateClockLabels()
 
 void MainWindow::closeEvent(QCloseEvent* pEvent)
 {
-    pEvent->accept();
+    // Only a close that would lose edits asks; the question's own event loop
+    // may see the limiter go, so whether storing is possible is asked again after it.
+    if (!m_pEditMarks->HasUnstoredEdits())
+    {
+        pEvent->accept();
+        return;
+    }
+    const QMessageBox::StandardButton answer = m_Prompts.AskStoreEdits(
+        this, tr("Changes not stored"),
+        tr("These pages have changes that are not stored in the Limiter: %1.\n\nStore them before closing?")
+            .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
+        IsConnected() && !m_bLocked);
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && StoreAllSettings()))
+        pEvent->accept();
+    else
+        pEvent->ignore();
 }
 
 void MainWindow::changeEvent(QEvent* pEvent)
@@ -341,6 +373,7 @@ void MainWindow::changeEvent(QEvent* pEvent)
     if (pEvent->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);
+        ApplyTitle();
         m_pLabelInvertedLines->setText(tr("Inverted lines detected!"));
         for (CConfigurationPage* pPage : m_Pages)
             pPage->Retranslate();
@@ -399,27 +432,21 @@ bool MainWindow::ConnectToLimiter()
     bool busy = false;
     QString error;
     const bool attached = m_pSession->AttachFirstFree(error, busy);
-    if (!attached && busy)
-        return ConnectFailed(error, tr("Limiter is in use by another program."));
-    if (!attached && m_pSession->Interfaces().empty())
+    if (!attached)
     {
-        QString reason;
-        if (!listed)
-            reason = QStringLiteral("the HID interfaces could not be listed");
+        QStringList diagnostics;
         bool permission = false;
         const CUsbHidManager& manager = m_pSession->Manager();
         for (const std::string& line : manager.diagnostics())
-            reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
+            diagnostics << QString::fromStdString(line);
         for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
             permission = permission || skipped.isPermissionProblem();
-        if (permission)
-            reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
-        if (reason.isEmpty())
-            reason = error;
-        return ConnectFailed(reason);
+        const bool found = !m_pSession->Interfaces().empty();
+        const CConnectionStatus::Failure failure =
+            CConnectionStatus::Explain(listed, diagnostics, permission && !found, found, error, busy);
+        m_pConnectionStatus->ShowFailure(failure);
+        return ConnectFailed(failure.detail, busy ? tr("Limiter is in use by another program.") : QString());
     }
-    if (!attached)
-        return ConnectFailed(error);
     // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
     // and says so once.
     if (!m_pSession->ClaimWarning().isEmpty())
@@ -429,14 +456,17 @@ bool MainWindow::ConnectToLimiter()
     m_strConnectedNode = m_pSession->AttachedNode();
 
     // The fixed reading order: identity, settings, timeslots, bypasses, user data.
+    m_pEditMarks->Pause();
     bool read = RetrieveSystemInfo();
     for (int i = 0; read && i < m_RetrievePages.size(); ++i)
         read = m_RetrievePages.at(i)->Retrieve();
     if (!read)
     {
         // The failing step has shown its message; the log also gets the engine's reason.
-        LogConnectFailureOnce(
-            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), Handler().LastError()));
+        const QString detail =
+            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), Handler().LastError());
+        m_pConnectionStatus->ShowFailure({statusBar()->currentMessage(), detail});
+        LogConnectFailureOnce(detail);
         m_strLoggedConnection.clear();
         ReleaseLimiter();
         return false;
@@ -455,6 +485,9 @@ bool MainWindow::ConnectToLimiter()
         qInfo().noquote() << "Connected:" << connection;
     }
     m_strLoggedFailure.clear();
+    m_pConnectionStatus->ShowLimiter(m_strModel.isEmpty() ? QString::number(info.Model()) : m_strModel,
+                                     info.SerialNumberText());
+    m_pEditMarks->SetInStep();
     ReportSuccess(tr("Connected to Limiter."));
     Lock(true);
     if (m_bDebug)
@@ -621,6 +654,7 @@ bool MainWindow::StoreAllSettings()
             ReportFailure(m_pTransfer->Message());
         return false;
     }
+    m_pEditMarks->SetInStep();
     ReportSuccess(m_pTransfer->Message());
     return true;
 }

@@ -24,6 +24,8 @@ class MainWindow;
 }
 
 class CConfigurationPage;
+class CConnectionStatus;
+class CEditMarks;
 class CDeviceNodeWatcher;
 class CLimiterControl;
 class CLimiterSession;
@@ -115,6 +117,8 @@ private slots:
 private:
     void Construct(const CAppOptions& Options);
     void AddPage(CConfigurationPage* pPage);
+    // The form's title, in demo mode with the simulated model.
+    void ApplyTitle();
     void ShowPage(const char* ObjectName);
     void ShowStatus(const QString& Text, const QString& StyleSheet);
     bool IsConfigurableModel() const;
@@ -137,6 +141,8 @@ private:
     bool m_bDebug = false;
     QLabel* m_pLabelFirmware = nullptr;
     QLabel* m_pLabelInvertedLines = nullptr;
+    CConnectionStatus* m_pConnectionStatus = nullptr;
+    CEditMarks* m_pEditMarks = nullptr;
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
     bool m_bHeartbeat = false;

@@ -257,7 +257,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
-        <translation>Connectez d'abord un limiteur : la comparaison lit le limiteur connecté.</translation>
+        <translation>Connectez d&apos;abord un limiteur : la comparaison lit le limiteur connecté.</translation>
     </message>
     <message>
         <source>Compare with Zelvo Limiter file</source>
@@ -269,7 +269,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>The limiter could not be read for the comparison: %1</source>
-        <translation>Le limiteur n'a pas pu être lu pour la comparaison : %1</translation>
+        <translation>Le limiteur n&apos;a pas pu être lu pour la comparaison : %1</translation>
     </message>
     <message>
         <source>The limiter holds what %1 holds.</source>
@@ -544,6 +544,48 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>Le limiteur est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Pas d’accès au limiteur : installez la règle udev %1, puis rebranchez le limiteur.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Les périphériques USB n’ont pas pu être listés.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>Le limiteur n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Aucun limiteur trouvé : vérifiez le câble USB.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numéro de série %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Un limiteur simulé : rien n’est enregistré dans un vrai.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Démo avec un %2 simulé</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -664,6 +706,37 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>Limiter model</source>
         <translation>Modèle du limiteur</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Choisir un limiteur</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Plusieurs limiteurs sont branchés. Choisissez celui à configurer :</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Dernier installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1771,13 @@ périphériques (par défaut /).
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -1763,7 +1843,7 @@ Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
-        <translation>Compare le limiteur avec un fichier de configuration, tel que l'enregistrement du fichier le laisserait. N'écrit rien.</translation>
+        <translation>Compare le limiteur avec un fichier de configuration, tel que l&apos;enregistrement du fichier le laisserait. N&apos;écrit rien.</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2073,18 @@ calendar</source>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Ces pages ont des modifications qui ne sont pas enregistrées dans le limiteur : %1.
+
+Les enregistrer avant de fermer ?</translation>
     </message>
 </context>
 </TS>

@@ -138,7 +138,7 @@ void TestWelcome::failingUserdataWriteLocksAgain()
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(w->IsLocked());
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
 
     // A refused clock is reported; the user-data step still runs.
     f.Simulator()->ClearFaults();
@@ -274,7 +274,7 @@ void TestWelcome::limiterGoneWhileNameAsked()
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(f.StatusText() != QLatin1String("Limiter is now unlocked. Changes can be stored."));
     QVERIFY(!f.Find<QPushButton>("pushButtonSyncTime")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     if (swapped)
         QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
     else
