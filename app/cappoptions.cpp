@@ -2,6 +2,7 @@
 
 #include "csimconfig.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -15,6 +16,7 @@ bool CAppOptions::Parse(const QStringList& Arguments, CAppOptions* pOptions, QSt
     options.m_strSimulateModel = QString::fromLatin1(DefaultSimulatedModel);
     const QString simulate = QStringLiteral("-simulate");
     const QString screenshot = QStringLiteral("-screenshot=");
+    const QString screenshotPage = QStringLiteral("-screenshot-page=");
     bool ok = true;
     for (int i = 1; i < Arguments.size(); ++i)
     {
@@ -46,6 +48,10 @@ bool CAppOptions::Parse(const QStringList& Arguments, CAppOptions* pOptions, QSt
         else if (arg.startsWith(screenshot))
         {
             options.m_strScreenshotFile = arg.mid(screenshot.size());
+        }
+        else if (arg.startsWith(screenshotPage))
+        {
+            options.m_strScreenshotPage = arg.mid(screenshotPage.size());
         }
     }
     if (pOptions)
@@ -79,6 +85,8 @@ QString CAppOptions::HelpText()
         {QStringLiteral("-simulate[=MODEL]"), tr("work with a simulated limiter instead of one on USB")},
         {QStringLiteral("-screenshot=FILE"),
          tr("save a picture of the window to FILE once connected, then quit")},
+        {QStringLiteral("-screenshot-page=PAGE"),
+         tr("with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)")},
         {QStringLiteral("-lang=LANGUAGE"), tr("show the texts in LANGUAGE (de, en, fr or nl)")},
         {QStringLiteral("-h, --help"), tr("show this help and exit")},
         {QStringLiteral("--version"), tr("show the version and exit")},
@@ -86,8 +94,11 @@ QString CAppOptions::HelpText()
     QString text = tr("Usage: limiterconfig [OPTION]...") + QLatin1Char('\n') +
                    tr("Reads, configures and watches a sound-level limiter attached over USB.") +
                    QStringLiteral("\n\n");
+    int width = 0;
     for (const auto& option : options)
-        text += QStringLiteral("  %1  %2\n").arg(option.first, -18).arg(option.second);
+        width = std::max(width, int(option.first.size()));
+    for (const auto& option : options)
+        text += QStringLiteral("  %1  %2\n").arg(option.first, -width).arg(option.second);
     text +=
         QLatin1Char('\n') + tr("MODEL is VRK2, VRK2TS, VRK3, VRK3TS or ROVIVIV (VRK3TS when not given).") +
         QLatin1Char('\n') +

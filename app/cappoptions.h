@@ -7,7 +7,8 @@
 
 // The tool's command line, read once: "-debug" (exact, case-sensitive) shows
 // the service pages, "-simulate[=<model>]" runs a simulated limiter,
-// "-screenshot=<file>" saves the connected window and quits, "-lang=<language>"
+// "-screenshot=<file>" saves the connected window and quits ("-screenshot-page=<page>"
+// picks the page it shows), "-lang=<language>"
 // picks the language of the texts (CLanguage reads it). "--help" and "--version" are answered before
 // the window's application object exists. The intervals are not options: tests
 // and benchmarks shorten them.
@@ -41,6 +42,7 @@ public:
     bool m_bSimulate = false;
     QString m_strSimulateModel;  // upper case; the default model when only "-simulate" was given
     QString m_strScreenshotFile; // empty: no screenshot
+    QString m_strScreenshotPage; // empty: the page the window starts with
     int m_nConnectIntervalMs = DefaultConnectIntervalMs;
     int m_nWatchdogIntervalMs = DefaultWatchdogIntervalMs;
 };

@@ -10,7 +10,10 @@
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
+#include <algorithm>
+
 #include <QDial>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -81,7 +84,21 @@ void CLimiterSettingsPage::SetUpDials()
             p.pDial->setStyle(m_pDialStyle);
         QGridLayout* pGrid = qobject_cast<QGridLayout*>(p.pFrame->layout());
         if (pGrid)
-            pGrid->addWidget(p.pDial, 0, 0, 3, 3);
+        {
+            // The value label sits in the dial's top-right corner: the columns
+            // beside the circle keep room for the widest value at any font size.
+            const QFontMetrics metrics(p.pFrame->font());
+            const int labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-99.9dB")),
+                                            metrics.horizontalAdvance(QStringLiteral("120.0dB"))) +
+                                   2;
+            const int diameter = 3 * metrics.height();
+            p.pDial->setFixedSize(diameter, diameter);
+            pGrid->addWidget(p.pDial, 0, 0, 3, 3, Qt::AlignCenter);
+            pGrid->setColumnMinimumWidth(0, labelWidth);
+            // The dial may reach into the spacing beside the middle column.
+            pGrid->setColumnMinimumWidth(1, std::max(0, diameter - 2 * pGrid->horizontalSpacing()));
+            pGrid->setColumnMinimumWidth(2, labelWidth);
+        }
         // The current-value label is drawn over the dial's corner.
         for (QLabel* pLabel : p.pFrame->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             pLabel->raise();
@@ -143,6 +160,14 @@ void CLimiterSettingsPage::Retranslate()
     for (int i = 0; i < texts.size(); ++i)
         values[i]->setText(texts.at(i));
     ui->pushButtonStoreLimiterSettings->setText(tr("&Store settings"));
+}
+
+void CLimiterSettingsPage::ClearOnDisconnect()
+{
+    // The fields keep their values (they may be saved), but no limiter stands behind the spans.
+    m_bRangesKnown = false;
+    ShowSpan(ThresholdPair());
+    ShowSpan(OutputPair());
 }
 
 void CLimiterSettingsPage::ConfigureForLimiter()
@@ -264,10 +289,12 @@ void CLimiterSettingsPage::ShowEntry(int Position)
         ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
         break;
     case SETTING_THRESHOLD_RANGE:
+        m_bRangesKnown = true;
         SetRangePair(ThresholdPair(), CLimiterDocument::ThresholdRangeLowest,
                      CLimiterDocument::ThresholdRangeHighest, d.m_nThresholdRangeMin, d.m_nThresholdRangeMax);
         break;
     case SETTING_OUTPUT_RANGE:
+        m_bRangesKnown = true;
         SetRangePair(OutputPair(), m_nOutputRangeLowest, m_nOutputRangeHighest, d.m_nOutputRangeMin,
                      d.m_nOutputRangeMax);
         break;
@@ -318,20 +345,27 @@ void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int H
         Pair.pMax->setValue(Maximum);
         Pair.pMin->setMaximum(Pair.pMax->value() - gap);
     }
-    Pair.pSpan->setText(QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value()));
+    ShowSpan(Pair);
     Pair.pDial->setRange(Pair.pMin->value() * 10, Pair.pMax->value() * 10);
     if (Pair.pMin->value() != oldMinimum || Pair.pMax->value() != oldMaximum)
         ShowWarning();
 }
 
+void CLimiterSettingsPage::ShowSpan(const RangePair& Pair)
+{
+    Pair.pSpan->setText(m_bRangesKnown ? QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value())
+                                       : QStringLiteral("[--dB]"));
+}
+
 void CLimiterSettingsPage::RangeChanged(const RangePair& Pair, bool MinimumChanged)
 {
+    m_bRangesKnown = true;
     ShowWarning();
     if (MinimumChanged)
         Pair.pMax->setMinimum(Pair.pMin->value() + CLimiterDocument::RangeGap);
     else
         Pair.pMin->setMaximum(Pair.pMax->value() - CLimiterDocument::RangeGap);
-    Pair.pSpan->setText(QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value()));
+    ShowSpan(Pair);
     Pair.pDial->setRange(Pair.pMin->value() * 10, Pair.pMax->value() * 10);
 }
 

@@ -41,6 +41,7 @@ public:
     void HandleEvent(const ev_event_t& Event) override;
     void ClockTick() override;
     void Retranslate() override;
+    void ClearOnDisconnect() override;
 
     // Model configurations.
     void ConfigureForLimiter();
@@ -93,6 +94,8 @@ private:
     // A pair from the limiter: both fields get back their full ranges first, so
     // limits left by earlier values cannot cut the new ones.
     void SetRangePair(const RangePair& Pair, int Lowest, int Highest, int Minimum, int Maximum);
+    // "[<span>dB]", or "[--dB]" while the fields hold only the model's defaults.
+    void ShowSpan(const RangePair& Pair);
     // One level field with its limits and value; the live command goes out
     // once, with the final value, when the value shown changed.
     void SetLevelField(QDoubleSpinBox* pField, QDial* pDial, double Minimum, double Maximum, double Value);
@@ -113,6 +116,8 @@ private:
     // Full ranges of the sound level pair in the current model configuration.
     int m_nOutputRangeLowest = 0;
     int m_nOutputRangeHighest = 0;
+    // The range fields hold values from a limiter, a file or the user.
+    bool m_bRangesKnown = false;
     QString m_strLoggedRetrieveError; // last reason in the log, until a read succeeds
 };
 

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -26,13 +27,34 @@ bool CScreenshot::StartFromOptions(const CAppOptions& Options)
 {
     if (Options.m_strScreenshotFile.isEmpty())
         return false;
-    Start(Options.m_strScreenshotFile);
+    Start(Options.m_strScreenshotFile, Options.m_strScreenshotPage);
     return true;
 }
 
-void CScreenshot::Start(const QString& FileName)
+QString CScreenshot::TabButtonForPage(const QString& Page)
+{
+    static const char* const Pages[][2] = {
+        {"welcome", "toolButtonTabWelcome"},
+        {"settings", "toolButtonTabLimiterSettings"},
+        {"peak", "toolButtonTabPeakLimiterSettings"},
+        {"timeslots", "toolButtonTabTimeslotSettings"},
+        {"bypasses", "toolButtonTabBypassCalender"},
+        {"debug", "toolButtonTabDEBUG"},
+        {"debug2", "toolButtonTabDEBUG2"},
+    };
+    for (const auto& page : Pages)
+    {
+        if (Page.compare(QLatin1String(page[0]), Qt::CaseInsensitive) == 0 || Page == QLatin1String(page[1]))
+            return QLatin1String(page[1]);
+    }
+    return QString();
+}
+
+void CScreenshot::Start(const QString& FileName, const QString& Page)
 {
     m_strFileName = FileName;
+    m_strPage = Page;
+    m_bPageShown = Page.isEmpty();
     // Without a window manager "maximized" means nothing: fill the screen ourselves.
     if (QScreen* pScreen = QGuiApplication::primaryScreen())
         m_pWindow->setGeometry(pScreen->availableGeometry());
@@ -49,6 +71,15 @@ void CScreenshot::slot_Poll()
     else
         m_nConnectedPolls = 0;
 
+    if (m_nConnectedPolls > 0 && !m_bPageShown)
+    {
+        if (!ShowPage())
+        {
+            QCoreApplication::exit(1);
+            return;
+        }
+        m_bPageShown = true;
+    }
     if (m_nConnectedPolls * PollMs >= SettleMs)
     {
         const QPixmap picture = m_pWindow->grab();
@@ -64,4 +95,25 @@ void CScreenshot::slot_Poll()
                      GiveUpMs / 1000);
         QCoreApplication::exit(1);
     }
+}
+
+bool CScreenshot::ShowPage()
+{
+    const QString name = TabButtonForPage(m_strPage);
+    QToolButton* pTab = name.isEmpty() ? nullptr : m_pWindow->findChild<QToolButton*>(name);
+    if (!pTab)
+    {
+        std::fprintf(stderr, "limiterconfig: unknown page \"%s\" for -screenshot-page\n",
+                     qPrintable(m_strPage));
+        return false;
+    }
+    if (pTab->isHidden())
+    {
+        std::fprintf(stderr, "limiterconfig: this limiter has no page \"%s\"\n", qPrintable(m_strPage));
+        return false;
+    }
+    if (m_pWindow->IsLocked())
+        m_pWindow->Unlock(QStringLiteral("Screenshot"), m_pWindow->ConnectionSerial());
+    pTab->click();
+    return true;
 }

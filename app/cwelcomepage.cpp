@@ -35,12 +35,12 @@ bool CWelcomePage::Retrieve()
         return false;
     if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
     {
-        m_bNotConfigurable = true;
+        ShowNotConfigurable(true);
         ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
         ui->labelUserdataUsername->clear();
         return true;
     }
-    m_bNotConfigurable = false;
+    ShowNotConfigurable(false);
     QDateTime stamp;
     QString name;
     if (!Host().Transfer().ReadUserdata(stamp, name))
@@ -65,6 +65,16 @@ void CWelcomePage::Retranslate()
     ui->labelUserdataTimestamp->setText(
         notConfigurable ? tr("This Limiter model cannot be configured through USB.") : stamp);
     ui->labelUserdataUsername->setText(name);
+}
+
+void CWelcomePage::ShowNotConfigurable(bool NotConfigurable)
+{
+    // The message stands alone as a sentence: "last configured on:" and
+    // "by certified installer:" would only make it read wrong.
+    m_bNotConfigurable = NotConfigurable;
+    ui->label_1->setVisible(!NotConfigurable);
+    ui->label_2->setVisible(!NotConfigurable);
+    ui->labelUserdataUsername->setVisible(!NotConfigurable);
 }
 
 QString CWelcomePage::AskInstallerName(bool* pAccepted)

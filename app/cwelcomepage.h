@@ -34,6 +34,8 @@ private slots:
 
 private:
     QString AskInstallerName(bool* pAccepted);
+    // The last-configured row for a model that cannot be configured, or back to normal.
+    void ShowNotConfigurable(bool NotConfigurable);
 
     bool m_bNotConfigurable = false; // labelUserdataTimestamp holds that message
     std::unique_ptr<Ui::CWelcomePage> ui;

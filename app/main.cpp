@@ -42,6 +42,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Sizes in the forms are in device-independent pixels: on a 144 DPI screen
+    // they grow with the fonts, and icons are drawn from their larger pictures.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zelvo.limiterconfig"));
     qSetMessagePattern(QStringLiteral("%{time yyyyMMdd hh:mm:ss.zzz} | %{message}"));

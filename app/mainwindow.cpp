@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cconfigfileactions.h"
+#include "chelpactions.h"
 #include "creportactions.h"
 
 #include "cconfigurationpage.h"
@@ -14,6 +15,7 @@
 #include "climitersession.h"
 #include "climitertransfer.h"
 #include "cpagefactory.h"
+#include "ctabshortcuts.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -83,6 +85,8 @@ void MainWindow::Construct(const CAppOptions& Options)
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
     ApplyTitle();
+    new CTabShortcuts(ui->frameTabBar);
+    new CHelpActions(ui->frameTabBar);
 
     if (!m_bDebug)
     {

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# scripts/screenshot.sh [output.png]: shows the tool connected to its built-in
-# simulated limiter on a virtual X display and saves a picture of the window
-# (default docs/screenshot.png). Builds first when the tool is not built yet.
-# BUILD_DIR selects the build directory (default build).
+# scripts/screenshot.sh [output-directory]: shows the tool connected to its
+# built-in simulated limiter on a virtual X display and saves a picture of
+# every page (Welcome, Limiter settings, Peak limiter settings, Timeslots,
+# Bypass calendar) for a VRK3TS and a ROVIVIV at 96 and 144 DPI, as
+# <model>-<page>-<dpi>dpi.png (default directory docs/screenshots). A ROVIVIV
+# has no peak limiter page, so that picture is left out. Builds first when the
+# tool is not built yet. BUILD_DIR selects the build directory (default build);
+# MODELS, PAGES and DPIS narrow the set (blank-separated lists).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${BUILD_DIR:-build}
-out=${1:-docs/screenshot.png}
+out=${1:-docs/screenshots}
 tool="$dir/app/limiterconfig"
+models=${MODELS:-VRK3TS ROVIVIV}
+pages=${PAGES:-welcome settings peak timeslots bypasses}
+dpis=${DPIS:-96 144}
 if [ ! -x "$tool" ]; then
   "$(pwd)/scripts/build.sh" "$dir" >/dev/null
 fi
@@ -15,9 +22,25 @@ if ! command -v xvfb-run >/dev/null; then
   echo "screenshot.sh: xvfb-run is missing (Debian package xvfb; scripts/deps.sh installs it)" >&2
   exit 1
 fi
-mkdir -p "$(dirname "$out")"
-# The tool saves its own window once it is connected and the front panel shows
-# live values, then quits; a fixed screen keeps the picture the same size.
-xvfb-run -a -s "-screen 0 1280x900x24" \
-  env -u ZELVO_HID_ROOT QT_QPA_PLATFORM=xcb "$tool" -simulate -screenshot="$(realpath -m "$out")"
-echo "wrote $out"
+mkdir -p "$out"
+for model in $models; do
+  for dpi in $dpis; do
+    # The same desk at both densities: 1280x900 device-independent pixels.
+    width=$((1280 * dpi / 96))
+    height=$((900 * dpi / 96))
+    for page in $pages; do
+      if [ "$model" = ROVIVIV ] && [ "$page" = peak ]; then
+        continue
+      fi
+      file="$out/$(tr '[:upper:]' '[:lower:]' <<<"$model")-$page-${dpi}dpi.png"
+      # The tool unlocks, picks the page, saves its own window once the front
+      # panel shows live values, then quits. Xft.dpi is what Qt reads as the
+      # screen's density under X.
+      xvfb-run -a -s "-screen 0 ${width}x${height}x24 -dpi $dpi" \
+        sh -c 'echo "Xft.dpi: $1" | xrdb -merge - 2>/dev/null || true; shift; exec "$@"' sh "$dpi" \
+        env -u ZELVO_HID_ROOT -u QT_SCALE_FACTOR -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
+        "$tool" -simulate="$model" -screenshot="$(realpath -m "$file")" -screenshot-page="$page" -lang=en
+      echo "wrote $file"
+    done
+  done
+done

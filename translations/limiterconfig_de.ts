@@ -47,6 +47,10 @@
         <source>See limiterconfig(1) for more.</source>
         <translation>Mehr dazu in limiterconfig(1).</translation>
     </message>
+    <message>
+        <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
+        <translation>mit -screenshot: zuerst entsperren und SEITE zeigen (welcome, settings, peak, timeslots oder bypasses)</translation>
+    </message>
 </context>
 <context>
     <name>CBypassFields</name>
@@ -96,6 +100,10 @@
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
     </message>
 </context>
 <context>
@@ -207,6 +215,14 @@ QCheckBox {
     <message>
         <source>Problem of bypass %1</source>
         <translation>Problem bei Bypass %1</translation>
+    </message>
+    <message>
+        <source>Use this period: the limiter is bypassed from its start to its end.</source>
+        <translation>Diesen Zeitraum verwenden: Der Limiter wird von seinem Beginn bis zu seinem Ende überbrückt.</translation>
+    </message>
+    <message>
+        <source>Repeat this period every year on the same dates.</source>
+        <translation>Diesen Zeitraum jedes Jahr an denselben Tagen wiederholen.</translation>
     </message>
 </context>
 <context>
@@ -706,6 +722,41 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>Limiter model</source>
         <translation>Limitermodell</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpActions</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;ZELVO Limiter configuration&lt;/b&gt;&lt;br&gt;limiterconfig %1&lt;/p&gt;&lt;p&gt;Copyright ZELVO. Proprietary software, licensed for use with ZELVO limiters.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3) and Qwt %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ZELVO Limiter-Konfiguration&lt;/b&gt;&lt;br&gt;limiterconfig %1&lt;/p&gt;&lt;p&gt;Copyright ZELVO. Proprietäre Software, lizenziert für den Einsatz mit ZELVO-Limitern.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 (läuft mit Qt %3) und Qwt %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help: the manual (F1) and the program&apos;s version</source>
+        <translation>Hilfe: das Handbuch (F1) und die Version des Programms</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About limiterconfig</source>
+        <translation>&amp;Über limiterconfig</translation>
+    </message>
+    <message>
+        <source>About limiterconfig</source>
+        <translation>Über limiterconfig</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
+        <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. In einem Terminal zeigt es &quot;man limiterconfig&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1397,78 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
+    </message>
+    <message>
+        <source>Sets the limiter&apos;s clock to this computer&apos;s date and time.</source>
+        <translation>Stellt die Uhr des Limiters auf Datum und Uhrzeit dieses Computers.</translation>
+    </message>
+    <message>
+        <source>The limiter moves its clock for daylight saving time by itself.</source>
+        <translation>Der Limiter stellt seine Uhr selbst auf Sommer- und Winterzeit um.</translation>
+    </message>
+    <message>
+        <source>The limiter&apos;s front-panel adjusters set the sound level and the threshold, within the ranges below.</source>
+        <translation>Die Regler an der Frontplatte des Limiters stellen Schallpegel und Schwelle ein, innerhalb der Bereiche unten.</translation>
+    </message>
+    <message>
+        <source>The limiter ignores its front-panel adjusters and uses the fixed sound level and threshold below.</source>
+        <translation>Der Limiter übergeht die Regler an seiner Frontplatte und verwendet den festen Schallpegel und die feste Schwelle unten.</translation>
+    </message>
+    <message>
+        <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Niedrigster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+    </message>
+    <message>
+        <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Höchster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+    </message>
+    <message>
+        <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Niedrigste Schwelle, die die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+    </message>
+    <message>
+        <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Höchste Schwelle, die die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+    </message>
+    <message>
+        <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
+        <translation>Ankreuzen, um die Bereiche zu ändern, in denen die Regler an der Frontplatte Schallpegel und Schwelle verstellen.</translation>
+    </message>
+    <message>
+        <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
+        <translation>Schallpegel bei deaktivierter Frontplatte. Zum Ändern &quot;Frontplatte sperren&quot; wählen und &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+    </message>
+    <message>
+        <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
+        <translation>Schwelle bei deaktivierter Frontplatte. Zum Ändern &quot;Frontplatte sperren&quot; wählen und &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+    </message>
+    <message>
+        <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
+        <translation>Ankreuzen, um den festen Schallpegel und die feste Schwelle bei deaktivierter Frontplatte zu ändern. Änderungen erreichen den Limiter sofort.</translation>
+    </message>
+    <message>
+        <source>Switches the limiter&apos;s microphone on or off.</source>
+        <translation>Schaltet das Mikrofon des Limiters ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Bypasses the limiter: the sound is not reduced.</source>
+        <translation>Überbrückt den Limiter: Der Schall wird nicht abgesenkt.</translation>
+    </message>
+    <message>
+        <source>Frequency weighting of the microphone&apos;s measurement: A or C.</source>
+        <translation>Frequenzbewertung der Mikrofonmessung: A oder C.</translation>
+    </message>
+    <message>
+        <source>Reads a limiter configuration file (.vrk) into the window, then offers to store it in the limiter.</source>
+        <translation>Liest eine Limiter-Konfigurationsdatei (.vrk) in das Fenster und bietet dann an, sie im Limiter zu speichern.</translation>
+    </message>
+    <message>
+        <source>Saves the values shown in the window to a limiter configuration file (.vrk).</source>
+        <translation>Speichert die im Fenster gezeigten Werte in einer Limiter-Konfigurationsdatei (.vrk).</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterTransfer</name>
@@ -1487,6 +1610,38 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>&amp;Store settings</source>
         <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
+    </message>
+    <message>
+        <source>Switches the peak limiter on or off. Each change reaches the limiter at once; the limiter does not report these values, so the fields start from their defaults.</source>
+        <translation>Schaltet den Spitzenbegrenzer ein oder aus. Jede Änderung erreicht den Limiter sofort; der Limiter meldet diese Werte nicht, daher beginnen die Felder mit ihren Vorgaben.</translation>
+    </message>
+    <message>
+        <source>Offset of the peak limiter&apos;s threshold, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Versatz der Schwelle des Spitzenbegrenzers, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
+    </message>
+    <message>
+        <source>Level at which the peak limiter starts, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Pegel, ab dem der Spitzenbegrenzer eingreift, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
+    </message>
+    <message>
+        <source>How fast the peak limiter reduces the sound, in milliseconds. Sent to the limiter at once.</source>
+        <translation>Wie schnell der Spitzenbegrenzer den Schall absenkt, in Millisekunden. Wird sofort an den Limiter gesendet.</translation>
+    </message>
+    <message>
+        <source>Reduction after an overshoot, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Absenkung nach einer Überschreitung, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
+    </message>
+    <message>
+        <source>How fast the peak limiter lets the sound come back, in milliseconds. Sent to the limiter at once.</source>
+        <translation>Wie schnell der Spitzenbegrenzer den Schall zurückkehren lässt, in Millisekunden. Wird sofort an den Limiter gesendet.</translation>
+    </message>
+    <message>
+        <source>Test value; it is not sent to the limiter.</source>
+        <translation>Testwert; er wird nicht an den Limiter gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1834,14 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>%1, slot %2</source>
         <translation>%1, Zeitfenster %2</translation>
     </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
+    </message>
+    <message>
+        <source>Drag a handle sideways to move a start, drag a step up or down to change its level, double-click a step to type it, click a day&apos;s name to copy another day. Ctrl+Z undoes.</source>
+        <translation>Einen Griff seitwärts ziehen verschiebt einen Beginn, eine Stufe nach oben oder unten ziehen ändert ihren Pegel, Doppelklick auf eine Stufe zum Eintippen, Klick auf einen Tagesnamen kopiert einen anderen Tag. Strg+Z macht rückgängig.</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotTable</name>
@@ -1844,6 +2007,10 @@ Name des zertifizierten Installateurs:</translation>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
         <translation>Vergleicht den Limiter mit einer Konfigurationsdatei, so wie das Speichern der Datei ihn hinterlassen würde. Schreibt nichts.</translation>
     </message>
+    <message>
+        <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
+        <translation>Fragt nach Ihrem Namen; der Limiter vermerkt ihn mit dem Datum der ersten Änderung, die Sie speichern.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1980,10 +2147,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
 }</translation>
     </message>
     <message>
-        <source>width: 100px; height: 100px; max-height: 100px;</source>
-        <translation>width: 100px; height: 100px; max-height: 100px;</translation>
-    </message>
-    <message>
         <source>Welcome</source>
         <translation>Start</translation>
     </message>
@@ -1991,10 +2154,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
         <source>Limiter
 settings</source>
         <translation>Limiter</translation>
-    </message>
-    <message>
-        <source>width: 100px; max-height: 100px;</source>
-        <translation>width: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Peak limiter
@@ -2073,6 +2232,34 @@ Kalender</translation>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
+    </message>
+    <message>
+        <source>Who configured the limiter last; unlock the limiter here to change it.</source>
+        <translation>Wer den Limiter zuletzt konfiguriert hat; hier wird der Limiter zum Ändern entsperrt.</translation>
+    </message>
+    <message>
+        <source>Limiter settings, front-panel control, the limiter&apos;s clock and configuration files.</source>
+        <translation>Limiter-Einstellungen, Frontplattensteuerung, die Uhr des Limiters und Konfigurationsdateien.</translation>
+    </message>
+    <message>
+        <source>Settings of the fast peak limiter.</source>
+        <translation>Einstellungen des schnellen Spitzenbegrenzers.</translation>
+    </message>
+    <message>
+        <source>The week&apos;s timeslots and their levels.</source>
+        <translation>Die Zeitfenster der Woche und ihre Pegel.</translation>
+    </message>
+    <message>
+        <source>Periods in which the limiter is bypassed.</source>
+        <translation>Zeiträume, in denen der Limiter überbrückt ist.</translation>
+    </message>
+    <message>
+        <source>Service page: the limiter&apos;s internal levels and their plot.</source>
+        <translation>Serviceseite: die internen Pegel des Limiters und ihr Verlauf.</translation>
+    </message>
+    <message>
+        <source>Service page: the limiter&apos;s event list.</source>
+        <translation>Serviceseite: die Ereignisliste des Limiters.</translation>
     </message>
     <message>
         <source>Changes not stored</source>

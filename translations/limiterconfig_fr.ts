@@ -47,6 +47,10 @@
         <source>See limiterconfig(1) for more.</source>
         <translation>Voir limiterconfig(1) pour en savoir plus.</translation>
     </message>
+    <message>
+        <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
+        <translation>avec -screenshot : déverrouiller et afficher d&apos;abord PAGE (welcome, settings, peak, timeslots ou bypasses)</translation>
+    </message>
 </context>
 <context>
     <name>CBypassFields</name>
@@ -96,6 +100,10 @@
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
     </message>
 </context>
 <context>
@@ -207,6 +215,14 @@ QCheckBox {
     <message>
         <source>Problem of bypass %1</source>
         <translation>Problème du bypass %1</translation>
+    </message>
+    <message>
+        <source>Use this period: the limiter is bypassed from its start to its end.</source>
+        <translation>Utiliser cette période : le limiteur est contourné de son début à sa fin.</translation>
+    </message>
+    <message>
+        <source>Repeat this period every year on the same dates.</source>
+        <translation>Répéter cette période chaque année aux mêmes dates.</translation>
     </message>
 </context>
 <context>
@@ -706,6 +722,41 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>Limiter model</source>
         <translation>Modèle du limiteur</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpActions</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;ZELVO Limiter configuration&lt;/b&gt;&lt;br&gt;limiterconfig %1&lt;/p&gt;&lt;p&gt;Copyright ZELVO. Proprietary software, licensed for use with ZELVO limiters.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3) and Qwt %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Configuration des limiteurs ZELVO&lt;/b&gt;&lt;br&gt;limiterconfig %1&lt;/p&gt;&lt;p&gt;Copyright ZELVO. Logiciel propriétaire, sous licence pour une utilisation avec les limiteurs ZELVO.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2 (exécuté avec Qt %3) et Qwt %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help: the manual (F1) and the program&apos;s version</source>
+        <translation>Aide : le manuel (F1) et la version du programme</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;About limiterconfig</source>
+        <translation>À &amp;propos de limiterconfig</translation>
+    </message>
+    <message>
+        <source>About limiterconfig</source>
+        <translation>À propos de limiterconfig</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
+        <translation>Aucun visualiseur d&apos;aide n&apos;a pu afficher le manuel. Dans un terminal, « man limiterconfig » l&apos;affiche.</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1398,78 @@ périphériques (par défaut /).
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
+    </message>
+    <message>
+        <source>Sets the limiter&apos;s clock to this computer&apos;s date and time.</source>
+        <translation>Règle l&apos;horloge du limiteur sur la date et l&apos;heure de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The limiter moves its clock for daylight saving time by itself.</source>
+        <translation>Le limiteur passe lui-même son horloge à l&apos;heure d&apos;été et d&apos;hiver.</translation>
+    </message>
+    <message>
+        <source>The limiter&apos;s front-panel adjusters set the sound level and the threshold, within the ranges below.</source>
+        <translation>Les réglages de la face avant du limiteur fixent le niveau sonore et le seuil, dans les plages ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The limiter ignores its front-panel adjusters and uses the fixed sound level and threshold below.</source>
+        <translation>Le limiteur ignore les réglages de sa face avant et utilise le niveau sonore et le seuil fixes ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Niveau sonore le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Niveau sonore le plus haut que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Seuil le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Seuil le plus haut que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
+        <translation>Cochez pour modifier les plages dans lesquelles les réglages de la face avant déplacent le niveau sonore et le seuil.</translation>
+    </message>
+    <message>
+        <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
+        <translation>Niveau sonore lorsque la face avant est désactivée. Pour le modifier, choisissez « Verrouiller la face avant » et cochez « &lt; Activer ».</translation>
+    </message>
+    <message>
+        <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
+        <translation>Seuil lorsque la face avant est désactivée. Pour le modifier, choisissez « Verrouiller la face avant » et cochez « &lt; Activer ».</translation>
+    </message>
+    <message>
+        <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
+        <translation>Cochez pour modifier le niveau sonore et le seuil fixes utilisés lorsque la face avant est désactivée. Les modifications parviennent aussitôt au limiteur.</translation>
+    </message>
+    <message>
+        <source>Switches the limiter&apos;s microphone on or off.</source>
+        <translation>Allume ou éteint le microphone du limiteur.</translation>
+    </message>
+    <message>
+        <source>Bypasses the limiter: the sound is not reduced.</source>
+        <translation>Contourne le limiteur : le son n&apos;est pas réduit.</translation>
+    </message>
+    <message>
+        <source>Frequency weighting of the microphone&apos;s measurement: A or C.</source>
+        <translation>Pondération fréquentielle de la mesure du microphone : A ou C.</translation>
+    </message>
+    <message>
+        <source>Reads a limiter configuration file (.vrk) into the window, then offers to store it in the limiter.</source>
+        <translation>Lit un fichier de configuration du limiteur (.vrk) dans la fenêtre, puis propose de l&apos;enregistrer dans le limiteur.</translation>
+    </message>
+    <message>
+        <source>Saves the values shown in the window to a limiter configuration file (.vrk).</source>
+        <translation>Enregistre les valeurs affichées dans la fenêtre dans un fichier de configuration du limiteur (.vrk).</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterTransfer</name>
@@ -1488,6 +1611,38 @@ périphériques (par défaut /).
     <message>
         <source>&amp;Store settings</source>
         <translation>&amp;Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
+    </message>
+    <message>
+        <source>Switches the peak limiter on or off. Each change reaches the limiter at once; the limiter does not report these values, so the fields start from their defaults.</source>
+        <translation>Active ou désactive le limiteur de crête. Chaque modification parvient aussitôt au limiteur ; celui-ci ne renvoie pas ces valeurs, les champs partent donc de leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Offset of the peak limiter&apos;s threshold, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Décalage du seuil du limiteur de crête, de 0,0 à 25,5 dB. Envoyé aussitôt au limiteur.</translation>
+    </message>
+    <message>
+        <source>Level at which the peak limiter starts, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Niveau à partir duquel le limiteur de crête agit, de 0,0 à 25,5 dB. Envoyé aussitôt au limiteur.</translation>
+    </message>
+    <message>
+        <source>How fast the peak limiter reduces the sound, in milliseconds. Sent to the limiter at once.</source>
+        <translation>Vitesse à laquelle le limiteur de crête réduit le son, en millisecondes. Envoyé aussitôt au limiteur.</translation>
+    </message>
+    <message>
+        <source>Reduction after an overshoot, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Réduction après un dépassement, de 0,0 à 25,5 dB. Envoyé aussitôt au limiteur.</translation>
+    </message>
+    <message>
+        <source>How fast the peak limiter lets the sound come back, in milliseconds. Sent to the limiter at once.</source>
+        <translation>Vitesse à laquelle le limiteur de crête laisse revenir le son, en millisecondes. Envoyé aussitôt au limiteur.</translation>
+    </message>
+    <message>
+        <source>Test value; it is not sent to the limiter.</source>
+        <translation>Valeur de test ; elle n&apos;est pas envoyée au limiteur.</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1835,14 @@ périphériques (par défaut /).
         <source>%1, slot %2</source>
         <translation>%1, plage %2</translation>
     </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
+    </message>
+    <message>
+        <source>Drag a handle sideways to move a start, drag a step up or down to change its level, double-click a step to type it, click a day&apos;s name to copy another day. Ctrl+Z undoes.</source>
+        <translation>Faites glisser une poignée de côté pour déplacer un début, une marche vers le haut ou le bas pour changer son niveau, double-cliquez sur une marche pour le saisir, cliquez sur le nom d&apos;un jour pour copier un autre jour. Ctrl+Z annule.</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotTable</name>
@@ -1845,6 +2008,10 @@ Nom de l&apos;installateur certifié :</translation>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
         <translation>Compare le limiteur avec un fichier de configuration, tel que l&apos;enregistrement du fichier le laisserait. N&apos;écrit rien.</translation>
     </message>
+    <message>
+        <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
+        <translation>Demande votre nom ; le limiteur l&apos;enregistre avec la date de la première modification que vous enregistrez.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1981,10 +2148,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
 }</translation>
     </message>
     <message>
-        <source>width: 100px; height: 100px; max-height: 100px;</source>
-        <translation>width: 100px; height: 100px; max-height: 100px;</translation>
-    </message>
-    <message>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -1992,10 +2155,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
         <source>Limiter
 settings</source>
         <translation>Limiteur</translation>
-    </message>
-    <message>
-        <source>width: 100px; max-height: 100px;</source>
-        <translation>width: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Peak limiter
@@ -2073,6 +2232,34 @@ calendar</source>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Who configured the limiter last; unlock the limiter here to change it.</source>
+        <translation>Qui a configuré le limiteur en dernier ; déverrouillez ici le limiteur pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Limiter settings, front-panel control, the limiter&apos;s clock and configuration files.</source>
+        <translation>Réglages du limiteur, commande de la face avant, horloge du limiteur et fichiers de configuration.</translation>
+    </message>
+    <message>
+        <source>Settings of the fast peak limiter.</source>
+        <translation>Réglages du limiteur de crête rapide.</translation>
+    </message>
+    <message>
+        <source>The week&apos;s timeslots and their levels.</source>
+        <translation>Les plages horaires de la semaine et leurs niveaux.</translation>
+    </message>
+    <message>
+        <source>Periods in which the limiter is bypassed.</source>
+        <translation>Périodes pendant lesquelles le limiteur est contourné.</translation>
+    </message>
+    <message>
+        <source>Service page: the limiter&apos;s internal levels and their plot.</source>
+        <translation>Page de service : les niveaux internes du limiteur et leur courbe.</translation>
+    </message>
+    <message>
+        <source>Service page: the limiter&apos;s event list.</source>
+        <translation>Page de service : la liste des événements du limiteur.</translation>
     </message>
     <message>
         <source>Changes not stored</source>

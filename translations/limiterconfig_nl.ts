@@ -47,6 +47,10 @@
         <source>See limiterconfig(1) for more.</source>
         <translation>Zie limiterconfig(1) voor meer.</translation>
     </message>
+    <message>
+        <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
+        <translation>met -screenshot: eerst ontgrendelen en PAGINA tonen (welcome, settings, peak, timeslots of bypasses)</translation>
+    </message>
 </context>
 <context>
     <name>CBypassFields</name>
@@ -96,6 +100,10 @@
     <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
     </message>
 </context>
 <context>
@@ -207,6 +215,14 @@ QCheckBox {
     <message>
         <source>Problem of bypass %1</source>
         <translation>Probleem met bypass %1</translation>
+    </message>
+    <message>
+        <source>Use this period: the limiter is bypassed from its start to its end.</source>
+        <translation>Deze periode gebruiken: de limiter wordt van het begin tot het einde overbrugd.</translation>
+    </message>
+    <message>
+        <source>Repeat this period every year on the same dates.</source>
+        <translation>Deze periode elk jaar op dezelfde data herhalen.</translation>
     </message>
 </context>
 <context>
@@ -706,6 +722,41 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>Limiter model</source>
         <translation>Limitermodel</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpActions</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;ZELVO Limiter configuration&lt;/b&gt;&lt;br&gt;limiterconfig %1&lt;/p&gt;&lt;p&gt;Copyright ZELVO. Proprietary software, licensed for use with ZELVO limiters.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3) and Qwt %4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ZELVO Limiter-configuratie&lt;/b&gt;&lt;br&gt;limiterconfig %1&lt;/p&gt;&lt;p&gt;Copyright ZELVO. Propriëtaire software, in licentie gegeven voor gebruik met ZELVO-limiters.&lt;/p&gt;&lt;p&gt;Gebouwd met Qt %2 (draait op Qt %3) en Qwt %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help: the manual (F1) and the program&apos;s version</source>
+        <translation>Help: de handleiding (F1) en de versie van het programma</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handleiding</translation>
+    </message>
+    <message>
+        <source>&amp;About limiterconfig</source>
+        <translation>&amp;Over limiterconfig</translation>
+    </message>
+    <message>
+        <source>About limiterconfig</source>
+        <translation>Over limiterconfig</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
+        <translation>Geen helpprogramma kon de handleiding tonen. In een terminal toont &quot;man limiterconfig&quot; haar.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1397,78 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>Failed to synchronize the limiter clock.</source>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
+    </message>
+    <message>
+        <source>Sets the limiter&apos;s clock to this computer&apos;s date and time.</source>
+        <translation>Zet de klok van de limiter op de datum en tijd van deze computer.</translation>
+    </message>
+    <message>
+        <source>The limiter moves its clock for daylight saving time by itself.</source>
+        <translation>De limiter zet zijn klok zelf om voor zomer- en wintertijd.</translation>
+    </message>
+    <message>
+        <source>The limiter&apos;s front-panel adjusters set the sound level and the threshold, within the ranges below.</source>
+        <translation>De regelaars op het frontpaneel van de limiter stellen het geluidsniveau en de drempel in, binnen de bereiken hieronder.</translation>
+    </message>
+    <message>
+        <source>The limiter ignores its front-panel adjusters and uses the fixed sound level and threshold below.</source>
+        <translation>De limiter negeert de regelaars op zijn frontpaneel en gebruikt het vaste geluidsniveau en de vaste drempel hieronder.</translation>
+    </message>
+    <message>
+        <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Laagste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Hoogste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Laagste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om hem te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
+        <translation>Hoogste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om hem te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
+        <translation>Aanvinken om de bereiken te wijzigen waarbinnen de regelaars op het frontpaneel het geluidsniveau en de drempel verstellen.</translation>
+    </message>
+    <message>
+        <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
+        <translation>Geluidsniveau terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel blokkeren&quot; en vink &quot;&lt; Vrijgeven&quot; aan om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
+        <translation>Drempel terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel blokkeren&quot; en vink &quot;&lt; Vrijgeven&quot; aan om hem te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
+        <translation>Aanvinken om het vaste geluidsniveau en de vaste drempel bij uitgeschakeld frontpaneel te wijzigen. Wijzigingen bereiken de limiter meteen.</translation>
+    </message>
+    <message>
+        <source>Switches the limiter&apos;s microphone on or off.</source>
+        <translation>Schakelt de microfoon van de limiter in of uit.</translation>
+    </message>
+    <message>
+        <source>Bypasses the limiter: the sound is not reduced.</source>
+        <translation>Overbrugt de limiter: het geluid wordt niet verlaagd.</translation>
+    </message>
+    <message>
+        <source>Frequency weighting of the microphone&apos;s measurement: A or C.</source>
+        <translation>Frequentieweging van de microfoonmeting: A of C.</translation>
+    </message>
+    <message>
+        <source>Reads a limiter configuration file (.vrk) into the window, then offers to store it in the limiter.</source>
+        <translation>Leest een limiterconfiguratiebestand (.vrk) in het venster en biedt daarna aan het in de limiter op te slaan.</translation>
+    </message>
+    <message>
+        <source>Saves the values shown in the window to a limiter configuration file (.vrk).</source>
+        <translation>Slaat de waarden uit het venster op in een limiterconfiguratiebestand (.vrk).</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterTransfer</name>
@@ -1487,6 +1610,38 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <message>
         <source>&amp;Store settings</source>
         <translation>Instellingen &amp;opslaan</translation>
+    </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
+    </message>
+    <message>
+        <source>Switches the peak limiter on or off. Each change reaches the limiter at once; the limiter does not report these values, so the fields start from their defaults.</source>
+        <translation>Schakelt de piekbegrenzer in of uit. Elke wijziging bereikt de limiter meteen; de limiter meldt deze waarden niet, dus de velden beginnen bij hun standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>Offset of the peak limiter&apos;s threshold, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Verschuiving van de drempel van de piekbegrenzer, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
+    </message>
+    <message>
+        <source>Level at which the peak limiter starts, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Niveau waarop de piekbegrenzer ingrijpt, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
+    </message>
+    <message>
+        <source>How fast the peak limiter reduces the sound, in milliseconds. Sent to the limiter at once.</source>
+        <translation>Hoe snel de piekbegrenzer het geluid verlaagt, in milliseconden. Wordt meteen naar de limiter gestuurd.</translation>
+    </message>
+    <message>
+        <source>Reduction after an overshoot, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
+        <translation>Verlaging na een overschrijding, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
+    </message>
+    <message>
+        <source>How fast the peak limiter lets the sound come back, in milliseconds. Sent to the limiter at once.</source>
+        <translation>Hoe snel de piekbegrenzer het geluid laat terugkomen, in milliseconden. Wordt meteen naar de limiter gestuurd.</translation>
+    </message>
+    <message>
+        <source>Test value; it is not sent to the limiter.</source>
+        <translation>Testwaarde; die wordt niet naar de limiter gestuurd.</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1834,14 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>%1, slot %2</source>
         <translation>%1, tijdvak %2</translation>
     </message>
+    <message>
+        <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
+        <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
+    </message>
+    <message>
+        <source>Drag a handle sideways to move a start, drag a step up or down to change its level, double-click a step to type it, click a day&apos;s name to copy another day. Ctrl+Z undoes.</source>
+        <translation>Sleep een handgreep opzij om een begin te verplaatsen, sleep een trede omhoog of omlaag om het niveau te wijzigen, dubbelklik op een trede om het in te typen, klik op een dagnaam om een andere dag te kopiëren. Ctrl+Z maakt ongedaan.</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotTable</name>
@@ -1844,6 +2007,10 @@ Naam van de gecertificeerde installateur:</translation>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
         <translation>Vergelijkt de limiter met een configuratiebestand, zoals het opslaan van het bestand hem zou achterlaten. Schrijft niets.</translation>
     </message>
+    <message>
+        <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
+        <translation>Vraagt om uw naam; de limiter legt die vast met de datum van de eerste wijziging die u opslaat.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1980,10 +2147,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
 }</translation>
     </message>
     <message>
-        <source>width: 100px; height: 100px; max-height: 100px;</source>
-        <translation>width: 100px; height: 100px; max-height: 100px;</translation>
-    </message>
-    <message>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
@@ -1991,10 +2154,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
         <source>Limiter
 settings</source>
         <translation>Limiter</translation>
-    </message>
-    <message>
-        <source>width: 100px; max-height: 100px;</source>
-        <translation>width: 100px; max-height: 100px;</translation>
     </message>
     <message>
         <source>Peak limiter
@@ -2073,6 +2232,34 @@ kalender</translation>
     <message>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
+    </message>
+    <message>
+        <source>Who configured the limiter last; unlock the limiter here to change it.</source>
+        <translation>Wie de limiter het laatst heeft geconfigureerd; ontgrendel de limiter hier om hem te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Limiter settings, front-panel control, the limiter&apos;s clock and configuration files.</source>
+        <translation>Limiterinstellingen, frontpaneelbediening, de klok van de limiter en configuratiebestanden.</translation>
+    </message>
+    <message>
+        <source>Settings of the fast peak limiter.</source>
+        <translation>Instellingen van de snelle piekbegrenzer.</translation>
+    </message>
+    <message>
+        <source>The week&apos;s timeslots and their levels.</source>
+        <translation>De tijdvakken van de week en hun niveaus.</translation>
+    </message>
+    <message>
+        <source>Periods in which the limiter is bypassed.</source>
+        <translation>Perioden waarin de limiter overbrugd is.</translation>
+    </message>
+    <message>
+        <source>Service page: the limiter&apos;s internal levels and their plot.</source>
+        <translation>Servicepagina: de interne niveaus van de limiter en hun verloop.</translation>
+    </message>
+    <message>
+        <source>Service page: the limiter&apos;s event list.</source>
+        <translation>Servicepagina: de gebeurtenissenlijst van de limiter.</translation>
     </message>
     <message>
         <source>Changes not stored</source>
