@@ -760,6 +760,29 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Een andere limiter</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+Nu met de limiter %3 werken?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>Wachten op de limiter %1 (serienummer %2): sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterChooser</name>
     <message>
         <source>Choose a Limiter</source>
