@@ -4,6 +4,7 @@
 
 #include "calinfo.h"
 #include "cbypasswidget.h"
+#include "cconnectionread.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "cpagehost.h"
@@ -123,42 +124,38 @@ void CBypassPage::ShowCurrentBypass(int Index)
     m_pBypassWidgets[Index]->SetHighlighted(true);
 }
 
-bool CBypassPage::RetrieveBypasses()
+bool CBypassPage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!Host().IsConnected())
-        return false;
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
         ShowCurrentBypassText([]() { return tr("Bypasses are not supported by this Limiter model."); });
-        ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
         return true;
     }
     ui->labelCurrentBypass->setStyleSheet(QString());
 
-    CLimiterTransfer& transfer = Host().Transfer();
-    CLimiterTransfer::BypassEntries entries;
-    cal_info_t info;
-    if (!transfer.ReadBypasses(entries, info))
+    const cal_info_t& info = Read.m_BypassInfo;
+    if (Read.Failed() == CConnectionRead::StageBypasses)
     {
-        if (transfer.FailedStep() != CLimiterTransfer::StepCalendar)
+        if (Read.m_nFailedStep != CLimiterTransfer::StepCalendar)
             ShowCurrentBypass(info.currentBypass);
-        return RetrieveFailed();
+        return RetrieveFailed(Read);
     }
     ShowCurrentBypass(info.currentBypass);
     for (int i = 0; i < CBypassCalendar::Count; ++i)
-        m_pBypassWidgets[i]->SetEntry(entries[i], info.FullBypassFormat());
+        m_pBypassWidgets[i]->SetEntry(Read.m_Bypasses[i], info.FullBypassFormat());
     m_strLoggedFailure.clear();
     return true;
 }
 
-bool CBypassPage::RetrieveFailed()
+bool CBypassPage::RetrieveFailed(const CConnectionRead& Read)
 {
     // The connection sequence retries every few seconds: the reason reaches the log once.
-    const QString why = Host().Transfer().LastError();
+    const QString& why = Read.m_strError;
     if (why != m_strLoggedFailure)
         qInfo().noquote() << "Reading the bypass calendar failed:" << why;
     m_strLoggedFailure = why;
-    Host().ReportFailure(Host().Transfer().Message());
+    Host().ReportFailure(Read.m_strMessage);
     return false;
 }
 

@@ -31,13 +31,11 @@ public:
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return CConfigurationPage::RetrieveBypasses; }
-    bool Retrieve() override { return RetrieveBypasses(); }
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void Retranslate() override;
 
-    // Reads the ten entries from the limiter into the editors; reports its own failure.
-    bool RetrieveBypasses();
     // The limiter's current bypass entry; above 9 none.
     void ShowCurrentBypass(int Index);
 
@@ -60,7 +58,7 @@ private:
     void CreateBypassWidgets();
     void ApplyCaptions();
     // Reports a failed read and logs why, once until the read succeeds; gives false.
-    bool RetrieveFailed();
+    bool RetrieveFailed(const CConnectionRead& Read);
 
     std::function<QString()> m_CurrentBypassText;
     std::unique_ptr<Ui::CBypassPage> ui;

@@ -5,10 +5,13 @@
 #include "cconfigurationpage.h"
 #include "cfilecomparison.h"
 #include "climiterdocument.h"
+#include "climiterworker.h"
 #include "cpagehost.h"
 #include "cuserprompts.h"
 
 #include <QtDebug>
+
+#include <memory>
 
 CConfigFileActions::CConfigFileActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages)
     : m_Host(Host), m_Pages(Pages)
@@ -43,7 +46,7 @@ void CConfigFileActions::Save()
     QString error;
     int invalid = -1;
     const CConfigFile::Status status = CConfigFile::Save(
-        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Handler().SystemInfo()), &error, &invalid);
+        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid);
     switch (status)
     {
     case CConfigFile::Ok:
@@ -79,15 +82,15 @@ void CConfigFileActions::Open()
     CLimiterDocument document = m_Host.Document();
     CConfigFile::Loaded loaded;
     QString error;
-    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Handler().SystemInfo()), document, &loaded,
-                          &error) != CConfigFile::Ok)
+    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Identity()), document, &loaded, &error) !=
+        CConfigFile::Ok)
     {
         qInfo().noquote() << "Loading the configuration file failed:" << error;
         m_Host.ReportFailure(tr("Invalid Limiter configuration file!"));
         return;
     }
     // Clamped and rounded once, by the rules the fields and limiterctl share.
-    document.Normalize(m_Host.Model(), m_Host.Handler().SystemInfo().HasLimiterControl());
+    document.Normalize(m_Host.Model(), m_Host.Identity().HasLimiterControl());
     m_Host.Document() = document;
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ApplyFields(loaded);
@@ -109,40 +112,51 @@ void CConfigFileActions::Compare()
         m_Host.DialogParent(), tr("Compare with Zelvo Limiter file"), QString(), Filter());
     if (name.isEmpty())
         return;
-    CFileComparison comparison;
-    const CFileComparison::Result result = comparison.Compare(m_Host.Handler(), name);
-    switch (result)
+    // The limiter is read on its I/O thread; the outcome is shown when the read ends.
+    auto comparison = std::make_shared<CFileComparison>();
+    auto result = std::make_shared<CFileComparison::Result>(CFileComparison::Failed);
+    CPageHost& host = m_Host;
+    m_Host.RunOnLimiter(
+        [comparison, result, name](CLimiterWorker& Worker)
+        { *result = comparison->Compare(Worker.Handler(), name); },
+        [&host, comparison, result, name]() { ShowComparison(host, *comparison, *result, name); }, true);
+}
+
+void CConfigFileActions::ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
+                                        CFileComparison::Result Result, const QString& Name)
+{
+    switch (Result)
     {
     case CFileComparison::InvalidFile:
-        qInfo().noquote() << "Comparing with the configuration file failed:" << comparison.LastError();
-        m_Host.ReportFailure(tr("Invalid Limiter configuration file! (%1)").arg(comparison.LastError()));
+        qInfo().noquote() << "Comparing with the configuration file failed:" << Comparison.LastError();
+        Host.ReportFailure(tr("Invalid Limiter configuration file! (%1)").arg(Comparison.LastError()));
         return;
     case CFileComparison::Failed:
-        qInfo().noquote() << "Comparing with the configuration file failed:" << comparison.LastError();
-        m_Host.ReportFailure(
-            tr("The limiter could not be read for the comparison: %1").arg(comparison.LastError()));
+        qInfo().noquote() << "Comparing with the configuration file failed:" << Comparison.LastError();
+        Host.ReportFailure(
+            tr("The limiter could not be read for the comparison: %1").arg(Comparison.LastError()));
         return;
     case CFileComparison::Equal:
-        m_Host.ReportSuccess(tr("The limiter holds what %1 holds.").arg(name));
+        Host.ReportSuccess(tr("The limiter holds what %1 holds.").arg(Name));
         return;
     case CFileComparison::Different:
         break;
     }
     QStringList lines;
     QStringList keys;
-    for (const CConfigDiff::Difference& difference : comparison.Differences())
+    for (const CConfigDiff::Difference& difference : Comparison.Differences())
     {
         lines << difference.Line();
         keys << difference.key;
     }
-    qInfo().noquote() << "The limiter differs from" << name << "in:" << lines.join(QStringLiteral("; "));
+    qInfo().noquote() << "The limiter differs from" << Name << "in:" << lines.join(QStringLiteral("; "));
     // The status bar names the keys; the message box gives both values of each.
     constexpr int ShownKeys = 4;
     QString named = QStringList(keys.mid(0, ShownKeys)).join(QStringLiteral(", "));
     if (keys.size() > ShownKeys)
         named += QStringLiteral(", …");
-    const QString summary = tr("The limiter does not hold what %1 holds: %2.").arg(name, named);
-    m_Host.ReportNeutral(summary);
-    m_Host.Prompts().Warning(m_Host.DialogParent(), tr("Compare with Zelvo Limiter file"),
-                             summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+    const QString summary = tr("The limiter does not hold what %1 holds: %2.").arg(Name, named);
+    Host.ReportNeutral(summary);
+    Host.Prompts().Warning(Host.DialogParent(), tr("Compare with Zelvo Limiter file"),
+                           summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
 }

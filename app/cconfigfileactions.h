@@ -1,6 +1,8 @@
 #ifndef CCONFIGFILEACTIONS_H
 #define CCONFIGFILEACTIONS_H
 
+#include "cfilecomparison.h"
+
 #include <QCoreApplication>
 #include <QVector>
 
@@ -26,6 +28,9 @@ public:
 
 private:
     QString Filter() const;
+    // The outcome of Compare, once the limiter was read.
+    static void ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
+                               CFileComparison::Result Result, const QString& Name);
 
     CPageHost& m_Host;
     const QVector<CConfigurationPage*>& m_Pages;

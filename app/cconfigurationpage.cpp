@@ -18,8 +18,9 @@ void CConfigurationPage::SetLocked(bool Locked, bool CanUnlock)
     Q_UNUSED(CanUnlock);
 }
 
-bool CConfigurationPage::Retrieve()
+bool CConfigurationPage::ShowRetrieved(const CConnectionRead& Read)
 {
+    Q_UNUSED(Read);
     return true;
 }
 

@@ -8,12 +8,13 @@
 #include <QWidget>
 
 class CAppReplyReport;
+class CConnectionRead;
 class CPageHost;
 class CSystemInfo;
 
 // One page of the window: a view of the window's document. The window reaches
 // every page through this interface only: it configures pages for the
-// identified limiter, locks and unlocks them, runs their steps of the
+// identified limiter, locks and unlocks them, shows their steps of the
 // connection sequence in a fixed order, takes their fields into the document
 // before a store, tells them what the store-all sequence wrote, hands them the
 // events they asked for, and clears them when the limiter goes away.
@@ -46,8 +47,9 @@ public:
     virtual void SetLocked(bool Locked, bool CanUnlock);
 
     virtual RetrieveStep RetrieveOrder() const { return RetrieveNone; }
-    // Step of the connection sequence (read through the window's transfer); reports its own failure.
-    virtual bool Retrieve();
+    // Step of the connection sequence: shows what the I/O thread read for this
+    // page, or reports the failure of its read (false).
+    virtual bool ShowRetrieved(const CConnectionRead& Read);
     // The store-all sequence wrote this step (a CLimiterTransfer::Step) to the limiter.
     virtual void Stored(int Step);
 

@@ -143,6 +143,13 @@ void CEditMarks::Pause()
     m_bPaused = true;
 }
 
+void CEditMarks::Resume()
+{
+    m_bPaused = false;
+    for (Watched& page : m_Pages)
+        Compare(page.pPage);
+}
+
 void CEditMarks::SetInStep()
 {
     m_bPaused = false;

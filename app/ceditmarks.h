@@ -31,6 +31,8 @@ public:
     void Pause();
     // Every page now shows what the limiter holds (a complete read or store).
     void SetInStep();
+    // Compares again against what the limiter held before Pause (its fields were kept).
+    void Resume();
     bool HasUnstoredEdits() const;
     // Captions of the tabs of the pages with unstored edits, without the mark.
     QStringList EditedPageNames() const;

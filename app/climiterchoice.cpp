@@ -84,6 +84,7 @@ CLimiterChoice::Decision CLimiterChoice::Decide(const QVector<CLimiterScan::Limi
         decision.outcome = Attach;
         decision.node = others.at(chosen).node;
         decision.serial = others.at(chosen).serial;
+        Stay(others.at(chosen).serial, others.at(chosen).modelName);
         return decision;
     }
     if (!m_strSerial.isEmpty())

@@ -39,7 +39,8 @@ public:
     CLimiterChoice(CUserPrompts& Prompts, QWidget* pDialogParent);
     virtual ~CLimiterChoice() = default;
 
-    // Decides among what a scan found; may ask (a modal dialog, or a prepared answer).
+    // Decides among what a scan found; may ask (a modal dialog, or a prepared
+    // answer). A limiter decided on is the one to stay with from then on.
     Decision Decide(const QVector<CLimiterScan::Limiter>& Found);
     // The limiter with this serial number is the one to stay with.
     void Stay(const QString& Serial, const QString& ModelName);

@@ -7,13 +7,11 @@
 
 #include <QDateTime>
 
-QVector<CLimiterScan::Limiter> CLimiterScan::Scan(bool* pListed)
+QVector<CLimiterScan::Limiter> CLimiterScan::Scan(CLimiterSession& Session)
 {
     QVector<Limiter> found;
-    CLimiterSession session;
-    const bool listed = session.Enumerate();
-    if (pListed)
-        *pListed = listed;
+    CLimiterSession& session = Session;
+    session.Detach();
     const CUsbHidManager& manager = session.Manager();
     for (uint8_t d = 0; d < manager.deviceCount(); ++d)
     {

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QVector>
 
-// The limiters attached to this computer, each identified by a short visit of
-// its own session: claim, read the identity and the last installer, let go.
+class CLimiterSession;
+
+// The limiters attached to this computer, each identified by a short visit:
+// claim, read the identity and the last installer, let go.
 // A limiter that another program holds is listed by its node only.
 class CLimiterScan
 {
@@ -23,8 +25,8 @@ public:
 
     virtual ~CLimiterScan() = default;
 
-    // Lists what the HID interfaces show now; Listed is false when they could not be listed.
-    static QVector<Limiter> Scan(bool* pListed = nullptr);
+    // The limiters of an enumerated session, in device-tree order; leaves none attached.
+    static QVector<Limiter> Scan(CLimiterSession& Session);
 };
 
 #endif // CLIMITERSCAN_H

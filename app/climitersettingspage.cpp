@@ -2,6 +2,7 @@
 
 #include "cappdatahandler.h"
 #include "cclock.h"
+#include "cconnectionread.h"
 #include "clevelconversion.h"
 #include "climitercontrol.h"
 #include "climiterdocument.h"
@@ -192,25 +193,29 @@ void CLimiterSettingsPage::ConfigureForLock()
 
 // ---------------------------------------------------------------- reading and storing
 
-bool CLimiterSettingsPage::RetrieveCurrentSettings()
+bool CLimiterSettingsPage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!Host().IsConnected())
-        return false;
-    CLimiterTransfer& transfer = Host().Transfer();
-    if (!transfer.ReadSettings() || !Host().Document().FromSettings(transfer.Settings(), Host().Model()))
+    if (Read.Failed() == CConnectionRead::StageSettings)
     {
         // Retried with every connection attempt: the reason reaches the log once until it changes.
-        if (transfer.LastError() != m_strLoggedRetrieveError)
+        if (Read.m_strError != m_strLoggedRetrieveError)
         {
-            m_strLoggedRetrieveError = transfer.LastError();
+            m_strLoggedRetrieveError = Read.m_strError;
             qInfo().noquote() << m_strLoggedRetrieveError;
         }
-        Host().ReportFailure(transfer.Message());
+        Host().ReportFailure(Read.m_strMessage);
         return false;
     }
+    return ShowSettings(Read.m_Settings);
+}
+
+bool CLimiterSettingsPage::ShowSettings(const CSettingList& List)
+{
+    if (!Host().Document().FromSettings(List, Host().Model()))
+        return false;
     m_strLoggedRetrieveError.clear();
-    const int n = transfer.Settings().Count();
-    const bool limiterControl = Host().Handler().SystemInfo().HasLimiterControl();
+    const int n = List.Count();
+    const bool limiterControl = Host().Identity().HasLimiterControl();
     ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
     if (n <= 9 || !limiterControl)
     {
@@ -446,8 +451,7 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double 
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    if (!Host().Control().SendThreshold(Host().Document()))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    Host().SendLive(CLimiterControl::FieldThreshold);
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
@@ -457,8 +461,7 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Val
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    if (!Host().Control().SendOutput(Host().Document(), Host().Model()))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    Host().SendLive(CLimiterControl::FieldOutput);
 }
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
@@ -496,8 +499,7 @@ void CLimiterSettingsPage::SwitchUpdate()
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    if (!Host().Control().SendSwitches(d))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    Host().SendLive(CLimiterControl::FieldSwitches);
 }
 
 void CLimiterSettingsPage::on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked)
@@ -543,7 +545,7 @@ QVector<uint8_t> CLimiterSettingsPage::EventCodes() const
 
 void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
 {
-    const bool newCodes = Host().Handler().SystemInfo().SoftwareVersion() > LastFirmwareWithOldLevelEvents;
+    const bool newCodes = Host().Identity().SoftwareVersion() > LastFirmwareWithOldLevelEvents;
     switch (Event.code)
     {
     case EV_LIM_THRESHOLD_OLD:
@@ -603,19 +605,6 @@ void CLimiterSettingsPage::on_pushButtonImportFromFile_clicked()
 
 void CLimiterSettingsPage::on_pushButtonSyncTime_clicked()
 {
-    CAppDataHandler& handler = Host().Handler();
-    if (!Host().IsConnected())
-        return;
-    if (handler.SetDeviceClock(Host().Clock().Now()))
-    {
-        Host().ReportSuccess(tr("Limiter clock is now synchronized."));
-    }
-    else
-    {
-        // A clock left wrong must not look like a success: say so (a failing
-        // user-data write below replaces this with its own message).
-        qInfo().noquote() << "Setting the limiter clock failed:" << handler.LastError();
-        Host().ReportFailure(tr("Failed to synchronize the limiter clock."));
-    }
-    Host().StoreUserdata();
+    if (Host().IsConnected())
+        Host().SyncClock();
 }

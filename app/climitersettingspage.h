@@ -10,6 +10,7 @@ namespace Ui
 class CLimiterSettingsPage;
 }
 
+class CSettingList;
 class QDial;
 class QDoubleSpinBox;
 class QLabel;
@@ -35,7 +36,7 @@ public:
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveSettings; }
-    bool Retrieve() override { return RetrieveCurrentSettings(); }
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     void Stored(int Step) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
@@ -46,8 +47,9 @@ public:
     // Model configurations.
     void ConfigureForLimiter();
     void ConfigureForLock();
-    // Reads the settings list into the document and the fields (connection sequence).
-    bool RetrieveCurrentSettings();
+    // A settings list read from the limiter into the document and the fields;
+    // false when the document cannot take it.
+    bool ShowSettings(const CSettingList& List);
 
     // The document's main settings into the fields, through the fields' own
     // setters (so the range pairs limit each other and the level fields send

@@ -5,29 +5,39 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <functional>
 
-class CAppDataHandler;
 class CClock;
-class CLimiterControl;
-class CLimiterTransfer;
 class CLimiterDocument;
+class CLimiterWorker;
 class CSettingList;
+class CSystemInfo;
 class CUserPrompts;
 class QWidget;
 
 // What a page may ask of the window that hosts it: the limiter connection, the
 // shared values, the lock state and the status bar. The window implements it.
+// Pages never talk to the limiter themselves: they hand the window a job that
+// runs on the limiter's I/O thread and get its outcome back on their own.
 class CPageHost
 {
 public:
     virtual ~CPageHost() = default;
 
-    virtual CAppDataHandler& Handler() = 0;
-    // Every whole-configuration read and store of the attached limiter.
-    virtual CLimiterTransfer& Transfer() = 0;
-    // The live commands of the pages.
-    virtual CLimiterControl& Control() = 0;
-    virtual CSettingList& Settings() = 0;
+    // The identity and the settings list read at connection (copies of the window's).
+    virtual const CSystemInfo& Identity() const = 0;
+    virtual const CSettingList& Settings() const = 0;
+    // Runs Work on the limiter's I/O thread, then Done on the GUI thread. A
+    // Read shows the progress bar and can be cancelled.
+    virtual void RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
+                              bool Read = false) = 0;
+    // One live value (a CLimiterControl::Field) from the document to the
+    // limiter; a newer value of the field replaces one still waiting. A
+    // refusal reaches ReportLiveFailure.
+    virtual void SendLive(int Field) = 0;
+    // Writes one settings entry now; the window's list and every page hear of
+    // it (SettingStored). Done gets the outcome and the limiter's reason.
+    virtual void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) = 0;
     virtual CLimiterDocument& Document() = 0;
     virtual CClock& Clock() = 0;
     virtual CUserPrompts& Prompts() = 0;
@@ -59,14 +69,18 @@ public:
     // Lock state. Unlock takes the installer's name that the next store writes
     // as user data, and the connection serial of the limiter the name was
     // asked for; it refuses (and says why) when that limiter is no longer the
-    // one connected or cannot be unlocked.
+    // one connected or cannot be unlocked. The limiter is asked once more
+    // whether it is still itself: the pages unlock when it answers.
     virtual void Lock(bool EnableUnlockButton) = 0;
-    virtual bool Unlock(const QString& Installer, quint64 SerialAsked) = 0;
+    virtual void Unlock(const QString& Installer, quint64 SerialAsked) = 0;
     virtual QString Installer() const = 0;
-    // Writes the installer's name as user data, once per unlock; locks again when refused.
-    virtual bool StoreUserdata() = 0;
+    // Sets the limiter's clock to the window's, then writes the installer's
+    // name as user data (once per unlock; locks again when refused).
+    virtual void SyncClock() = 0;
     // The store-all sequence that every store button runs: the pages' fields
-    // into the document, checked, then written through the transfer.
+    // into the document, checked, then written through the transfer on the
+    // I/O thread; the outcome is shown when it ends. False when no store
+    // started (locked, not connected, a store running, an invalid field).
     virtual bool StoreAllSettings() = 0;
     // The configuration file's Save and Open (buttons of the Limiter settings page).
     virtual void SaveConfigurationFile() = 0;

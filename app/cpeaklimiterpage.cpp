@@ -95,8 +95,7 @@ void CPeakLimiterPage::ShowDocument()
     if (!Host().IsConnected())
         return;
     ui->labelSpeechLimiterWarning->show();
-    if (!Host().Control().SendPeakLimiter(Host().Document()))
-        Host().ReportLiveFailure(Host().Control().LastError());
+    Host().SendLive(CLimiterControl::FieldPeakLimiter);
 }
 
 void CPeakLimiterPage::UpdateDocument()
@@ -111,18 +110,12 @@ void CPeakLimiterPage::UpdateDocument()
     d.m_nPeakRecovery = ui->spinBoxSpeechLimiterLinearShrinkPerMinute->value();
 }
 
-bool CPeakLimiterPage::BeginLiveChange()
+void CPeakLimiterPage::SendLive(int Field)
 {
     if (!Host().IsConnected())
-        return false;
+        return;
     ui->labelSpeechLimiterWarning->show();
-    return true;
-}
-
-void CPeakLimiterPage::Sent(bool Ok)
-{
-    if (!Ok)
-        Host().ReportLiveFailure(Host().Control().LastError());
+    Host().SendLive(Field);
 }
 
 void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
@@ -133,43 +126,37 @@ void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterThresholdOffset_valueChanged(double Value)
 {
     Host().Document().m_dPeakThresholdOffset = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakThresholdOffset(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakThresholdOffset);
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterTriggerLevel_valueChanged(double Value)
 {
     Host().Document().m_dPeakTriggerLevel = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakTriggerLevel(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakTriggerLevel);
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterReductionLevel_valueChanged(double Value)
 {
     Host().Document().m_dPeakReductionLevel = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakReductionLevel(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakReductionLevel);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterAttackTime_valueChanged(int Value)
 {
     Host().Document().m_nPeakAttackTime = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakAttackTime(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakAttackTime);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterReleaseTime_valueChanged(int Value)
 {
     Host().Document().m_nPeakReleaseTime = Value;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakReleaseTime(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakReleaseTime);
 }
 
 void CPeakLimiterPage::on_groupBoxPeakLimiterSettings_clicked(bool Checked)
 {
     Host().Document().m_bPeakLimiterEnabled = Checked;
-    if (BeginLiveChange())
-        Sent(Host().Control().SendPeakReleaseTime(Host().Document()));
+    SendLive(CLimiterControl::FieldPeakReleaseTime);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterLinearShrinkPerMinute_valueChanged(int Value)

@@ -44,10 +44,8 @@ private slots:
     void on_spinBoxSpeechLimiterLinearShrinkPerMinute_valueChanged(int Value);
 
 private:
-    // Shows the warning and says whether a live command may go out.
-    bool BeginLiveChange();
-    // Shows a live command the limiter did not take.
-    void Sent(bool Ok);
+    // While connected: shows the warning and sends the live value (a CLimiterControl::Field).
+    void SendLive(int Field);
 
     std::unique_ptr<Ui::CPeakLimiterPage> ui;
 };

@@ -51,8 +51,13 @@ CQuitOnSignal::~CQuitOnSignal()
 void CQuitOnSignal::slot_Signal()
 {
     char buffer[16];
-    while (::read(g_SignalPipe[0], buffer, sizeof buffer) > 0)
-    {
-    }
-    QCoreApplication::quit();
+    ssize_t got = 0;
+    int received = 0;
+    while ((got = ::read(g_SignalPipe[0], buffer, sizeof buffer)) > 0)
+        received += static_cast<int>(got);
+    // Each signal is a close: the second one closes a window that waits for a store.
+    for (int i = 0; i < received && m_pWindow && m_pWindow->isVisible(); ++i)
+        m_pWindow->close();
+    if (!m_pWindow || !m_pWindow->isVisible())
+        QCoreApplication::quit();
 }

@@ -5,6 +5,7 @@
 #include "cconfigreport.h"
 #include "cconfigurationpage.h"
 #include "climitermodel.h"
+#include "climiterworker.h"
 #include "cpagehost.h"
 #include "creportdata.h"
 #include "cuserprompts.h"
@@ -13,19 +14,20 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <memory>
+
 CReportActions::CReportActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages)
     : m_Host(Host), m_Pages(Pages)
 {
 }
 
-bool CReportActions::Collect(CReportData& Data)
+void CReportActions::Collect(std::function<void(const CReportData&)> Then)
 {
-    CAppDataHandler& handler = m_Host.Handler();
-    const CSystemInfo& info = handler.SystemInfo();
+    const CSystemInfo& info = m_Host.Identity();
     if (!m_Host.IsConnected() || !CLimiterModel::IsKnown(info.Model()))
     {
         m_Host.ReportFailure(tr("Connect a limiter first: the report shows the connected limiter."));
-        return false;
+        return;
     }
     // The report shows what the fields show; an invalid bypass entry is shown as it stands.
     for (CConfigurationPage* pPage : m_Pages)
@@ -33,59 +35,75 @@ bool CReportActions::Collect(CReportData& Data)
         int invalid = -1;
         pPage->CollectFields(&invalid);
     }
-    Data.m_Document = m_Host.Document();
-    Data.m_Limiter = CConfigFile::Device::Of(info);
-    Data.m_bLimiterControl = info.HasLimiterControl();
-    Data.m_strSerial = info.SerialNumberText();
-    Data.m_strFirmware = CSystemInfo::VersionText(info.SoftwareVersionByte());
-    Data.m_bUserdata = CLimiterModel::ConfigurableThroughUsb(info.Model());
-    if (Data.m_bUserdata && !handler.GetUserdata(Data.m_ConfiguredAt, Data.m_strInstaller))
-    {
-        m_Host.ReportFailure(tr("Failed to retrieve userdata."));
-        return false;
-    }
-    if (!handler.GetDeviceClock(Data.m_LimiterClock))
-    {
-        m_Host.ReportFailure(tr("Failed to read the limiter's clock."));
-        return false;
-    }
-    Data.m_ComputerClock = m_Host.Clock().Now();
-    Data.m_ReportDate = Data.m_ComputerClock;
-    return true;
+    auto data = std::make_shared<CReportData>();
+    data->m_Document = m_Host.Document();
+    data->m_Limiter = CConfigFile::Device::Of(info);
+    data->m_bLimiterControl = info.HasLimiterControl();
+    data->m_strSerial = info.SerialNumberText();
+    data->m_strFirmware = CSystemInfo::VersionText(info.SoftwareVersionByte());
+    data->m_bUserdata = CLimiterModel::ConfigurableThroughUsb(info.Model());
+    auto failure = std::make_shared<QString>();
+    m_Host.RunOnLimiter(
+        [data, failure](CLimiterWorker& Worker)
+        {
+            CAppDataHandler& handler = Worker.Handler();
+            if (data->m_bUserdata && !handler.GetUserdata(data->m_ConfiguredAt, data->m_strInstaller))
+                *failure = tr("Failed to retrieve userdata.");
+            else if (!handler.GetDeviceClock(data->m_LimiterClock))
+                *failure = tr("Failed to read the limiter's clock.");
+        },
+        [&Host = m_Host, data, failure, Then]()
+        {
+            if (!failure->isEmpty())
+            {
+                Host.ReportFailure(*failure);
+                return;
+            }
+            data->m_ComputerClock = Host.Clock().Now();
+            data->m_ReportDate = data->m_ComputerClock;
+            Then(*data);
+        },
+        true);
 }
 
 void CReportActions::Export()
 {
-    CReportData data;
-    if (!Collect(data))
-        return;
-    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Export report"), QString(),
-                                                 tr("PDF files (*.pdf);;All files (*)"));
+    CPageHost& host = m_Host;
+    Collect([&host](const CReportData& Data) { Write(host, Data); });
+}
+
+void CReportActions::Write(CPageHost& Host, const CReportData& Data)
+{
+    QString name = Host.Prompts().SaveFileName(Host.DialogParent(), tr("Export report"), QString(),
+                                               tr("PDF files (*.pdf);;All files (*)"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
     QString error;
-    if (CConfigReport(data).WritePdf(name, &error))
-        m_Host.ReportSuccess(tr("The configuration report has been written to %1.").arg(name));
+    if (CConfigReport(Data).WritePdf(name, &error))
+        Host.ReportSuccess(tr("The configuration report has been written to %1.").arg(name));
     else
-        m_Host.ReportFailure(tr("The configuration report has not been written: %1").arg(error));
+        Host.ReportFailure(tr("The configuration report has not been written: %1").arg(error));
 }
 
 void CReportActions::Print()
 {
-    CReportData data;
-    if (!Collect(data))
-        return;
+    CPageHost& host = m_Host;
+    Collect([&host](const CReportData& Data) { PrintOut(host, Data); });
+}
+
+void CReportActions::PrintOut(CPageHost& Host, const CReportData& Data)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    QPrintDialog dialog(&printer, m_Host.DialogParent());
+    QPrintDialog dialog(&printer, Host.DialogParent());
     dialog.setWindowTitle(tr("Print the configuration report"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (CConfigReport(data).Paint(printer))
-        m_Host.ReportSuccess(tr("The configuration report has been printed."));
+    if (CConfigReport(Data).Paint(printer))
+        Host.ReportSuccess(tr("The configuration report has been printed."));
     else
-        m_Host.ReportFailure(tr("The configuration report could not be printed."));
+        Host.ReportFailure(tr("The configuration report could not be printed."));
 }

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QVector>
 
+#include <functional>
+
 class CConfigurationPage;
 class CPageHost;
 class CReportData;
@@ -24,8 +26,12 @@ public:
     void Print();
 
 private:
-    // False, with the reason in the status bar, when there is nothing to report.
-    bool Collect(CReportData& Data);
+    // What the fields show and, read on the limiter's I/O thread, its user
+    // data and clock; Then gets it on the GUI thread. Nothing (the reason in
+    // the status bar) when there is nothing to report or the read failed.
+    void Collect(std::function<void(const CReportData&)> Then);
+    static void Write(CPageHost& Host, const CReportData& Data);
+    static void PrintOut(CPageHost& Host, const CReportData& Data);
 
     CPageHost& m_Host;
     const QVector<CConfigurationPage*>& m_Pages;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +72,12 @@ void CScreenshot::slot_Poll()
     else
         m_nConnectedPolls = 0;
 
+    if (m_nConnectedPolls == 1)
+    {
+        // Again: the window may have restored the size the user left it at.
+        if (QScreen* pScreen = QGuiApplication::primaryScreen())
+            m_pWindow->setGeometry(pScreen->availableGeometry());
+    }
     if (m_nConnectedPolls > 0 && !m_bPageShown)
     {
         if (!ShowPage())
@@ -112,7 +119,9 @@ bool CScreenshot::ShowPage()
         std::fprintf(stderr, "limiterconfig: this limiter has no page \"%s\"\n", qPrintable(m_strPage));
         return false;
     }
-    if (m_pWindow->IsLocked())
+    // Only a limiter that can be configured offers the Unlock button.
+    const QPushButton* pUnlock = m_pWindow->findChild<QPushButton*>(QStringLiteral("pushButtonUnlock"));
+    if (m_pWindow->IsLocked() && pUnlock && pUnlock->isEnabled())
         m_pWindow->Unlock(QStringLiteral("Screenshot"), m_pWindow->ConnectionSerial());
     pTab->click();
     return true;

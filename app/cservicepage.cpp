@@ -3,6 +3,7 @@
 #include "cappdatahandler.h"
 #include "clevelconversion.h"
 #include "climitermodel.h"
+#include "climiterworker.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
@@ -10,6 +11,7 @@
 
 #include <QSignalBlocker>
 #include <QtDebug>
+#include <memory>
 
 #include <qwt_plot_canvas.h>
 
@@ -91,8 +93,9 @@ void CServicePage::ConfigureForModel(const CSystemInfo& Info)
     ui->widgetPlot->replot();
 }
 
-bool CServicePage::Retrieve()
+bool CServicePage::ShowRetrieved(const CConnectionRead& Read)
 {
+    Q_UNUSED(Read);
     ShowPilotToneGain();
     return true;
 }
@@ -183,47 +186,62 @@ void CServicePage::on_spinBoxSetVolume_valueChanged(int nValue)
 {
     if (!Host().IsConnected())
         return;
-    CAppDataHandler& handler = Host().Handler();
-    if (!handler.SetVolume(static_cast<int16_t>(nValue)))
-    {
-        qInfo().noquote() << "Setting the volume to" << nValue << "failed:" << handler.LastError();
-        Host().ReportFailure(tr("Failed to set volume."));
-    }
+    auto error = std::make_shared<QString>();
+    Host().RunOnLimiter(
+        [nValue, error](CLimiterWorker& Worker)
+        {
+            if (!Worker.Handler().SetVolume(static_cast<int16_t>(nValue)))
+                *error = Worker.Handler().LastError();
+        },
+        [this, nValue, error]()
+        {
+            if (error->isEmpty())
+                return;
+            qInfo().noquote() << "Setting the volume to" << nValue << "failed:" << *error;
+            Host().ReportFailure(tr("Failed to set volume."));
+        });
 }
 
 void CServicePage::on_doubleSpinBoxRovIvivPilotGain_valueChanged(double dValue)
 {
     if (!Host().IsConnected())
         return;
-    CAppDataHandler& handler = Host().Handler();
     const int16_t tenths = CLevelConversion::ToTenths16(dValue);
-    if (handler.SetSetting(Host().Settings(), SETTING_PILOT_TONE_GAIN, static_cast<uint16_t>(tenths)))
-    {
-        Host().ReportSuccess(tr("Pilot gain setting programmed successfully."));
-        Host().NotifySettingStored(SETTING_PILOT_TONE_GAIN);
-    }
-    else
-    {
-        qInfo().noquote() << "Setting the pilot gain to" << tenths << "tenths failed:" << handler.LastError();
-        // Shown in the normal style.
-        Host().ReportNeutral(tr("Failed to set pilot gain setting."));
-    }
+    Host().StoreSetting(SETTING_PILOT_TONE_GAIN, static_cast<uint16_t>(tenths),
+                        [this, tenths](bool Stored, const QString& Error)
+                        {
+                            if (Stored)
+                            {
+                                Host().ReportSuccess(tr("Pilot gain setting programmed successfully."));
+                                return;
+                            }
+                            qInfo().noquote()
+                                << "Setting the pilot gain to" << tenths << "tenths failed:" << Error;
+                            // Shown in the normal style.
+                            Host().ReportNeutral(tr("Failed to set pilot gain setting."));
+                        });
 }
 
 void CServicePage::on_pushButtonLedTest_clicked()
 {
     if (!Host().IsConnected())
         return;
-    CAppDataHandler& handler = Host().Handler();
-    // The second command goes out even when the first failed.
-    QStringList failed;
-    if (!handler.LedTestB0(LedTestTimeslotValue))
-        failed << QStringLiteral("0xB0: ") + handler.LastError();
-    if (!handler.LedTestB2(LedTestStatusValue))
-        failed << QStringLiteral("0xB2: ") + handler.LastError();
-    if (!failed.isEmpty())
-    {
-        qInfo().noquote() << "LED test failed:" << failed.join(QStringLiteral("; "));
-        Host().ReportFailure(tr("LED test failed."));
-    }
+    auto failed = std::make_shared<QStringList>();
+    Host().RunOnLimiter(
+        [failed](CLimiterWorker& Worker)
+        {
+            CAppDataHandler& handler = Worker.Handler();
+            // The second command goes out even when the first failed.
+            if (!handler.LedTestB0(LedTestTimeslotValue))
+                *failed << QStringLiteral("0xB0: ") + handler.LastError();
+            if (!handler.LedTestB2(LedTestStatusValue))
+                *failed << QStringLiteral("0xB2: ") + handler.LastError();
+        },
+        [this, failed]()
+        {
+            if (failed->isEmpty())
+                return;
+            qInfo().noquote() << "LED test failed:" << failed->join(QStringLiteral("; "));
+            Host().ReportFailure(tr("LED test failed."));
+        });
 }

@@ -38,7 +38,7 @@ public:
     // Runs right after the settings page read the settings list: the pilot
     // tone gain box takes entry 10's range and value.
     RetrieveStep RetrieveOrder() const override { return RetrieveSettings; }
-    bool Retrieve() override;
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void HandleServiceReport(const CAppReplyReport& Report) override;

@@ -3,6 +3,7 @@
 #include "climiterdocument.h"
 
 #include "calinfo.h"
+#include "cconnectionread.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "cpagehost.h"
@@ -122,51 +123,47 @@ void CTimeslotPage::ShowCurrentTimeslot(int Day, int Slot)
     ui->widgetTimeslotsWidget->SetCurrentSlot(Day, Slot);
 }
 
-bool CTimeslotPage::RetrieveTimeslots()
+bool CTimeslotPage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!Host().IsConnected())
-        return false;
     if (!CLimiterModel::HasCalendar(Host().Model()))
     {
         ShowCurrentTimeslotText([]() { return tr("Timeslots are not supported by this Limiter model."); });
-        ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: black;font:bold;"));
+        ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
         return true;
     }
     ui->labelCurrentTimeslot->setStyleSheet(QString());
 
-    CLimiterTransfer& transfer = Host().Transfer();
-    CTimeslotTable table = Table();
-    cal_info_t info;
-    if (!transfer.ReadTimeslots(table, info))
+    const cal_info_t& info = Read.m_TimeslotInfo;
+    if (Read.Failed() == CConnectionRead::StageTimeslots)
     {
         // The current timeslot is shown once the calendar information was read.
-        if (transfer.FailedStep() != CLimiterTransfer::StepCalendar)
+        if (Read.m_nFailedStep != CLimiterTransfer::StepCalendar)
             ShowCurrentTimeslot(info.currentDay, info.currentSlot);
-        return RetrieveFailed();
+        return RetrieveFailed(Read);
     }
     ShowCurrentTimeslot(info.currentDay, info.currentSlot);
     for (int d = 0; d < CTimeslotTable::Days; ++d)
     {
         // A start or level the editor cannot hold is taken clamped, as the
         // limiter's own table is what it is; the log says which one.
-        const QString& problem = transfer.DayProblems()[d];
+        const QString& problem = Read.m_DayProblems[d];
         if (!problem.isEmpty() && !m_bLoggedBadDay[d])
             qInfo().noquote() << "Timeslot table from the limiter:" << problem << "(taken clamped)";
         m_bLoggedBadDay[d] = !problem.isEmpty();
     }
-    SetTable(table);
+    SetTable(Read.m_Timeslots);
     m_strLoggedFailure.clear();
     return true;
 }
 
-bool CTimeslotPage::RetrieveFailed()
+bool CTimeslotPage::RetrieveFailed(const CConnectionRead& Read)
 {
     // The connection sequence retries every few seconds: the reason reaches the log once.
-    const QString why = Host().Transfer().LastError();
+    const QString& why = Read.m_strError;
     if (why != m_strLoggedFailure)
         qInfo().noquote() << "Reading the timeslot table failed:" << why;
     m_strLoggedFailure = why;
-    Host().ReportFailure(Host().Transfer().Message());
+    Host().ReportFailure(Read.m_strMessage);
     return false;
 }
 

@@ -33,14 +33,12 @@ public:
     void ConfigureForModel(const CSystemInfo& Info) override;
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return CConfigurationPage::RetrieveTimeslots; }
-    bool Retrieve() override { return RetrieveTimeslots(); }
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void ClearOnDisconnect() override;
     void Retranslate() override;
 
-    // Reads the week from the limiter into the editor; reports its own failure.
-    bool RetrieveTimeslots();
     // The limiter's current timeslot; a day above 6 (or a slot above 2) is unknown.
     void ShowCurrentTimeslot(int Day, int Slot);
 
@@ -63,7 +61,7 @@ private:
     void ShowCurrentTimeslotText(const std::function<QString()>& Text);
     void ApplyCaptions();
     // Reports a failed read and logs why, once until the read succeeds; gives false.
-    bool RetrieveFailed();
+    bool RetrieveFailed(const CConnectionRead& Read);
 
     std::function<QString()> m_CurrentTimeslotText;
     std::unique_ptr<Ui::CTimeslotPage> ui;

@@ -1,5 +1,7 @@
 #include "cuserprompts.h"
 
+#include "cwindowsettings.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -139,7 +141,10 @@ QString CUserPrompts::OpenFileName(QWidget* pParent, const QString& Title, const
     Answer a;
     if (TakeAnswer(a))
         return a.kind == KindFileName ? a.text : QString();
-    return QFileDialog::getOpenFileName(pParent, Title, Directory, Filter);
+    const QString name = QFileDialog::getOpenFileName(
+        pParent, Title, Directory.isEmpty() ? CWindowSettings::LastFolder() : Directory, Filter);
+    CWindowSettings::RememberFile(name);
+    return name;
 }
 
 QString CUserPrompts::SaveFileName(QWidget* pParent, const QString& Title, const QString& Directory,
@@ -148,5 +153,8 @@ QString CUserPrompts::SaveFileName(QWidget* pParent, const QString& Title, const
     Answer a;
     if (TakeAnswer(a))
         return a.kind == KindFileName ? a.text : QString();
-    return QFileDialog::getSaveFileName(pParent, Title, Directory, Filter);
+    const QString name = QFileDialog::getSaveFileName(
+        pParent, Title, Directory.isEmpty() ? CWindowSettings::LastFolder() : Directory, Filter);
+    CWindowSettings::RememberFile(name);
+    return name;
 }

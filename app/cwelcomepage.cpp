@@ -1,5 +1,6 @@
 #include "cwelcomepage.h"
 
+#include "cconnectionread.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "cloginname.h"
@@ -29,10 +30,8 @@ void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
     ui->pushButtonUnlock->setEnabled(Locked && CanUnlock);
 }
 
-bool CWelcomePage::Retrieve()
+bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!Host().IsConnected())
-        return false;
     if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
     {
         ShowNotConfigurable(true);
@@ -41,13 +40,13 @@ bool CWelcomePage::Retrieve()
         return true;
     }
     ShowNotConfigurable(false);
-    QDateTime stamp;
-    QString name;
-    if (!Host().Transfer().ReadUserdata(stamp, name))
+    if (Read.Failed() == CConnectionRead::StageUserdata)
     {
-        Host().ReportFailure(Host().Transfer().Message());
+        Host().ReportFailure(Read.m_strMessage);
         return false;
     }
+    const QDateTime& stamp = Read.m_UserdataStamp;
+    const QString& name = Read.m_strUserdataName;
     // A limiter that never received user data answers with a date that does not exist.
     ui->labelUserdataTimestamp->setText(
         stamp.isValid() ? QLocale().toString(stamp, QLatin1String(UserdataDateTimeFormat)) : QString());

@@ -23,7 +23,7 @@ public:
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabWelcome"); }
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveUserdata; }
-    bool Retrieve() override;
+    bool ShowRetrieved(const CConnectionRead& Read) override;
     void Retranslate() override;
 
 private slots:

@@ -69,6 +69,7 @@ int main(int argc, char* argv[])
 
     CQuitOnSignal quitOnSignal;
     MainWindow window(options);
+    quitOnSignal.SetWindow(&window);
     CScreenshot screenshot(&window);
     screenshot.StartFromOptions(options);
     return app.exec();

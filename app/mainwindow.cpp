@@ -4,18 +4,24 @@
 #include "chelpactions.h"
 #include "creportactions.h"
 
+#include "cappdatahandler.h"
 #include "cconfigurationpage.h"
+#include "cconnectionread.h"
 #include "cconnectionstatus.h"
 #include "cdemomode.h"
 #include "cdevicenodewatcher.h"
 #include "ceditmarks.h"
 #include "cfrontpanelvrklimiterwidget.h"
+#include "cjobprogress.h"
+#include "climiterchoice.h"
 #include "climitercontrol.h"
 #include "climitermodel.h"
 #include "climitersession.h"
 #include "climitertransfer.h"
+#include "climiterworker.h"
 #include "cpagefactory.h"
 #include "ctabshortcuts.h"
+#include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -30,6 +36,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <memory>
 
 const char* const MainWindow::StyleFailure = "color: red;";
 
@@ -38,6 +45,10 @@ namespace
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
+// The controls that start a store; disabled while one runs.
+const char* const StoreButtons[] = {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings",
+                                    "pushButtonStoreTimeslots", "pushButtonStoreBypasses",
+                                    "pushButtonImportFromFile"};
 } // namespace
 
 // The window's icons live in the widgets library (static), so register them once
@@ -70,18 +81,19 @@ MainWindow::MainWindow(const CAppOptions& Options, QWidget* parent) : QMainWindo
 void MainWindow::Construct(const CAppOptions& Options)
 {
     InitResources();
-    m_pSession.reset(new CLimiterSession);
-    m_pTransfer.reset(new CLimiterTransfer(m_pSession->Handler()));
-    m_pControl.reset(new CLimiterControl(m_pSession->Handler()));
-    m_pTransfer->SetProgressCallback(
-        [](const CLimiterTransfer::Progress& Step)
-        { qDebug().noquote() << "Storing" << Step.name << Step.n << "of" << Step.m; });
+    m_pWorker.reset(new CLimiterWorker);
+    // Events may arrive as soon as the reader runs; they come on the reader's
+    // thread and are queued to this one.
+    m_pWorker->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
+                                        true);
+    connect(m_pWorker.get(), &CLimiterWorker::sig_LiveFailure, this, &MainWindow::ReportLiveFailure);
     m_Options = Options;
     m_bDebug = Options.m_bDebug;
 
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     m_pEditMarks = new CEditMarks(this);
+    m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
     ApplyTitle();
@@ -103,16 +115,18 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     m_pLabelInvertedLines = new QLabel(tr("Inverted lines detected!"), this);
     m_pLabelInvertedLines->setObjectName(QStringLiteral("labelInvertedLines"));
-    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: black; font: bold;"));
+    m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
     m_pLabelInvertedLines->hide();
     statusBar()->addPermanentWidget(m_pLabelInvertedLines);
     m_pLabelFirmware = new QLabel(this);
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
-    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: black;"));
+    m_pLabelFirmware->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
     m_pConnectionStatus = new CConnectionStatus(this);
     m_pConnectionStatus->ShowDemo(m_Options.m_bSimulate);
     statusBar()->addPermanentWidget(m_pConnectionStatus);
+    m_pJobs = new CJobProgress(*m_pWorker, this);
+    statusBar()->addPermanentWidget(m_pJobs);
 
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
@@ -136,29 +150,15 @@ void MainWindow::Construct(const CAppOptions& Options)
 
 MainWindow::~MainWindow()
 {
-    m_pSession->Handler().DisconnectSignals();
-    ReleaseLimiter();
+    // Abandons what the limiter was asked, ends the I/O thread, then lets go
+    // of pipe, device and claim: before the pages its jobs report to.
+    m_pWorker.reset();
     delete ui;
 }
 
-CAppDataHandler& MainWindow::Handler()
+bool MainWindow::IsIdle() const
 {
-    return m_pSession->Handler();
-}
-
-CSettingList& MainWindow::Settings()
-{
-    return m_pTransfer->SettingList();
-}
-
-bool MainWindow::IsConnected() const
-{
-    return m_pSession->IsConnected();
-}
-
-const CSystemInfo& MainWindow::SystemInfo() const
-{
-    return m_pSession->Handler().SystemInfo();
+    return m_pWorker->IsIdle();
 }
 
 void MainWindow::AddPage(CConfigurationPage* pPage)
@@ -184,6 +184,7 @@ void MainWindow::ApplyTitle()
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 {
+    CWindowSettings::RestoreGeometry(this);
     show();
     raise();
     activateWindow();
@@ -269,6 +270,7 @@ void MainWindow::ShowStatus(const QString& Text, const QString& StyleSheet)
 {
     statusBar()->showMessage(Text);
     statusBar()->setStyleSheet(StyleSheet);
+    m_bFailureShown = !StyleSheet.isEmpty();
     // A support call reads the log to learn what the user saw; a message that
     // repeats on every connect tick is written once until it changes.
     if (Text != m_strLoggedStatus || StyleSheet != m_strLoggedStyle)
@@ -313,16 +315,64 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
 
 void MainWindow::ConnectStep()
 {
-    // The installer-name dialog and other modal loops let timers and the node
-    // watch run; a connect step never starts inside another one.
-    if (m_bInConnectStep)
+    if (m_bConnecting || (IsConnected() && !m_bReconnect))
         return;
-    if (IsConnected() && !m_bReconnect)
+    m_bConnecting = true;
+    Lock(false);
+    ++m_nConnectionSerial;
+    m_strConnectedNode.clear();
+    m_bConnected = false;
+    auto read = std::make_shared<CConnectionRead>();
+    auto found = std::make_shared<QVector<CLimiterScan::Limiter>>();
+    const QString node = m_strWantedNode;
+    m_strWantedNode.clear();
+    const CLimiterDocument probe = m_Document;
+    m_pJobs->Post(
+        [read, found, probe, node](CLimiterWorker& Worker)
+        {
+            read->Run(Worker, probe, node);
+            // Among several limiters each is identified, and the next job attaches the one chosen.
+            CLimiterSession& session = Worker.Session();
+            if (node.isEmpty() && session.Manager().deviceCount() > 1)
+            {
+                *found = CLimiterScan::Scan(session);
+                session.Close();
+            }
+        },
+        [this, read, found]()
+        {
+            m_bConnecting = false;
+            if (!found->isEmpty())
+                ChooseAmong(*found);
+            else if (ShowConnection(*read))
+                OfferToStoreKeptEdits();
+        },
+        CLimiterWorker::KindRead);
+}
+
+void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
+{
+    const CLimiterChoice::Decision decision = m_pChoice->Decide(Found);
+    if (decision.outcome == CLimiterChoice::Attach)
+    {
+        m_strWantedNode = decision.node;
+        ConnectStep();
         return;
-    m_bInConnectStep = true;
-    if (ConnectToLimiter())
-        Lock(IsConfigurableModel());
-    m_bInConnectStep = false;
+    }
+    if (decision.outcome == CLimiterChoice::NoneFree)
+    {
+        ConnectFailed(QStringLiteral("no limiter found could be identified or is free"));
+        return;
+    }
+    ShowNotChosen(decision.status);
+}
+
+void MainWindow::ShowNotChosen(const QString& Status)
+{
+    m_bConnected = false;
+    ui->widgetFrontPanel->ShowNoLimiter();
+    m_pConnectionStatus->ShowText(Status);
+    ReportNeutral(Status);
 }
 
 void MainWindow::LimiterLost()
@@ -333,6 +383,12 @@ void MainWindow::LimiterLost()
     ui->widgetFrontPanel->ShowNoLimiter();
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ClearOnDisconnect();
+}
+
+void MainWindow::Reconnect()
+{
+    LimiterLost();
+    ConnectStep();
 }
 
 void MainWindow::slot_NodesChanged(const QStringList& Removed)
@@ -353,22 +409,34 @@ void MainWindow::UpdateClockLabels()
 
 void MainWindow::closeEvent(QCloseEvent* pEvent)
 {
-    // Only a close that would lose edits asks; the question's own event loop
-    // may see the limiter go, so whether storing is possible is asked again after it.
-    if (!m_pEditMarks->HasUnstoredEdits())
+    // A store is let finish (or restore) first; asked again, the window closes at once.
+    if (m_bStoring && !m_bQuitAfterStore)
     {
-        pEvent->accept();
+        m_bQuitAfterStore = true;
+        ShowStatus(tr("Storing into the Limiter; the window closes when the store has finished."), QString());
+        pEvent->ignore();
         return;
     }
-    const QMessageBox::StandardButton answer = m_Prompts.AskStoreEdits(
-        this, tr("Changes not stored"),
-        tr("These pages have changes that are not stored in the Limiter: %1.\n\nStore them before closing?")
-            .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
-        IsConnected() && !m_bLocked);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && StoreAllSettings()))
-        pEvent->accept();
-    else
-        pEvent->ignore();
+    // Only a close that would lose edits asks. Store closes the window once the
+    // store has gone through; a failed one asks again.
+    if (m_pEditMarks->HasUnstoredEdits() && !m_bStoring)
+    {
+        const QMessageBox::StandardButton answer =
+            m_Prompts.AskStoreEdits(this, tr("Changes not stored"),
+                                    tr("These pages have changes that are not stored in the Limiter: "
+                                       "%1.\n\nStore them before closing?")
+                                        .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
+                                    IsConnected() && !m_bLocked);
+        if (answer != QMessageBox::Discard)
+        {
+            if (answer == QMessageBox::Save && StoreAllSettings())
+                m_bQuitAfterStore = true;
+            pEvent->ignore();
+            return;
+        }
+    }
+    pEvent->accept();
+    CWindowSettings::SaveGeometry(this);
 }
 
 void MainWindow::changeEvent(QEvent* pEvent)
@@ -422,68 +490,64 @@ bool MainWindow::IsConfigurableModel() const
     return CLimiterModel::ConfigurableThroughUsb(m_nModel);
 }
 
-bool MainWindow::ConnectToLimiter()
+bool MainWindow::ShowConnection(const CConnectionRead& Read)
 {
-    Lock(false);
-    ++m_nConnectionSerial;
-    m_strConnectedNode.clear();
-
-    ReleaseLimiter();
-    const bool listed = m_pSession->Enumerate();
-    // Events may arrive as soon as the reader runs.
-    m_pSession->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
-                                         true);
-    bool busy = false;
-    QString error;
-    const bool attached = m_pSession->AttachFirstFree(error, busy);
-    if (!attached)
+    if (!Read.Attached())
     {
-        QStringList diagnostics;
-        bool permission = false;
-        const CUsbHidManager& manager = m_pSession->Manager();
-        for (const std::string& line : manager.diagnostics())
-            diagnostics << QString::fromStdString(line);
-        for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
-            permission = permission || skipped.isPermissionProblem();
-        const bool found = !m_pSession->Interfaces().empty();
-        const CConnectionStatus::Failure failure =
-            CConnectionStatus::Explain(listed, diagnostics, permission && !found, found, error, busy);
+        const CConnectionStatus::Failure failure = CConnectionStatus::Explain(
+            Read.m_bListed, Read.m_Diagnostics, Read.m_bPermission && Read.m_bNoInterfaces,
+            !Read.m_bNoInterfaces, Read.m_strAttachError, Read.m_bBusy);
         m_pConnectionStatus->ShowFailure(failure);
-        return ConnectFailed(failure.detail, busy ? tr("Limiter is in use by another program.") : QString());
+        return ConnectFailed(failure.detail,
+                             Read.m_bBusy ? tr("Limiter is in use by another program.") : QString());
     }
     // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
     // and says so once.
-    if (!m_pSession->ClaimWarning().isEmpty())
-        LogConnectFailureOnce(
-            QStringLiteral("claim %1: %2").arg(m_pSession->AttachedNode(), m_pSession->ClaimWarning()));
+    if (!Read.m_strClaimWarning.isEmpty())
+        LogConnectFailureOnce(QStringLiteral("claim %1: %2").arg(Read.m_strNode, Read.m_strClaimWarning));
+    // The window stays with its limiter: another one is taken only when the person says so.
+    const bool sameLimiter =
+        m_pChoice->HasChosen() && m_pChoice->Serial() == Read.m_Identity.SerialNumberText();
+    if (Read.Reached(CConnectionRead::StageSettings) && !AcceptLimiter(Read))
+        return false;
+    // Back after a short unplug: the edits not stored yet stay, and the limiter is not read over them.
+    m_bKeptEdits =
+        sameLimiter && m_pEditMarks->HasUnstoredEdits() && Read.Failed() == CConnectionRead::StageDone;
     m_bReconnect = false;
-    m_strConnectedNode = m_pSession->AttachedNode();
+    m_strConnectedNode = Read.m_strNode;
+    m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
+    // The pages show what was read as if the limiter were connected (fields
+    // that change send their value).
+    m_bConnected = true;
 
-    // The fixed reading order: identity, settings, timeslots, bypasses, user data.
+    // The fixed order: identity, settings, timeslots, bypasses, user data.
     m_pEditMarks->Pause();
-    bool read = RetrieveSystemInfo();
-    for (int i = 0; read && i < m_RetrievePages.size(); ++i)
-        read = m_RetrievePages.at(i)->Retrieve();
+    bool read = ShowIdentity(Read, !m_bKeptEdits);
+    if (read)
+        m_Settings = Read.m_Settings;
+    for (int i = 0; read && !m_bKeptEdits && i < m_RetrievePages.size(); ++i)
+        read = m_RetrievePages.at(i)->ShowRetrieved(Read);
     if (!read)
     {
         // The failing step has shown its message; the log also gets the engine's reason.
-        const QString detail =
-            QStringLiteral("%1 (%2)").arg(statusBar()->currentMessage(), Handler().LastError());
-        m_pConnectionStatus->ShowFailure({statusBar()->currentMessage(), detail});
+        const QString detail = QStringLiteral("%1 (%2)").arg(Read.m_strMessage, Read.m_strError);
+        m_pConnectionStatus->ShowFailure({Read.m_strMessage, detail});
         LogConnectFailureOnce(detail);
         m_strLoggedConnection.clear();
-        ReleaseLimiter();
+        // The job has let go of the limiter.
+        m_bConnected = false;
         return false;
     }
 
-    const CSystemInfo& info = SystemInfo();
+    const CSystemInfo& info = m_Identity;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
                                    .arg(m_strConnectedNode, QString::number(info.Model()),
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    if (connection != m_strLoggedConnection)
+    const bool logged = connection == m_strLoggedConnection;
+    if (!logged)
     {
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
@@ -491,11 +555,17 @@ bool MainWindow::ConnectToLimiter()
     m_strLoggedFailure.clear();
     m_pConnectionStatus->ShowLimiter(m_strModel.isEmpty() ? QString::number(info.Model()) : m_strModel,
                                      info.SerialNumberText());
-    m_pEditMarks->SetInStep();
-    ReportSuccess(tr("Connected to Limiter."));
+    if (m_bKeptEdits)
+        m_pEditMarks->Resume();
+    else
+        m_pEditMarks->SetInStep();
+    // A failure the installer has not acted on stays in view across a
+    // reconnect to the same limiter.
+    if (!(logged && m_bFailureShown))
+        ReportSuccess(tr("Connected to Limiter."));
     Lock(true);
     if (m_bDebug)
-        Handler().SetDebugMode(0);
+        RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
     return true;
 }
 
@@ -503,7 +573,7 @@ bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
     ui->widgetFrontPanel->ShowNoLimiter();
     m_strLoggedConnection.clear();
-    ReleaseLimiter();
+    m_bConnected = false;
     LogConnectFailureOnce(Reason);
     ReportFailure(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status);
     return false;
@@ -519,21 +589,51 @@ void MainWindow::LogConnectFailureOnce(const QString& Reason)
     }
 }
 
-void MainWindow::ReleaseLimiter()
+bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
 {
-    m_pSession->Close();
+    CLimiterScan::Limiter limiter;
+    limiter.node = Read.m_strNode;
+    limiter.identified = true;
+    limiter.model = Read.m_Identity.Model();
+    limiter.modelName = CLimiterModel::IsKnown(limiter.model) ? CLimiterModel::Name(limiter.model)
+                                                              : QString::number(limiter.model);
+    limiter.serial = Read.m_Identity.SerialNumberText();
+    const CLimiterChoice::Decision decision = m_pChoice->Decide({limiter});
+    if (decision.outcome == CLimiterChoice::Attach)
+        return true;
+    RunOnLimiter([](CLimiterWorker& Worker) { Worker.Session().Close(); }, {});
+    ShowNotChosen(decision.status);
+    return false;
 }
 
-bool MainWindow::RetrieveSystemInfo()
+void MainWindow::OfferToStoreKeptEdits()
 {
-    if (!IsConnected())
-        return false;
-    if (!m_pTransfer->ReadIdentity())
+    Lock(IsConfigurableModel());
+    if (!m_bKeptEdits || !IsConfigurableModel() || m_strInstaller.isEmpty())
+        return;
+    m_bKeptEdits = false;
+    const QMessageBox::StandardButton answer = m_Prompts.Question(
+        this, tr("Changes not stored"),
+        tr("The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?")
+            .arg(m_strModel, m_Identity.SerialNumberText()),
+        QMessageBox::Yes | QMessageBox::No);
+    // Asked while the limiter was away and back, under the name given when it was unlocked.
+    if (answer == QMessageBox::Yes && IsConnected())
     {
-        ReportFailure(m_pTransfer->Message());
+        UnlockAs(m_strInstaller);
+        StoreAllSettings();
+    }
+}
+
+bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
+{
+    if (Read.Failed() == CConnectionRead::StageIdentity)
+    {
+        ReportFailure(Read.m_strMessage);
         return false;
     }
-    const CSystemInfo& info = SystemInfo();
+    m_Identity = Read.m_Identity;
+    const CSystemInfo& info = m_Identity;
     m_nModel = info.Model();
     if (CLimiterModel::IsKnown(m_nModel))
     {
@@ -543,13 +643,79 @@ bool MainWindow::RetrieveSystemInfo()
         else
             ui->widgetFrontPanel->ShowPeakMeters();
         ui->widgetFrontPanel->SetModelText(CLimiterModel::FrontPanelText(m_nModel, info.Features()));
-        for (CConfigurationPage* pPage : m_Pages)
-            pPage->ConfigureForModel(info);
+        for (int i = 0; ConfigurePages && i < m_Pages.size(); ++i)
+            m_Pages.at(i)->ConfigureForModel(info);
     }
     ui->widgetFrontPanel->SetReductionMeterVisible(info.SoftwareVersionByte() > FirmwareReductionMeter);
     ui->toolButtonTabPeakLimiterSettings->setVisible(info.HasPeakLimiter());
     m_pLabelFirmware->setText(info.FirmwareText());
     return true;
+}
+
+// ---------------------------------------------------------------- jobs
+
+void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
+                              bool Read)
+{
+    m_pJobs->Post(std::move(Work), std::move(Done),
+                  Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
+}
+
+void MainWindow::SendLive(int Field)
+{
+    if (!IsConnected())
+        return;
+    const CLimiterDocument document = m_Document;
+    const int model = m_nModel;
+    m_pWorker->PostLive(Field,
+                        [Field, document, model](CLimiterWorker& Worker)
+                        {
+                            CLimiterControl& control = Worker.Control();
+                            return control.Send(static_cast<CLimiterControl::Field>(Field), document, model)
+                                       ? QString()
+                                       : control.LastError();
+                        });
+}
+
+void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
+{
+    struct Outcome
+    {
+        bool stored = false;
+        QString error;
+        CSettingList list;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    RunOnLimiter(
+        [outcome, Index, Value](CLimiterWorker& Worker)
+        {
+            CSettingList& list = Worker.Transfer().SettingList();
+            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
+            outcome->error = Worker.Handler().LastError();
+            outcome->list = list;
+        },
+        [this, outcome, Index, Done]()
+        {
+            m_Settings = outcome->list;
+            if (outcome->stored)
+                NotifySettingStored(Index);
+            if (Done)
+                Done(outcome->stored, outcome->error);
+        });
+}
+
+void MainWindow::SetStoring(bool Storing)
+{
+    m_bStoring = Storing;
+    for (const char* name : StoreButtons)
+    {
+        QWidget* pButton = findChild<QWidget*>(QLatin1String(name));
+        if (!pButton)
+            continue;
+        // Back to what the lock state gives them (Open follows its page's lock).
+        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
+        pButton->setEnabled(!Storing && (!store || !m_bLocked));
+    }
 }
 
 // ---------------------------------------------------------------- lock state
@@ -561,70 +727,133 @@ void MainWindow::Lock(bool EnableUnlockButton)
         pPage->SetLocked(true, EnableUnlockButton);
 }
 
-bool MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
+void MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 {
     // The name dialog runs its own event loop: meanwhile the limiter may have
     // gone, or been swapped for one that must only be browsed. Unlock only the
     // limiter the name was asked for, and only if it still answers as itself.
-    const bool same = IsConnected() && !m_bReconnect && SerialAsked == m_nConnectionSerial &&
-                      IsConfigurableModel() && m_pSession->ReadIdentityUnchanged();
-    if (!same)
+    auto stillThere = [this, SerialAsked]()
+    { return IsConnected() && !m_bReconnect && SerialAsked == m_nConnectionSerial && IsConfigurableModel(); };
+    auto refuse = [this, SerialAsked](const QString& Reason)
     {
-        if (IsConnected() && SerialAsked == m_nConnectionSerial)
+        if (IsConnected() && SerialAsked == m_nConnectionSerial && !Reason.isEmpty())
         {
-            qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:"
-                              << Handler().LastError();
+            qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:" << Reason;
             LimiterLost();
         }
         ReportFailure(tr("The Limiter changed or went away while the name was asked. It stays locked."));
-        return false;
-    }
-    const int maxBytes = MaxInstallerNameBytes();
-    if (Installer.toUtf8().size() > maxBytes)
+    };
+    if (!stillThere())
     {
-        ReportFailure(
-            tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).").arg(maxBytes));
-        return false;
+        refuse(QString());
+        return;
     }
+    struct Answer
+    {
+        bool same = false;
+        QString error;
+    };
+    auto answer = std::make_shared<Answer>();
+    RunOnLimiter(
+        [answer](CLimiterWorker& Worker)
+        {
+            answer->same = Worker.Session().ReadIdentityUnchanged();
+            answer->error = Worker.Handler().LastError();
+        },
+        [this, answer, stillThere, refuse, Installer]()
+        {
+            if (!stillThere() || !answer->same)
+            {
+                refuse(answer->same ? QString() : answer->error);
+                return;
+            }
+            const int maxBytes = MaxInstallerNameBytes();
+            if (Installer.toUtf8().size() > maxBytes)
+            {
+                ReportFailure(
+                    tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).")
+                        .arg(maxBytes));
+                return;
+            }
+            UnlockAs(Installer);
+            ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
+        });
+}
+
+void MainWindow::UnlockAs(const QString& Installer)
+{
     m_strInstaller = Installer;
     m_bLocked = false;
     for (CConfigurationPage* pPage : m_Pages)
         pPage->SetLocked(false, false);
+    if (m_bStoring)
+        SetStoring(true);
     m_bUserdataStored = false;
-    ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
-    return true;
 }
 
-int MainWindow::MaxInstallerNameBytes() const
+void MainWindow::SyncClock()
 {
-    return m_pSession->Handler().MaxUserdataNameBytes();
-}
-
-bool MainWindow::StoreUserdata()
-{
-    if (!IsConnected() || m_bLocked)
-        return false;
-    if (m_bUserdataStored)
-        return true;
-    if (m_pTransfer->StoreUserdata(m_strInstaller))
+    if (!IsConnected())
+        return;
+    struct Outcome
     {
-        m_bUserdataStored = true;
-        return true;
-    }
-    UserdataRefused();
-    return false;
+        bool clockSet = false;
+        bool userdataTried = false;
+        bool userdataStored = false;
+        QString clockError;
+        QString userdataError;
+        QString userdataMessage;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const QDateTime now = m_Clock.Now();
+    // The installer's name goes with it, once per unlock.
+    const bool withUserdata = !m_bLocked && !m_bUserdataStored;
+    const QString installer = m_strInstaller;
+    const quint64 serial = m_nConnectionSerial;
+    RunOnLimiter(
+        [outcome, now, withUserdata, installer](CLimiterWorker& Worker)
+        {
+            outcome->clockSet = Worker.Handler().SetDeviceClock(now);
+            outcome->clockError = Worker.Handler().LastError();
+            if (!withUserdata)
+                return;
+            outcome->userdataTried = true;
+            outcome->userdataStored = Worker.Transfer().StoreUserdata(installer);
+            outcome->userdataError = Worker.Transfer().LastError();
+            outcome->userdataMessage = Worker.Transfer().Message();
+        },
+        [this, outcome, serial]()
+        {
+            if (outcome->clockSet)
+            {
+                ReportSuccess(tr("Limiter clock is now synchronized."));
+            }
+            else
+            {
+                // A clock left wrong must not look like a success: say so (a failing
+                // user-data write below replaces this with its own message).
+                qInfo().noquote() << "Setting the limiter clock failed:" << outcome->clockError;
+                ReportFailure(tr("Failed to synchronize the limiter clock."));
+            }
+            if (!outcome->userdataTried || serial != m_nConnectionSerial)
+                return;
+            if (outcome->userdataStored)
+                m_bUserdataStored = true;
+            else
+                UserdataRefused(outcome->userdataError, outcome->userdataMessage);
+        });
 }
 
-void MainWindow::UserdataRefused()
+void MainWindow::UserdataRefused(const QString& Reason, const QString& Message)
 {
-    qInfo().noquote() << m_pTransfer->LastError();
+    qInfo().noquote() << Reason;
     Lock(true);
-    ReportFailure(m_pTransfer->Message());
+    ReportFailure(Message);
 }
 
 bool MainWindow::StoreAllSettings()
 {
-    if (!IsConnected() || m_bLocked)
+    if (!IsConnected() || m_bLocked || m_bStoring)
         return false;
     // Every field into the document and every bypass entry checked before the first write.
     for (CConfigurationPage* pPage : m_Pages)
@@ -636,30 +865,64 @@ bool MainWindow::StoreAllSettings()
             return false;
         }
     }
+    struct Outcome
+    {
+        bool stored = false;
+        CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
+        QVector<CLimiterTransfer::Step> steps;
+        QString error;
+        QString message;
+        CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
+        CSettingList settings;
+    };
+    auto outcome = std::make_shared<Outcome>();
     const bool withUserdata = !m_bUserdataStored;
-    const bool stored = m_pTransfer->StoreAll(m_Document, m_strInstaller, withUserdata);
-    const CLimiterTransfer::Step failed = stored ? CLimiterTransfer::StepNone : m_pTransfer->FailedStep();
-    if (withUserdata && failed != CLimiterTransfer::StepUserdata)
-        m_bUserdataStored = true;
-    for (CLimiterTransfer::Step step : m_pTransfer->StepsDone())
-        for (CConfigurationPage* pPage : m_Pages)
-            pPage->Stored(step);
-    if (failed == CLimiterTransfer::StepUserdata)
-    {
-        UserdataRefused();
-        return false;
-    }
-    if (!stored)
-    {
-        qInfo().noquote() << "Storing failed:" << m_pTransfer->LastError();
-        if (m_pTransfer->MessageTone() == CLimiterTransfer::ToneNeutral)
-            ReportNeutral(m_pTransfer->Message());
-        else
-            ReportFailure(m_pTransfer->Message());
-        return false;
-    }
-    m_pEditMarks->SetInStep();
-    ReportSuccess(m_pTransfer->Message());
+    const CLimiterDocument document = m_Document;
+    const QString installer = m_strInstaller;
+    SetStoring(true);
+    m_pJobs->Post(
+        [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
+        {
+            CLimiterTransfer& transfer = Worker.Transfer();
+            outcome->stored = transfer.StoreAll(document, installer, withUserdata);
+            outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
+            outcome->steps = transfer.StepsDone();
+            outcome->error = transfer.LastError();
+            outcome->message = transfer.Message();
+            outcome->tone = transfer.MessageTone();
+            outcome->settings = transfer.Settings();
+        },
+        [this, outcome, withUserdata]()
+        {
+            SetStoring(false);
+            m_Settings = outcome->settings;
+            const CLimiterTransfer::Step failed = outcome->failed;
+            if (withUserdata && failed != CLimiterTransfer::StepUserdata)
+                m_bUserdataStored = true;
+            for (CLimiterTransfer::Step step : outcome->steps)
+                for (CConfigurationPage* pPage : m_Pages)
+                    pPage->Stored(step);
+            if (failed == CLimiterTransfer::StepUserdata)
+            {
+                UserdataRefused(outcome->error, outcome->message);
+            }
+            else if (!outcome->stored)
+            {
+                qInfo().noquote() << "Storing failed:" << outcome->error;
+                if (outcome->tone == CLimiterTransfer::ToneNeutral)
+                    ReportNeutral(outcome->message);
+                else
+                    ReportFailure(outcome->message);
+            }
+            else
+            {
+                m_pEditMarks->SetInStep();
+                ReportSuccess(outcome->message);
+            }
+            if (m_bQuitAfterStore)
+                close();
+        },
+        CLimiterWorker::KindStore);
     return true;
 }
 

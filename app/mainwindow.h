@@ -1,11 +1,14 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "cappdatahandler.h"
 #include "cappoptions.h"
+#include "cappreplyreport.h"
 #include "cclock.h"
 #include "climiterdocument.h"
+#include "climiterscan.h"
 #include "cpagehost.h"
+#include "csettinglist.h"
+#include "csysteminfo.h"
 #include "cuserprompts.h"
 #include "evevent.h"
 
@@ -23,19 +26,23 @@ namespace Ui
 class MainWindow;
 }
 
+class CAppDataHandler;
 class CConfigurationPage;
 class CConnectionStatus;
 class CEditMarks;
+class CConnectionRead;
 class CDeviceNodeWatcher;
-class CLimiterControl;
-class CLimiterSession;
-class CLimiterTransfer;
+class CJobProgress;
+class CLimiterChoice;
+class CLimiterWorker;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
 // sequence, the heartbeat watchdog and the lock state. Everything a page shows
 // lives in its page class; the shell reaches the pages through
-// CConfigurationPage only.
+// CConfigurationPage only. The limiter is talked to on the I/O thread of
+// CLimiterWorker only: the window posts jobs and shows their outcome when they
+// end, so it never waits on the limiter.
 class MainWindow : public QMainWindow, public CPageHost
 {
     Q_OBJECT
@@ -47,21 +54,20 @@ public:
     explicit MainWindow(const CAppOptions& Options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Connection sequence; true when the limiter was found and read completely.
-    bool ConnectToLimiter();
-    bool RetrieveSystemInfo();
     void UpdateClockLabels();
 
     // CPageHost
-    CAppDataHandler& Handler() override;
-    CLimiterTransfer& Transfer() override { return *m_pTransfer; }
-    CLimiterControl& Control() override { return *m_pControl; }
-    CSettingList& Settings() override;
+    const CSystemInfo& Identity() const override { return m_Identity; }
+    const CSettingList& Settings() const override { return m_Settings; }
+    void RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
+                      bool Read = false) override;
+    void SendLive(int Field) override;
+    void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) override;
     CLimiterDocument& Document() override { return m_Document; }
     CClock& Clock() override { return m_Clock; }
     CUserPrompts& Prompts() override { return m_Prompts; }
     QWidget* DialogParent() override { return this; }
-    bool IsConnected() const override;
+    bool IsConnected() const override { return m_bConnected; }
     bool IsLocked() const override { return m_bLocked; }
     bool IsDebug() const override { return m_bDebug; }
     uint8_t Model() const override { return m_nModel; }
@@ -73,9 +79,9 @@ public:
     void NotifySettingStored(int Index) override;
     // Locks editing; the Unlock button gets the given enabled state.
     void Lock(bool EnableUnlockButton) override;
-    bool Unlock(const QString& Installer, quint64 SerialAsked) override;
+    void Unlock(const QString& Installer, quint64 SerialAsked) override;
     QString Installer() const override { return m_strInstaller; }
-    bool StoreUserdata() override;
+    void SyncClock() override;
     bool StoreAllSettings() override;
     void SaveConfigurationFile() override;
     void OpenConfigurationFile() override;
@@ -83,10 +89,17 @@ public:
     void PrintReport() override;
     void CompareWithFile() override;
 
-    const CSystemInfo& SystemInfo() const;
+    const CSystemInfo& SystemInfo() const { return m_Identity; }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
-    int MaxInstallerNameBytes() const;
+    int MaxInstallerNameBytes() const { return m_nMaxUserdataBytes; }
     quint64 ConnectionSerial() const override { return m_nConnectionSerial; }
+    // The limiter's I/O thread (tests reach the limiter through it).
+    CLimiterWorker& Worker() { return *m_pWorker; }
+    // Reads the limiter again from the start, as after a lost heartbeat.
+    void Reconnect();
+    // No job for the limiter waits or runs.
+    bool IsIdle() const;
+    bool IsStoring() const { return m_bStoring; }
 
     static const char* const StyleFailure; // "color: red;"
 
@@ -122,18 +135,32 @@ private:
     void ShowPage(const char* ObjectName);
     void ShowStatus(const QString& Text, const QString& StyleSheet);
     bool IsConfigurableModel() const;
-    // The connect step of the timer, the first show and the node watch.
+    // The connect step of the timer, the first show and the node watch: starts
+    // the connection job unless one runs or the limiter is connected.
     void ConnectStep();
+    // The connection job's outcome, page by page; true when the limiter was found and read completely.
+    bool ShowConnection(const CConnectionRead& Read);
+    // ConfigurePages false: the pages keep their fields (a limiter back with edits not stored).
+    bool ShowIdentity(const CConnectionRead& Read, bool ConfigurePages);
+    // Which of several limiters to attach (may ask); attaches it or says why none.
+    void ChooseAmong(const QVector<CLimiterScan::Limiter>& Found);
+    // Whether the window works with the limiter just read (may ask); else lets it go and says why.
+    bool AcceptLimiter(const CConnectionRead& Read);
+    void ShowNotChosen(const QString& Status);
+    // After a connection: locks, and for a limiter back with edits not stored offers to store them.
+    void OfferToStoreKeptEdits();
+    void UnlockAs(const QString& Installer);
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
     // No limiter could be attached: drops the connection, logs the reason once
     // until it changes and shows Status (or "Could not connect to Limiter.").
     bool ConnectFailed(const QString& Reason, const QString& Status = QString());
     void LogConnectFailureOnce(const QString& Reason);
-    // Lets go of the limiter's pipe, device and claim.
-    void ReleaseLimiter();
     // The limiter refused the installer's name: locked again, and said so.
-    void UserdataRefused();
+    void UserdataRefused(const QString& Reason, const QString& Message);
+    // While a store runs, the controls that would start another are disabled.
+    void SetStoring(bool Storing);
+    void ShowPending(const QString& Text, const QString& StyleSheet);
 
     Ui::MainWindow* ui = nullptr;
     QString m_strModel;
@@ -143,16 +170,27 @@ private:
     QLabel* m_pLabelInvertedLines = nullptr;
     CConnectionStatus* m_pConnectionStatus = nullptr;
     CEditMarks* m_pEditMarks = nullptr;
+    std::unique_ptr<CLimiterChoice> m_pChoice;
+    QString m_strWantedNode;   // the limiter chosen among several, for the next connection job
+    bool m_bKeptEdits = false; // the limiter came back and its edits were kept
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
     bool m_bHeartbeat = false;
     bool m_bReconnect = false;
     int m_nWatchdogTimer = 0;
-    // Enumeration, claim, pipe and protocol handler of the limiter.
-    std::unique_ptr<CLimiterSession> m_pSession;
-    // The connection and store-all sequences on the session's handler.
-    std::unique_ptr<CLimiterTransfer> m_pTransfer;
-    std::unique_ptr<CLimiterControl> m_pControl;
+    // The session, transfer and live control of the limiter, on their own
+    // thread; first to go when the window closes.
+    std::unique_ptr<CLimiterWorker> m_pWorker;
+    CSystemInfo m_Identity;  // read at connection
+    CSettingList m_Settings; // read at connection, live writes included
+    int m_nMaxUserdataBytes = 0;
+    bool m_bConnected = false;  // the connection job attached and read the limiter
+    bool m_bConnecting = false; // the connection job runs
+    bool m_bStoring = false;    // a store job runs
+    bool m_bQuitAfterStore = false;
+    CJobProgress* m_pJobs = nullptr; // posts the jobs and shows their progress
+    // A failure the installer has not acted on yet: the connection's own success text does not replace it.
+    bool m_bFailureShown = false;
     CLimiterDocument m_Document;
     bool m_bLocked = true;
     bool m_bUserdataStored = false;
@@ -168,7 +206,6 @@ private:
     CDeviceNodeWatcher* m_pNodeWatcher = nullptr;
     QString m_strConnectedNode; // node path of the connected limiter
     quint64 m_nConnectionSerial = 0;
-    bool m_bInConnectStep = false;
 
     QString m_strLoggedStatus; // last status text that reached the log, with its style
     QString m_strLoggedStyle;

@@ -67,6 +67,13 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
     }
     // A late reply to an earlier command must never answer this one.
     m_Replies.Clear();
+    // Checked after the queue was emptied: an Abort() whose wake-up Clear()
+    // removed has set the flag before it.
+    if (IsAborted())
+    {
+        SetError(QStringLiteral("command %1 not sent: abandoned").arg(Hex(request.command())));
+        return false;
+    }
     if (m_Replies.IsClosed())
     {
         SetError(
@@ -91,6 +98,11 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
     {
         const qint64 left = deadline.remainingTime();
         taken = m_Replies.Take(reply, static_cast<unsigned>(left < 0 ? 0 : left));
+        if (IsAborted())
+        {
+            SetError(QStringLiteral("no reply to command %1: abandoned").arg(Hex(request.command())));
+            return false;
+        }
         if (!taken || reply.command() == request.command())
             break;
         if (skipped++ == 0)
@@ -114,6 +126,14 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
         return false;
     }
     return true;
+}
+
+void CAppDataHandler::Abort()
+{
+    m_bAborted.store(true, std::memory_order_release);
+    // Wakes a waiting command; it sees the flag and gives up. The entry is
+    // emptied away by the next command.
+    m_Replies.Put(CAppReplyReport());
 }
 
 bool CAppDataHandler::TakeReply(CAppReplyReport& reply, unsigned waitMs)

@@ -23,8 +23,9 @@
 // of the object it ran on says why the last one failed. Records and codecs
 // that only convert return bool for a value they cannot take. No exceptions.
 //
-// The protocol handler: runs one command at a time on the calling (GUI) thread
-// and receives what the device sends on the pipe's reader thread.
+// The protocol handler: runs one command at a time on the calling thread (the
+// limiter's I/O thread in the window) and receives what the device sends on the
+// pipe's reader thread.
 //
 // Every command operation: fails without writing when there is no pipe or the
 // device is not present; sizes the command to the pipe's output report length;
@@ -57,6 +58,13 @@ public:
     // Puts back an identity read earlier, when a new read is not to be trusted.
     void RestoreSystemInfo(const CSystemInfo& Info) { m_SystemInfo = Info; }
     QString LastError() const { return m_strLastError; }
+
+    // Any thread: the command waiting for its reply gives up at once, and every
+    // later one fails without writing, until Resume(). Quitting and cancelling
+    // a read use it.
+    void Abort();
+    void Resume() { m_bAborted.store(false, std::memory_order_release); }
+    bool IsAborted() const { return m_bAborted.load(std::memory_order_acquire); }
 
     // Guard constant of CMD_SERVICE_B6 (32 bits, sent little-endian at data index 0).
     void SetServiceGuard(uint32_t guard) { m_nServiceGuard = guard; }
@@ -188,6 +196,8 @@ private:
     uint32_t m_nServiceGuard = DefaultServiceGuard;
     std::atomic<uint32_t> m_nReceivedReplies{0};
     std::atomic<uint32_t> m_nDroppedReplies{0};
+    // Set by Abort() before it wakes the reply wait; read by the commanding thread.
+    std::atomic<bool> m_bAborted{false};
     QString m_strLastError;
 };
 

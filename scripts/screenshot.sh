@@ -23,9 +23,11 @@ if ! command -v xvfb-run >/dev/null; then
   exit 1
 fi
 mkdir -p "$out"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 for model in $models; do
   for dpi in $dpis; do
-    # The same desk at both densities: 1280x900 device-independent pixels.
+    # The same desk at both densities: 1280x900 pixels at 96 DPI, as many inches at 144.
     width=$((1280 * dpi / 96))
     height=$((900 * dpi / 96))
     for page in $pages; do
@@ -34,12 +36,16 @@ for model in $models; do
       fi
       file="$out/$(tr '[:upper:]' '[:lower:]' <<<"$model")-$page-${dpi}dpi.png"
       # The tool unlocks, picks the page, saves its own window once the front
-      # panel shows live values, then quits. Xft.dpi is what Qt reads as the
-      # screen's density under X.
-      xvfb-run -a -s "-screen 0 ${width}x${height}x24 -dpi $dpi" \
-        sh -c 'echo "Xft.dpi: $1" | xrdb -merge - 2>/dev/null || true; shift; exec "$@"' sh "$dpi" \
+      # panel shows live values, then quits. The X server's density sets the
+      # fonts' size in pixels, as on a 144 DPI screen.
+      # The tool's log is shown only when it fails.
+      if ! xvfb-run -a -s "-screen 0 ${width}x${height}x24 -dpi $dpi" \
         env -u ZELVO_HID_ROOT -u QT_SCALE_FACTOR -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
-        "$tool" -simulate="$model" -screenshot="$(realpath -m "$file")" -screenshot-page="$page" -lang=en
+        "$tool" -simulate="$model" -screenshot="$(realpath -m "$file")" -screenshot-page="$page" -lang=en \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        exit 1
+      fi
       echo "wrote $file"
     done
   done

@@ -29,6 +29,33 @@ bool CLimiterControl::Sent(bool Ok, const char* What)
     return Ok;
 }
 
+bool CLimiterControl::Send(Field Which, const CLimiterDocument& Document, int Model)
+{
+    switch (Which)
+    {
+    case FieldSwitches:
+        return SendSwitches(Document);
+    case FieldThreshold:
+        return SendThreshold(Document);
+    case FieldOutput:
+        return SendOutput(Document, Model);
+    case FieldPeakThresholdOffset:
+        return SendPeakThresholdOffset(Document);
+    case FieldPeakTriggerLevel:
+        return SendPeakTriggerLevel(Document);
+    case FieldPeakReductionLevel:
+        return SendPeakReductionLevel(Document);
+    case FieldPeakAttackTime:
+        return SendPeakAttackTime(Document);
+    case FieldPeakReleaseTime:
+        return SendPeakReleaseTime(Document);
+    case FieldPeakLimiter:
+        return SendPeakLimiter(Document);
+    }
+    m_strError = QStringLiteral("unknown live value %1").arg(int(Which));
+    return false;
+}
+
 bool CLimiterControl::SendSwitches(const CLimiterDocument& Document)
 {
     return Sent(m_Handler.SetLimiterSwitches(Document.SwitchBits()), "switches");

@@ -13,7 +13,24 @@ class CLimiterDocument;
 class CLimiterControl
 {
 public:
+    // The live values, each sent on its own (FieldPeakLimiter: all five peak values).
+    enum Field
+    {
+        FieldSwitches,
+        FieldThreshold,
+        FieldOutput,
+        FieldPeakThresholdOffset,
+        FieldPeakTriggerLevel,
+        FieldPeakReductionLevel,
+        FieldPeakAttackTime,
+        FieldPeakReleaseTime,
+        FieldPeakLimiter,
+    };
+
     explicit CLimiterControl(CAppDataHandler& Handler);
+
+    // The field's value of the document, by the Send function of the field.
+    bool Send(Field Which, const CLimiterDocument& Document, int Model);
     virtual ~CLimiterControl() = default;
 
     bool SendSwitches(const CLimiterDocument& Document);

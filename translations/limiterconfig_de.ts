@@ -560,6 +560,33 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CConnectionStatus</name>
     <message>
         <source>The Limiter is in use by another program.</source>
@@ -757,6 +784,17 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. In einem Terminal zeigt es &quot;man limiterconfig&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1413,14 +1451,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
-    </message>
-    <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
     </message>
@@ -1578,6 +1608,13 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2332,22 @@ Store them before closing?</source>
         <translation>Diese Seiten haben Änderungen, die nicht im Limiter gespeichert sind: %1.
 
 Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht gespeicherten Änderungen jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation type="unfinished">Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation type="unfinished">Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
 </context>
 </TS>

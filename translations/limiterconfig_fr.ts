@@ -560,6 +560,33 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CConnectionStatus</name>
     <message>
         <source>The Limiter is in use by another program.</source>
@@ -757,6 +784,17 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Aucun visualiseur d&apos;aide n&apos;a pu afficher le manuel. Dans un terminal, « man limiterconfig » l&apos;affiche.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1414,14 +1452,6 @@ périphériques (par défaut /).
         <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
-    </message>
-    <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
     </message>
@@ -1579,6 +1609,13 @@ périphériques (par défaut /).
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2332,22 @@ Store them before closing?</source>
         <translation>Ces pages ont des modifications qui ne sont pas enregistrées dans le limiteur : %1.
 
 Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>Le limiteur %1 (numéro de série %2) est de retour. Enregistrer les modifications pas encore enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation type="unfinished">L&apos;horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation type="unfinished">Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
 </context>
 </TS>

@@ -560,6 +560,33 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionRead</name>
+    <message>
+        <source>Looking for the limiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the timeslots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the bypasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CConnectionStatus</name>
     <message>
         <source>The Limiter is in use by another program.</source>
@@ -757,6 +784,17 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
         <translation>Geen helpprogramma kon de handleiding tonen. In een terminal toont &quot;man limiterconfig&quot; haar.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop reading from the limiter (Escape)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1413,14 +1451,6 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>Instellingen &amp;opslaan</translation>
     </message>
     <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
-    </message>
-    <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
     </message>
@@ -1578,6 +1608,13 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterWorker</name>
+    <message>
+        <source>Storing %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2332,22 @@ Store them before closing?</source>
         <translation>Deze pagina’s hebben wijzigingen die niet in de limiter zijn opgeslagen: %1.
 
 Opslaan voor het sluiten?</translation>
+    </message>
+    <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>De limiter %1 (serienummer %2) is terug. De nog niet opgeslagen wijzigingen nu opslaan?</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation type="unfinished">De klok van de limiter is nu gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation type="unfinished">De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "ui_bypasswidget.h"
 
+#include <QDateEdit>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -43,6 +44,17 @@ CBypassWidget::CBypassWidget(QWidget* parent, int index)
     ui->labelFeedback->clear();
     ShowTimes(false);
     SetAccessibleNames();
+    // A date field measures its text once, in the format it has then: both
+    // fields keep the width of the longer, dated format, so the yearly one
+    // (shorter) lines up with it and neither clips after a change of format.
+    for (QDateEdit* edit : {ui->dateEditDateStart, ui->dateEditDateEnd})
+    {
+        edit->setDisplayFormat(DateFormat);
+        // The style's measure leaves the last digit under the drop-down arrow
+        // at larger font sizes: one digit more.
+        edit->setMinimumWidth(edit->sizeHint().width() +
+                              edit->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    }
 
     // The switches' boxes are drawn in the palette's base colour with an
     // outline from its window colour: dark grey with a light outline shows on

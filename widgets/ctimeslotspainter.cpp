@@ -122,7 +122,8 @@ CTimeslotsPainter::metrics_t CTimeslotsPainter::Measure(const QPaintDevice* devi
     m.boxes.NameFont = m_NameFont;
     const QFontMetrics names = MetricsOf(m_NameFont, device);
     m.boxes.Name = QSize(WidestName(names), names.height());
-    m.nLeft = std::max({MinMargin, names.height() + 4, m.boxes.Time.width() / 2 + 2});
+    // The names stand left of the 00:00 handles, which would cover their first letters.
+    m.nLeft = std::max({MinMargin, names.height() + m.boxes.nHandle / 2 + 4, m.boxes.Time.width() / 2 + 2});
     return m;
 }
 
@@ -216,8 +217,8 @@ QRect CTimeslotsPainter::LevelRect(const CTimeslotTable& table, int day, int slo
 QRect CTimeslotsPainter::DayNameRect(int day) const
 {
     const int l = BaselineY(day);
-    return QRect(QPoint(m_nLeft - m_Boxes.Name.height() - 2, l - m_Boxes.Name.width()),
-                 QPoint(m_nLeft, l + 9));
+    const int right = m_nLeft - m_Boxes.nHandle / 2;
+    return QRect(QPoint(right - m_Boxes.Name.height() - 2, l - m_Boxes.Name.width()), QPoint(right, l + 9));
 }
 
 QRect CTimeslotsPainter::FocusRect(const CTimeslotTable& table, int day, int slot) const
@@ -370,13 +371,16 @@ void CTimeslotsPainter::DrawDay(QPainter& p, const CTimeslotTable& table, const 
         p.save();
         p.setFont(m_Boxes.NameFont);
         p.setPen(colour);
-        p.translate(left - box.height() - 2, marks.bNameHovered ? l + 1 : l);
+        p.translate(left - handle / 2 - box.height() - 2, marks.bNameHovered ? l + 1 : l);
         p.rotate(-90);
         p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignLeft | Qt::AlignVCenter, DayName(d));
         p.restore();
     }
 
     // Before slot 0 the previous day's last level is still in force.
+    // A day whose first slot starts at 00:00 carries nothing: no step, and no
+    // upright label over the day's name.
+    if (XOfMinutes(table.Slot(d, 0).nStart) > left)
     {
         const int carried = table.CarriedLevel(d);
         const bool mute = carried == CTimeslotTable::MaxLevel;

@@ -58,7 +58,8 @@ run_t Measure(MainWindow& window, CLimiterSimulator& sim)
     }
     QElapsedTimer timer;
     timer.start();
-    const bool ok = window.ConnectToLimiter();
+    window.Reconnect();
+    const bool ok = QTest::qWaitFor([&window]() { return window.IsConnected() && window.IsIdle(); }, 20000);
     run_t run;
     run.blockedMs = timer.nsecsElapsed() / 1e6;
     if (!ok)

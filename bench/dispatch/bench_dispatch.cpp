@@ -15,8 +15,10 @@
 //    to a simulated limiter running as its own process: in service mode with
 //    the DEBUG page plotting 20 samples a second (target below 5 % of one
 //    core), and without service mode (target below 1 %).
+#include "cappdatahandler.h"
 #include "cappoptions.h"
 #include "climiterplot.h"
+#include "climiterworker.h"
 #include "cservicepage.h"
 #include "mainwindow.h"
 
@@ -160,7 +162,7 @@ void DispatchThroughput()
     pPlot->canvas()->installEventFilter(&paints);
     std::printf("  mix: %zu events a second of service mode\n", ServiceModeSecond().size());
     const std::vector<ev_event_t> second = ServiceModeSecond();
-    CAppDataHandler* pHandler = &pWindow->Handler();
+    CAppDataHandler* pHandler = &pWindow->Worker().Handler();
 
     // The dispatch alone: direct calls, the event loop run once at the end
     // (labels and plot history are updated, the canvas painted once).
@@ -188,8 +190,8 @@ void DispatchThroughput()
 
     // Through the receive path: a reader thread hands reports to handlePipeData.
     {
-        pWindow->Handler().ConnectSignals(pWindow, &MainWindow::slot_pAsyncEvent,
-                                          &MainWindow::slot_pAsyncDebug, true);
+        pWindow->Worker().Handler().ConnectSignals(pWindow, &MainWindow::slot_pAsyncEvent,
+                                                   &MainWindow::slot_pAsyncDebug, true);
         std::vector<CUsbHidReport> reports;
         const int seconds = 200;
         for (int s = 0; s < seconds; ++s)
@@ -249,7 +251,7 @@ void DispatchThroughput()
             LimiterEventsPerSecond, 5 * LimiterEventsPerSecond,
             events / cpu >= 5 * LimiterEventsPerSecond ? "met" : "MISSED", events / cpu,
             events / wall >= 5 * LimiterEventsPerSecond ? "met" : "missed");
-        pWindow->Handler().DisconnectSignals();
+        pWindow->Worker().Handler().DisconnectSignals();
     }
     delete pWindow;
 }
@@ -262,7 +264,7 @@ void PlotSampleCost()
                 pPlot->height(), pPlot->canvas()->width(), pPlot->canvas()->height());
     CPaintCounter paints;
     pPlot->canvas()->installEventFilter(&paints);
-    CAppDataHandler* pHandler = &pWindow->Handler();
+    CAppDataHandler* pHandler = &pWindow->Worker().Handler();
     std::vector<qint64> wallNs, cpuNs;
     const int rounds = 600;
     for (int k = 0; k < rounds + 61; ++k)

@@ -4,8 +4,11 @@
 // The real window against a simulated limiter published under a private
 // ZELVO_HID_ROOT, found through the real Linux backend.
 
+#include "cappdatahandler.h"
 #include "cappoptions.h"
 #include "climitersimulator.h"
+#include "climitertransfer.h"
+#include "climiterworker.h"
 #include "mainwindow.h"
 
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +103,20 @@ public:
         return out;
     }
     int CommandCount(uint8_t code) const { return static_cast<int>(Commands(code).size()); }
+
+    // Runs Work on the window's limiter I/O thread and waits for it; false when it says so.
+    bool OnLimiter(const std::function<bool(CLimiterWorker&)>& Work)
+    {
+        bool ok = false;
+        m_pWindow->Worker().Call([&ok, &Work](CLimiterWorker& worker) { ok = Work(worker); });
+        return ok;
+    }
+
+    // Every job the window gave the limiter's I/O thread has ended and shown its outcome.
+    bool WaitIdle(int timeoutMs = ConnectTimeoutMs)
+    {
+        return QTest::qWaitFor([this]() { return m_pWindow->IsIdle(); }, timeoutMs);
+    }
 
     bool WaitConnected(int timeoutMs = ConnectTimeoutMs)
     {

@@ -109,6 +109,7 @@ inline void Unlock(CAppFixture& f)
 {
     f.Window()->Prompts().PrepareText(QStringLiteral("Calendar Tester"));
     f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(f.WaitIdle());
 }
 } // namespace calendar
 

@@ -176,10 +176,12 @@ void TestCalendarEditing::editStoreAndReadBack()
     const CTimeslotTable before = TimeslotPage(f)->Table();
 
     f.Find<QToolButton>("toolButtonTabTimeslotSettings")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(QTest::qWaitForWindowExposed(f.Window()));
     QTRY_VERIFY(TimeslotPage(f)->Editor()->isVisible());
     mouse ? EditWithMouse(f) : EditWithKeyboard(f);
     f.Find<QToolButton>("toolButtonTabBypassCalender")->click();
+    QVERIFY(f.WaitIdle());
     QTRY_VERIFY(BypassPage(f)->Editor(EditedEntry)->isVisible());
     mouse ? EditBypassWithMouse(f) : EditBypassWithKeyboard(f);
 
@@ -201,6 +203,7 @@ void TestCalendarEditing::editStoreAndReadBack()
     QCOMPARE(entry.m_Start.year, uint8_t(mouse ? Year() % 100 : 100));
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
 
     // The limiter keeps them and puts them into force: today's third slot, the fourth bypass.

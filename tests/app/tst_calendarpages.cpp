@@ -129,10 +129,12 @@ void TestCalendarPages::modelsWithoutCalendar()
              QStringLiteral("Timeslots are not supported by this Limiter model."));
     QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->text(),
              QStringLiteral("Bypasses are not supported by this Limiter model."));
-    QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->styleSheet(), QStringLiteral("color: black;font:bold;"));
+    QCOMPARE(f.Find<QLabel>("labelCurrentBypass")->styleSheet(),
+             QStringLiteral("color: palette(window-text); font: bold;"));
     // Storing on such a model sends no calendar command either.
     Unlock(f);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(CalendarCommands(f).isEmpty());
 }
 
@@ -267,6 +269,7 @@ void TestCalendarPages::storeWritesInOrderAndCommits()
     f.Simulator()->ClearTrace();
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
 
@@ -326,6 +329,7 @@ void TestCalendarPages::failedStoreCommitsNothing()
 
     f.Simulator()->SetFault(ESimFault::StatusZero, command);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), status);
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     f.Simulator()->ClearFaults();
@@ -374,6 +378,7 @@ void TestCalendarPages::failedCommitStopsTheSequence()
     BypassPage(f)->SetEntries(CBypassCalendar());
     f.Simulator()->SetFault(ESimFault::StatusZero, command);
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), status);
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QCOMPARE(f.CommandCount(static_cast<uint8_t>(command)), 1);
@@ -398,6 +403,7 @@ void TestCalendarPages::invalidBypassStopsBeforeAnyTransfer()
     f.Simulator()->ClearTrace();
 
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("Bypass 4 is not valid. Please fix the error."));
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QCOMPARE(BypassPage(f)->Editor(3)->findChild<QLabel*>("labelFeedback")->text(),

@@ -135,7 +135,7 @@ private:
             return false;
         f.Window()->Prompts().PrepareText(QStringLiteral("Window Tester"));
         f.Find<QPushButton>("pushButtonUnlock")->click();
-        return f.Find<QPushButton>("pushButtonExportToFile")->isEnabled();
+        return f.WaitIdle() && f.Find<QPushButton>("pushButtonExportToFile")->isEnabled();
     }
 };
 
@@ -151,6 +151,7 @@ void TestConfigFileWindow::sameBytesAsLimiterctl()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(f.Root() + "/window"); // ".vrk" is added
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
     QCOMPARE(f.StatusStyle(), QString());
     const QByteArray window = ReadFile(f.Root() + "/window.vrk");
@@ -182,6 +183,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
     QCOMPARE(pSanction->value(), 25);
     QCOMPARE(f.Window()->findChild<CTimeslotPage*>()->Table().Slot(0, 0).nStart, 60);
@@ -192,6 +194,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     QVERIFY(HeldBy(*f.Simulator()) == saved);
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
@@ -209,6 +212,7 @@ void TestConfigFileWindow::openSendsAndSavesPeakLimiter()
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
 
     const CSimDeviceState s = f.Simulator()->State();
@@ -220,6 +224,7 @@ void TestConfigFileWindow::openSendsAndSavesPeakLimiter()
 
     host.Prompts().PrepareFileName(f.Root() + "/back.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
     QSettings back(f.Root() + "/back.vrk", QSettings::IniFormat);
     QCOMPARE(back.value("Peaklimiter/threshold").toDouble(), -0.1);
@@ -270,6 +275,7 @@ void TestConfigFileWindow::sameCommandsAsLimiterctl()
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     QCOMPARE(ConfigurationCommands(f), tool);
     QCOMPARE(f.Simulator()->State().settings[8].value, uint16_t(int16_t(threshold)));
@@ -289,11 +295,13 @@ void TestConfigFileWindow::invalidBypassStopsBeforeAnyDialog()
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
 
     const QByteArray before = ReadFile(crafted);
     host.Prompts().PrepareButton(QMessageBox::Ok); // the critical message
     host.Prompts().PrepareFileName(f.Root() + "/never.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 1); // no file dialog
     QVERIFY(!QFile::exists(f.Root() + "/never.vrk"));
     QCOMPARE(ReadFile(crafted), before);
@@ -311,6 +319,7 @@ void TestConfigFileWindow::unwritableFile()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(f.Root() + "/plain/venue.vrk");
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved"),
              qPrintable(f.StatusText()));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
@@ -329,6 +338,7 @@ void TestConfigFileWindow::refusedFileStaysAsItWas()
     QVERIFY(Connect(f));
     f.Window()->Prompts().PrepareFileName(keep);
     f.Find<QPushButton>("pushButtonExportToFile")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY2(f.StatusText().startsWith("Limiter configuration has not been saved") &&
                  f.StatusText().contains("line 1"),
              qPrintable(f.StatusText()));
@@ -419,6 +429,7 @@ void TestConfigFileWindow::invalidFile()
         f.Window()->Prompts().PrepareFileName(name);
         f.Window()->Prompts().PrepareButton(QMessageBox::Yes);
         f.Find<QPushButton>("pushButtonImportFromFile")->click();
+        QVERIFY(f.WaitIdle());
         QCOMPARE(f.StatusText(), QString("Invalid Limiter configuration file!"));
         QCOMPARE(f.StatusStyle(), QString("color: red;"));
         QCOMPARE(f.Window()->Prompts().PreparedCount(), 1); // no question
@@ -448,11 +459,13 @@ void TestConfigFileWindow::compareWithFile()
 
     host.Prompts().PrepareFileName(stored);
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("The limiter holds what %1 holds.").arg(stored));
 
     host.Prompts().PrepareFileName(other);
     host.Prompts().PrepareButton(QMessageBox::Ok); // the list of differences
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
     QCOMPARE(f.StatusText(),
              QString("The limiter does not hold what %1 holds: VRK3Settings/finalwarningtime.").arg(other));
@@ -461,6 +474,7 @@ void TestConfigFileWindow::compareWithFile()
     WriteFile(broken, "[Limiter]\nmodel=VRK3TS\n[x\n");
     host.Prompts().PrepareFileName(broken);
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(
         f.StatusText(),
         QString("Invalid Limiter configuration file! (%1: line 3 is no group name in brackets)").arg(broken));

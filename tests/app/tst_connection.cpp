@@ -218,6 +218,7 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
     QVERIFY(f.WaitConnected());
     w->Prompts().PrepareText(QStringLiteral("Jane Installer"));
     QTest::mouseClick(f.Find<QPushButton>("pushButtonUnlock"), Qt::LeftButton);
+    QVERIFY(f.WaitIdle());
     QVERIFY(!w->IsLocked());
     // The connection read the identity once; unlocking checked it once more.
     QCOMPARE(f.CommandCount(0x00), 2);

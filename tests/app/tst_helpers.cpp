@@ -128,6 +128,13 @@ void TestHelpers::screenshotOption()
     QCOMPARE(CAppOptions::FromArguments({"limiterconfig", "-screenshot=/tmp/x.png"}).m_strScreenshotFile,
              QStringLiteral("/tmp/x.png"));
     QCOMPARE(CAppOptions::FromArguments({"limiterconfig", "-simulate"}).m_strScreenshotFile, QString());
+    QCOMPARE(CAppOptions::FromArguments({"limiterconfig", "-screenshot-page=peak"}).m_strScreenshotPage,
+             QStringLiteral("peak"));
+    // Short page names and the tab buttons' own names pick the same tab; others none.
+    QCOMPARE(CScreenshot::TabButtonForPage("Bypasses"), QStringLiteral("toolButtonTabBypassCalender"));
+    QCOMPARE(CScreenshot::TabButtonForPage("toolButtonTabTimeslotSettings"),
+             QStringLiteral("toolButtonTabTimeslotSettings"));
+    QCOMPARE(CScreenshot::TabButtonForPage("calendar"), QString());
     // "-debug" counts only as written.
     QVERIFY(CAppOptions::FromArguments({"limiterconfig", "-debug"}).m_bDebug);
     QVERIFY(!CAppOptions::FromArguments({"limiterconfig", "-Debug", "-DEBUG"}).m_bDebug);

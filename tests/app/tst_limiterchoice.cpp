@@ -3,6 +3,7 @@
 
 #include "climiterchoice.h"
 #include "climiterscan.h"
+#include "climitersession.h"
 #include "climitersimulator.h"
 #include "cuserprompts.h"
 
@@ -57,9 +58,10 @@ void TestLimiterChoice::scanIdentifiesEachLimiter()
         std::string error;
         QVERIFY2(sims.back()->Start(QFile::encodeName(root.path()).toStdString(), &error), error.c_str());
     }
-    bool listed = false;
-    const QVector<CLimiterScan::Limiter> found = CLimiterScan::Scan(&listed);
-    QVERIFY(listed);
+    CLimiterSession session;
+    QVERIFY(session.Enumerate());
+    const QVector<CLimiterScan::Limiter> found = CLimiterScan::Scan(session);
+    QVERIFY(!session.IsAttached());
     QCOMPARE(found.size(), 2);
     QStringList seen;
     for (const CLimiterScan::Limiter& limiter : found)
@@ -69,8 +71,10 @@ void TestLimiterChoice::scanIdentifiesEachLimiter()
     }
     seen.sort();
     QCOMPARE(seen, QStringList({"VRK3 0021-07-00012", "VRK3TS 0021-07-00011"}));
-    // The scan let go of both: a second one finds them free again.
-    for (const CLimiterScan::Limiter& limiter : CLimiterScan::Scan())
+    // The scan let go of both: another session finds them free.
+    CLimiterSession other;
+    QVERIFY(other.Enumerate());
+    for (const CLimiterScan::Limiter& limiter : CLimiterScan::Scan(other))
         QVERIFY(!limiter.busy);
     sims.clear();
     qunsetenv("ZELVO_HID_ROOT");

@@ -97,6 +97,7 @@ private:
     {
         f.Window()->Prompts().PrepareText(QStringLiteral("Tester"));
         f.Find<QPushButton>("pushButtonUnlock")->click();
+        QVERIFY(f.WaitIdle());
     }
     static CLimiterSettingsPage* Page(CAppFixture& f)
     {
@@ -145,6 +146,7 @@ void TestLimiterSettings::settingsListSizes()
     Unlock(f);
     f.Simulator()->ClearTrace();
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QTEST(SettingWrites(f), "writes");
 }
@@ -220,15 +222,21 @@ void TestLimiterSettings::lockModelBothWays()
     QVERIFY(Connect(f, CAppFixture::ConfigForModel(4)));
     Unlock(f);
     f.Find<QCheckBox>("checkBoxEnableRangeAdjustControls")->click();
+    QVERIFY(f.WaitIdle());
     f.Find<QCheckBox>("checkBoxEnableLimiterAdjustControls")->click();
+    QVERIFY(f.WaitIdle());
     f.Simulator()->ClearTrace();
     f.Find<QSpinBox>("spinBoxOutputRangeMin")->setValue(80);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxOutputRangeMax")->setValue(110);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.Find<QLabel>("labelOutputRange")->text(), QStringLiteral("[30dB]"));
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput")->setValue(95.0);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-250)});
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     // -40 and -10 as bytes: 0xD8, 0xF6; 95.0 dB as -250 tenths.
     QVERIFY(SettingWrites(f).contains(QStringLiteral("6=%1").arg(0xF6D8)));
@@ -257,6 +265,7 @@ void TestLimiterSettings::rangePairsWithoutLimiter()
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
 
     min->setValue(0);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(max->minimum(), 3);
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     max->setValue(-10); // clamped to the lowest maximum
@@ -283,8 +292,18 @@ void TestLimiterSettings::rangePairFromLimiterNotCutByEarlierValues()
     max->setValue(-12); // leaves the minimum at most -15
     QCOMPARE(min->maximum(), -15);
     // The limiter now holds -5..3 (written behind the fields' back) and is read again.
-    QVERIFY(w->Handler().SetSetting(w->Settings(), 5, uint16_t((3 << 8) | uint8_t(-5))));
-    QVERIFY(Page(f)->RetrieveCurrentSettings());
+    CSettingList list;
+    QVERIFY(f.OnLimiter(
+        [&list](CLimiterWorker& worker)
+        {
+            CLimiterTransfer& transfer = worker.Transfer();
+            const bool ok =
+                worker.Handler().SetSetting(transfer.SettingList(), 5, uint16_t((3 << 8) | uint8_t(-5))) &&
+                transfer.ReadSettings();
+            list = transfer.Settings();
+            return ok;
+        }));
+    QVERIFY(Page(f)->ShowSettings(list));
     QCOMPARE(min->value(), -5);
     QCOMPARE(max->value(), 3);
     QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[8dB]"));
@@ -296,14 +315,18 @@ void TestLimiterSettings::liveCommands()
     QVERIFY(Connect(f, CAppFixture::ConfigForModel(3)));
     Unlock(f);
     f.Find<QCheckBox>("checkBoxEnableLimiterAdjustControls")->click();
+    QVERIFY(f.WaitIdle());
     f.Simulator()->ClearTrace();
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
 
     QDoubleSpinBox* threshold = f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold");
     threshold->setValue(-12.3);
+    QVERIFY(f.WaitIdle());
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     threshold->setValue(12.3 > threshold->maximum() ? threshold->maximum() : 12.3);
+    QVERIFY(f.WaitIdle());
     threshold->setValue(-0.1);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetThreshold), (QVector<int>{Word(-123), 123, Word(-1)}));
     QCOMPARE(f.Find<QLabel>("labelCurrentLimiterThresholdDB")->text(), QStringLiteral("-0.1dB"));
     QDial* dial = nullptr;
@@ -311,9 +334,11 @@ void TestLimiterSettings::liveCommands()
         dial = d;
     QVERIFY(dial);
     threshold->setValue(-12.3);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(dial->value(), -123);
 
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput")->setValue(-7.7);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-77)});
 
     // Switches: the simulator starts with the front panel enabled and the mic on.
@@ -322,13 +347,18 @@ void TestLimiterSettings::liveCommands()
     QVERIFY(enable->isChecked());
     QVERIFY(!f.Find<QWidget>("groupBoxLimiterControl")->isEnabled());
     disable->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(!enable->isChecked());
     QVERIFY(f.Find<QWidget>("groupBoxLimiterControl")->isEnabled());
     QVERIFY(!f.Find<QWidget>("groupBoxRangeAdjust")->isEnabled());
     f.Find<QCheckBox>("checkBoxLimiterBypass")->click();
+    QVERIFY(f.WaitIdle());
     f.Find<QCheckBox>("checkBoxLimiterMic")->click();
+    QVERIFY(f.WaitIdle());
     enable->click();
+    QVERIFY(f.WaitIdle());
     enable->click(); // already checked: sent once more
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetSwitches), (QVector<int>{0x3, 0x7, 0x5, 0x4, 0x4}));
     QCOMPARE(f.Simulator()->State().switches, uint16_t(0x4));
     // Nothing of this was stored.
@@ -361,18 +391,26 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     Unlock(f);
     f.Simulator()->ClearTrace();
     recovery->setValue(200);
+    QVERIFY(f.WaitIdle());
     QVERIFY(!Shown(warning));
 
     trigger->setValue(12.5);
+    QVERIFY(f.WaitIdle());
     QVERIFY(Shown(warning));
     trigger->setValue(25.6); // held at the top of the range, not wrapped to 0
+    QVERIFY(f.WaitIdle());
     offset->setValue(-12.8);
+    QVERIFY(f.WaitIdle());
     reduction->setValue(-0.1);
+    QVERIFY(f.WaitIdle());
     attack->setValue(65535);
+    QVERIFY(f.WaitIdle());
     release->setValue(500);
+    QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space); // unchecks the peak limiter
     QVERIFY(!group->isChecked());
     QTest::keyClick(group, Qt::Key_Space);
+    QVERIFY(f.WaitIdle());
     QVERIFY(group->isChecked());
 
     QCOMPARE(Values(f, CmdPeakTriggerLevel), (QVector<int>{125, 127}));
@@ -386,6 +424,7 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     QCOMPARE(state.peakReleaseTime, uint16_t(0x81F4));
     // The store-all sequence does not carry them; the warning stays.
     f.Find<QPushButton>("pushButtonStorePeakLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QVERIFY(Shown(warning));
     QCOMPARE(Values(f, CmdPeakReleaseTime).size(), 3);
@@ -398,13 +437,16 @@ void TestLimiterSettings::refusedWriteIsNotRed()
     QVERIFY(w);
     Unlock(f);
     f.Find<QCheckBox>("checkBoxEnableRangeAdjustControls")->click();
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxThresholdRangeMax")->setValue(3);
+    QVERIFY(f.WaitIdle());
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     f.Simulator()->ClearTrace();
     f.Simulator()->SetFault(ESimFault::StatusZero, CmdSetSetting);
     w->statusBar()->setStyleSheet(QString::fromLatin1(MainWindow::StyleFailure));
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("Failed to set limiter settings."));
     QCOMPARE(f.StatusStyle(), QString());
     // The first refused write ends the store; the timeslots are not stored.
@@ -415,6 +457,7 @@ void TestLimiterSettings::refusedWriteIsNotRed()
 
     f.Simulator()->ClearFault(ESimFault::StatusZero);
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.Simulator()->State().settings[5].value, uint16_t((3 << 8) | uint8_t(-24)));
 }
@@ -425,9 +468,12 @@ void TestLimiterSettings::storeOfThisPageHidesWarning()
     QVERIFY(Connect(f, CAppFixture::ConfigForModel(1)));
     Unlock(f);
     f.Find<QSpinBox>("spinBoxSanctionResetTime")->setValue(45);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxOutputRangeMin")->setValue(-35);
+    QVERIFY(f.WaitIdle());
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
@@ -489,7 +535,7 @@ void TestLimiterSettings::currentLevelEvents()
     ev_event_t event;
     event.code = uint8_t(code);
     event.data = uint16_t(data);
-    w->slot_pAsyncEvent(&w->Handler(), event);
+    w->slot_pAsyncEvent(nullptr, event);
     QCOMPARE(pLabel->text(), text.isEmpty() ? before : text);
     QCOMPARE(pDial->value(), text.isEmpty() ? dialBefore : dial);
 }
@@ -525,19 +571,32 @@ void TestLimiterSettings::everySettingRoundTrip()
     f.Simulator()->ClearTrace();
     // Change every setting; the live ones reach the limiter at once.
     f.Find<QComboBox>("comboBoxWeightFilter")->setCurrentIndex(1);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxSanctionTime")->setValue(27);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxSanctionResetTime")->setValue(55);
+    QVERIFY(f.WaitIdle());
     f.Find<QCheckBox>("checkBoxAutoAdjustForDST")->setChecked(false);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxThresholdRangeMin")->setValue(-17);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxThresholdRangeMax")->setValue(-2);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxOutputRangeMin")->setValue(-38 + offset);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxOutputRangeMax")->setValue(-8 + offset);
+    QVERIFY(f.WaitIdle());
     f.Find<QRadioButton>("radioButtonLimiterDisableFrontPanel")->setChecked(true);
+    QVERIFY(f.WaitIdle());
     f.Find<QCheckBox>("checkBoxLimiterBypass")->setChecked(true);
+    QVERIFY(f.WaitIdle());
     f.Find<QCheckBox>("checkBoxLimiterMic")->setChecked(false);
+    QVERIFY(f.WaitIdle());
     QMetaObject::invokeMethod(Page(f), "on_checkBoxLimiterMic_clicked", Q_ARG(bool, false));
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->setValue(-12.3);
+    QVERIFY(f.WaitIdle());
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput")->setValue(-7.7 + offset);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetSwitches), QVector<int>{0x5});
     QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-123)});
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-77)});
@@ -549,6 +608,7 @@ void TestLimiterSettings::everySettingRoundTrip()
         return; // these models cannot be unlocked, so nothing is stored
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     const QStringList expected = {"1=2",
                                   "2=27",

@@ -141,7 +141,7 @@ bool TestServicePages::StartQuiet(CAppFixture& f, const QStringList& arguments)
     if (!f.WaitConnected())
         return false;
     // 0xFF ends the limiter's service mode: no level stream, no mic readings.
-    if (!f.Window()->Handler().SetDebugMode(0xFF))
+    if (!f.OnLimiter([](CLimiterWorker& worker) { return worker.Handler().SetDebugMode(0xFF); }))
         return false;
     return InjectAndSync(f, {});
 }
@@ -271,7 +271,7 @@ void TestServicePages::levelStreamReachesWidgets()
 
     // A loaded machine may lag behind a running stream for good: stop it, let
     // the window handle everything sent, then compare with what was sent last.
-    QVERIFY(f.Window()->Handler().SetDebugMode(0xFF));
+    QVERIFY(f.OnLimiter([](CLimiterWorker& worker) { return worker.Handler().SetDebugMode(0xFF); }));
     QVERIFY(InjectAndSync(f, {}));
     QString why;
     QVERIFY2(labelsMatch(&why), qPrintable(why));
@@ -324,6 +324,7 @@ void TestServicePages::pauseHoldsLevelStream()
 
     QPushButton* pause = f.Find<QPushButton>("pushButtonPause");
     pause->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(pause->isChecked());
     // Codes below 224 still get through (the sync reading is one of them).
     QVERIFY(InjectAndSync(f, sample(-22)));
@@ -334,6 +335,7 @@ void TestServicePages::pauseHoldsLevelStream()
 
     // What arrived meanwhile is lost; the next sample is drawn.
     pause->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(!pause->isChecked());
     QVERIFY(InjectAndSync(f, {{EV_DBG_TOTALREDUCTION_DB, uint16_t(-33)}}));
     QCOMPARE(plot->SampleCount(), std::min(count + 1, int(CLimiterPlot::HistoryLength)));
@@ -411,6 +413,7 @@ void TestServicePages::eventList()
     CAppFixture f;
     QVERIFY(StartQuiet(f));
     f.Find<QPushButton>("pushButton")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(InjectAndSync(f, {{code, data}}));
     // The event is the first line and the sync reading follows as its own line. What a
     // loaded machine lets arrive after the sync (a reconnect restarts the service stream)
@@ -440,6 +443,7 @@ void TestServicePages::clearEventList()
     QVERIFY(InjectAndSync(f, {{68, 0x0A1B}, {69, 0x0A1B}}));
     QVERIFY(ListLines(f).size() >= 3);
     f.Find<QPushButton>("pushButton")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(ListLines(f).isEmpty());
     QVERIFY(InjectAndSync(f, {{70, 0}}));
     QCOMPARE(ListLines(f).value(0), QStringLiteral("EV_CLK_SUMMERTIME\tdata:0 (0x0000)"));
@@ -488,7 +492,7 @@ void TestServicePages::serviceReportTrace()
     raw.payload()[2] = 42;
     g_Messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectMessages);
-    f.Window()->slot_pAsyncDebug(&f.Window()->Handler(), CAppReplyReport(raw));
+    f.Window()->slot_pAsyncDebug(nullptr, CAppReplyReport(raw));
     qInstallMessageHandler(previous);
     QCOMPARE(g_Messages, QStringList{QStringLiteral("Service report: cmd:0xEF\trc:3\tcnt:42")});
     QCOMPARE(f.StatusText(), status);
@@ -519,6 +523,7 @@ void TestServicePages::ledTest()
         f.Simulator()->SetFault(ESimFault::StatusZero, failing);
     f.Simulator()->ClearTrace();
     f.Find<QPushButton>("pushButtonLedTest")->click();
+    QVERIFY(f.WaitIdle());
 
     std::vector<Bytes> sent;
     for (const CSimTraceEntry& e : f.Simulator()->Trace())
@@ -542,7 +547,9 @@ void TestServicePages::volume()
     QCOMPARE(box->maximum(), 0);
 
     box->setValue(-1234);
+    QVERIFY(f.WaitIdle());
     box->setValue(-2000);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Commands(f, CmdSetVolume),
              (std::vector<Bytes>{{CmdSetVolume, 0, 2, 0x2E, 0xFB}, {CmdSetVolume, 0, 2, 0x30, 0xF8}}));
     QCOMPARE(f.Simulator()->State().volume, int16_t(-2000));
@@ -550,6 +557,7 @@ void TestServicePages::volume()
 
     f.Simulator()->SetFault(ESimFault::StatusZero, CmdSetVolume);
     box->setValue(-5);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Commands(f, CmdSetVolume).back(), (Bytes{CmdSetVolume, 0, 2, 0xFB, 0xFF}));
     QCOMPARE(f.StatusText(), QStringLiteral("Failed to set volume."));
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
@@ -563,19 +571,17 @@ void TestServicePages::pilotToneGain()
     QVERIFY(f.WaitConnected());
     MainWindow* w = f.Window();
     QDoubleSpinBox* box = f.Find<QDoubleSpinBox>("doubleSpinBoxRovIvivPilotGain");
-    if (w->Settings().Count() <= SETTING_PILOT_TONE_GAIN)
-    {
-        // The connection sequence did not read the settings list: read it here.
-        QVERIFY(w->Handler().GetSettingList(w->Settings()));
-        ServicePage(f)->ShowPilotToneGain();
-    }
+    // The connection sequence read the settings list.
+    QVERIFY(w->Settings().Count() > SETTING_PILOT_TONE_GAIN);
     QCOMPARE(box->minimum(), -20.0);
     QCOMPARE(box->maximum(), 0.0);
 
     // Tenths rounded half away from zero (the box keeps one decimal).
     f.Simulator()->ClearTrace();
     box->setValue(-12.25);
+    QVERIFY(f.WaitIdle());
     box->setValue(-0.5);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Commands(f, CmdSetSetting),
              (std::vector<Bytes>{{CmdSetSetting, 10, 2, 0x85, 0xFF}, {CmdSetSetting, 10, 2, 0xFB, 0xFF}}));
     QCOMPARE(f.StatusText(), QStringLiteral("Pilot gain setting programmed successfully."));
@@ -585,6 +591,7 @@ void TestServicePages::pilotToneGain()
     // A refused write is shown in the normal style.
     f.Simulator()->SetFault(ESimFault::StatusZero, CmdSetSetting);
     box->setValue(-3.0);
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Commands(f, CmdSetSetting).back(), (Bytes{CmdSetSetting, 10, 2, 0xE2, 0xFF}));
     QCOMPARE(f.StatusText(), QStringLiteral("Failed to set pilot gain setting."));
     QCOMPARE(f.StatusStyle(), QString());
@@ -595,8 +602,11 @@ void TestServicePages::pilotToneGain()
     QTRY_VERIFY_WITH_TIMEOUT(!w->IsConnected(), 15000);
     const size_t count = Commands(f, CmdSetSetting).size();
     box->setValue(-1.0);
+    QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxSetVolume")->setValue(-100);
+    QVERIFY(f.WaitIdle());
     f.Find<QPushButton>("pushButtonLedTest")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(Commands(f, CmdSetSetting).size(), count);
     QCOMPARE(f.CommandCount(CmdSetVolume), 0);
     QCOMPARE(f.CommandCount(CmdLedTestB0), 0);
@@ -613,6 +623,7 @@ void TestServicePages::pilotToneGainRangeFromSettings()
     QDoubleSpinBox* box = f.Find<QDoubleSpinBox>("doubleSpinBoxRovIvivPilotGain");
     box->setRange(-100.0, 100.0);
     box->setValue(-50.0);
+    QVERIFY(f.WaitIdle());
     QVERIFY(f.WaitConnected());
     if (f.Window()->Settings().Count() <= SETTING_PILOT_TONE_GAIN)
         QSKIP("the connection sequence does not read the settings list here");

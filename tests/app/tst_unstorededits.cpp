@@ -36,7 +36,7 @@ bool ConnectAndUnlock(CAppFixture& f, const CAppOptions& options = CAppOptions()
         return false;
     f.Window()->Prompts().PrepareText(QStringLiteral("Edit Tester"));
     f.Find<QPushButton>("pushButtonUnlock")->click();
-    return !f.Window()->IsLocked();
+    return f.WaitIdle() && !f.Window()->IsLocked();
 }
 
 // One step up in the sanction time: a value the next store writes.
@@ -117,6 +117,7 @@ void TestUnstoredEdits::tabMarkFollowsEdits()
     key(editKey, editModifiers);
     QVERIFY(page->HasUnstoredEdits());
     QVERIFY(f.Window()->StoreAllSettings());
+    QVERIFY(f.WaitIdle());
     QVERIFY(!page->HasUnstoredEdits());
     QCOMPARE(tabButton->text(), caption);
 }
@@ -147,8 +148,10 @@ void TestUnstoredEdits::closeAsksOnlyWithEdits()
     // A question nobody expects takes this answer, and the count shows it was asked.
     f.Window()->Prompts().PrepareButton(
         answer == QMessageBox::NoButton ? QMessageBox::Cancel : QMessageBox::StandardButton(answer));
-    QCOMPARE(f.Window()->close(), closed);
+    // Store closes the window once the store went through.
+    QCOMPARE(f.Window()->close(), closed && !stored);
     QCOMPARE(f.Window()->Prompts().PreparedCount(), answer == QMessageBox::NoButton ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Window()->isVisible(), !closed, CAppFixture::ConnectTimeoutMs);
     QCOMPARE(f.CommandCount(CmdStoreSettings) > storesBefore, stored);
     if (stored)
         QCOMPARE(int(f.Simulator()->State().settings[2].value),

@@ -4,6 +4,7 @@
 #include "cloginname.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -33,6 +34,7 @@ private:
     {
         f.Window()->Prompts().PrepareText(name);
         f.Find<QPushButton>("pushButtonUnlock")->click();
+        QVERIFY(f.WaitIdle());
     }
 };
 
@@ -51,6 +53,7 @@ void TestWelcome::userdataNeverWrittenThenShownWithItsDate()
     Unlock(f, QStringLiteral("Jane Doe"));
     QVERIFY(!w->IsLocked());
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("Limiter clock is now synchronized."));
     QCOMPARE(f.CommandCount(0x21), 1);
 
@@ -81,7 +84,9 @@ void TestWelcome::userdataWrittenOncePerUnlock()
 
     QPushButton* sync = f.Find<QPushButton>("pushButtonSyncTime");
     sync->click();
+    QVERIFY(f.WaitIdle());
     sync->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.CommandCount(0x02), 2);
     QCOMPARE(f.CommandCount(0x21), 1);
 
@@ -91,6 +96,7 @@ void TestWelcome::userdataWrittenOncePerUnlock()
     Unlock(f, QStringLiteral("Installer Two"));
     QVERIFY(!w->IsLocked());
     sync->click();
+    QVERIFY(f.WaitIdle());
     const auto names = f.Commands(0x21);
     QCOMPARE(int(names.size()), 2);
     const QByteArray expected = QByteArrayLiteral("Installer Two");
@@ -110,6 +116,7 @@ void TestWelcome::clockSyncSendsSevenBytes()
     w->Clock().SetFixed(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
     Unlock(f, QStringLiteral("Clock Setter"));
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     const auto clocks = f.Commands(0x02);
     QCOMPARE(int(clocks.size()), 1);
     const std::vector<uint8_t> expected{0x02, 0, 7, 59, 23, 31, 12, 23, 6, 58};
@@ -134,6 +141,7 @@ void TestWelcome::failingUserdataWriteLocksAgain()
 
     f.Simulator()->SetFault(ESimFault::StatusZero, 0x21);
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("Failed to store user data. Limiter is now locked again."));
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(w->IsLocked());
@@ -145,6 +153,7 @@ void TestWelcome::failingUserdataWriteLocksAgain()
     Unlock(f, QStringLiteral("Clock Refused"));
     f.Simulator()->SetFault(ESimFault::StatusZero, 0x02);
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("Failed to synchronize the limiter clock."));
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QStringLiteral("Clock Refused"));
@@ -155,6 +164,7 @@ void TestWelcome::failingUserdataWriteLocksAgain()
     f.Simulator()->ClearFaults();
     Unlock(f, QStringLiteral("Jane Doe"));
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(!w->IsLocked());
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QStringLiteral("Jane Doe"));
 }
@@ -195,6 +205,7 @@ void TestWelcome::installerNameDialog()
     else
         w->Prompts().PrepareText(answer);
     f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(!w->IsLocked(), unlocked);
     QCOMPARE(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), !unlocked);
     if (cancel)
@@ -205,6 +216,7 @@ void TestWelcome::installerNameDialog()
         return;
     QCOMPARE(w->Installer(), stored);
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(!w->IsLocked());
     QCOMPARE(QString::fromUtf8(QByteArray::fromStdString(f.Simulator()->State().userName)), stored);
 }
@@ -232,6 +244,7 @@ void TestWelcome::nameFromTheLimiterIsPlainText()
     const QString name = QStringLiteral("Jan <i>x</i> & <b>co</b>");
     Unlock(f, name);
     f.Find<QPushButton>("pushButtonSyncTime")->click();
+    QVERIFY(f.WaitIdle());
     QCOMPARE(f.CommandCount(0x21), 1);
 
     f.CreateWindow();
@@ -266,10 +279,13 @@ void TestWelcome::limiterGoneWhileNameAsked()
                                      QVERIFY(f.Simulator()->Unplug());
                                      return;
                                  }
+                                 // Another limiter: the window asks before it works with it.
+                                 w->Prompts().PrepareButton(QMessageBox::Yes);
                                  QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(0)));
                                  QTRY_COMPARE_WITH_TIMEOUT(w->ModelName(), QStringLiteral("VRK2"), 20000);
                              });
     f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(f.WaitIdle());
     QVERIFY(w->IsLocked());
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(f.StatusText() != QLatin1String("Limiter is now unlocked. Changes can be stored."));

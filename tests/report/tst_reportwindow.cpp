@@ -50,7 +50,7 @@ void TestReportWindow::exportReport()
     QPushButton* button = fixture.Find<QPushButton>("pushButtonExportReport");
     QVERIFY(button);
     button->click();
-    QCOMPARE(window->Prompts().PreparedCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->Prompts().PreparedCount(), 0, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(fixture.StatusText().contains(QStringLiteral("has been written")), 20000);
     QVERIFY(QFileInfo::exists(name + QStringLiteral(".pdf")));
 

@@ -1,0 +1,27 @@
+#ifndef CWINDOWSETTINGS_H
+#define CWINDOWSETTINGS_H
+
+#include <QString>
+
+class QWidget;
+
+// What the tool remembers about its own use, in the user's settings of the
+// application (QSettings "ZELVO"/"limiterconfig", never a configuration file):
+// the window's size, position and maximized state, and the folder of the file
+// last chosen in an Open, Save or Export dialog.
+class CWindowSettings
+{
+public:
+    virtual ~CWindowSettings() = default;
+
+    static void SaveGeometry(const QWidget* pWindow);
+    // False (and the window left as it is) when nothing usable was saved.
+    static bool RestoreGeometry(QWidget* pWindow);
+
+    // The folder to start a file dialog in: the last one used, else the home folder.
+    static QString LastFolder();
+    // Remembers the folder of a file the user chose; an empty name changes nothing.
+    static void RememberFile(const QString& FileName);
+};
+
+#endif // CWINDOWSETTINGS_H

@@ -1,0 +1,127 @@
+#include "cconnectionread.h"
+
+#include "cappdatahandler.h"
+#include "climitermodel.h"
+#include "climitersession.h"
+#include "climiterworker.h"
+#include "cusbhiddevice.h"
+#include "cusbhidmanager.h"
+
+bool CConnectionRead::Fail(Stage Which, const CLimiterTransfer& Transfer)
+{
+    m_nFailed = Which;
+    m_nFailedStep = Transfer.FailedStep();
+    m_strMessage = Transfer.Message();
+    m_strError = Transfer.LastError();
+    return false;
+}
+
+void CConnectionRead::Attach(CLimiterSession& Session, const QString& Node)
+{
+    Session.Close();
+    m_bListed = Session.Enumerate();
+    if (Node.isEmpty())
+    {
+        m_bAttached = Session.AttachFirstFree(m_strAttachError, m_bBusy);
+    }
+    else
+    {
+        m_strAttachError = QStringLiteral("%1 is gone").arg(Node);
+        for (const CLimiterSession::Interface& limiter : Session.Interfaces())
+        {
+            if (!m_bAttached && limiter.device->pipe(0) == limiter.pipe &&
+                CLimiterSession::Matches(*limiter.pipe, Node))
+                m_bAttached = Session.Attach(limiter, false, m_strAttachError, m_bBusy);
+        }
+    }
+    if (m_bAttached)
+    {
+        m_strClaimWarning = Session.ClaimWarning();
+        m_strNode = Session.AttachedNode();
+        m_nMaxUserdataBytes = Session.Handler().MaxUserdataNameBytes();
+        return;
+    }
+    Session.Close();
+    if (m_bBusy || !Session.Interfaces().empty())
+        return;
+    m_bNoInterfaces = true;
+    QString reason;
+    if (!m_bListed)
+        reason = QStringLiteral("the HID interfaces could not be listed");
+    bool permission = false;
+    const CUsbHidManager& manager = Session.Manager();
+    for (const std::string& line : manager.diagnostics())
+    {
+        m_Diagnostics << QString::fromStdString(line);
+        reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
+    }
+    for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
+        permission = permission || skipped.isPermissionProblem();
+    // The window names the udev rule where the package installs it.
+    m_bPermission = permission;
+    m_strNoInterfaceReason = reason.isEmpty() ? m_strAttachError : reason;
+}
+
+void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe, const QString& Node)
+{
+    m_nFailed = StageAttach;
+    Worker.ReportProgress(tr("Looking for the limiter"), 0, 0);
+    Attach(Worker.Session(), Node);
+    if (!m_bAttached)
+        return;
+    CLimiterTransfer& transfer = Worker.Transfer();
+    const int total = 5;
+    Worker.ReportProgress(tr("Reading the identity"), 1, total);
+    if (!transfer.ReadIdentity())
+    {
+        Fail(StageIdentity, transfer);
+        m_bCancelled = Worker.IsCancelled();
+        return;
+    }
+    m_Identity = Worker.Handler().SystemInfo();
+    const int model = m_Identity.Model();
+
+    Worker.ReportProgress(tr("Reading the settings"), 2, total);
+    if (!transfer.ReadSettings())
+    {
+        Fail(StageSettings, transfer);
+        m_bCancelled = Worker.IsCancelled();
+        return;
+    }
+    m_Settings = transfer.Settings();
+    if (!Probe.FromSettings(m_Settings, model))
+    {
+        Fail(StageSettings, transfer);
+        return;
+    }
+
+    if (CLimiterModel::HasCalendar(model))
+    {
+        Worker.ReportProgress(tr("Reading the timeslots"), 3, total);
+        if (!transfer.ReadTimeslots(m_Timeslots, m_TimeslotInfo))
+        {
+            Fail(StageTimeslots, transfer);
+            m_bCancelled = Worker.IsCancelled();
+            return;
+        }
+        m_DayProblems = transfer.DayProblems();
+        Worker.ReportProgress(tr("Reading the bypasses"), 4, total);
+        if (!transfer.ReadBypasses(m_Bypasses, m_BypassInfo))
+        {
+            Fail(StageBypasses, transfer);
+            m_bCancelled = Worker.IsCancelled();
+            return;
+        }
+    }
+    if (CLimiterModel::ConfigurableThroughUsb(model))
+    {
+        Worker.ReportProgress(tr("Reading the user data"), 5, total);
+        if (!transfer.ReadUserdata(m_UserdataStamp, m_strUserdataName))
+        {
+            Fail(StageUserdata, transfer);
+            m_bCancelled = Worker.IsCancelled();
+            return;
+        }
+    }
+    m_nFailed = StageDone;
+}
