@@ -134,7 +134,15 @@ void CLimiterSettingsPage::SetLocked(bool Locked, bool CanUnlock)
     Q_UNUSED(CanUnlock);
     if (Locked)
         ui->labelLimiterWarning->hide();
-    setEnabled(!Locked);
+    // Saving to a file needs no limiter: what was read from the last one, with
+    // the edits made since, can be saved while locked or after it went away.
+    const bool canSave = Host().Model() != CLimiterModel::NoModel;
+    setEnabled(!Locked || canSave);
+    for (QWidget* pPart : {static_cast<QWidget*>(ui->groupBoxLimiterSystemTime),
+                           static_cast<QWidget*>(ui->groupBoxLimiterFrontPanelControl),
+                           static_cast<QWidget*>(ui->stackedWidgetSettings),
+                           static_cast<QWidget*>(ui->pushButtonImportFromFile)})
+        pPart->setEnabled(!Locked);
     ui->pushButtonStoreLimiterSettings->setEnabled(!Locked);
 }
 

@@ -591,6 +591,48 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>Der Limiter wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Kein Zugriff auf den Limiter: Installieren Sie die udev-Regel %1 und stecken Sie den Limiter erneut ein.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Die USB-Geräte konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>Der Limiter konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Kein Limiter gefunden: Prüfen Sie das USB-Kabel.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Ein simulierter Limiter: In einem echten wird nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Demo mit einem simulierten %2</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -757,6 +799,60 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
         <translation>Lesen vom Limiter abbrechen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Ein anderer Limiter</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Jetzt mit dem Limiter %3 arbeiten?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>Warten auf den Limiter %1 (Seriennummer %2): Stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Limiter auswählen</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Mehrere Limiter sind angeschlossen. Wählen Sie den, der konfiguriert werden soll:</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Letzter Installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2133,13 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -2369,6 +2472,22 @@ Kalender</translation>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Diese Seiten haben Änderungen, die nicht im Limiter gespeichert sind: %1.
+
+Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht gespeicherten Änderungen jetzt speichern?</translation>
     </message>
 </context>
 </TS>

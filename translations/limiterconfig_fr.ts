@@ -591,6 +591,48 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>Le limiteur est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Pas d’accès au limiteur : installez la règle udev %1, puis rebranchez le limiteur.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Les périphériques USB n’ont pas pu être listés.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>Le limiteur n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Aucun limiteur trouvé : vérifiez le câble USB.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numéro de série %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Un limiteur simulé : rien n’est enregistré dans un vrai.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Démo avec un %2 simulé</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -757,6 +799,60 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>Stop reading from the limiter (Escape)</source>
         <translation>Arrêter la lecture du limiteur (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Un autre limiteur</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
+
+Travailler maintenant avec le limiteur %3 ?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>En attente du limiteur %1 (numéro de série %2) : rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Choisir un limiteur</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Plusieurs limiteurs sont branchés. Choisissez celui à configurer :</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Dernier installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +2134,13 @@ leur progression quand c&apos;est un terminal.
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -2369,6 +2472,22 @@ calendar</source>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Ces pages ont des modifications qui ne sont pas enregistrées dans le limiteur : %1.
+
+Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>Le limiteur %1 (numéro de série %2) est de retour. Enregistrer les modifications pas encore enregistrées ?</translation>
     </message>
 </context>
 </TS>

@@ -591,6 +591,48 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>De limiter wordt door een ander programma gebruikt.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Geen toegang tot de limiter: installeer de udev-regel %1 en sluit de limiter opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>De USB-apparaten konden niet worden opgesomd.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>De limiter kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Geen limiter gevonden: controleer de USB-kabel.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, serienummer %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Een gesimuleerde limiter: er wordt niets in een echte opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Demo met een gesimuleerde %2</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -757,6 +799,60 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
         <translation>Lezen van de limiter afbreken (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Een andere limiter</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+Nu met de limiter %3 werken?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>Wachten op de limiter %1 (serienummer %2): sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Kies een limiter</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Er zijn meerdere limiters aangesloten. Kies de limiter die u wilt configureren:</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Laatste installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2133,13 @@ daar hun voortgang als die een terminal is.
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -2369,6 +2472,22 @@ kalender</translation>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Wijzigingen niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Deze pagina’s hebben wijzigingen die niet in de limiter zijn opgeslagen: %1.
+
+Opslaan voor het sluiten?</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>De limiter %1 (serienummer %2) is terug. De nog niet opgeslagen wijzigingen nu opslaan?</translation>
     </message>
 </context>
 </TS>

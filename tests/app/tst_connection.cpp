@@ -137,7 +137,7 @@ void TestConnection::connectsEachModel()
     QCOMPARE(f.Find<QToolButton>("toolButtonTabPeakLimiterSettings")->isHidden(), (features & 0x04) == 0);
     QCOMPARE(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), unlockEnabled);
     QVERIFY(w->IsLocked());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
 
     CFrontPanelVrkLimiterWidget* panel = f.Find<CFrontPanelVrkLimiterWidget>("widgetFrontPanel");
     QCOMPARE(panel->IsLevelMode(), levelMode);
@@ -198,7 +198,7 @@ void TestConnection::noLimiterStaysLockedAndLogsOnce()
     QVERIFY(!w->IsConnected());
     QVERIFY(w->IsLocked());
     QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     QVERIFY(!f.Find<QPushButton>("pushButtonStoreTimeslots")->isEnabled());
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetTimeslot")->currentWidget()->objectName(),
              QStringLiteral("pageTimeslotBeingRetrieved"));
@@ -239,7 +239,7 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
     QVERIFY(g_LogLines.filter(QStringLiteral("Connected:")).size() <= 1);
     // Between two rounds of reading: locked, with the Unlock button offered.
     QTRY_VERIFY_WITH_TIMEOUT(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), 20000);
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     QVERIFY(f.Find<QWidget>("labelInvertedLines")->isHidden());
 
     // Heartbeat back: the connection holds.
