@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 
 #include <QLabel>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,10 @@ public:
     {
         if (m_Root.isValid())
             qputenv("ZELVO_HID_ROOT", QFile::encodeName(m_Root.path()));
+        // The window keeps its size and last folder in the user's settings: each
+        // test starts from none, and leaves the user's own alone.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_Root.path() + QStringLiteral("/config"));
     }
     virtual ~CAppFixture()
     {
