@@ -2250,5 +2250,9 @@ Kalender</translation>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
+    <message>
+        <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
+        <translation>Das Lesen des Limiters wurde abgebrochen; beim nächsten Versuch wird er erneut gelesen.</translation>
+    </message>
 </context>
 </TS>

@@ -2250,5 +2250,9 @@ calendar</source>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
+    <message>
+        <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
+        <translation>La lecture du limiteur a été annulée ; il sera relu à la prochaine tentative.</translation>
+    </message>
 </context>
 </TS>

@@ -2250,5 +2250,9 @@ kalender</translation>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
+    <message>
+        <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
+        <translation>Het lezen van de limiter is afgebroken; bij de volgende poging wordt hij opnieuw gelezen.</translation>
+    </message>
 </context>
 </TS>
