@@ -156,11 +156,6 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-bool MainWindow::IsIdle() const
-{
-    return m_pWorker->IsIdle() && !m_bConnecting;
-}
-
 void MainWindow::AddPage(CConfigurationPage* pPage)
 {
     ui->stackedWidgetConfigurationPages->addWidget(pPage);
@@ -269,7 +264,9 @@ void MainWindow::NotifySettingStored(int Index)
 void MainWindow::ShowStatus(const QString& Text, const QString& StyleSheet)
 {
     statusBar()->showMessage(Text);
-    statusBar()->setStyleSheet(StyleSheet);
+    // A new style sheet polishes every widget of the status bar again: only when it changes.
+    if (statusBar()->styleSheet() != StyleSheet)
+        statusBar()->setStyleSheet(StyleSheet);
     m_bFailureShown = !StyleSheet.isEmpty();
     // A support call reads the log to learn what the user saw; a message that
     // repeats on every connect tick is written once until it changes.
@@ -521,6 +518,9 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
         m_strLoggedConnection.clear();
         // The job has let go of the limiter.
         m_bConnected = false;
+        // The installer stopped it: not a fault of the limiter.
+        if (Read->m_bCancelled)
+            ReportNeutral(tr("Reading the Limiter was cancelled; it is read again at the next attempt."));
         m_bConnecting = false;
         return;
     }
@@ -715,12 +715,10 @@ void MainWindow::SetStoring(bool Storing)
     m_bStoring = Storing;
     for (const char* name : StoreButtons)
     {
-        QWidget* pButton = findChild<QWidget*>(QLatin1String(name));
-        if (!pButton)
-            continue;
         // Back to what the lock state gives them (Open follows its page's lock).
         const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
-        pButton->setEnabled(!Storing && (!store || !m_bLocked));
+        if (QWidget* pButton = findChild<QWidget*>(QLatin1String(name)))
+            pButton->setEnabled(!Storing && (!store || !m_bLocked));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "cclock.h"
 #include "climiterdocument.h"
 #include "climiterscan.h"
+#include "climiterworker.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
@@ -34,7 +35,6 @@ class CConnectionRead;
 class CDeviceNodeWatcher;
 class CJobProgress;
 class CLimiterChoice;
-class CLimiterWorker;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
@@ -98,7 +98,7 @@ public:
     // Reads the limiter again from the start, as after a lost heartbeat.
     void Reconnect();
     // No job for the limiter waits or runs.
-    bool IsIdle() const;
+    bool IsIdle() const { return m_pWorker->IsIdle() && !m_bConnecting; }
     bool IsStoring() const { return m_bStoring; }
 
     static const char* const StyleFailure; // "color: red;"

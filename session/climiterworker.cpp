@@ -2,8 +2,10 @@
 
 #include "cappdatahandler.h"
 #include "climitercontrol.h"
+#include "climiterjobrunner.h"
 #include "climitersession.h"
 #include "climitertransfer.h"
+#include "cqueuedsignalscope.h"
 
 #include <QMetaObject>
 
@@ -17,8 +19,8 @@ CLimiterWorker::CLimiterWorker(QObject* pParent)
     m_pTransfer->SetProgressCallback([this](const CLimiterTransfer::Progress& Step)
                                      { ReportProgress(tr("Storing %1").arg(Step.name), Step.n, Step.m); });
     m_Thread.setObjectName(QStringLiteral("limiter I/O"));
-    m_pContext = new QObject;
-    m_pContext->moveToThread(&m_Thread);
+    m_pRunner = new CLimiterJobRunner(*this);
+    m_pRunner->moveToThread(&m_Thread);
     m_Thread.start();
 }
 
@@ -27,7 +29,7 @@ CLimiterWorker::~CLimiterWorker()
     Abandon();
     m_Thread.quit();
     m_Thread.wait();
-    delete m_pContext;
+    delete m_pRunner;
     // The I/O thread has ended: its objects are this thread's again.
     m_pSession->Close();
 }
@@ -40,14 +42,11 @@ CAppDataHandler& CLimiterWorker::Handler()
 void CLimiterWorker::Post(Job Work, std::function<void()> Done, Kind Type)
 {
     ++m_nPending;
-    QMetaObject::invokeMethod(
-        m_pContext,
-        [this, Work = std::move(Work), Done = std::move(Done), Type]() mutable
-        {
-            Run(Work, Type);
-            Finish(std::move(Done));
-        },
-        Qt::QueuedConnection);
+    Entry next;
+    next.work = std::move(Work);
+    next.done = std::move(Done);
+    next.type = Type;
+    Enqueue(std::move(next));
 }
 
 void CLimiterWorker::PostLive(int Field, LiveJob Work)
@@ -62,14 +61,72 @@ void CLimiterWorker::PostLive(int Field, LiveJob Work)
     if (waiting)
         return;
     ++m_nPending;
-    QMetaObject::invokeMethod(
-        m_pContext,
-        [this, Field]()
-        {
-            RunLive(Field);
-            Finish({});
-        },
-        Qt::QueuedConnection);
+    Entry next;
+    next.field = Field;
+    Enqueue(std::move(next));
+}
+
+void CLimiterWorker::Call(const Job& Work)
+{
+    Entry next;
+    next.work = Work;
+    next.call = std::make_shared<std::promise<void>>();
+    std::future<void> ran = next.call->get_future();
+    Enqueue(std::move(next));
+    ran.wait();
+}
+
+void CLimiterWorker::Enqueue(Entry Next)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        m_Jobs.push_back(std::move(Next));
+    }
+    // One call per entry, in the same order: each call runs the oldest entry.
+    const CQueuedSignalScope queued;
+    QMetaObject::invokeMethod(m_pRunner, "slot_RunNext", Qt::QueuedConnection);
+}
+
+void CLimiterWorker::RunNext()
+{
+    Entry next;
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        if (m_Jobs.empty())
+            return;
+        next = std::move(m_Jobs.front());
+        m_Jobs.pop_front();
+    }
+    if (next.field >= 0)
+        RunLive(next.field);
+    else
+        Run(next.work, next.type);
+    if (next.call)
+    {
+        next.call->set_value();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        m_Done.push_back(std::move(next.done));
+    }
+    const CQueuedSignalScope queued;
+    QMetaObject::invokeMethod(this, "slot_FinishNext", Qt::QueuedConnection);
+}
+
+void CLimiterWorker::slot_FinishNext()
+{
+    std::function<void()> done;
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        if (m_Done.empty())
+            return;
+        done = std::move(m_Done.front());
+        m_Done.pop_front();
+    }
+    --m_nPending;
+    if (done)
+        done();
 }
 
 void CLimiterWorker::RunLive(int Field)
@@ -86,13 +143,10 @@ void CLimiterWorker::RunLive(int Field)
     QString reason;
     Run([&reason, &work](CLimiterWorker& Worker) { reason = work(Worker); }, KindCommand);
     if (!reason.isEmpty())
+    {
+        const CQueuedSignalScope queued; // received on the poster's thread
         emit sig_LiveFailure(reason);
-}
-
-void CLimiterWorker::Call(const Job& Work)
-{
-    QMetaObject::invokeMethod(
-        m_pContext, [this, &Work]() { Run(Work, KindCommand); }, Qt::BlockingQueuedConnection);
+    }
 }
 
 void CLimiterWorker::Run(const Job& Work, Kind Type)
@@ -109,19 +163,6 @@ void CLimiterWorker::Run(const Job& Work, Kind Type)
         Handler().Resume();
     m_bReadRunning = false;
     m_bCancelled = false;
-}
-
-void CLimiterWorker::Finish(std::function<void()> Done)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, Done = std::move(Done)]()
-        {
-            --m_nPending;
-            if (Done)
-                Done();
-        },
-        Qt::QueuedConnection);
 }
 
 void CLimiterWorker::CancelRead()
@@ -148,5 +189,6 @@ void CLimiterWorker::Abandon()
 
 void CLimiterWorker::ReportProgress(const QString& Text, int N, int M)
 {
+    const CQueuedSignalScope queued; // received on the poster's thread
     emit sig_Progress(Text, N, M);
 }

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QThread>
 
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 
 class CAppDataHandler;
+class CLimiterJobRunner;
 class CLimiterControl;
 class CLimiterSession;
 class CLimiterTransfer;
@@ -72,18 +75,39 @@ signals:
     void sig_Progress(const QString& Text, int N, int M);
     void sig_LiveFailure(const QString& Reason);
 
+private slots:
+    // The done function of the oldest job that ended.
+    void slot_FinishNext();
+
 private:
+    friend class CLimiterJobRunner;
+    struct Entry
+    {
+        Job work;
+        std::function<void()> done;
+        Kind type = KindCommand;
+        int field = -1;                           // a live value's field: work is in m_Live
+        std::shared_ptr<std::promise<void>> call; // Call() waits for it; no done
+    };
+    // Queues the entry and a call of the runner's slot.
+    void Enqueue(Entry Next);
+    // I/O thread: the oldest job.
+    void RunNext();
     void Run(const Job& Work, Kind Type);
     void RunLive(int Field);
-    // Queues Done on this object's thread and counts the job as finished there.
-    void Finish(std::function<void()> Done);
 
     std::unique_ptr<CLimiterSession> m_pSession;
     std::unique_ptr<CLimiterTransfer> m_pTransfer;
     std::unique_ptr<CLimiterControl> m_pControl;
     QThread m_Thread;
-    QObject* m_pContext = nullptr; // lives on m_Thread: jobs are queued calls on it
-    int m_nPending = 0;            // poster's thread only: jobs posted whose done has not run
+    CLimiterJobRunner* m_pRunner = nullptr; // lives on m_Thread
+    int m_nPending = 0;                     // poster's thread only: jobs posted whose done has not run
+
+    // Guards m_Jobs (posted, not yet run) and m_Done (done functions of jobs
+    // that ended, not yet called): the two hand-overs between the threads.
+    std::mutex m_QueueMutex;
+    std::deque<Entry> m_Jobs;
+    std::deque<std::function<void()>> m_Done;
 
     // Guards m_bReadRunning, m_bCancelled and m_bAbandoned, and with them the
     // handler's abort state: a cancel reaches only the read it was meant for.

@@ -2489,5 +2489,9 @@ Vor dem Schließen speichern?</translation>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht gespeicherten Änderungen jetzt speichern?</translation>
     </message>
+    <message>
+        <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
+        <translation>Das Lesen des Limiters wurde abgebrochen; beim nächsten Versuch wird er erneut gelesen.</translation>
+    </message>
 </context>
 </TS>

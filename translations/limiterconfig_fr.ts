@@ -2489,5 +2489,9 @@ Les enregistrer avant de fermer ?</translation>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>Le limiteur %1 (numéro de série %2) est de retour. Enregistrer les modifications pas encore enregistrées ?</translation>
     </message>
+    <message>
+        <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
+        <translation>La lecture du limiteur a été annulée ; il sera relu à la prochaine tentative.</translation>
+    </message>
 </context>
 </TS>

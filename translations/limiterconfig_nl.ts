@@ -2489,5 +2489,9 @@ Opslaan voor het sluiten?</translation>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>De limiter %1 (serienummer %2) is terug. De nog niet opgeslagen wijzigingen nu opslaan?</translation>
     </message>
+    <message>
+        <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
+        <translation>Het lezen van de limiter is afgebroken; bij de volgende poging wordt hij opnieuw gelezen.</translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,8 @@ class TestResponsive : public QObject
 
 private slots:
     void takesInputDuringSlowConnection();
+    void readCancelled_data();
+    void readCancelled();
     void takesInputDuringStore();
     void failedStoreStaysInView();
     void closeWithSilentLimiterLetsGo();
@@ -73,6 +75,40 @@ void TestResponsive::takesInputDuringSlowConnection()
 
     QVERIFY(f.WaitConnected());
     QVERIFY(f.Find<QWidget>("widgetLimiterProgress")->isHidden());
+}
+
+void TestResponsive::readCancelled_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestResponsive::readCancelled()
+{
+    QFETCH(bool, escape);
+    CAppFixture f;
+    CSimConfig config = CAppFixture::ConfigForModel(3);
+    config.frameDelayMs = SlowFrameMs;
+    QVERIFY(f.StartSimulator(config));
+    CAppOptions options;
+    options.m_nConnectIntervalMs = 3600000; // no second attempt within the test
+    MainWindow* w = f.CreateWindow(options);
+    QTRY_VERIFY_WITH_TIMEOUT(Progress(f).contains(QLatin1String("timeslots")), CAppFixture::ConnectTimeoutMs);
+    QToolButton* cancel = f.Find<QToolButton>("toolButtonCancelRead");
+    QVERIFY(cancel->isVisible());
+    if (escape)
+        QTest::keyClick(w, Qt::Key_Escape);
+    else
+        cancel->click();
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.StatusText(),
+             QStringLiteral("Reading the Limiter was cancelled; it is read again at the next attempt."));
+    QCOMPARE(f.StatusStyle(), QString());
+    QVERIFY(!w->IsConnected());
+    QVERIFY(f.Find<QWidget>("widgetLimiterProgress")->isHidden());
+    // Nothing was read after the cancel: the user data never was.
+    QCOMPARE(f.CommandCount(0x20), 0);
 }
 
 void TestResponsive::takesInputDuringStore()
