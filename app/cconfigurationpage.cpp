@@ -60,3 +60,11 @@ void CConfigurationPage::ClearOnDisconnect() {}
 void CConfigurationPage::ClockTick() {}
 
 void CConfigurationPage::Retranslate() {}
+
+void CConfigurationPage::SetUnstoredEdits(bool Edited)
+{
+    if (Edited == m_bUnstoredEdits)
+        return;
+    m_bUnstoredEdits = Edited;
+    emit sig_UnstoredEditsChanged(Edited);
+}

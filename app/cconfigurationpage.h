@@ -74,11 +74,21 @@ public:
     // Generated captions again, after a language change.
     virtual void Retranslate();
 
+    // Whether the page's fields hold edits that the limiter does not have yet
+    // (made since the last read or store). The page's editors set it; the
+    // window clears it once the page shows what the limiter holds.
+    bool HasUnstoredEdits() const { return m_bUnstoredEdits; }
+    void SetUnstoredEdits(bool Edited);
+
+signals:
+    void sig_UnstoredEditsChanged(bool Edited);
+
 protected:
     CPageHost& Host() const { return m_Host; }
 
 private:
     CPageHost& m_Host;
+    bool m_bUnstoredEdits = false;
 };
 
 #endif // CCONFIGURATIONPAGE_H

@@ -102,6 +102,11 @@ void CDemoMode::Stop()
     m_pRoot.reset();
 }
 
+QString CDemoMode::WindowTitle(const QString& Title, const QString& ModelName)
+{
+    return tr("%1 - Demo with a simulated %2").arg(Title, ModelName);
+}
+
 bool CDemoMode::IsRunning() const
 {
     return m_pSimulator && m_pSimulator->IsRunning();

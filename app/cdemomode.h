@@ -1,6 +1,7 @@
 #ifndef CDEMOMODE_H
 #define CDEMOMODE_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class QTemporaryDir;
 // process then uses, so the window finds it the way it finds real hardware.
 class CDemoMode
 {
+    Q_DECLARE_TR_FUNCTIONS(CDemoMode)
+
 public:
     static const char* const DemoInstaller; // the user data a demo limiter starts with
 
@@ -26,6 +29,9 @@ public:
     // Must run before the first enumeration: it sets ZELVO_HID_ROOT.
     bool Start(const QString& ModelName, QString* pError);
     void Stop();
+
+    // The window's title in demo mode: it says that the limiter is simulated, and which model.
+    static QString WindowTitle(const QString& Title, const QString& ModelName);
 
     bool IsRunning() const;
     QString Root() const;

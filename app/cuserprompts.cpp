@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 CUserPrompts::CUserPrompts() {}
 
@@ -39,6 +40,15 @@ void CUserPrompts::PrepareFileName(const QString& FileName)
     Answer a;
     a.kind = KindFileName;
     a.text = FileName;
+    m_Answers.push_back(a);
+}
+
+void CUserPrompts::PrepareLimiter(int Index, std::function<void()> WhileOpen)
+{
+    Answer a;
+    a.kind = KindLimiter;
+    a.index = Index;
+    a.whileOpen = std::move(WhileOpen);
     m_Answers.push_back(a);
 }
 
@@ -92,6 +102,37 @@ void CUserPrompts::Critical(QWidget* pParent, const QString& Title, const QStrin
     if (TakeAnswer(a))
         return;
     QMessageBox::critical(pParent, Title, Text, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton CUserPrompts::AskStoreEdits(QWidget* pParent, const QString& Title,
+                                                        const QString& Text, bool CanStore)
+{
+    Answer a;
+    if (TakeAnswer(a))
+    {
+        if (a.kind != KindButton || (a.button == QMessageBox::Save && !CanStore))
+            return QMessageBox::Cancel;
+        return a.button;
+    }
+    QMessageBox box(QMessageBox::Question, Title, Text, QMessageBox::NoButton, pParent);
+    if (CanStore)
+        box.addButton(QMessageBox::Save)->setText(tr("&Store"));
+    box.addButton(QMessageBox::Discard);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(CanStore ? QMessageBox::Save : QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
+int CUserPrompts::ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return a.kind == KindLimiter && a.index >= 0 && a.index < Candidates.size() ? a.index : -1;
+    CLimiterChooser chooser(Candidates, pParent);
+    return chooser.exec() == QDialog::Accepted ? chooser.Chosen() : -1;
 }
 
 QString CUserPrompts::OpenFileName(QWidget* pParent, const QString& Title, const QString& Directory,

@@ -1,8 +1,12 @@
 #ifndef CUSERPROMPTS_H
 #define CUSERPROMPTS_H
 
+#include "climiterchooser.h"
+
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QVector>
 
 #include <deque>
 #include <functional>
@@ -14,6 +18,8 @@ class QWidget;
 // showing a dialog; without one the real dialog is shown.
 class CUserPrompts
 {
+    Q_DECLARE_TR_FUNCTIONS(CUserPrompts)
+
 public:
     CUserPrompts();
     virtual ~CUserPrompts();
@@ -28,6 +34,8 @@ public:
     void PrepareButton(QMessageBox::StandardButton Button);
     // Next file dialog is answered with FileName.
     void PrepareFileName(const QString& FileName);
+    // Next limiter chooser is answered with the candidate at Index (WhileOpen as for PrepareText).
+    void PrepareLimiter(int Index, std::function<void()> WhileOpen = nullptr);
 
     // The suggestion that the last text question offered.
     QString LastSuggestion() const { return m_strLastSuggestion; }
@@ -43,6 +51,12 @@ public:
     void Warning(QWidget* pParent, const QString& Title, const QString& Text);
     // A critical message with an OK button.
     void Critical(QWidget* pParent, const QString& Title, const QString& Text);
+    // Store, Discard or Cancel for edits that would be lost: QMessageBox::Save
+    // (shown as "Store"), Discard or Cancel. Without CanStore only Discard and Cancel are offered.
+    QMessageBox::StandardButton AskStoreEdits(QWidget* pParent, const QString& Title, const QString& Text,
+                                              bool CanStore);
+    // Index of the limiter chosen among Candidates; -1 when cancelled.
+    int ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates);
     // Empty when cancelled.
     QString OpenFileName(QWidget* pParent, const QString& Title, const QString& Directory,
                          const QString& Filter);
@@ -56,12 +70,14 @@ private:
         KindCancel,
         KindButton,
         KindFileName,
+        KindLimiter,
     };
     struct Answer
     {
         Kind kind = KindCancel;
         QString text;
         QMessageBox::StandardButton button = QMessageBox::Cancel;
+        int index = -1;
         std::function<void()> whileOpen;
     };
 

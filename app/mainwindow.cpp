@@ -7,9 +7,13 @@
 #include "cappdatahandler.h"
 #include "cconfigurationpage.h"
 #include "cconnectionread.h"
+#include "cconnectionstatus.h"
+#include "cdemomode.h"
 #include "cdevicenodewatcher.h"
+#include "ceditmarks.h"
 #include "cfrontpanelvrklimiterwidget.h"
 #include "cjobprogress.h"
+#include "climiterchoice.h"
 #include "climitercontrol.h"
 #include "climitermodel.h"
 #include "climitersession.h"
@@ -24,6 +28,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTimerEvent>
@@ -87,8 +92,11 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    m_pEditMarks = new CEditMarks(this);
+    m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
+    ApplyTitle();
     new CTabShortcuts(ui->frameTabBar);
     new CHelpActions(ui->frameTabBar);
 
@@ -114,6 +122,9 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
     m_pLabelFirmware->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
+    m_pConnectionStatus = new CConnectionStatus(this);
+    m_pConnectionStatus->ShowDemo(m_Options.m_bSimulate);
+    statusBar()->addPermanentWidget(m_pConnectionStatus);
     m_pJobs = new CJobProgress(*m_pWorker, this);
     statusBar()->addPermanentWidget(m_pJobs);
 
@@ -156,6 +167,14 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
                      { return a->RetrieveOrder() < b->RetrieveOrder(); });
     for (uint8_t code : pPage->EventCodes())
         m_EventPages[code] << pPage;
+    m_pEditMarks->AddPage(pPage);
+}
+
+void MainWindow::ApplyTitle()
+{
+    // Demo mode must not pass for a real limiter.
+    if (m_Options.m_bSimulate)
+        setWindowTitle(CDemoMode::WindowTitle(windowTitle(), m_Options.m_strSimulateModel));
 }
 
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
@@ -301,9 +320,58 @@ void MainWindow::ConnectStep()
     m_strConnectedNode.clear();
     m_bConnected = false;
     auto read = std::make_shared<CConnectionRead>();
+    auto found = std::make_shared<QVector<CLimiterScan::Limiter>>();
+    const QString node = m_strWantedNode;
+    m_strWantedNode.clear();
     const CLimiterDocument probe = m_Document;
-    m_pJobs->Post([read, probe](CLimiterWorker& Worker) { read->Run(Worker, probe); },
-                  [this, read]() { ShowConnection(read, 0); }, CLimiterWorker::KindRead);
+    m_pJobs->Post(
+        [read, found, probe, node](CLimiterWorker& Worker)
+        {
+            read->Run(Worker, probe, node);
+            // Among several limiters each is identified, and the next job attaches the one chosen.
+            CLimiterSession& session = Worker.Session();
+            if (node.isEmpty() && session.Manager().deviceCount() > 1)
+            {
+                *found = CLimiterScan::Scan(session);
+                session.Close();
+            }
+        },
+        [this, read, found]()
+        {
+            if (!found->isEmpty())
+            {
+                m_bConnecting = false;
+                ChooseAmong(*found);
+                return;
+            }
+            ShowConnection(read, 0);
+        },
+        CLimiterWorker::KindRead);
+}
+
+void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
+{
+    const CLimiterChoice::Decision decision = m_pChoice->Decide(Found);
+    if (decision.outcome == CLimiterChoice::Attach)
+    {
+        m_strWantedNode = decision.node;
+        ConnectStep();
+        return;
+    }
+    if (decision.outcome == CLimiterChoice::NoneFree)
+    {
+        ConnectFailed(QStringLiteral("no limiter found could be identified or is free"));
+        return;
+    }
+    ShowNotChosen(decision.status);
+}
+
+void MainWindow::ShowNotChosen(const QString& Status)
+{
+    m_bConnected = false;
+    ui->widgetFrontPanel->ShowNoLimiter();
+    m_pConnectionStatus->ShowText(Status);
+    ReportNeutral(Status);
 }
 
 void MainWindow::LimiterLost()
@@ -348,6 +416,24 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
         pEvent->ignore();
         return;
     }
+    // Only a close that would lose edits asks. Store closes the window once the
+    // store has gone through; a failed one asks again.
+    if (m_pEditMarks->HasUnstoredEdits() && !m_bStoring)
+    {
+        const QMessageBox::StandardButton answer =
+            m_Prompts.AskStoreEdits(this, tr("Changes not stored"),
+                                    tr("These pages have changes that are not stored in the Limiter: "
+                                       "%1.\n\nStore them before closing?")
+                                        .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
+                                    IsConnected() && !m_bLocked);
+        if (answer != QMessageBox::Discard)
+        {
+            if (answer == QMessageBox::Save && StoreAllSettings())
+                m_bQuitAfterStore = true;
+            pEvent->ignore();
+            return;
+        }
+    }
     pEvent->accept();
     CWindowSettings::SaveGeometry(this);
 }
@@ -358,6 +444,7 @@ void MainWindow::changeEvent(QEvent* pEvent)
     if (pEvent->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);
+        ApplyTitle();
         m_pLabelInvertedLines->setText(tr("Inverted lines detected!"));
         for (CConfigurationPage* pPage : m_Pages)
             pPage->Retranslate();
@@ -404,29 +491,44 @@ bool MainWindow::IsConfigurableModel() const
 
 void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step)
 {
-    // Step 0: the attach and the identity; then the pages in the fixed order
-    // (settings, timeslots, bypasses, user data); then the connection stands.
+    // Step 0: the attach, the choice of limiter and the identity; then the pages
+    // in the fixed order (settings, timeslots, bypasses, user data), unless the
+    // limiter came back to edits not stored yet; then the connection stands.
     bool shown = true;
     if (Step == 0)
-        shown = ShowAttached(*Read) && ShowIdentity(*Read);
-    else if (Step <= m_RetrievePages.size())
+    {
+        // Not attached or not the chosen limiter: ShowAttached has said why.
+        if (!ShowAttached(*Read))
+        {
+            m_bConnecting = false;
+            return;
+        }
+        m_pEditMarks->Pause();
+        shown = ShowIdentity(*Read, !m_bKeptEdits);
+    }
+    const int pages = m_bKeptEdits ? 0 : m_RetrievePages.size();
+    if (Step > 0 && Step <= pages)
         shown = m_RetrievePages.at(Step - 1)->ShowRetrieved(*Read);
-    else
-        ShowConnected();
-    if (!shown && Read->Attached())
+    if (!shown)
     {
         // The failing step has shown its message; the log also gets the engine's reason.
-        LogConnectFailureOnce(QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError));
+        const QString detail = QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError);
+        m_pConnectionStatus->ShowFailure({Read->m_strMessage, detail});
+        LogConnectFailureOnce(detail);
         m_strLoggedConnection.clear();
         // The job has let go of the limiter.
         m_bConnected = false;
         // The installer stopped it: not a fault of the limiter.
         if (Read->m_bCancelled)
             ReportNeutral(tr("Reading the Limiter was cancelled; it is read again at the next attempt."));
-    }
-    if (!shown || Step > m_RetrievePages.size())
-    {
         m_bConnecting = false;
+        return;
+    }
+    if (Step > pages)
+    {
+        ShowConnected();
+        m_bConnecting = false;
+        OfferToStoreKeptEdits();
         return;
     }
     // One page per turn of the event loop: input, timers and paints come in between.
@@ -437,14 +539,25 @@ bool MainWindow::ShowAttached(const CConnectionRead& Read)
 {
     if (!Read.Attached())
     {
-        if (Read.m_bBusy)
-            return ConnectFailed(Read.m_strAttachError, tr("Limiter is in use by another program."));
-        return ConnectFailed(Read.m_bNoInterfaces ? Read.m_strNoInterfaceReason : Read.m_strAttachError);
+        const CConnectionStatus::Failure failure = CConnectionStatus::Explain(
+            Read.m_bListed, Read.m_Diagnostics, Read.m_bPermission && Read.m_bNoInterfaces,
+            !Read.m_bNoInterfaces, Read.m_strAttachError, Read.m_bBusy);
+        m_pConnectionStatus->ShowFailure(failure);
+        return ConnectFailed(failure.detail,
+                             Read.m_bBusy ? tr("Limiter is in use by another program.") : QString());
     }
     // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
     // and says so once.
     if (!Read.m_strClaimWarning.isEmpty())
         LogConnectFailureOnce(QStringLiteral("claim %1: %2").arg(Read.m_strNode, Read.m_strClaimWarning));
+    // The window stays with its limiter: another one is taken only when the person says so.
+    const bool sameLimiter =
+        m_pChoice->HasChosen() && m_pChoice->Serial() == Read.m_Identity.SerialNumberText();
+    if (Read.Reached(CConnectionRead::StageSettings) && !AcceptLimiter(Read))
+        return false;
+    // Back after a short unplug: the edits not stored yet stay, and the limiter is not read over them.
+    m_bKeptEdits =
+        sameLimiter && m_pEditMarks->HasUnstoredEdits() && Read.Failed() == CConnectionRead::StageDone;
     m_bReconnect = false;
     m_strConnectedNode = Read.m_strNode;
     m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
@@ -464,16 +577,22 @@ void MainWindow::ShowConnected()
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    const bool sameLimiter = connection == m_strLoggedConnection;
-    if (!sameLimiter)
+    const bool logged = connection == m_strLoggedConnection;
+    if (!logged)
     {
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
     }
     m_strLoggedFailure.clear();
+    m_pConnectionStatus->ShowLimiter(m_strModel.isEmpty() ? QString::number(info.Model()) : m_strModel,
+                                     info.SerialNumberText());
+    if (m_bKeptEdits)
+        m_pEditMarks->Resume();
+    else
+        m_pEditMarks->SetInStep();
     // A failure the installer has not acted on stays in view across a
     // reconnect to the same limiter.
-    if (!(sameLimiter && m_bFailureShown))
+    if (!(logged && m_bFailureShown))
         ReportSuccess(tr("Connected to Limiter."));
     Lock(IsConfigurableModel());
     if (m_bDebug)
@@ -500,7 +619,43 @@ void MainWindow::LogConnectFailureOnce(const QString& Reason)
     }
 }
 
-bool MainWindow::ShowIdentity(const CConnectionRead& Read)
+bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
+{
+    CLimiterScan::Limiter limiter;
+    limiter.node = Read.m_strNode;
+    limiter.identified = true;
+    limiter.model = Read.m_Identity.Model();
+    limiter.modelName = CLimiterModel::IsKnown(limiter.model) ? CLimiterModel::Name(limiter.model)
+                                                              : QString::number(limiter.model);
+    limiter.serial = Read.m_Identity.SerialNumberText();
+    const CLimiterChoice::Decision decision = m_pChoice->Decide({limiter});
+    if (decision.outcome == CLimiterChoice::Attach)
+        return true;
+    RunOnLimiter([](CLimiterWorker& Worker) { Worker.Session().Close(); }, {});
+    ShowNotChosen(decision.status);
+    return false;
+}
+
+void MainWindow::OfferToStoreKeptEdits()
+{
+    Lock(IsConfigurableModel());
+    if (!m_bKeptEdits || !IsConfigurableModel() || m_strInstaller.isEmpty())
+        return;
+    m_bKeptEdits = false;
+    const QMessageBox::StandardButton answer = m_Prompts.Question(
+        this, tr("Changes not stored"),
+        tr("The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?")
+            .arg(m_strModel, m_Identity.SerialNumberText()),
+        QMessageBox::Yes | QMessageBox::No);
+    // Asked while the limiter was away and back, under the name given when it was unlocked.
+    if (answer == QMessageBox::Yes && IsConnected())
+    {
+        UnlockAs(m_strInstaller);
+        StoreAllSettings();
+    }
+}
+
+bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 {
     if (Read.Failed() == CConnectionRead::StageIdentity)
     {
@@ -518,8 +673,8 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read)
         else
             ui->widgetFrontPanel->ShowPeakMeters();
         ui->widgetFrontPanel->SetModelText(CLimiterModel::FrontPanelText(m_nModel, info.Features()));
-        for (CConfigurationPage* pPage : m_Pages)
-            pPage->ConfigureForModel(info);
+        for (int i = 0; ConfigurePages && i < m_Pages.size(); ++i)
+            m_Pages.at(i)->ConfigureForModel(info);
     }
     ui->widgetFrontPanel->SetReductionMeterVisible(info.SoftwareVersionByte() > FirmwareReductionMeter);
     ui->toolButtonTabPeakLimiterSettings->setVisible(info.HasPeakLimiter());
@@ -624,15 +779,20 @@ void MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
                         .arg(maxBytes));
                 return;
             }
-            m_strInstaller = Installer;
-            m_bLocked = false;
-            for (CConfigurationPage* pPage : m_Pages)
-                pPage->SetLocked(false, false);
-            if (m_bStoring)
-                SetStoring(true);
-            m_bUserdataStored = false;
+            UnlockAs(Installer);
             ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
         });
+}
+
+void MainWindow::UnlockAs(const QString& Installer)
+{
+    m_strInstaller = Installer;
+    m_bLocked = false;
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->SetLocked(false, false);
+    if (m_bStoring)
+        SetStoring(true);
+    m_bUserdataStored = false;
 }
 
 void MainWindow::SyncClock()
@@ -714,6 +874,7 @@ bool MainWindow::StoreAllSettings()
         bool stored = false;
         CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
         QVector<CLimiterTransfer::Step> steps;
+        bool userdataWritten = false;
         QString error;
         QString message;
         CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
@@ -731,6 +892,7 @@ bool MainWindow::StoreAllSettings()
             outcome->stored = transfer.StoreAll(document, installer, withUserdata);
             outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
             outcome->steps = transfer.StepsDone();
+            outcome->userdataWritten = transfer.UserdataWritten();
             outcome->error = transfer.LastError();
             outcome->message = transfer.Message();
             outcome->tone = transfer.MessageTone();
@@ -741,7 +903,8 @@ bool MainWindow::StoreAllSettings()
             SetStoring(false);
             m_Settings = outcome->settings;
             const CLimiterTransfer::Step failed = outcome->failed;
-            if (withUserdata && failed != CLimiterTransfer::StepUserdata)
+            // A store refused before its first write, or restored, leaves the name to write again.
+            if (withUserdata && outcome->userdataWritten)
                 m_bUserdataStored = true;
             for (CLimiterTransfer::Step step : outcome->steps)
                 for (CConfigurationPage* pPage : m_Pages)
@@ -760,6 +923,7 @@ bool MainWindow::StoreAllSettings()
             }
             else
             {
+                m_pEditMarks->SetInStep();
                 ReportSuccess(outcome->message);
             }
             if (m_bQuitAfterStore)

@@ -5,6 +5,7 @@
 #include "cappreplyreport.h"
 #include "cclock.h"
 #include "climiterdocument.h"
+#include "climiterscan.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
@@ -28,9 +29,12 @@ class MainWindow;
 
 class CAppDataHandler;
 class CConfigurationPage;
+class CConnectionStatus;
+class CEditMarks;
 class CConnectionRead;
 class CDeviceNodeWatcher;
 class CJobProgress;
+class CLimiterChoice;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
@@ -126,6 +130,8 @@ private slots:
 private:
     void Construct(const CAppOptions& Options);
     void AddPage(CConfigurationPage* pPage);
+    // The form's title, in demo mode with the simulated model.
+    void ApplyTitle();
     void ShowPage(const char* ObjectName);
     void ShowStatus(const QString& Text, const QString& StyleSheet);
     bool IsConfigurableModel() const;
@@ -134,10 +140,20 @@ private:
     void ConnectStep();
     // The connection job's outcome, one step (page) per turn of the event loop from Step on.
     void ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step);
+    // The attach and the choice of limiter; false when not attached or not the chosen one (said why).
     bool ShowAttached(const CConnectionRead& Read);
-    bool ShowIdentity(const CConnectionRead& Read);
+    // ConfigurePages false: the pages keep their fields (a limiter back with edits not stored).
+    bool ShowIdentity(const CConnectionRead& Read, bool ConfigurePages);
     // Read completely: the connection stands.
     void ShowConnected();
+    // Which of several limiters to attach (may ask); attaches it or says why none.
+    void ChooseAmong(const QVector<CLimiterScan::Limiter>& Found);
+    // Whether the window works with the limiter just read (may ask); else lets it go and says why.
+    bool AcceptLimiter(const CConnectionRead& Read);
+    void ShowNotChosen(const QString& Status);
+    // After a connection: locks, and for a limiter back with edits not stored offers to store them.
+    void OfferToStoreKeptEdits();
+    void UnlockAs(const QString& Installer);
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
     // No limiter could be attached: drops the connection, logs the reason once
@@ -156,6 +172,11 @@ private:
     bool m_bDebug = false;
     QLabel* m_pLabelFirmware = nullptr;
     QLabel* m_pLabelInvertedLines = nullptr;
+    CConnectionStatus* m_pConnectionStatus = nullptr;
+    CEditMarks* m_pEditMarks = nullptr;
+    std::unique_ptr<CLimiterChoice> m_pChoice;
+    QString m_strWantedNode;   // the limiter chosen among several, for the next connection job
+    bool m_bKeptEdits = false; // the limiter came back and its edits were kept
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
     bool m_bHeartbeat = false;

@@ -4,6 +4,7 @@
 #include "climitermodel.h"
 #include "climitersession.h"
 #include "climiterworker.h"
+#include "cusbhiddevice.h"
 #include "cusbhidmanager.h"
 
 bool CConnectionRead::Fail(Stage Which, const CLimiterTransfer& Transfer)
@@ -15,11 +16,24 @@ bool CConnectionRead::Fail(Stage Which, const CLimiterTransfer& Transfer)
     return false;
 }
 
-void CConnectionRead::Attach(CLimiterSession& Session)
+void CConnectionRead::Attach(CLimiterSession& Session, const QString& Node)
 {
     Session.Close();
     m_bListed = Session.Enumerate();
-    m_bAttached = Session.AttachFirstFree(m_strAttachError, m_bBusy);
+    if (Node.isEmpty())
+    {
+        m_bAttached = Session.AttachFirstFree(m_strAttachError, m_bBusy);
+    }
+    else
+    {
+        m_strAttachError = QStringLiteral("%1 is gone").arg(Node);
+        for (const CLimiterSession::Interface& limiter : Session.Interfaces())
+        {
+            if (!m_bAttached && limiter.device->pipe(0) == limiter.pipe &&
+                CLimiterSession::Matches(*limiter.pipe, Node))
+                m_bAttached = Session.Attach(limiter, false, m_strAttachError, m_bBusy);
+        }
+    }
     if (m_bAttached)
     {
         m_strClaimWarning = Session.ClaimWarning();
@@ -37,19 +51,22 @@ void CConnectionRead::Attach(CLimiterSession& Session)
     bool permission = false;
     const CUsbHidManager& manager = Session.Manager();
     for (const std::string& line : manager.diagnostics())
+    {
+        m_Diagnostics << QString::fromStdString(line);
         reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
+    }
     for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
         permission = permission || skipped.isPermissionProblem();
-    if (permission)
-        reason += QStringLiteral(" (install packaging/70-zelvo-limiter.rules for access as a user)");
+    // The window names the udev rule where the package installs it.
+    m_bPermission = permission;
     m_strNoInterfaceReason = reason.isEmpty() ? m_strAttachError : reason;
 }
 
-void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe)
+void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe, const QString& Node)
 {
     m_nFailed = StageAttach;
     Worker.ReportProgress(tr("Looking for the limiter"), 0, 0);
-    Attach(Worker.Session());
+    Attach(Worker.Session(), Node);
     if (!m_bAttached)
         return;
     CLimiterTransfer& transfer = Worker.Transfer();

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -38,7 +39,8 @@ public:
     };
 
     // On the I/O thread. Probe: the document the settings must fit into (a copy).
-    void Run(CLimiterWorker& Worker, CLimiterDocument Probe);
+    // Node: the limiter to attach (its node path); empty: the first free one.
+    void Run(CLimiterWorker& Worker, CLimiterDocument Probe, const QString& Node = QString());
 
     bool Attached() const { return m_bAttached; }
     // The stage that failed, StageDone when all went well.
@@ -54,6 +56,8 @@ public:
     QString m_strAttachError;
     // No interface could be opened: what the listing said, for the log.
     QString m_strNoInterfaceReason;
+    QStringList m_Diagnostics;  // the listing's lines
+    bool m_bPermission = false; // an interface was passed over because this login may not open it
     QString m_strClaimWarning;
     QString m_strNode;
     int m_nMaxUserdataBytes = 0;
@@ -78,7 +82,7 @@ public:
 
 private:
     bool Fail(Stage Which, const CLimiterTransfer& Transfer);
-    void Attach(CLimiterSession& Session);
+    void Attach(CLimiterSession& Session, const QString& Node);
 };
 
 #endif // CCONNECTIONREAD_H

@@ -260,10 +260,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Zelvo-Limiter-Datei öffnen</translation>
     </message>
     <message>
-        <source>Invalid Limiter configuration file!</source>
-        <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
-    </message>
-    <message>
         <source>Store settings into limiter?</source>
         <translation>Einstellungen im Limiter speichern?</translation>
     </message>
@@ -294,6 +290,14 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>Der Limiter enthält nicht, was %1 enthält: %2.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
+    </message>
+    <message>
+        <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
+        <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesem %2 speichern?</translation>
     </message>
 </context>
 <context>
@@ -587,6 +591,48 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>Der Limiter wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Kein Zugriff auf den Limiter: Installieren Sie die udev-Regel %1 und stecken Sie den Limiter erneut ein.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Die USB-Geräte konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>Der Limiter konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Kein Limiter gefunden: Prüfen Sie das USB-Kabel.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Ein simulierter Limiter: In einem echten wird nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Demo mit einem simulierten %2</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -753,6 +799,60 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
         <translation>Lesen vom Limiter abbrechen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Ein anderer Limiter</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Jetzt mit dem Limiter %3 arbeiten?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>Warten auf den Limiter %1 (Seriennummer %2): Stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Limiter auswählen</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Mehrere Limiter sind angeschlossen. Wählen Sie den, der konfiguriert werden soll:</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Letzter Installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1293,10 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Schallpegel:</translation>
     </message>
     <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
+    </message>
+    <message>
         <source>Storing %1</source>
         <translation>Speichern: %1</translation>
     </message>
@@ -1532,6 +1636,118 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>bypass %1 is not valid: %2</source>
+        <translation>Bypass %1 ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: %1.</source>
+        <translation>Nichts wurde gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>sound level range</source>
+        <translation>Schallpegelbereich</translation>
+    </message>
+    <message>
+        <source>threshold range</source>
+        <translation>Schwellwertbereich</translation>
+    </message>
+    <message>
+        <source>%1 to %2 dB</source>
+        <translation>%1 bis %2 dB</translation>
+    </message>
+    <message>
+        <source>sound level</source>
+        <translation>Schallpegel</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>weighting filter</source>
+        <translation>Bewertungsfilter</translation>
+    </message>
+    <message>
+        <source>sanction time</source>
+        <translation>Sanktionszeit</translation>
+    </message>
+    <message>
+        <source>sanction reset time</source>
+        <translation>Sanktions-Rücksetzzeit</translation>
+    </message>
+    <message>
+        <source>daylight saving switch</source>
+        <translation>Sommerzeitschalter</translation>
+    </message>
+    <message>
+        <source>switches</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>settings entry %1</source>
+        <translation>Einstellungseintrag %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1 bis %2 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
+        <translation>%1 %2 muss innerhalb von %3 liegen, wie der Limiter für Eintrag %4 meldet</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be configured through USB</source>
+        <translation>ein %1 kann nicht über USB konfiguriert werden</translation>
+    </message>
+    <message>
+        <source>the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the limiter keeps</source>
+        <translation>der Installateursname von %1 Bytes muss innerhalb der %2 Bytes (UTF-8) liegen, die der Limiter speichert</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
+        <translation>Nichts wurde gespeichert: die aktuelle Konfiguration des Limiters konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1: the previous values</source>
+        <translation>%1: die vorherigen Werte</translation>
+    </message>
+    <message>
+        <source>user data: the name %1 (restoring failed: %2)</source>
+        <translation>Benutzerdaten: der Name %1 (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
+        <translation>Einstellungen: Einträge %1 die Werte dieser Speicherung, die übrigen die vorherigen Werte (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>%1: the values of this store (restoring failed: %2)</source>
+        <translation>%1: die Werte dieser Speicherung (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>%1: not known (restoring failed: %2)</source>
+        <translation>%1: unbekannt (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>The previous configuration was restored.</source>
+        <translation>Die vorherige Konfiguration wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
+        <translation>Das Wiederherstellen der vorherigen Konfiguration ist fehlgeschlagen; der Limiter enthält: %1.</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2133,13 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -2249,6 +2472,22 @@ Kalender</translation>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Diese Seiten haben Änderungen, die nicht im Limiter gespeichert sind: %1.
+
+Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht gespeicherten Änderungen jetzt speichern?</translation>
     </message>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>

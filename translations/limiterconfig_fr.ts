@@ -260,10 +260,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Ouvrir un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <source>Invalid Limiter configuration file!</source>
-        <translation>Fichier de configuration de limiteur non valide !</translation>
-    </message>
-    <message>
         <source>Store settings into limiter?</source>
         <translation>Enregistrer les réglages dans le limiteur ?</translation>
     </message>
@@ -294,6 +290,14 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>Le limiteur ne contient pas ce que contient %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
+    </message>
+    <message>
+        <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
+        <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous enregistrer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
 </context>
 <context>
@@ -587,6 +591,48 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>Le limiteur est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Pas d’accès au limiteur : installez la règle udev %1, puis rebranchez le limiteur.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Les périphériques USB n’ont pas pu être listés.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>Le limiteur n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Aucun limiteur trouvé : vérifiez le câble USB.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numéro de série %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Un limiteur simulé : rien n’est enregistré dans un vrai.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Démo avec un %2 simulé</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -753,6 +799,60 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>Stop reading from the limiter (Escape)</source>
         <translation>Arrêter la lecture du limiteur (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Un autre limiteur</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
+
+Travailler maintenant avec le limiteur %3 ?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>En attente du limiteur %1 (numéro de série %2) : rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Choisir un limiteur</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Plusieurs limiteurs sont branchés. Choisissez celui à configurer :</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Dernier installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1294,10 @@ périphériques (par défaut /).
         <translation>Niveau sonore :</translation>
     </message>
     <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
+    </message>
+    <message>
         <source>Storing %1</source>
         <translation>Enregistrement : %1</translation>
     </message>
@@ -1533,6 +1637,118 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
+    </message>
+    <message>
+        <source>bypass %1 is not valid: %2</source>
+        <translation>le bypass %1 n&apos;est pas valide : %2</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: %1.</source>
+        <translation>Rien n&apos;a été enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>sound level range</source>
+        <translation>plage du niveau sonore</translation>
+    </message>
+    <message>
+        <source>threshold range</source>
+        <translation>plage du seuil</translation>
+    </message>
+    <message>
+        <source>%1 to %2 dB</source>
+        <translation>%1 à %2 dB</translation>
+    </message>
+    <message>
+        <source>sound level</source>
+        <translation>niveau sonore</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>seuil</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>weighting filter</source>
+        <translation>filtre de pondération</translation>
+    </message>
+    <message>
+        <source>sanction time</source>
+        <translation>durée de sanction</translation>
+    </message>
+    <message>
+        <source>sanction reset time</source>
+        <translation>délai de réinitialisation de la sanction</translation>
+    </message>
+    <message>
+        <source>daylight saving switch</source>
+        <translation>commutateur de l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>switches</source>
+        <translation>commutateurs</translation>
+    </message>
+    <message>
+        <source>settings entry %1</source>
+        <translation>entrée de réglage %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1 à %2 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
+        <translation>%1 %2 doit se situer dans %3, comme le limiteur l&apos;indique pour l&apos;entrée %4</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be configured through USB</source>
+        <translation>un %1 ne peut pas être configuré par USB</translation>
+    </message>
+    <message>
+        <source>the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the limiter keeps</source>
+        <translation>le nom de l&apos;installateur de %1 octets doit tenir dans les %2 octets (UTF-8) que le limiteur conserve</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
+        <translation>Rien n&apos;a été enregistré : la configuration actuelle du limiteur n&apos;a pas pu être lue (%1).</translation>
+    </message>
+    <message>
+        <source>%1: the previous values</source>
+        <translation>%1 : les valeurs précédentes</translation>
+    </message>
+    <message>
+        <source>user data: the name %1 (restoring failed: %2)</source>
+        <translation>données utilisateur : le nom %1 (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
+        <translation>réglages : entrées %1 les valeurs de cet enregistrement, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>%1: the values of this store (restoring failed: %2)</source>
+        <translation>%1 : les valeurs de cet enregistrement (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>%1: not known (restoring failed: %2)</source>
+        <translation>%1 : inconnu (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>The previous configuration was restored.</source>
+        <translation>La configuration précédente a été restaurée.</translation>
+    </message>
+    <message>
+        <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
+        <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +2134,13 @@ leur progression quand c&apos;est un terminal.
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -2249,6 +2472,22 @@ calendar</source>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Ces pages ont des modifications qui ne sont pas enregistrées dans le limiteur : %1.
+
+Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>Le limiteur %1 (numéro de série %2) est de retour. Enregistrer les modifications pas encore enregistrées ?</translation>
     </message>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>

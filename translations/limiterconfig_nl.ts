@@ -260,10 +260,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Zelvo-limiterbestand openen</translation>
     </message>
     <message>
-        <source>Invalid Limiter configuration file!</source>
-        <translation>Ongeldig limiterconfiguratiebestand!</translation>
-    </message>
-    <message>
         <source>Store settings into limiter?</source>
         <translation>Instellingen in de limiter opslaan?</translation>
     </message>
@@ -294,6 +290,14 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>De limiter bevat niet wat %1 bevat: %2.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
+    </message>
+    <message>
+        <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
+        <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 opslaan?</translation>
     </message>
 </context>
 <context>
@@ -587,6 +591,48 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CConnectionStatus</name>
+    <message>
+        <source>The Limiter is in use by another program.</source>
+        <translation>De limiter wordt door een ander programma gebruikt.</translation>
+    </message>
+    <message>
+        <source>No access to the Limiter: install the udev rule %1, then plug the Limiter in again.</source>
+        <translation>Geen toegang tot de limiter: installeer de udev-regel %1 en sluit de limiter opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>De USB-apparaten konden niet worden opgesomd.</translation>
+    </message>
+    <message>
+        <source>The Limiter could not be opened.</source>
+        <translation>De limiter kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>No Limiter found: check the USB cable.</source>
+        <translation>Geen limiter gevonden: controleer de USB-kabel.</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, serienummer %2</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>A simulated Limiter: nothing is stored in a real one.</source>
+        <translation>Een gesimuleerde limiter: er wordt niets in een echte opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoMode</name>
+    <message>
+        <source>%1 - Demo with a simulated %2</source>
+        <translation>%1 - Demo met een gesimuleerde %2</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <source>Front panel</source>
@@ -753,6 +799,60 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
         <translation>Lezen van de limiter afbreken (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChoice</name>
+    <message>
+        <source>Another Limiter</source>
+        <translation>Een andere limiter</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Work with the Limiter %3 now?</source>
+        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+Nu met de limiter %3 werken?</translation>
+    </message>
+    <message>
+        <source>Waiting for the Limiter %1 (serial number %2): plug it in again.</source>
+        <translation>Wachten op de limiter %1 (serienummer %2): sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>No Limiter chosen: plug in the Limiter to configure.</source>
+        <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimiterChooser</name>
+    <message>
+        <source>Choose a Limiter</source>
+        <translation>Kies een limiter</translation>
+    </message>
+    <message>
+        <source>Several Limiters are attached. Choose the one to configure:</source>
+        <translation>Er zijn meerdere limiters aangesloten. Kies de limiter die u wilt configureren:</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Last installer</source>
+        <translation>Laatste installateur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1293,10 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>Geluidsniveau:</translation>
     </message>
     <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
+    </message>
+    <message>
         <source>Storing %1</source>
         <translation>Opslaan: %1</translation>
     </message>
@@ -1532,6 +1636,118 @@ daar hun voortgang als die een terminal is.
     <message>
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>bypass %1 is not valid: %2</source>
+        <translation>bypass %1 is ongeldig: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: %1.</source>
+        <translation>Er is niets opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>sound level range</source>
+        <translation>geluidsniveaubereik</translation>
+    </message>
+    <message>
+        <source>threshold range</source>
+        <translation>drempelbereik</translation>
+    </message>
+    <message>
+        <source>%1 to %2 dB</source>
+        <translation>%1 tot %2 dB</translation>
+    </message>
+    <message>
+        <source>sound level</source>
+        <translation>geluidsniveau</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>drempel</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>weighting filter</source>
+        <translation>weegfilter</translation>
+    </message>
+    <message>
+        <source>sanction time</source>
+        <translation>sanctietijd</translation>
+    </message>
+    <message>
+        <source>sanction reset time</source>
+        <translation>sanctie-resettijd</translation>
+    </message>
+    <message>
+        <source>daylight saving switch</source>
+        <translation>zomertijdschakelaar</translation>
+    </message>
+    <message>
+        <source>switches</source>
+        <translation>schakelaars</translation>
+    </message>
+    <message>
+        <source>settings entry %1</source>
+        <translation>instellingsitem %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1 tot %2 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
+        <translation>%1 %2 moet binnen %3 liggen, zoals de limiter voor item %4 meldt</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be configured through USB</source>
+        <translation>een %1 kan niet via USB worden geconfigureerd</translation>
+    </message>
+    <message>
+        <source>the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the limiter keeps</source>
+        <translation>de installateursnaam van %1 bytes moet binnen de %2 bytes (UTF-8) liggen die de limiter bewaart</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
+        <translation>Er is niets opgeslagen: de huidige configuratie van de limiter kon niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>%1: the previous values</source>
+        <translation>%1: de vorige waarden</translation>
+    </message>
+    <message>
+        <source>user data: the name %1 (restoring failed: %2)</source>
+        <translation>gebruikersgegevens: de naam %1 (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
+        <translation>instellingen: items %1 de waarden van deze opslag, de overige de vorige waarden (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>%1: the values of this store (restoring failed: %2)</source>
+        <translation>%1: de waarden van deze opslag (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>%1: not known (restoring failed: %2)</source>
+        <translation>%1: onbekend (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>The previous configuration was restored.</source>
+        <translation>De vorige configuratie is hersteld.</translation>
+    </message>
+    <message>
+        <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
+        <translation>Het herstellen van de vorige configuratie is mislukt; de limiter bevat: %1.</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2133,13 @@ daar hun voortgang als die een terminal is.
     </message>
 </context>
 <context>
+    <name>CUserPrompts</name>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomePage</name>
     <message>
         <source>This Limiter was last configured on:</source>
@@ -2249,6 +2472,22 @@ kalender</translation>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Changes not stored</source>
+        <translation>Wijzigingen niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>These pages have changes that are not stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>Deze pagina’s hebben wijzigingen die niet in de limiter zijn opgeslagen: %1.
+
+Opslaan voor het sluiten?</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
+        <translation>De limiter %1 (serienummer %2) is terug. De nog niet opgeslagen wijzigingen nu opslaan?</translation>
     </message>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>

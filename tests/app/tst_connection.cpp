@@ -137,7 +137,7 @@ void TestConnection::connectsEachModel()
     QCOMPARE(f.Find<QToolButton>("toolButtonTabPeakLimiterSettings")->isHidden(), (features & 0x04) == 0);
     QCOMPARE(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), unlockEnabled);
     QVERIFY(w->IsLocked());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
 
     CFrontPanelVrkLimiterWidget* panel = f.Find<CFrontPanelVrkLimiterWidget>("widgetFrontPanel");
     QCOMPARE(panel->IsLevelMode(), levelMode);
@@ -151,6 +151,9 @@ void TestConnection::connectsEachModel()
         QVERIFY(stamp != NotConfigurable);
     else
         QCOMPARE(stamp, QString::fromLatin1(NotConfigurable));
+    // The message stands alone, not after "This Limiter was last configured on:".
+    QCOMPARE(f.Find<QLabel>("labelLastConfiguredCaption")->isHidden(), !configurable);
+    QCOMPARE(f.Find<QLabel>("labelUserdataUsername")->isHidden(), !configurable);
     QCOMPARE(f.CommandCount(0x20), configurable ? 1 : 0);
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetMain")->currentIndex(), 0);
 }
@@ -195,7 +198,7 @@ void TestConnection::noLimiterStaysLockedAndLogsOnce()
     QVERIFY(!w->IsConnected());
     QVERIFY(w->IsLocked());
     QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     QVERIFY(!f.Find<QPushButton>("pushButtonStoreTimeslots")->isEnabled());
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetTimeslot")->currentWidget()->objectName(),
              QStringLiteral("pageTimeslotBeingRetrieved"));
@@ -234,8 +237,9 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
     qInstallMessageHandler(g_PreviousHandler);
     QCOMPARE(g_LogLines.filter(QStringLiteral("No heartbeat")).size(), 1);
     QVERIFY(g_LogLines.filter(QStringLiteral("Connected:")).size() <= 1);
-    QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    // Between two rounds of reading: locked, with the Unlock button offered.
+    QTRY_VERIFY_WITH_TIMEOUT(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), 20000);
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     QVERIFY(f.Find<QWidget>("labelInvertedLines")->isHidden());
 
     // Heartbeat back: the connection holds.
@@ -370,7 +374,9 @@ void TestConnection::secondWindowWaitsForTheLimiter()
 
     f.CloseWindow();
     QTRY_VERIFY_WITH_TIMEOUT(second->IsConnected(), 10000);
-    QCOMPARE(second->statusBar()->currentMessage(), QStringLiteral("Connected to Limiter."));
+    // The pages show what was read one by one; the status follows the last of them.
+    QTRY_COMPARE_WITH_TIMEOUT(second->statusBar()->currentMessage(), QStringLiteral("Connected to Limiter."),
+                              10000);
 }
 
 void TestConnection::debugOptionShowsServiceTabs_data()

@@ -165,18 +165,27 @@ void TestResponsive::failedStoreStaysInView()
     f.Find<QPushButton>("pushButtonUnlock")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!w->IsLocked(), CAppFixture::ConnectTimeoutMs);
 
-    f.Simulator()->SetFault(ESimFault::StatusZero, CmdStoreTimeslots);
+    // Refused once: the store fails and the previous configuration goes back.
+    CSimFault fault;
+    fault.kind = ESimFault::StatusZero;
+    fault.command = CmdStoreTimeslots;
+    fault.once = true;
+    f.Simulator()->SetFault(fault);
     const int identityReads = f.CommandCount(0x00);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(f.StatusText(), QStringLiteral("Failed to store timeslot data."),
-                              CAppFixture::ConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(f.StatusText().startsWith(QStringLiteral("Failed to store timeslot data.")),
+                             CAppFixture::ConnectTimeoutMs);
+    QVERIFY(f.WaitIdle());
+    const QString failure = f.StatusText();
+    QVERIFY2(failure.endsWith(QStringLiteral("The previous configuration was restored.")),
+             qPrintable(failure));
     QCOMPARE(f.StatusStyle(), QString::fromLatin1(MainWindow::StyleFailure));
 
     // Three watchdog periods later (by the limiter's clock) it is still there,
     // and the limiter was not read again.
     const int64_t failedAt = SimulatorMs(f);
     QTRY_VERIFY_WITH_TIMEOUT(SimulatorMs(f) > failedAt + 3 * options.m_nWatchdogIntervalMs, 30000);
-    QCOMPARE(f.StatusText(), QStringLiteral("Failed to store timeslot data."));
+    QCOMPARE(f.StatusText(), failure);
     QCOMPARE(f.StatusStyle(), QString::fromLatin1(MainWindow::StyleFailure));
     QCOMPARE(f.CommandCount(0x00), identityReads);
     QVERIFY(w->IsConnected());

@@ -4,6 +4,7 @@
 #include "cloginname.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -145,7 +146,7 @@ void TestWelcome::failingUserdataWriteLocksAgain()
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(w->IsLocked());
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
 
     // A refused clock is reported; the user-data step still runs.
     f.Simulator()->ClearFaults();
@@ -278,10 +279,12 @@ void TestWelcome::limiterGoneWhileNameAsked()
                                      QVERIFY(f.Simulator()->Unplug());
                                      return;
                                  }
+                                 // Another limiter: the window asks before it works with it.
+                                 w->Prompts().PrepareButton(QMessageBox::Yes);
                                  QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(0)));
-                                 // Found and shown in full before OK is pressed.
-                                 QTRY_VERIFY_WITH_TIMEOUT(
-                                     w->ModelName() == QLatin1String("VRK2") && w->IsIdle(), 20000);
+                                 QTRY_COMPARE_WITH_TIMEOUT(w->ModelName(), QStringLiteral("VRK2"), 20000);
+                                 // The new limiter's connection has been shown in full.
+                                 QVERIFY(f.WaitConnected(20000));
                              });
     f.Find<QPushButton>("pushButtonUnlock")->click();
     QVERIFY(f.WaitIdle());
@@ -289,7 +292,7 @@ void TestWelcome::limiterGoneWhileNameAsked()
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(f.StatusText() != QLatin1String("Limiter is now unlocked. Changes can be stored."));
     QVERIFY(!f.Find<QPushButton>("pushButtonSyncTime")->isEnabled());
-    QVERIFY(!f.Find<QWidget>("stackedWidgetConfigurationPagesLimiterSettings")->isEnabled());
+    QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     if (swapped)
         QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
     else
