@@ -142,6 +142,7 @@ bool CBypassPage::ShowRetrieved(const CConnectionRead& Read)
         return RetrieveFailed(Read);
     }
     ShowCurrentBypass(info.currentBypass);
+    m_bDateOnlyRead = !info.FullBypassFormat();
     for (int i = 0; i < CBypassCalendar::Count; ++i)
         m_pBypassWidgets[i]->SetEntry(Read.m_Bypasses[i], info.FullBypassFormat());
     m_strLoggedFailure.clear();
@@ -178,8 +179,10 @@ void CBypassPage::ApplyFields(const CConfigFile::Loaded& Groups)
 {
     if (!Groups.calendar)
         return;
+    // The file's times are shown and checked, unless the connected limiter
+    // keeps dates only.
     CBypassCalendar calendar;
-    calendar.SetWithTime(m_pBypassWidgets[0]->WithTime());
+    calendar.SetWithTime(!(Host().IsConnected() && m_bDateOnlyRead));
     for (int i = 0; i < CBypassCalendar::Count; ++i)
         calendar.SetEntry(i, Host().Document().m_Bypasses[i]);
     SetEntries(calendar);

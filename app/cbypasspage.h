@@ -64,6 +64,7 @@ private:
     std::unique_ptr<Ui::CBypassPage> ui;
     std::array<CBypassWidget*, CBypassCalendar::Count> m_pBypassWidgets = {};
     QString m_strLoggedFailure;
+    bool m_bDateOnlyRead = false; // the last read calendar keeps dates only
 };
 
 #endif // CBYPASSPAGE_H

@@ -5,6 +5,7 @@
 #include "cconfigurationpage.h"
 #include "cfilecomparison.h"
 #include "climiterdocument.h"
+#include "climitermodel.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
 #include "cuserprompts.h"
@@ -85,8 +86,17 @@ void CConfigFileActions::Open()
     if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Identity()), document, &loaded, &error) !=
         CConfigFile::Ok)
     {
-        qInfo().noquote() << "Loading the configuration file failed:" << error;
-        m_Host.ReportFailure(tr("Invalid Limiter configuration file!"));
+        Refuse(tr("Invalid Limiter configuration file! (%1)").arg(error));
+        return;
+    }
+    // Only a connected limiter has a scale; the file's model is a known one once it loaded.
+    const int fileModel = CLimiterModel::CodeForName(CConfigFile::ModelOf(name));
+    const int model = m_Host.Model();
+    const bool connected = m_Host.IsConnected() && CLimiterModel::IsKnown(model);
+    if (connected && !CLimiterDocument::SameLevelScale(fileModel, model))
+    {
+        Refuse(tr("A %1 file cannot be stored into a %2: the two measure levels on different scales.")
+                   .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model)));
         return;
     }
     // Clamped and rounded once, by the rules the fields and limiterctl share.
@@ -94,11 +104,25 @@ void CConfigFileActions::Open()
     m_Host.Document() = document;
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ApplyFields(loaded);
-    if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"),
-                                  tr("The settings file has been read successfully. Do you want to store all "
-                                     "settings in the limiter now?"),
+    const QString question =
+        connected && fileModel != model
+            ? tr("The settings file of a %1 has been read successfully. Do you want to store all settings in "
+                 "this %2 now?")
+                  .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model))
+            : tr("The settings file has been read successfully. Do you want to store all settings in the "
+                 "limiter now?");
+    // No keeps the file's values in the fields as unstored edits; the limiter
+    // goes on with what it holds.
+    if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         m_Host.StoreAllSettings();
+}
+
+void CConfigFileActions::Refuse(const QString& Text)
+{
+    qInfo().noquote() << "Opening the configuration file failed:" << Text;
+    m_Host.ReportFailure(Text);
+    m_Host.Prompts().Critical(m_Host.DialogParent(), tr("Open Zelvo Limiter file"), Text);
 }
 
 void CConfigFileActions::Compare()

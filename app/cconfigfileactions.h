@@ -28,6 +28,8 @@ public:
 
 private:
     QString Filter() const;
+    // A file that Open does not take: the status bar and a message say why; nothing changed.
+    void Refuse(const QString& Text);
     // The outcome of Compare, once the limiter was read.
     static void ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
                                CFileComparison::Result Result, const QString& Name);

@@ -1,5 +1,7 @@
 #include "cjobprogress.h"
 
+#include "climitercontrol.h"
+#include "climiterdocument.h"
 #include "climiterworker.h"
 
 #include <QHBoxLayout>
@@ -55,6 +57,18 @@ void CJobProgress::Post(std::function<void(CLimiterWorker&)> Work, std::function
                 Done();
         },
         static_cast<CLimiterWorker::Kind>(Kind));
+}
+
+void CJobProgress::PostLive(int Field, const CLimiterDocument& Document, int Model)
+{
+    m_Worker.PostLive(Field,
+                      [Field, Document, Model](CLimiterWorker& Worker)
+                      {
+                          CLimiterControl& control = Worker.Control();
+                          return control.Send(static_cast<CLimiterControl::Field>(Field), Document, Model)
+                                     ? QString()
+                                     : control.LastError();
+                      });
 }
 
 void CJobProgress::Ended(bool Read)

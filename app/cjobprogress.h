@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CLimiterDocument;
 class CLimiterWorker;
 class QProgressBar;
 class QToolButton;
@@ -21,6 +22,9 @@ public:
 
     // Posts Work (a CLimiterWorker::Kind) to the I/O thread; Done runs on the GUI thread when it ended.
     void Post(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done, int Kind);
+    // A live value (a CLimiterControl::Field) of the document; a newer one of the field replaces it while it
+    // waits.
+    void PostLive(int Field, const CLimiterDocument& Document, int Model);
 
 private slots:
     void slot_Progress(const QString& Text, int N, int M);

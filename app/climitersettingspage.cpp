@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QtDebug>
@@ -58,7 +59,17 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
     ui->spinBoxSanctionResetTime->setRange(CLimiterDocument::SanctionResetTimeMin,
                                            CLimiterDocument::SanctionResetTimeMax);
     ui->labelLimiterWarning->hide();
+    // A level goes to the limiter once its text is finished (Enter, leaving the
+    // field), never halfway: "-1" on the way to "-14" would be 13 dB louder.
+    ui->doubleSpinBoxLimiterThreshold->setKeyboardTracking(false);
+    ui->doubleSpinBoxLimiterOutput->setKeyboardTracking(false);
     ClockTick();
+}
+
+bool CLimiterSettingsPage::LiveAllowed() const
+{
+    // Locked also covers reading the limiter: a connection attempt locks first.
+    return !m_bFilling && Host().IsConnected() && !Host().IsLocked();
 }
 
 CLimiterSettingsPage::~CLimiterSettingsPage() {}
@@ -420,6 +431,8 @@ void CLimiterSettingsPage::SetLevelField(QDoubleSpinBox* pField, QDial* pDial, d
         pField->setValue(Value);
     }
     pDial->setRange(CLimiterDocument::Tenths(Minimum), CLimiterDocument::Tenths(Maximum));
+    // Filled from the limiter or a file: shown and kept, not sent.
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
     if (pField == ui->doubleSpinBoxLimiterThreshold)
     {
         if (pField->value() != before)
@@ -451,7 +464,8 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double 
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().SendLive(CLimiterControl::FieldThreshold);
+    if (LiveAllowed())
+        Host().SendLive(CLimiterControl::FieldThreshold);
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
@@ -461,7 +475,8 @@ void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Val
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().SendLive(CLimiterControl::FieldOutput);
+    if (LiveAllowed())
+        Host().SendLive(CLimiterControl::FieldOutput);
 }
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
@@ -499,7 +514,8 @@ void CLimiterSettingsPage::SwitchUpdate()
     if (!Host().IsConnected())
         return;
     ShowWarning();
-    Host().SendLive(CLimiterControl::FieldSwitches);
+    if (LiveAllowed())
+        Host().SendLive(CLimiterControl::FieldSwitches);
 }
 
 void CLimiterSettingsPage::on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked)
@@ -587,10 +603,12 @@ bool CLimiterSettingsPage::CollectFields(int* pInvalidBypass)
 
 void CLimiterSettingsPage::ApplyFields(const CConfigFile::Loaded& Groups)
 {
+    // The file's values wait in the fields as unstored edits: the limiter gets
+    // them with the store, not one by one while they are filled in.
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
     ShowDocument();
-    // The front-panel switch goes to the limiter as after a click.
     if (Groups.softpanel)
-        on_radioButtonLimiterDisableFrontPanel_clicked(Host().Document().m_bFrontPanelDisabled);
+        FrontPanelSwitchUpdate(Host().Document().m_bFrontPanelDisabled);
 }
 
 void CLimiterSettingsPage::on_pushButtonExportToFile_clicked()

@@ -108,6 +108,9 @@ private:
     void FrontPanelSwitchUpdate(bool Disabled);
     void SwitchUpdate();
     void ShowWarning();
+    // Whether a live command may go out now: connected, unlocked, and the
+    // fields are changed by the installer, not filled in.
+    bool LiveAllowed() const;
 
     std::unique_ptr<Ui::CLimiterSettingsPage> ui;
     QStyle* m_pDialStyle = nullptr; // shared by the four dials, owned by the page
@@ -118,6 +121,7 @@ private:
     // Full ranges of the sound level pair in the current model configuration.
     int m_nOutputRangeLowest = 0;
     int m_nOutputRangeHighest = 0;
+    bool m_bFilling = false;
     // The range fields hold values from a limiter, a file or the user.
     bool m_bRangesKnown = false;
     QString m_strLoggedRetrieveError; // last reason in the log, until a read succeeds

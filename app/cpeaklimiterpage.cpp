@@ -2,8 +2,10 @@
 
 #include "climitercontrol.h"
 #include "climiterdocument.h"
+#include "climitertransfer.h"
 #include "cpagehost.h"
 #include "csettinglist.h"
+#include "csysteminfo.h"
 #include "ui_peaklimiterpage.h"
 
 #include <QSignalBlocker>
@@ -29,6 +31,12 @@ CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
     ui->spinBoxSpeechLimiterReleaseTime->setRange(0, CLimiterDocument::PeakReleaseTimeMax);
     ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setRange(CLimiterDocument::PeakRecoveryMin,
                                                             CLimiterDocument::PeakRecoveryMax);
+    // A value goes out once its text is finished, not per keystroke.
+    for (QAbstractSpinBox* pField : std::initializer_list<QAbstractSpinBox*>{
+             ui->doubleSpinBoxSpeechLimiterThresholdOffset, ui->doubleSpinBoxSpeechLimiterTriggerLevel,
+             ui->doubleSpinBoxSpeechLimiterReductionLevel, ui->spinBoxSpeechLimiterAttackTime,
+             ui->spinBoxSpeechLimiterReleaseTime})
+        pField->setKeyboardTracking(false);
     UpdateDocument();
 }
 
@@ -91,10 +99,21 @@ void CPeakLimiterPage::ShowDocument()
         ui->spinBoxSpeechLimiterLinearShrinkPerMinute->setValue(d.m_nPeakRecovery);
     }
     UpdateDocument();
-    // The limiter keeps these values without a store: all of them go out at once.
-    if (!Host().IsConnected())
+    // Shown only: the values reach the limiter with the next store.
+    m_bUnsent = true;
+    if (Host().IsConnected())
+        ui->labelSpeechLimiterWarning->show();
+}
+
+void CPeakLimiterPage::Stored(int Step)
+{
+    // The limiter keeps these values without a store of their own: values
+    // shown but not yet sent go out once the settings went through.
+    if (Step != CLimiterTransfer::StepSettings || !m_bUnsent || !Host().IsConnected() ||
+        !Host().Identity().HasPeakLimiter())
         return;
-    ui->labelSpeechLimiterWarning->show();
+    m_bUnsent = false;
+    UpdateDocument();
     Host().SendLive(CLimiterControl::FieldPeakLimiter);
 }
 
@@ -112,7 +131,8 @@ void CPeakLimiterPage::UpdateDocument()
 
 void CPeakLimiterPage::SendLive(int Field)
 {
-    if (!Host().IsConnected())
+    // Locked also covers reading the limiter: a connection attempt locks first.
+    if (!Host().IsConnected() || Host().IsLocked())
         return;
     ui->labelSpeechLimiterWarning->show();
     Host().SendLive(Field);

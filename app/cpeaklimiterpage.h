@@ -23,10 +23,11 @@ public:
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabPeakLimiterSettings"); }
     void SetLocked(bool Locked, bool CanUnlock) override;
     void SettingStored(int Index) override;
+    void Stored(int Step) override;
     void Retranslate() override;
 
     // The document's peak-limiter values into the fields, without their change
-    // handlers; while connected all five values then go to the limiter.
+    // handlers and without live commands (they go out with the next store).
     void ShowDocument();
     // The fields into the document.
     void UpdateDocument();
@@ -48,6 +49,7 @@ private:
     void SendLive(int Field);
 
     std::unique_ptr<Ui::CPeakLimiterPage> ui;
+    bool m_bUnsent = false; // the fields show values the limiter was not sent
 };
 
 #endif // CPEAKLIMITERPAGE_H

@@ -71,8 +71,8 @@ void CWelcomePage::ShowNotConfigurable(bool NotConfigurable)
     // The message stands alone as a sentence: "last configured on:" and
     // "by certified installer:" would only make it read wrong.
     m_bNotConfigurable = NotConfigurable;
-    ui->label_1->setVisible(!NotConfigurable);
-    ui->label_2->setVisible(!NotConfigurable);
+    ui->labelLastConfiguredCaption->setVisible(!NotConfigurable);
+    ui->labelInstallerCaption->setVisible(!NotConfigurable);
     ui->labelUserdataUsername->setVisible(!NotConfigurable);
 }
 

@@ -158,7 +158,7 @@ MainWindow::~MainWindow()
 
 bool MainWindow::IsIdle() const
 {
-    return m_pWorker->IsIdle();
+    return m_pWorker->IsIdle() && !m_bConnecting;
 }
 
 void MainWindow::AddPage(CConfigurationPage* pPage)
@@ -341,11 +341,13 @@ void MainWindow::ConnectStep()
         },
         [this, read, found]()
         {
+            if (found->isEmpty())
+            {
+                ShowConnection(read, 0);
+                return;
+            }
             m_bConnecting = false;
-            if (!found->isEmpty())
-                ChooseAmong(*found);
-            else if (ShowConnection(*read))
-                OfferToStoreKeptEdits();
+            ChooseAmong(*found);
         },
         CLimiterWorker::KindRead);
 }
@@ -490,7 +492,41 @@ bool MainWindow::IsConfigurableModel() const
     return CLimiterModel::ConfigurableThroughUsb(m_nModel);
 }
 
-bool MainWindow::ShowConnection(const CConnectionRead& Read)
+void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step)
+{
+    // Step 0: the attach and the identity; then the pages in the fixed order
+    // (settings, timeslots, bypasses, user data); then the connection stands.
+    bool shown = true;
+    if (Step == 0)
+    {
+        m_pEditMarks->Pause();
+        shown = ShowAttached(*Read) && ShowIdentity(*Read, !m_bKeptEdits);
+    }
+    else if (Step <= m_RetrievePages.size())
+        shown = m_bKeptEdits || m_RetrievePages.at(Step - 1)->ShowRetrieved(*Read);
+    else
+        ShowConnected();
+    // A limiter read completely but not taken has said why already.
+    if (!shown && Read->Attached() && Read->Failed() != CConnectionRead::StageDone)
+    {
+        // The failing step has shown its message; the log also gets the engine's reason.
+        const QString detail = QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError);
+        m_pConnectionStatus->ShowFailure({Read->m_strMessage, detail});
+        LogConnectFailureOnce(detail);
+        m_strLoggedConnection.clear();
+        // The job has let go of the limiter.
+        m_bConnected = false;
+    }
+    if (!shown || Step > m_RetrievePages.size())
+    {
+        m_bConnecting = false;
+        return;
+    }
+    // One page per turn of the event loop: input, timers and paints come in between.
+    QTimer::singleShot(0, this, [this, Read, Step]() { ShowConnection(Read, Step + 1); });
+}
+
+bool MainWindow::ShowAttached(const CConnectionRead& Read)
 {
     if (!Read.Attached())
     {
@@ -516,29 +552,15 @@ bool MainWindow::ShowConnection(const CConnectionRead& Read)
     m_bReconnect = false;
     m_strConnectedNode = Read.m_strNode;
     m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
+    m_Settings = Read.m_Settings;
     // The pages show what was read as if the limiter were connected (fields
     // that change send their value).
     m_bConnected = true;
+    return true;
+}
 
-    // The fixed order: identity, settings, timeslots, bypasses, user data.
-    m_pEditMarks->Pause();
-    bool read = ShowIdentity(Read, !m_bKeptEdits);
-    if (read)
-        m_Settings = Read.m_Settings;
-    for (int i = 0; read && !m_bKeptEdits && i < m_RetrievePages.size(); ++i)
-        read = m_RetrievePages.at(i)->ShowRetrieved(Read);
-    if (!read)
-    {
-        // The failing step has shown its message; the log also gets the engine's reason.
-        const QString detail = QStringLiteral("%1 (%2)").arg(Read.m_strMessage, Read.m_strError);
-        m_pConnectionStatus->ShowFailure({Read.m_strMessage, detail});
-        LogConnectFailureOnce(detail);
-        m_strLoggedConnection.clear();
-        // The job has let go of the limiter.
-        m_bConnected = false;
-        return false;
-    }
-
+void MainWindow::ShowConnected()
+{
     const CSystemInfo& info = m_Identity;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
@@ -546,8 +568,8 @@ bool MainWindow::ShowConnection(const CConnectionRead& Read)
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    const bool logged = connection == m_strLoggedConnection;
-    if (!logged)
+    const bool sameLimiter = connection == m_strLoggedConnection;
+    if (!sameLimiter)
     {
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
@@ -561,12 +583,12 @@ bool MainWindow::ShowConnection(const CConnectionRead& Read)
         m_pEditMarks->SetInStep();
     // A failure the installer has not acted on stays in view across a
     // reconnect to the same limiter.
-    if (!(logged && m_bFailureShown))
+    if (!(sameLimiter && m_bFailureShown))
         ReportSuccess(tr("Connected to Limiter."));
-    Lock(true);
+    Lock(IsConfigurableModel());
     if (m_bDebug)
         RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
-    return true;
+    OfferToStoreKeptEdits();
 }
 
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
@@ -608,7 +630,6 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
 
 void MainWindow::OfferToStoreKeptEdits()
 {
-    Lock(IsConfigurableModel());
     if (!m_bKeptEdits || !IsConfigurableModel() || m_strInstaller.isEmpty())
         return;
     m_bKeptEdits = false;
@@ -663,18 +684,8 @@ void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::fu
 
 void MainWindow::SendLive(int Field)
 {
-    if (!IsConnected())
-        return;
-    const CLimiterDocument document = m_Document;
-    const int model = m_nModel;
-    m_pWorker->PostLive(Field,
-                        [Field, document, model](CLimiterWorker& Worker)
-                        {
-                            CLimiterControl& control = Worker.Control();
-                            return control.Send(static_cast<CLimiterControl::Field>(Field), document, model)
-                                       ? QString()
-                                       : control.LastError();
-                        });
+    if (IsConnected())
+        m_pJobs->PostLive(Field, m_Document, m_nModel);
 }
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
@@ -870,6 +881,7 @@ bool MainWindow::StoreAllSettings()
         bool stored = false;
         CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
         QVector<CLimiterTransfer::Step> steps;
+        bool userdataWritten = false;
         QString error;
         QString message;
         CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
@@ -887,6 +899,7 @@ bool MainWindow::StoreAllSettings()
             outcome->stored = transfer.StoreAll(document, installer, withUserdata);
             outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
             outcome->steps = transfer.StepsDone();
+            outcome->userdataWritten = transfer.UserdataWritten();
             outcome->error = transfer.LastError();
             outcome->message = transfer.Message();
             outcome->tone = transfer.MessageTone();
@@ -897,7 +910,8 @@ bool MainWindow::StoreAllSettings()
             SetStoring(false);
             m_Settings = outcome->settings;
             const CLimiterTransfer::Step failed = outcome->failed;
-            if (withUserdata && failed != CLimiterTransfer::StepUserdata)
+            // A store refused before its first write, or restored, leaves the name to write again.
+            if (withUserdata && outcome->userdataWritten)
                 m_bUserdataStored = true;
             for (CLimiterTransfer::Step step : outcome->steps)
                 for (CConfigurationPage* pPage : m_Pages)

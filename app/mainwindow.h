@@ -138,8 +138,9 @@ private:
     // The connect step of the timer, the first show and the node watch: starts
     // the connection job unless one runs or the limiter is connected.
     void ConnectStep();
-    // The connection job's outcome, page by page; true when the limiter was found and read completely.
-    bool ShowConnection(const CConnectionRead& Read);
+    // The connection job's outcome, one step (page) per turn of the event loop from Step on.
+    void ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step);
+    bool ShowAttached(const CConnectionRead& Read);
     // ConfigurePages false: the pages keep their fields (a limiter back with edits not stored).
     bool ShowIdentity(const CConnectionRead& Read, bool ConfigurePages);
     // Which of several limiters to attach (may ask); attaches it or says why none.
@@ -147,9 +148,11 @@ private:
     // Whether the window works with the limiter just read (may ask); else lets it go and says why.
     bool AcceptLimiter(const CConnectionRead& Read);
     void ShowNotChosen(const QString& Status);
-    // After a connection: locks, and for a limiter back with edits not stored offers to store them.
+    // For a limiter back with edits not stored: offers to store them.
     void OfferToStoreKeptEdits();
     void UnlockAs(const QString& Installer);
+    // Read completely: the connection stands.
+    void ShowConnected();
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
     // No limiter could be attached: drops the connection, logs the reason once
@@ -185,7 +188,7 @@ private:
     CSettingList m_Settings; // read at connection, live writes included
     int m_nMaxUserdataBytes = 0;
     bool m_bConnected = false;  // the connection job attached and read the limiter
-    bool m_bConnecting = false; // the connection job runs
+    bool m_bConnecting = false; // the connection job runs or its outcome is being shown
     bool m_bStoring = false;    // a store job runs
     bool m_bQuitAfterStore = false;
     CJobProgress* m_pJobs = nullptr; // posts the jobs and shows their progress

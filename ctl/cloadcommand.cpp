@@ -35,6 +35,12 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     if (!CLimiterModel::ConfigurableThroughUsb(info.Model()))
         return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
 
+    const int fileModel = CLimiterModel::CodeForName(CConfigFile::ModelOf(file));
+    if (!CLimiterDocument::SameLevelScale(fileModel, info.Model()))
+        return Fail(CCtlOutput::ExitUsage,
+                    tr("A %1 file cannot be stored into a %2: the two measure levels on different scales.")
+                        .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(info.Model())));
+
     // What the window holds before the file is opened: the limiter's own values.
     CLimiterDocument document;
     if (!transfer.Read(document))
@@ -52,9 +58,10 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
                         ? QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), transfer.LastError())
                         : transfer.LastError());
     }
-    if (loaded.peakLimiter && !transfer.SendPeakLimiter())
-        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    // The live peak-limiter values go out only once the store has gone through.
     if (!transfer.Write(name))
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    if (loaded.peakLimiter && !transfer.SendPeakLimiter())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     if (!transfer.Verify())
         return Fail(CCtlOutput::ExitFailed,

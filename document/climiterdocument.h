@@ -62,6 +62,13 @@ public:
 
     // Shown offset of the output-related values: 120 dB for the lock model, else 0.
     static int OutputOffsetDb(int model);
+    // Whether the levels of two models are on one scale. The lock model
+    // measures 120 dB above the others, so a configuration of one stored into
+    // the other would move every permitted level by that much.
+    static bool SameLevelScale(int ModelA, int ModelB)
+    {
+        return OutputOffsetDb(ModelA) == OutputOffsetDb(ModelB);
+    }
     // Lowest and highest output range bound of a model, as shown.
     static int OutputRangeLowestFor(int model) { return OutputRangeLowest + OutputOffsetDb(model); }
     static int OutputRangeHighestFor(int model) { return OutputRangeHighest + OutputOffsetDb(model); }

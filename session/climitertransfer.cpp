@@ -16,6 +16,11 @@ int EntryValue(const setting_t& Entry)
 {
     return Entry.IsTwoByte() ? Entry.Value() : (Entry.Value() & 0xFF);
 }
+
+QString Level(int Tenths)
+{
+    return QString::number(Tenths / 10.0, 'f', 1);
+}
 } // namespace
 
 CLimiterTransfer::CLimiterTransfer(CAppDataHandler& Handler) : m_Handler(Handler) {}
@@ -38,6 +43,13 @@ bool CLimiterTransfer::FailUnconfirmed(const QString& Text)
 {
     m_bUnconfirmed = true;
     return Fail(StepVerify, Text);
+}
+
+bool CLimiterTransfer::FailWrite(Step Failed, const char* What, const QString& Detail, const QString& Message,
+                                 Tone Shown)
+{
+    m_strDetail = Detail;
+    return Fail(Failed, QStringLiteral("%1: %2").arg(QLatin1String(What), Detail), Message, Shown);
 }
 
 bool CLimiterTransfer::Succeed(const QString& Message)
@@ -244,15 +256,17 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
     LimitAsFields(d, model, info.HasLimiterControl());
     QString error;
     if (!SettingWrites(d, m_Writes, &error))
-        return Fail(StepSettings, error);
+        return Refuse(StepSettings, error);
+    if (!CheckWrites(model))
+        return false;
     if (info.HasPeakLimiter() && !d.CheckPeakLimiter(&error))
-        return Fail(StepPeakLimiter, error);
+        return Refuse(StepPeakLimiter, error);
 
     m_bCalInfo = false;
     if (CLimiterModel::HasCalendar(model))
     {
         if (!ReadCalendarUsable())
-            return false;
+            return Fail(StepCalendar, m_strError, tr("Failed to set bypass calendar."));
         const bool withTime = m_CalInfo.FullBypassFormat();
         const int year = QDate::currentDate().year();
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
@@ -261,11 +275,109 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
             if (!AsEditor(d.m_Bypasses[i], withTime, year, m_Bypasses[i], &why))
             {
                 m_nInvalidBypass = i;
-                return Fail(StepBypasses, QStringLiteral("bypass %1 is not valid: %2").arg(i + 1).arg(why));
+                return Refuse(StepBypasses, tr("bypass %1 is not valid: %2").arg(i + 1).arg(why));
             }
         }
     }
     m_Prepared = d;
+    return true;
+}
+
+bool CLimiterTransfer::Refuse(Step Failed, const QString& Reason)
+{
+    return Fail(Failed, Reason, tr("Nothing was stored: %1.").arg(Reason));
+}
+
+bool CLimiterTransfer::CheckWrites(int Model)
+{
+    for (const CLimiterDocument::SettingWrite& w : m_Writes)
+    {
+        const setting_t* pEntry = m_Settings.At(w.index);
+        if (!pEntry)
+            continue;
+        const int lowest = pEntry->Minimum();
+        const int highest = pEntry->Maximum();
+        const int offset = CLimiterDocument::OutputOffsetDb(Model);
+        QString name, value, range;
+        bool fits = false;
+        switch (w.index)
+        {
+        case SETTING_THRESHOLD_RANGE:
+        case SETTING_OUTPUT_RANGE:
+        {
+            const int shift = w.index == SETTING_OUTPUT_RANGE ? offset : 0;
+            const int low = CLimiterDocument::RangeMinimum(w.value);
+            const int high = CLimiterDocument::RangeMaximum(w.value);
+            fits = low >= lowest && high <= highest;
+            name = w.index == SETTING_OUTPUT_RANGE ? tr("sound level range") : tr("threshold range");
+            value = tr("%1 to %2 dB").arg(low + shift).arg(high + shift);
+            range = tr("%1 to %2 dB").arg(lowest + shift).arg(highest + shift);
+            break;
+        }
+        case SETTING_THRESHOLD:
+        case SETTING_OUTPUT:
+        {
+            const int shift = w.index == SETTING_OUTPUT ? 10 * offset : 0;
+            const int tenths = static_cast<int16_t>(w.value);
+            fits = tenths >= lowest && tenths <= highest;
+            name = w.index == SETTING_OUTPUT ? tr("sound level") : tr("threshold");
+            value = tr("%1 dB").arg(Level(tenths + shift));
+            range = tr("%1 to %2 dB").arg(Level(lowest + shift), Level(highest + shift));
+            break;
+        }
+        default:
+        {
+            const int v = pEntry->IsTwoByte() ? static_cast<int16_t>(w.value) : (w.value & 0xFF);
+            fits = v >= lowest && v <= highest;
+            const bool seconds = w.index == SETTING_SANCTION_TIME || w.index == SETTING_SANCTION_RESET_TIME;
+            switch (w.index)
+            {
+            case SETTING_WEIGHTING_FILTER:
+                name = tr("weighting filter");
+                break;
+            case SETTING_SANCTION_TIME:
+                name = tr("sanction time");
+                break;
+            case SETTING_SANCTION_RESET_TIME:
+                name = tr("sanction reset time");
+                break;
+            case SETTING_AUTO_DST:
+                name = tr("daylight saving switch");
+                break;
+            case SETTING_SWITCHES:
+                name = tr("switches");
+                break;
+            default:
+                name = tr("settings entry %1").arg(w.index);
+                break;
+            }
+            value = seconds ? tr("%1 s").arg(v) : QString::number(v);
+            range =
+                seconds ? tr("%1 to %2 s").arg(lowest).arg(highest) : tr("%1 to %2").arg(lowest).arg(highest);
+            break;
+        }
+        }
+        if (!fits)
+            return Refuse(StepSettings,
+                          tr("the %1 %2 must lie within %3, as the limiter reports for entry %4")
+                              .arg(name, value, range)
+                              .arg(w.index));
+    }
+    return true;
+}
+
+bool CLimiterTransfer::CheckInstaller(const QString& Installer)
+{
+    const int model = m_Handler.SystemInfo().Model();
+    if (!CLimiterModel::ConfigurableThroughUsb(model))
+        return Refuse(StepCheck, tr("a %1 cannot be configured through USB").arg(CLimiterModel::Name(model)));
+    const int limit = m_Handler.MaxUserdataNameBytes();
+    const int bytes = Installer.toUtf8().size();
+    if (bytes > limit)
+        return Refuse(StepCheck, tr("the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the "
+                                    "limiter keeps")
+                                     .arg(bytes)
+                                     .arg(limit));
     return true;
 }
 
@@ -295,8 +407,8 @@ bool CLimiterTransfer::SendPeakLimiter()
 bool CLimiterTransfer::SendUserdata(const QString& Installer)
 {
     if (!m_Handler.SetUserdata(Installer))
-        return Fail(StepUserdata, QStringLiteral("Failed to store user data: %1").arg(m_Handler.LastError()),
-                    tr("Failed to store user data. Limiter is now locked again."));
+        return FailWrite(StepUserdata, "Failed to store user data", m_Handler.LastError(),
+                         tr("Failed to store user data. Limiter is now locked again."));
     return true;
 }
 
@@ -308,28 +420,24 @@ bool CLimiterTransfer::SendBypasses(const BypassEntries& Entries)
         uint8_t bytes[CBypassEntry::FullBytes] = {};
         Entries[i].ToRecord(bytes, length);
         if (!m_Handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
-            return Fail(StepBypasses,
-                        QStringLiteral("Failed to transfer bypass data: bypass %1: %2")
-                            .arg(i + 1)
-                            .arg(m_Handler.LastError()),
-                        tr("Failed to transfer bypass data."));
+            return FailWrite(StepBypasses, "Failed to transfer bypass data",
+                             QStringLiteral("bypass %1: %2").arg(i + 1).arg(m_Handler.LastError()),
+                             tr("Failed to transfer bypass data."));
     }
     if (!m_Handler.CommitBypasses())
-        return Fail(StepBypasses,
-                    QStringLiteral("Failed to store bypass data: %1").arg(m_Handler.LastError()),
-                    tr("Failed to store bypass data."));
+        return FailWrite(StepBypasses, "Failed to store bypass data", m_Handler.LastError(),
+                         tr("Failed to store bypass data."));
     return true;
 }
 
 bool CLimiterTransfer::SendSettings(const QVector<CLimiterDocument::SettingWrite>& Writes)
 {
+    m_nSettingsSent = 0;
     for (const CLimiterDocument::SettingWrite& w : Writes)
-        if (!m_Handler.SetSetting(m_Settings, w.index, w.value))
-            return Fail(StepSettings,
-                        QStringLiteral("Failed to set limiter settings: entry %1: %2")
-                            .arg(w.index)
-                            .arg(m_Handler.LastError()),
-                        tr("Failed to set limiter settings."), ToneNeutral);
+        if (++m_nSettingsSent, !m_Handler.SetSetting(m_Settings, w.index, w.value))
+            return FailWrite(StepSettings, "Failed to set limiter settings",
+                             QStringLiteral("entry %1: %2").arg(w.index).arg(m_Handler.LastError()),
+                             tr("Failed to set limiter settings."), ToneNeutral);
     return true;
 }
 
@@ -340,16 +448,13 @@ bool CLimiterTransfer::SendTimeslots(const CTimeslotTable& Table)
         uint8_t bytes[cal_info_t::DayBytes] = {};
         Table.DayToBytes(day, bytes);
         if (!m_Handler.SetTimeslotDay(static_cast<uint8_t>(day), bytes))
-            return Fail(StepTimeslots,
-                        QStringLiteral("Failed to transfer timeslot data: day %1: %2")
-                            .arg(day)
-                            .arg(m_Handler.LastError()),
-                        tr("Failed to transfer timeslot data."));
+            return FailWrite(StepTimeslots, "Failed to transfer timeslot data",
+                             QStringLiteral("day %1: %2").arg(day).arg(m_Handler.LastError()),
+                             tr("Failed to transfer timeslot data."));
     }
     if (!m_Handler.CommitTimeslots())
-        return Fail(StepTimeslots,
-                    QStringLiteral("Failed to store timeslot data: %1").arg(m_Handler.LastError()),
-                    tr("Failed to store timeslot data."));
+        return FailWrite(StepTimeslots, "Failed to store timeslot data", m_Handler.LastError(),
+                         tr("Failed to store timeslot data."));
     return true;
 }
 
@@ -397,44 +502,153 @@ bool CLimiterTransfer::StoreAll(const CLimiterDocument& Document, const QString&
 {
     m_StepsDone.clear();
     m_FailedStep = StepNone;
-    const bool calendar = CLimiterModel::HasCalendar(m_Handler.SystemInfo().Model());
-    struct Part
-    {
-        Step step;
-        QString name;
-        std::function<bool()> run;
-    };
-    QVector<Part> parts;
-    if (WithUserdata)
-        parts.append({StepUserdata, tr("user data"), [&] { return StoreUserdata(Installer); }});
-    if (calendar)
-        parts.append({StepBypasses, tr("bypasses"), [&] { return StoreBypasses(Document.m_Bypasses); }});
-    parts.append({StepSettings, tr("settings"), [&] { return StoreSettings(Document); }});
-    if (calendar)
-        parts.append({StepTimeslots, tr("timeslots"), [&] { return StoreTimeslots(Document.m_Timeslots); }});
-    for (int i = 0; i < parts.size(); ++i)
-    {
-        Report(parts[i].step, parts[i].name, i + 1, parts.size());
-        if (!parts[i].run())
-            return false;
-        m_StepsDone.append(parts[i].step);
-    }
-    return Succeed(tr("All limiter settings programmed successfully."));
+    m_bUserdataWritten = false;
+    m_bRestored = false;
+    // The limits and values in force now: live changes since the connection count.
+    if (!ReadSettings() || !Prepare(Document))
+        return false;
+    if (WithUserdata && !CheckInstaller(Installer))
+        return false;
+    return WritePrepared(Installer, WithUserdata);
 }
 
 bool CLimiterTransfer::Write(const QString& Installer)
 {
     const int model = m_Handler.SystemInfo().Model();
+    const bool userdata = CLimiterModel::ConfigurableThroughUsb(model);
+    if (userdata && !CheckInstaller(Installer))
+        return false;
+    return WritePrepared(Installer, userdata);
+}
+
+bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata)
+{
+    m_StepsDone.clear();
+    m_FailedStep = StepNone;
+    m_bUserdataWritten = false;
+    m_bRestored = false;
+    m_nSettingsSent = 0;
     m_strInstaller = Installer;
-    if (CLimiterModel::ConfigurableThroughUsb(model) && !SendUserdata(Installer))
-        return false;
-    if (m_bCalInfo && !SendBypasses(m_Bypasses))
-        return false;
-    if (!SendSettings(m_Writes))
-        return false;
-    if (m_bCalInfo && !SendTimeslots(m_Prepared.m_Timeslots))
-        return false;
-    return true;
+    if (!m_Snapshot.Read(m_Handler, m_Settings, WithUserdata, m_bCalInfo, m_CalInfo.BypassEntryLength()))
+        return Fail(StepCheck, m_Snapshot.LastError(),
+                    tr("Nothing was stored: the limiter's present configuration could not be read (%1).")
+                        .arg(m_Snapshot.LastError()));
+    QVector<Step> parts;
+    if (WithUserdata)
+        parts << StepUserdata;
+    if (m_bCalInfo)
+        parts << StepBypasses;
+    parts << StepSettings;
+    if (m_bCalInfo)
+        parts << StepTimeslots;
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        bool written = false;
+        switch (parts[i])
+        {
+        case StepUserdata:
+            Report(StepUserdata, tr("user data"), i + 1, parts.size());
+            written = SendUserdata(Installer);
+            m_bUserdataWritten = written;
+            break;
+        case StepBypasses:
+            Report(StepBypasses, tr("bypasses"), i + 1, parts.size());
+            written = SendBypasses(m_Bypasses);
+            break;
+        case StepTimeslots:
+            Report(StepTimeslots, tr("timeslots"), i + 1, parts.size());
+            written = SendTimeslots(m_Prepared.m_Timeslots);
+            break;
+        default:
+            Report(StepSettings, tr("settings"), i + 1, parts.size());
+            written = SendSettings(m_Writes);
+            break;
+        }
+        if (!written)
+        {
+            // A refused name changed nothing; the window locks again.
+            if (parts[i] != StepUserdata)
+                Restore(i, parts);
+            return false;
+        }
+        m_StepsDone.append(parts[i]);
+    }
+    return Succeed(tr("All limiter settings programmed successfully."));
+}
+
+void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
+{
+    const QString message = m_strMessage;
+    const QString reason = m_strError;
+    const QString detail = m_strDetail;
+    QStringList held;
+    QVector<Step> left;
+    bool restored = true;
+    for (int j = 0; j <= Failed; ++j)
+    {
+        const Step part = Parts[j];
+        // Parts before the failed one were written and committed in full.
+        const bool complete = j < Failed;
+        bool ok = false;
+        int settingsBack = 0;
+        QString name;
+        switch (part)
+        {
+        case StepUserdata:
+            name = tr("user data");
+            ok = m_Snapshot.RestoreUserdata(m_Handler);
+            break;
+        case StepBypasses:
+            name = tr("bypasses");
+            ok = m_Snapshot.RestoreBypasses(m_Handler);
+            break;
+        case StepTimeslots:
+            name = tr("timeslots");
+            ok = m_Snapshot.RestoreTimeslots(m_Handler);
+            break;
+        default:
+            name = tr("settings");
+            ok = m_Snapshot.RestoreSettings(m_Handler, m_Settings, m_Writes.mid(0, m_nSettingsSent),
+                                            &settingsBack);
+            break;
+        }
+        if (ok)
+        {
+            if (part == StepUserdata)
+                m_bUserdataWritten = false;
+            held << tr("%1: the previous values").arg(name);
+            continue;
+        }
+        restored = false;
+        const QString why = m_Snapshot.LastError();
+        if (part == StepUserdata)
+            held << tr("user data: the name %1 (restoring failed: %2)").arg(m_strInstaller, why);
+        else if (part == StepSettings)
+        {
+            QStringList entries;
+            for (int k = settingsBack; k < m_nSettingsSent; ++k)
+                entries << QString::number(m_Writes[k].index);
+            held << tr("settings: entries %1 the values of this store, the others the previous values "
+                       "(restoring failed: %2)")
+                        .arg(entries.join(QStringLiteral(", ")), why);
+        }
+        else if (complete)
+            held << tr("%1: the values of this store (restoring failed: %2)").arg(name, why);
+        else
+            // Its own commit failed: what the limiter took of it is not known.
+            held << tr("%1: not known (restoring failed: %2)").arg(name, why);
+        if (complete)
+            left << part;
+    }
+    m_bRestored = restored;
+    m_StepsDone = left;
+    const QString outcome = restored
+                                ? tr("The previous configuration was restored.")
+                                : tr("Restoring the previous configuration failed; the limiter holds: %1.")
+                                      .arg(held.join(QStringLiteral("; ")));
+    m_strMessage = QStringLiteral("%1 (%2) %3").arg(message, detail, outcome);
+    m_Tone = ToneFailure;
+    m_strError = QStringLiteral("%1; %2").arg(reason, outcome);
 }
 
 bool CLimiterTransfer::Verify()

@@ -4,6 +4,7 @@
 #include "calinfo.h"
 #include "cbypassentry.h"
 #include "climiterdocument.h"
+#include "climitersnapshot.h"
 #include "csettinglist.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,13 @@ class CAppDataHandler;
 // settings entries, timeslots (transferred, then committed), stopping at the
 // first failure. The connection's reading order: identity, settings list,
 // timeslots, bypasses, user data.
+//
+// A store changes nothing until every value has passed its check (the
+// limiter's own limits of each settings entry, the bypass editors' rules, the
+// installer name's length, the model). It then reads what the limiter holds,
+// and when a write or commit fails midway it writes that back in the same
+// order with the same commits; Message() says which step failed, why, and
+// whether the previous configuration is back or which parts hold what.
 class CLimiterTransfer
 {
     Q_DECLARE_TR_FUNCTIONS(CLimiterTransfer)
@@ -44,6 +52,7 @@ public:
         StepUserdata,
         StepPeakLimiter,
         StepVerify,
+        StepCheck, // the values were refused before anything was written
     };
     enum Tone
     {
@@ -90,24 +99,36 @@ public:
     bool StoreTimeslots(const CTimeslotTable& Table);
     // User data (unless already written), bypasses, settings, timeslots, with
     // progress; success says "All limiter settings programmed successfully.".
+    // Reads the settings list again, checks everything (Prepare() and the
+    // installer name), keeps what the limiter holds and restores it when a
+    // step fails midway.
     bool StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata);
-    // The steps the last StoreAll() completed, in their order.
+    // The steps the last StoreAll() or Write() left written, in their order
+    // (none once the previous configuration was restored).
     const QVector<Step>& StepsDone() const { return m_StepsDone; }
+    // After a store: whether the limiter now records the installer's name from it.
+    bool UserdataWritten() const { return m_bUserdataWritten; }
+    // After a failed store: true when the previous configuration was written back.
+    bool Restored() const { return m_bRestored; }
 
     // --- the whole configuration at once (limiterctl) -------------------------------
     // Identity, settings list and (models with a calendar) timeslots and bypasses,
     // held as the window's fields hold them. A bypass entry that its editor
     // would refuse leaves its index in InvalidBypass().
     bool Read(CLimiterDocument& Document);
-    // Checks everything before anything travels: the bypass entries as their
-    // editors check them, the settings that must fit their entries. False,
-    // with the reason (and InvalidBypass() for an entry), when the document
-    // cannot be written. Needs the identity and the settings list (Read() or
-    // ReadIdentity() and ReadSettings()).
+    // Checks everything before anything travels: the model, the bypass
+    // entries as their editors check them, every settings write against the
+    // minimum and maximum its entry reports. False, with the reason naming the
+    // value and the range it must lie in (and InvalidBypass() for an entry),
+    // when the document cannot be written. Needs the identity and the settings
+    // list (Read() or ReadIdentity() and ReadSettings()).
     bool Prepare(const CLimiterDocument& Document);
+    // False, with the reason, when the limiter cannot keep the name whole.
+    bool CheckInstaller(const QString& Installer);
     // The peak limiter's live commands (the limiter keeps them without a store).
     bool SendPeakLimiter();
-    // The store-all order with the prepared document; Installer is the user data.
+    // The store-all order with the prepared document; Installer is the user
+    // data. Restores the previous configuration when a step fails, as StoreAll().
     bool Write(const QString& Installer);
     // Reads back settings, timeslots, bypasses and user data; false naming the first difference.
     bool Verify();
@@ -143,6 +164,9 @@ public:
 private:
     bool Fail(Step Failed, const QString& Text);
     bool Fail(Step Failed, const QString& Text, const QString& Message, Tone Shown = ToneFailure);
+    // A write the limiter did not take: LastError() is "What: Detail".
+    bool FailWrite(Step Failed, const char* What, const QString& Detail, const QString& Message,
+                   Tone Shown = ToneFailure);
     bool Succeed(const QString& Message);
     bool FailUnconfirmed(const QString& Text); // a read-back in Verify() failed
     void Report(Step Current, const QString& Name, int N, int M);
@@ -157,6 +181,12 @@ private:
     bool SendBypasses(const BypassEntries& Entries);
     bool SendSettings(const QVector<CLimiterDocument::SettingWrite>& Writes);
     bool SendTimeslots(const CTimeslotTable& Table);
+    // The checks of Prepare() on the settings writes and their entries' limits.
+    bool CheckWrites(int Model);
+    bool Refuse(Step Failed, const QString& Reason);
+    // The writes of the prepared document with the snapshot kept, and the way back.
+    bool WritePrepared(const QString& Installer, bool WithUserdata);
+    void Restore(int Failed, const QVector<Step>& Parts);
 
     CAppDataHandler& m_Handler;
     CSettingList m_Settings;
@@ -171,10 +201,15 @@ private:
     int m_nInvalidBypass = -1;
     bool m_bUnconfirmed = false;
     QString m_strError;
+    QString m_strDetail; // of the last failed write: which part and the limiter's reason
     QString m_strMessage;
     Tone m_Tone = ToneSuccess;
     ProgressCallback m_Progress;
     QVector<Step> m_StepsDone;
+    bool m_bUserdataWritten = false;
+    bool m_bRestored = false;
+    CLimiterSnapshot m_Snapshot;
+    int m_nSettingsSent = 0; // settings writes sent by the last store, the failed one included
 };
 
 #endif // CLIMITERTRANSFER_H

@@ -215,9 +215,9 @@ std::vector<CSimFault> CLimiterSimulator::Faults() const
     return m_Faults;
 }
 
-const CSimFault* CLimiterSimulator::ReplyFaultLocked(uint8_t code) const
+CSimFault* CLimiterSimulator::ReplyFaultLocked(uint8_t code)
 {
-    for (const CSimFault& f : m_Faults)
+    for (CSimFault& f : m_Faults)
         if (f.kind != ESimFault::NoHeartbeat && f.AppliesTo(code))
             return &f;
     return nullptr;
@@ -348,9 +348,21 @@ void CLimiterSimulator::QueueLocked(std::vector<uint8_t> payload, int64_t dueMs)
 
 void CLimiterSimulator::HandleCommandLocked(const std::vector<uint8_t>& payload, int64_t nowMs)
 {
-    std::vector<uint8_t> reply = m_pDevice->HandleCommand(payload.data(), payload.size(), nowMs);
     const uint8_t code = payload.empty() ? 0 : payload[0];
-    const CSimFault* fault = ReplyFaultLocked(code);
+    CSimFault* fault = ReplyFaultLocked(code);
+    if (fault && fault->passed < fault->after)
+    {
+        ++fault->passed;
+        fault = nullptr;
+    }
+    std::vector<uint8_t> reply;
+    if (fault && fault->kind == ESimFault::Refuse)
+    {
+        reply.assign(std::max<size_t>(m_Config.inputPayload, 3), 0);
+        reply[0] = code;
+    }
+    else
+        reply = m_pDevice->HandleCommand(payload.data(), payload.size(), nowMs);
     if (!fault)
     {
         QueueLocked(std::move(reply), nowMs);
@@ -364,6 +376,7 @@ void CLimiterSimulator::HandleCommandLocked(const std::vector<uint8_t>& payload,
         QueueLocked(std::move(reply), nowMs + fault->delayMs);
         break;
     case ESimFault::StatusZero:
+    case ESimFault::Refuse:
         reply[1] = 0;
         QueueLocked(std::move(reply), nowMs);
         break;

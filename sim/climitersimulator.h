@@ -90,7 +90,7 @@ private:
     void TraceLocked(CSimTraceEntry::Direction direction, const std::vector<uint8_t>& payload);
     std::vector<uint8_t> GarbageLocked();
     std::vector<uint8_t> UnaskedReplyLocked(uint8_t notThisCode);
-    const CSimFault* ReplyFaultLocked(uint8_t code) const;
+    CSimFault* ReplyFaultLocked(uint8_t code);
     int64_t NowMs() const;
 
     const CSimConfig m_Config;

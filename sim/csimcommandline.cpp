@@ -67,6 +67,11 @@ bool CSimCommandLine::ParseFault(const std::string& text, CSimFault& fault)
             return false;
         f.delayMs = static_cast<unsigned>(v);
         f.count = static_cast<unsigned>(v);
+        if (f.Counts())
+        {
+            f.after = static_cast<unsigned>(v);
+            f.once = true;
+        }
     }
     fault = f;
     return true;
@@ -105,9 +110,15 @@ std::string CSimCommandLine::HelpText()
            "  --clock TIME         device clock at start, \"yyyy-MM-dd hh:mm:ss\" (default: now)\n"
            "  --frame-delay MS     time per report sent, to model USB frames (default 0)\n"
            "  --fault KIND[:CODE[:MS]]  start with a fault; CODE a command code in hex\n"
-           "                       (45 or 0x45) or all, MS for delay (ms) and flood (count)\n"
+           "                       (45 or 0x45) or all, MS for delay (ms) and flood (count);\n"
+           "                       for status0 and refuse the commands of CODE that pass\n"
+           "                       first, after which it strikes once\n"
            "                       KIND: no-reply delay status0 wrong-command wrong-length\n"
-           "                             unasked flood garbage no-heartbeat\n"
+           "                             unasked flood garbage no-heartbeat refuse (not\n"
+           "                             executed, status 0)\n"
+           "  --setting-range N:MIN:MAX  entry N reports the limits MIN..MAX and refuses\n"
+           "                       values outside (range entries 5 and 6: both bounds);\n"
+           "                       may be repeated\n"
            "  --name NAME          name of the hidraw node (default: first free hidrawN)\n"
            "  --trace              print every report in (<) and out (>)\n"
            "  --help               this text\n"
@@ -149,6 +160,7 @@ CSimCommandLine CSimCommandLine::Parse(int argc, const char* const* argv, const 
     bool noCalendar = false;
     long inputSize = -1, outputSize = -1, settings = -1, bypassFormat = -1, frameDelay = -1;
     std::string clock, name;
+    std::vector<CSimConfig::SettingRange> ranges;
 
     for (int i = 1; i < argc; ++i)
     {
@@ -175,10 +187,10 @@ CSimCommandLine CSimCommandLine::Parse(int argc, const char* const* argv, const 
             continue;
         }
         static const char* const withValue[] = {
-            "--root",        "--model",       "--firmware", "--hardware",
-            "--siv",         "--features",    "--serial",   "--report-size",
-            "--input-size",  "--output-size", "--settings", "--bypass-format",
-            "--frame-delay", "--fault",       "--clock",    "--name"};
+            "--root",     "--model",         "--firmware",    "--hardware",   "--siv",
+            "--features", "--serial",        "--report-size", "--input-size", "--output-size",
+            "--settings", "--bypass-format", "--frame-delay", "--fault",      "--clock",
+            "--name",     "--setting-range"};
         bool known = false;
         for (const char* option : withValue)
             known = known || arg == option;
@@ -261,6 +273,16 @@ CSimCommandLine CSimCommandLine::Parse(int argc, const char* const* argv, const 
         }
         else if (arg == "--name")
             name = text;
+        else if (arg == "--setting-range")
+        {
+            int index = 0, minimum = 0, maximum = 0;
+            char tail = 0;
+            if (std::sscanf(text.c_str(), "%d:%d:%d%c", &index, &minimum, &maximum, &tail) != 3 ||
+                index < 0 || index > 255 || minimum < -32768 || maximum > 32767 || minimum > maximum)
+                return fail("bad --setting-range value (N:MIN:MAX, MIN <= MAX): " + text);
+            ranges.push_back(
+                {static_cast<unsigned>(index), static_cast<int16_t>(minimum), static_cast<int16_t>(maximum)});
+        }
     }
     if (!line.gadget && line.root.empty())
         return fail("no root: give --root DIR or set ZELVO_HID_ROOT");
@@ -296,5 +318,6 @@ CSimCommandLine CSimCommandLine::Parse(int argc, const char* const* argv, const 
         config.hasCalendar = false;
     config.clockStart = clock;
     config.deviceName = name;
+    config.settingRanges = ranges;
     return line;
 }

@@ -37,6 +37,15 @@ struct CSimConfig
 
     // Settings list: entries 0..settingsCount-1 (any count; entries past 10 are spares).
     unsigned settingsCount = 11;
+    // Limits that replace an entry's factory minimum and maximum; a factory
+    // value outside them is held to them.
+    struct SettingRange
+    {
+        unsigned index = 0;
+        int16_t minimum = 0;
+        int16_t maximum = 0;
+    };
+    std::vector<SettingRange> settingRanges;
 
     // Calendars. Models without a calendar answer the calendar commands as unknown.
     bool hasCalendar = true;

@@ -20,6 +20,7 @@ const FaultName kNames[] = {
     {ESimFault::Flood, "flood"},
     {ESimFault::Garbage, "garbage"},
     {ESimFault::NoHeartbeat, "no-heartbeat"},
+    {ESimFault::Refuse, "refuse"},
 };
 } // namespace
 

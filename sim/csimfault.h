@@ -17,6 +17,7 @@ enum class ESimFault
     Flood,        // count replies to another command instead of the reply
     Garbage,      // a report of random bytes instead of the reply
     NoHeartbeat,  // the heartbeat event stops (everything else goes on)
+    Refuse,       // the command is not executed; the reply carries status 0
 };
 
 struct CSimFault
@@ -28,8 +29,13 @@ struct CSimFault
     unsigned delayMs = 1500;   // ReplyDelay
     unsigned count = 150;      // Flood: number of reports
     bool once = false;         // cleared after it struck once
+    unsigned after = 0;        // commands it applies to that pass unharmed before it strikes
+    unsigned passed = 0;       // of those, the ones seen so far
 
     bool AppliesTo(uint8_t code) const { return command == AllCommands || command == code; }
+    // Whether the command line's third field counts the commands that pass first
+    // (status 0 and refusals; the fault then strikes once).
+    bool Counts() const { return kind == ESimFault::StatusZero || kind == ESimFault::Refuse; }
     static const char* Name(ESimFault kind);
     // From a name as the command line writes it ("no-reply", "delay", ...); false when unknown.
     static bool FromName(const char* name, ESimFault& kind);

@@ -66,6 +66,25 @@ void CSimLimiterDevice::MakeSettings()
         else
             m_Settings.push_back({0, kTypeByte, 0, 255, "Spare " + std::to_string(i)});
     }
+    for (const CSimConfig::SettingRange& r : m_Config.settingRanges)
+    {
+        if (r.index >= m_Settings.size())
+            continue;
+        Setting& s = m_Settings[r.index];
+        s.minimum = r.minimum;
+        s.maximum = r.maximum;
+        auto held = [&r](int v) { return std::max<int>(r.minimum, std::min<int>(r.maximum, v)); };
+        if (s.type == kTypeRange)
+        {
+            const int lower = held(static_cast<int8_t>(s.value & 0xFF));
+            const int upper = std::max(lower, held(static_cast<int8_t>(s.value >> 8)));
+            s.value = static_cast<uint16_t>((static_cast<uint8_t>(upper) << 8) | static_cast<uint8_t>(lower));
+        }
+        else if (TwoByteType(s.type))
+            s.value = static_cast<uint16_t>(held(static_cast<int16_t>(s.value)));
+        else
+            s.value = static_cast<uint16_t>(held(s.value & 0xFF));
+    }
     m_nThreshold = static_cast<int16_t>(SettingSigned(8, -100));
     m_nOutput = static_cast<int16_t>(SettingSigned(9, lock ? -200 : 0));
     m_nSwitches = m_Settings.size() > 7 ? m_Settings[7].value : 0x0002;

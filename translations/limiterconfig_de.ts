@@ -260,10 +260,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Zelvo-Limiter-Datei öffnen</translation>
     </message>
     <message>
-        <source>Invalid Limiter configuration file!</source>
-        <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
-    </message>
-    <message>
         <source>Store settings into limiter?</source>
         <translation>Einstellungen im Limiter speichern?</translation>
     </message>
@@ -294,6 +290,14 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>Der Limiter enthält nicht, was %1 enthält: %2.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
+    </message>
+    <message>
+        <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
+        <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesem %2 speichern?</translation>
     </message>
 </context>
 <context>
@@ -563,27 +567,27 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <name>CConnectionRead</name>
     <message>
         <source>Looking for the limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter wird gesucht</translation>
     </message>
     <message>
         <source>Reading the identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identität wird gelesen</translation>
     </message>
     <message>
         <source>Reading the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden gelesen</translation>
     </message>
     <message>
         <source>Reading the timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster werden gelesen</translation>
     </message>
     <message>
         <source>Reading the bypasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypässe werden gelesen</translation>
     </message>
     <message>
         <source>Reading the user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten werden gelesen</translation>
     </message>
 </context>
 <context>
@@ -790,11 +794,11 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <name>CJobProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen vom Limiter abbrechen (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1292,10 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>Sound level:</source>
         <translation>Schallpegel:</translation>
     </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1609,12 +1617,124 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle Limiter-Einstellungen erfolgreich programmiert.</translation>
     </message>
+    <message>
+        <source>bypass %1 is not valid: %2</source>
+        <translation>Bypass %1 ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: %1.</source>
+        <translation>Nichts wurde gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>sound level range</source>
+        <translation>Schallpegelbereich</translation>
+    </message>
+    <message>
+        <source>threshold range</source>
+        <translation>Schwellwertbereich</translation>
+    </message>
+    <message>
+        <source>%1 to %2 dB</source>
+        <translation>%1 bis %2 dB</translation>
+    </message>
+    <message>
+        <source>sound level</source>
+        <translation>Schallpegel</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>weighting filter</source>
+        <translation>Bewertungsfilter</translation>
+    </message>
+    <message>
+        <source>sanction time</source>
+        <translation>Sanktionszeit</translation>
+    </message>
+    <message>
+        <source>sanction reset time</source>
+        <translation>Sanktions-Rücksetzzeit</translation>
+    </message>
+    <message>
+        <source>daylight saving switch</source>
+        <translation>Sommerzeitschalter</translation>
+    </message>
+    <message>
+        <source>switches</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>settings entry %1</source>
+        <translation>Einstellungseintrag %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1 bis %2 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
+        <translation>%1 %2 muss innerhalb von %3 liegen, wie der Limiter für Eintrag %4 meldet</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be configured through USB</source>
+        <translation>ein %1 kann nicht über USB konfiguriert werden</translation>
+    </message>
+    <message>
+        <source>the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the limiter keeps</source>
+        <translation>der Installateursname von %1 Bytes muss innerhalb der %2 Bytes (UTF-8) liegen, die der Limiter speichert</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
+        <translation>Nichts wurde gespeichert: die aktuelle Konfiguration des Limiters konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1: the previous values</source>
+        <translation>%1: die vorherigen Werte</translation>
+    </message>
+    <message>
+        <source>user data: the name %1 (restoring failed: %2)</source>
+        <translation>Benutzerdaten: der Name %1 (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
+        <translation>Einstellungen: Einträge %1 die Werte dieser Speicherung, die übrigen die vorherigen Werte (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>%1: the values of this store (restoring failed: %2)</source>
+        <translation>%1: die Werte dieser Speicherung (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>%1: not known (restoring failed: %2)</source>
+        <translation>%1: unbekannt (Wiederherstellen fehlgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>The previous configuration was restored.</source>
+        <translation>Die vorherige Konfiguration wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
+        <translation>Das Wiederherstellen der vorherigen Konfiguration ist fehlgeschlagen; der Limiter enthält: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gespeichert</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2455,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in den Limiter; das Fenster schließt, wenn das Speichern beendet ist.</translation>
     </message>
     <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
@@ -2343,11 +2463,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation type="unfinished">Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation type="unfinished">Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
 </context>
 </TS>

@@ -260,10 +260,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Ouvrir un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <source>Invalid Limiter configuration file!</source>
-        <translation>Fichier de configuration de limiteur non valide !</translation>
-    </message>
-    <message>
         <source>Store settings into limiter?</source>
         <translation>Enregistrer les réglages dans le limiteur ?</translation>
     </message>
@@ -294,6 +290,14 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>Le limiteur ne contient pas ce que contient %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
+    </message>
+    <message>
+        <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
+        <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous enregistrer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
 </context>
 <context>
@@ -563,27 +567,27 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <name>CConnectionRead</name>
     <message>
         <source>Looking for the limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du limiteur</translation>
     </message>
     <message>
         <source>Reading the identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l’identité</translation>
     </message>
     <message>
         <source>Reading the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des réglages</translation>
     </message>
     <message>
         <source>Reading the timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des plages horaires</translation>
     </message>
     <message>
         <source>Reading the bypasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des bypass</translation>
     </message>
     <message>
         <source>Reading the user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des données utilisateur</translation>
     </message>
 </context>
 <context>
@@ -790,11 +794,11 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <name>CJobProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture du limiteur (Échap)</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1293,10 @@ périphériques (par défaut /).
         <source>Sound level:</source>
         <translation>Niveau sonore :</translation>
     </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1610,12 +1618,124 @@ périphériques (par défaut /).
         <source>All limiter settings programmed successfully.</source>
         <translation>Tous les réglages du limiteur ont été programmés avec succès.</translation>
     </message>
+    <message>
+        <source>bypass %1 is not valid: %2</source>
+        <translation>le bypass %1 n&apos;est pas valide : %2</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: %1.</source>
+        <translation>Rien n&apos;a été enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>sound level range</source>
+        <translation>plage du niveau sonore</translation>
+    </message>
+    <message>
+        <source>threshold range</source>
+        <translation>plage du seuil</translation>
+    </message>
+    <message>
+        <source>%1 to %2 dB</source>
+        <translation>%1 à %2 dB</translation>
+    </message>
+    <message>
+        <source>sound level</source>
+        <translation>niveau sonore</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>seuil</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>weighting filter</source>
+        <translation>filtre de pondération</translation>
+    </message>
+    <message>
+        <source>sanction time</source>
+        <translation>durée de sanction</translation>
+    </message>
+    <message>
+        <source>sanction reset time</source>
+        <translation>délai de réinitialisation de la sanction</translation>
+    </message>
+    <message>
+        <source>daylight saving switch</source>
+        <translation>commutateur de l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>switches</source>
+        <translation>commutateurs</translation>
+    </message>
+    <message>
+        <source>settings entry %1</source>
+        <translation>entrée de réglage %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1 à %2 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
+        <translation>%1 %2 doit se situer dans %3, comme le limiteur l&apos;indique pour l&apos;entrée %4</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be configured through USB</source>
+        <translation>un %1 ne peut pas être configuré par USB</translation>
+    </message>
+    <message>
+        <source>the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the limiter keeps</source>
+        <translation>le nom de l&apos;installateur de %1 octets doit tenir dans les %2 octets (UTF-8) que le limiteur conserve</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
+        <translation>Rien n&apos;a été enregistré : la configuration actuelle du limiteur n&apos;a pas pu être lue (%1).</translation>
+    </message>
+    <message>
+        <source>%1: the previous values</source>
+        <translation>%1 : les valeurs précédentes</translation>
+    </message>
+    <message>
+        <source>user data: the name %1 (restoring failed: %2)</source>
+        <translation>données utilisateur : le nom %1 (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
+        <translation>réglages : entrées %1 les valeurs de cet enregistrement, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>%1: the values of this store (restoring failed: %2)</source>
+        <translation>%1 : les valeurs de cet enregistrement (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>%1: not known (restoring failed: %2)</source>
+        <translation>%1 : inconnu (échec de la restauration : %2)</translation>
+    </message>
+    <message>
+        <source>The previous configuration was restored.</source>
+        <translation>La configuration précédente a été restaurée.</translation>
+    </message>
+    <message>
+        <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
+        <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2455,7 @@ Les enregistrer avant de fermer ?</translation>
     </message>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement dans le limiteur ; la fenêtre se ferme une fois l’enregistrement terminé.</translation>
     </message>
     <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
@@ -2343,11 +2463,11 @@ Les enregistrer avant de fermer ?</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation type="unfinished">L&apos;horloge du limiteur est maintenant synchronisée.</translation>
+        <translation>L’horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation type="unfinished">Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+        <translation>L’horloge du limiteur n’a pas pu être synchronisée.</translation>
     </message>
 </context>
 </TS>

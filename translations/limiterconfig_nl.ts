@@ -260,10 +260,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Zelvo-limiterbestand openen</translation>
     </message>
     <message>
-        <source>Invalid Limiter configuration file!</source>
-        <translation>Ongeldig limiterconfiguratiebestand!</translation>
-    </message>
-    <message>
         <source>Store settings into limiter?</source>
         <translation>Instellingen in de limiter opslaan?</translation>
     </message>
@@ -294,6 +290,14 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>De limiter bevat niet wat %1 bevat: %2.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
+    </message>
+    <message>
+        <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
+        <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 opslaan?</translation>
     </message>
 </context>
 <context>
@@ -563,27 +567,27 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <name>CConnectionRead</name>
     <message>
         <source>Looking for the limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter wordt gezocht</translation>
     </message>
     <message>
         <source>Reading the identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteit wordt gelezen</translation>
     </message>
     <message>
         <source>Reading the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen worden gelezen</translation>
     </message>
     <message>
         <source>Reading the timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken worden gelezen</translation>
     </message>
     <message>
         <source>Reading the bypasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypasses worden gelezen</translation>
     </message>
     <message>
         <source>Reading the user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersgegevens worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -790,11 +794,11 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <name>CJobProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de limiter stoppen (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1292,10 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>Sound level:</source>
         <translation>Geluidsniveau:</translation>
     </message>
+    <message>
+        <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
+        <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1609,12 +1617,124 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>All limiter settings programmed successfully.</source>
         <translation>Alle limiterinstellingen met succes geprogrammeerd.</translation>
     </message>
+    <message>
+        <source>bypass %1 is not valid: %2</source>
+        <translation>bypass %1 is ongeldig: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: %1.</source>
+        <translation>Er is niets opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>sound level range</source>
+        <translation>geluidsniveaubereik</translation>
+    </message>
+    <message>
+        <source>threshold range</source>
+        <translation>drempelbereik</translation>
+    </message>
+    <message>
+        <source>%1 to %2 dB</source>
+        <translation>%1 tot %2 dB</translation>
+    </message>
+    <message>
+        <source>sound level</source>
+        <translation>geluidsniveau</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>drempel</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>weighting filter</source>
+        <translation>weegfilter</translation>
+    </message>
+    <message>
+        <source>sanction time</source>
+        <translation>sanctietijd</translation>
+    </message>
+    <message>
+        <source>sanction reset time</source>
+        <translation>sanctie-resettijd</translation>
+    </message>
+    <message>
+        <source>daylight saving switch</source>
+        <translation>zomertijdschakelaar</translation>
+    </message>
+    <message>
+        <source>switches</source>
+        <translation>schakelaars</translation>
+    </message>
+    <message>
+        <source>settings entry %1</source>
+        <translation>instellingsitem %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1 tot %2 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
+        <translation>%1 %2 moet binnen %3 liggen, zoals de limiter voor item %4 meldt</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be configured through USB</source>
+        <translation>een %1 kan niet via USB worden geconfigureerd</translation>
+    </message>
+    <message>
+        <source>the installer name of %1 bytes must lie within the %2 bytes (UTF-8) the limiter keeps</source>
+        <translation>de installateursnaam van %1 bytes moet binnen de %2 bytes (UTF-8) liggen die de limiter bewaart</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
+        <translation>Er is niets opgeslagen: de huidige configuratie van de limiter kon niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>%1: the previous values</source>
+        <translation>%1: de vorige waarden</translation>
+    </message>
+    <message>
+        <source>user data: the name %1 (restoring failed: %2)</source>
+        <translation>gebruikersgegevens: de naam %1 (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
+        <translation>instellingen: items %1 de waarden van deze opslag, de overige de vorige waarden (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>%1: the values of this store (restoring failed: %2)</source>
+        <translation>%1: de waarden van deze opslag (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>%1: not known (restoring failed: %2)</source>
+        <translation>%1: onbekend (herstellen mislukt: %2)</translation>
+    </message>
+    <message>
+        <source>The previous configuration was restored.</source>
+        <translation>De vorige configuratie is hersteld.</translation>
+    </message>
+    <message>
+        <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
+        <translation>Het herstellen van de vorige configuratie is mislukt; de limiter bevat: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2455,7 @@ Opslaan voor het sluiten?</translation>
     </message>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in de limiter; het venster sluit wanneer het opslaan klaar is.</translation>
     </message>
     <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
@@ -2343,11 +2463,11 @@ Opslaan voor het sluiten?</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
-        <translation type="unfinished">De klok van de limiter is nu gesynchroniseerd.</translation>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation type="unfinished">De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
 </context>
 </TS>

@@ -121,7 +121,12 @@ public:
     bool WaitConnected(int timeoutMs = ConnectTimeoutMs)
     {
         return QTest::qWaitFor(
-            [this]() { return m_pWindow->IsConnected() && StatusText() == "Connected to Limiter."; },
+            [this]()
+            {
+                // Idle too: the commands that follow a connection (debug mode) have reached the limiter.
+                return m_pWindow->IsConnected() && StatusText() == "Connected to Limiter." &&
+                       m_pWindow->IsIdle();
+            },
             timeoutMs);
     }
 

@@ -273,12 +273,17 @@ void TestCalendarPages::storeWritesInOrderAndCommits()
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
 
-    // Bypasses before the settings, timeslots after them; each table committed once.
+    // The calendar information, then what the limiter holds (kept to restore a
+    // failed store); bypasses before the settings, timeslots after them; each
+    // table committed once.
     QStringList expected{"40/0"};
+    for (int d = 0; d < 7; ++d)
+        expected << QStringLiteral("41/%1").arg(d);
+    for (int i = 0; i < 10; ++i)
+        expected << QStringLiteral("44/%1").arg(i);
     for (int i = 0; i < 10; ++i)
         expected << QStringLiteral("45/%1").arg(i);
-    expected << "46/0"
-             << "40/0";
+    expected << "46/0";
     for (int d = 0; d < 7; ++d)
         expected << QStringLiteral("42/%1").arg(d);
     expected << "43/0";
@@ -327,28 +332,29 @@ void TestCalendarPages::failedStoreCommitsNothing()
     calendar.SetEntry(4, entry);
     BypassPage(f)->SetEntries(calendar);
 
-    f.Simulator()->SetFault(ESimFault::StatusZero, command);
+    CSimFault fault;
+    fault.kind = ESimFault::StatusZero;
+    fault.command = command;
+    fault.once = true;
+    f.Simulator()->SetFault(fault);
     f.Find<QPushButton>("pushButtonStoreTimeslots")->click();
     QVERIFY(f.WaitIdle());
-    QCOMPARE(f.StatusText(), status);
+    QVERIFY2(f.StatusText().startsWith(status), qPrintable(f.StatusText()));
+    // Once something was written, what the limiter held is written back.
+    QCOMPARE(f.StatusText().endsWith("The previous configuration was restored."), command != CmdCalendarInfo);
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     f.Simulator()->ClearFaults();
 
     const CSimDeviceState after = f.Simulator()->State();
     QCOMPARE(after.timeslots, before.timeslots);
-    QCOMPARE(after.timeslotCommits, before.timeslotCommits);
-    QCOMPARE(after.bypasses == before.bypasses, !bypassesStored);
-    QCOMPARE(after.bypassCommits, before.bypassCommits + (bypassesStored ? 1 : 0));
+    QCOMPARE(after.bypasses, before.bypasses);
     // The first failed transfer ends the step before its commit, and the
-    // store-all sequence with it.
-    if (command != CmdCalendarInfo)
-        QCOMPARE(f.CommandCount(static_cast<uint8_t>(command)), 1);
-    QCOMPARE(f.CommandCount(CmdStoreTimeslots), 0);
-    if (!bypassesStored)
-    {
-        QCOMPARE(f.CommandCount(CmdStoreBypasses), 0);
-        QCOMPARE(f.CommandCount(CmdSetDay), 0);
-    }
+    // store-all sequence with it: the restore commits each table it reached
+    // once more, with what the limiter held.
+    QCOMPARE(after.bypassCommits, before.bypassCommits + (command == CmdCalendarInfo ? 0
+                                                          : bypassesStored           ? 2
+                                                                                     : 1));
+    QCOMPARE(after.timeslotCommits, before.timeslotCommits + (bypassesStored ? 1 : 0));
 
     // What was transferred before the failure stays out of the next read.
     f.CreateWindow();
@@ -379,9 +385,13 @@ void TestCalendarPages::failedCommitStopsTheSequence()
     f.Simulator()->SetFault(ESimFault::StatusZero, command);
     f.Find<QPushButton>("pushButtonStoreBypasses")->click();
     QVERIFY(f.WaitIdle());
-    QCOMPARE(f.StatusText(), status);
+    // The restore's own commit fails the same way, and the message says what
+    // the limiter may hold.
+    QVERIFY2(f.StatusText().startsWith(status) &&
+                 f.StatusText().contains("Restoring the previous configuration failed; the limiter holds: "),
+             qPrintable(f.StatusText()));
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
-    QCOMPARE(f.CommandCount(static_cast<uint8_t>(command)), 1);
+    QCOMPARE(f.CommandCount(static_cast<uint8_t>(command)), 2);
     if (command == CmdStoreBypasses)
         QCOMPARE(f.CommandCount(CmdSetDay), 0);
 }

@@ -4,6 +4,7 @@
 // invalid and unwritable files.
 #include "appfixture.h"
 #include "cbypasspage.h"
+#include "cbypasswidget.h"
 #include "climiterctl.h"
 #include "climitersettingspage.h"
 #include "ctimeslotpage.h"
@@ -115,7 +116,11 @@ class TestConfigFileWindow : public QObject
 private slots:
     void sameBytesAsLimiterctl();
     void loadWithNoThenYes();
-    void openSendsAndSavesPeakLimiter();
+    void openSendsPeakLimiterOnlyWithYes();
+    void openRefusesFileOfOtherScale_data();
+    void openRefusesFileOfOtherScale();
+    void storeRefusedBeforeAnyWrite();
+    void openBeforeAnyLimiterKeepsTimes();
     void sameCommandsAsLimiterctl_data();
     void sameCommandsAsLimiterctl();
     void invalidBypassStopsBeforeAnyDialog();
@@ -200,8 +205,10 @@ void TestConfigFileWindow::loadWithNoThenYes()
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
 }
 
-// Every peak-limiter value of the file reaches the limiter, and Save writes them back.
-void TestConfigFileWindow::openSendsAndSavesPeakLimiter()
+// Open fills the fields without a live command; with No the limiter goes on
+// as it was, with Yes every peak-limiter value of the file reaches it; Save
+// writes them back.
+void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
 {
     CAppFixture f;
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
@@ -209,12 +216,23 @@ void TestConfigFileWindow::openSendsAndSavesPeakLimiter()
     WriteFile(crafted, Crafted(25, 60) + PeakGroup);
     QVERIFY(Connect(f));
     CPageHost& host = *f.Window();
+    f.Simulator()->ClearTrace();
+    const Held before = HeldBy(*f.Simulator());
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
     QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
+    QCOMPARE(f.Find<QSpinBox>("spinBoxSanctionTime")->value(), 25);
+    for (uint8_t code : {0x06, 0x21, 0x42, 0x45, 0x50, 0x51, 0x52, 0x60, 0x61, 0x62, 0x63, 0x64})
+        QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
+    QVERIFY(HeldBy(*f.Simulator()) == before);
 
+    host.Prompts().PrepareFileName(crafted);
+    host.Prompts().PrepareButton(QMessageBox::Yes);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
     const CSimDeviceState s = f.Simulator()->State();
     QCOMPARE(int(s.peakThresholdOffset), -1); // -0.05 rounds away from zero
     QCOMPARE(int(s.peakTriggerLevel), 15);    // 1.45 on its decimal digits, not 14
@@ -427,16 +445,112 @@ void TestConfigFileWindow::invalidFile()
     for (const QString& name : {bad, f.Root() + "/missing.vrk", variant})
     {
         f.Window()->Prompts().PrepareFileName(name);
+        f.Window()->Prompts().PrepareButton(QMessageBox::Ok); // the message with the reason
         f.Window()->Prompts().PrepareButton(QMessageBox::Yes);
         f.Find<QPushButton>("pushButtonImportFromFile")->click();
         QVERIFY(f.WaitIdle());
-        QCOMPARE(f.StatusText(), QString("Invalid Limiter configuration file!"));
+        // The reason is shown, not only logged.
+        QVERIFY2(f.StatusText().startsWith("Invalid Limiter configuration file! (") &&
+                     f.StatusText().size() > 40,
+                 qPrintable(f.StatusText()));
         QCOMPARE(f.StatusStyle(), QString("color: red;"));
         QCOMPARE(f.Window()->Prompts().PreparedCount(), 1); // no question
         f.Window()->Prompts().ClearPrepared();
     }
     QCOMPARE(pSanction->value(), sanction);
     QCOMPARE(f.CommandCount(0x06), 0);
+}
+
+void TestConfigFileWindow::openRefusesFileOfOtherScale_data()
+{
+    QTest::addColumn<int>("limiter");
+    QTest::addColumn<QByteArray>("fileModel");
+    QTest::newRow("ROVIVIV file, VRK3TS") << 3 << QByteArray("ROVIVIV");
+    QTest::newRow("VRK3TS file, ROVIVIV") << 4 << QByteArray("VRK3TS");
+}
+
+// The lock model's levels are 120 dB apart from the others': its files and
+// theirs are refused on each other, with both models named, before any field
+// changes or anything is sent.
+void TestConfigFileWindow::openRefusesFileOfOtherScale()
+{
+    QFETCH(int, limiter);
+    QFETCH(QByteArray, fileModel);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(limiter)));
+    const QString file = f.Root() + "/other.vrk";
+    WriteFile(file, Crafted(25, 60).replace("model=VRK3TS", "model=" + fileModel));
+    QVERIFY(Connect(f));
+    QSpinBox* pSanction = f.Find<QSpinBox>("spinBoxSanctionTime");
+    const int sanction = pSanction->value();
+    f.Simulator()->ClearTrace();
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(file);
+    host.Prompts().PrepareButton(QMessageBox::Ok); // the message
+    host.Prompts().PrepareButton(QMessageBox::Yes);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(host.Prompts().PreparedCount(), 1); // no question
+    host.Prompts().ClearPrepared();
+    const QString limiterName = limiter == 4 ? "ROVIVIV" : "VRK3TS";
+    QCOMPARE(f.StatusText(), QString("A %1 file cannot be stored into a %2: the two measure levels on "
+                                     "different scales.")
+                                 .arg(QString::fromLatin1(fileModel), limiterName));
+    QCOMPARE(f.StatusStyle(), QString("color: red;"));
+    QCOMPARE(pSanction->value(), sanction);
+    for (uint8_t code : {0x06, 0x21, 0x42, 0x45, 0x50, 0x51, 0x52, 0x60, 0x64})
+        QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
+}
+
+// A value that the limiter's own settings list does not allow stops the store
+// before its first write, the installer's name included, and says what range
+// the value must lie in.
+void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
+{
+    CAppFixture f;
+    CSimConfig config = CAppFixture::ConfigForModel(3);
+    config.settingRanges.push_back({6, -40, 10});
+    QVERIFY(f.StartSimulator(config));
+    const QString file = f.Root() + "/bare.vrk";
+    WriteFile(file, "[Limiter]\nmodel=VRK3TS\n");
+    QVERIFY(Connect(f));
+    const Held before = HeldBy(*f.Simulator());
+    f.Simulator()->ClearTrace();
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(file);
+    host.Prompts().PrepareButton(QMessageBox::Yes);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.StatusText(), QString("Nothing was stored: the sound level range -60 to 0 dB must lie within "
+                                     "-40 to 10 dB, as the limiter reports for entry 6."));
+    QCOMPARE(f.StatusStyle(), QString("color: red;"));
+    for (uint8_t code : {0x06, 0x21, 0x42, 0x43, 0x45, 0x46, 0x50, 0x51, 0x52, 0x60, 0x64})
+        QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
+    QVERIFY(HeldBy(*f.Simulator()) == before);
+    QVERIFY(!f.Window()->IsLocked());
+}
+
+// Without a limiter read there is no date-only calendar: the file's times are
+// shown and checked, and come back as they were read.
+void TestConfigFileWindow::openBeforeAnyLimiterKeepsTimes()
+{
+    CAppFixture f;
+    f.CreateWindow();
+    const QString file = f.Root() + "/times.vrk";
+    WriteFile(file, Crafted(25, 60));
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(file);
+    host.Prompts().PrepareButton(QMessageBox::No);
+    host.OpenConfigurationFile();
+    QCOMPARE(host.Prompts().PreparedCount(), 0);
+    CBypassWidget* pEditor = f.Window()->findChild<CBypassPage*>()->Editor(1);
+    QVERIFY(pEditor->WithTime());
+    CBypassEntry entry;
+    QVERIFY(pEditor->GetEntry(entry));
+    QCOMPARE(int(entry.m_Start.hour), 18);
+    QCOMPARE(int(entry.m_Start.minute), 30);
+    QCOMPARE(int(entry.m_End.hour), 2);
+    QCOMPARE(int(entry.m_End.minute), 15);
 }
 
 QTEST_MAIN(TestConfigFileWindow)

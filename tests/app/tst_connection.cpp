@@ -151,6 +151,9 @@ void TestConnection::connectsEachModel()
         QVERIFY(stamp != NotConfigurable);
     else
         QCOMPARE(stamp, QString::fromLatin1(NotConfigurable));
+    // The message stands alone, not after "This Limiter was last configured on:".
+    QCOMPARE(f.Find<QLabel>("labelLastConfiguredCaption")->isHidden(), !configurable);
+    QCOMPARE(f.Find<QLabel>("labelUserdataUsername")->isHidden(), !configurable);
     QCOMPARE(f.CommandCount(0x20), configurable ? 1 : 0);
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetMain")->currentIndex(), 0);
 }
@@ -234,7 +237,8 @@ void TestConnection::heartbeatLostReconnectsAndLocksAgain()
     qInstallMessageHandler(g_PreviousHandler);
     QCOMPARE(g_LogLines.filter(QStringLiteral("No heartbeat")).size(), 1);
     QVERIFY(g_LogLines.filter(QStringLiteral("Connected:")).size() <= 1);
-    QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    // Between two rounds of reading: locked, with the Unlock button offered.
+    QTRY_VERIFY_WITH_TIMEOUT(f.Find<QPushButton>("pushButtonUnlock")->isEnabled(), 20000);
     QVERIFY(!f.Find<QWidget>("groupBoxLimiterFrontPanelControl")->isEnabled());
     QVERIFY(f.Find<QWidget>("labelInvertedLines")->isHidden());
 

@@ -61,6 +61,31 @@ bool Shown(QWidget* w)
 {
     return w && !w->isHidden();
 }
+
+// What the limiter holds: settings values, stored tables and the last installer's name.
+struct Held
+{
+    std::vector<uint16_t> settings;
+    std::vector<std::vector<uint8_t>> timeslots, bypasses;
+    std::string installer;
+    bool operator==(const Held& o) const
+    {
+        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses &&
+               installer == o.installer;
+    }
+};
+
+Held HeldBy(const CLimiterSimulator& sim)
+{
+    const CSimDeviceState s = sim.State();
+    Held h;
+    for (const CSimDeviceState::Setting& e : s.settings)
+        h.settings.push_back(e.value);
+    h.timeslots = s.timeslots;
+    h.bypasses = s.bypasses;
+    h.installer = s.userName;
+    return h;
+}
 } // namespace
 
 class TestLimiterSettings : public QObject
@@ -78,7 +103,10 @@ private slots:
     void rangePairFromLimiterNotCutByEarlierValues();
     void liveCommands();
     void peakLimiterLiveCommands();
-    void refusedWriteIsNotRed();
+    void typingSendsOnlyTheFinalValue();
+    void nothingLiveWhileLocked();
+    void refusedStoreRestores_data();
+    void refusedStoreRestores();
     void storeOfThisPageHidesWarning();
     void currentLevelEvents_data();
     void currentLevelEvents();
@@ -205,10 +233,9 @@ void TestLimiterSettings::modelConfigurations()
     // The threshold range from the page's lowest bound.
     QCOMPARE(f.Find<QSpinBox>("spinBoxThresholdRangeMin")->value(), -24);
     QCOMPARE(f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->value(), -10.0);
-    // Reading sends back only what differs from the fields, and only the final
-    // value: never a value clamped on the way (the lock model's 40.0 dB).
-    QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-100)});
-    QCOMPARE(Values(f, CmdSetOutput), lock ? QVector<int>{Word(-200)} : QVector<int>{});
+    // Reading the limiter sends nothing back: it runs what it holds.
+    QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{});
+    QCOMPARE(Values(f, CmdSetOutput), QVector<int>{});
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
     QCOMPARE(f.Find<QWidget>("stackedWidgetSettings")
                  ->findChild<QWidget*>("pageVrk3Settings")
@@ -408,6 +435,7 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     release->setValue(500);
     QVERIFY(f.WaitIdle());
     QTest::keyClick(group, Qt::Key_Space); // unchecks the peak limiter
+    QVERIFY(f.WaitIdle());                 // a value still waiting would be replaced by the next one
     QVERIFY(!group->isChecked());
     QTest::keyClick(group, Qt::Key_Space);
     QVERIFY(f.WaitIdle());
@@ -430,8 +458,61 @@ void TestLimiterSettings::peakLimiterLiveCommands()
     QCOMPARE(Values(f, CmdPeakReleaseTime).size(), 3);
 }
 
-void TestLimiterSettings::refusedWriteIsNotRed()
+// Typing a level sends it once, when it is finished: "-1" on the way to
+// "-14" never reaches the limiter.
+void TestLimiterSettings::typingSendsOnlyTheFinalValue()
 {
+    CAppFixture f;
+    QVERIFY(Connect(f, CAppFixture::ConfigForModel(3)));
+    Unlock(f);
+    f.Find<QCheckBox>("checkBoxEnableLimiterAdjustControls")->setChecked(true);
+    f.Find<QRadioButton>("radioButtonLimiterDisableFrontPanel")->click();
+    QVERIFY(f.WaitIdle());
+    f.Simulator()->ClearTrace();
+    QDoubleSpinBox* threshold = f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold");
+    QVERIFY(threshold->isEnabled());
+    threshold->selectAll();
+    QTest::keyClicks(threshold, "-14");
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.CommandCount(CmdSetThreshold), 0);
+    QTest::keyClick(threshold, Qt::Key_Enter);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-140)});
+}
+
+// Reading the limiter and a locked window send nothing live, whatever the fields show.
+void TestLimiterSettings::nothingLiveWhileLocked()
+{
+    CAppFixture f;
+    QVERIFY(Connect(f, CAppFixture::ConfigForModel(3)));
+    for (uint8_t code :
+         {CmdSetThreshold, CmdSetOutput, CmdSetSwitches, CmdPeakTriggerLevel, CmdPeakReleaseTime})
+        QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
+    f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->setValue(-3.3);
+    f.Find<QDoubleSpinBox>("doubleSpinBoxSpeechLimiterTriggerLevel")->setValue(2.2);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.CommandCount(CmdSetThreshold) + f.CommandCount(CmdPeakTriggerLevel), 0);
+}
+
+void TestLimiterSettings::refusedStoreRestores_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("after"); // commands of that code that pass first
+    QTest::addColumn<QString>("says");
+    QTest::newRow("settings entry 5") << 0x06 << 4 << "Failed to set limiter settings.";
+    QTest::newRow("bypass 4") << 0x45 << 3 << "Failed to transfer bypass data.";
+    QTest::newRow("bypass commit") << 0x46 << 0 << "Failed to store bypass data.";
+    QTest::newRow("timeslot day 3") << 0x42 << 2 << "Failed to transfer timeslot data.";
+    QTest::newRow("timeslot commit") << 0x43 << 0 << "Failed to store timeslot data.";
+}
+
+// A store the limiter refuses midway writes back what the limiter held
+// before, in red, and the window stays unlocked; the next store goes through.
+void TestLimiterSettings::refusedStoreRestores()
+{
+    QFETCH(int, command);
+    QFETCH(int, after);
+    QFETCH(QString, says);
     CAppFixture f;
     MainWindow* w = Connect(f, CAppFixture::ConfigForModel(3));
     QVERIFY(w);
@@ -440,26 +521,30 @@ void TestLimiterSettings::refusedWriteIsNotRed()
     QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxThresholdRangeMax")->setValue(3);
     QVERIFY(f.WaitIdle());
-    QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
-    f.Simulator()->ClearTrace();
-    f.Simulator()->SetFault(ESimFault::StatusZero, CmdSetSetting);
-    w->statusBar()->setStyleSheet(QString::fromLatin1(MainWindow::StyleFailure));
+    f.Find<QSpinBox>("spinBoxSanctionResetTime")->setValue(45);
+    const Held before = HeldBy(*f.Simulator());
+    CSimFault fault;
+    fault.kind = ESimFault::Refuse;
+    fault.command = command;
+    fault.after = static_cast<unsigned>(after);
+    fault.once = true;
+    f.Simulator()->SetFault(fault);
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
     QVERIFY(f.WaitIdle());
-    QCOMPARE(f.StatusText(), QStringLiteral("Failed to set limiter settings."));
-    QCOMPARE(f.StatusStyle(), QString());
-    // The first refused write ends the store; the timeslots are not stored.
-    QCOMPARE(SettingWrites(f), QStringList{"1=1"});
-    QCOMPARE(f.CommandCount(0x42) + f.CommandCount(0x43), 0);
+    QVERIFY2(f.StatusText().startsWith(says) &&
+                 f.StatusText().endsWith("The previous configuration was restored."),
+             qPrintable(f.StatusText()));
+    QCOMPARE(f.StatusStyle(), QString("color: red;"));
+    QVERIFY(HeldBy(*f.Simulator()) == before);
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     QVERIFY(!w->IsLocked());
 
-    f.Simulator()->ClearFault(ESimFault::StatusZero);
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
     QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(f.Simulator()->State().settings[5].value, uint16_t((3 << 8) | uint8_t(-24)));
+    QCOMPARE(f.Simulator()->State().userName, std::string("Tester"));
 }
 
 void TestLimiterSettings::storeOfThisPageHidesWarning()
@@ -597,6 +682,13 @@ void TestLimiterSettings::everySettingRoundTrip()
     QVERIFY(f.WaitIdle());
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput")->setValue(-7.7 + offset);
     QVERIFY(f.WaitIdle());
+    if (!storable)
+    {
+        // These models cannot be unlocked: nothing goes out live either.
+        for (uint8_t code : {CmdSetSwitches, CmdSetThreshold, CmdSetOutput, CmdSetSetting})
+            QCOMPARE(f.CommandCount(code), 0);
+        return;
+    }
     QCOMPARE(Values(f, CmdSetSwitches), QVector<int>{0x5});
     QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-123)});
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-77)});
@@ -604,8 +696,6 @@ void TestLimiterSettings::everySettingRoundTrip()
     QCOMPARE(state.switches, uint16_t(0x5));
     QCOMPARE(state.threshold, int16_t(-123));
     QCOMPARE(state.output, int16_t(-77));
-    if (!storable)
-        return; // these models cannot be unlocked, so nothing is stored
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
     QVERIFY(f.WaitIdle());

@@ -8,6 +8,37 @@
 #include <QJsonArray>
 #include <QtTest>
 
+namespace
+{
+// What a limiter holds: settings values, stored tables, the last installer's
+// name and the live switches, threshold and sound level.
+struct Held
+{
+    std::vector<uint16_t> settings;
+    std::vector<std::vector<uint8_t>> timeslots, bypasses;
+    std::string installer;
+    std::vector<int> live;
+    bool operator==(const Held& o) const
+    {
+        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses &&
+               installer == o.installer && live == o.live;
+    }
+};
+
+Held HeldBy(const CLimiterSimulator& sim)
+{
+    const CSimDeviceState s = sim.State();
+    Held h;
+    for (const CSimDeviceState::Setting& e : s.settings)
+        h.settings.push_back(e.value);
+    h.timeslots = s.timeslots;
+    h.bypasses = s.bypasses;
+    h.installer = s.userName;
+    h.live = {s.switches, s.threshold, s.output, s.peakTriggerLevel, s.peakReleaseTime};
+    return h;
+}
+} // namespace
+
 class TestLimiterCtlFile : public QObject, public CCtlFixture
 {
     Q_OBJECT
@@ -20,6 +51,11 @@ private slots:
     void loadRefusesInvalidFile_data();
     void loadRefusesInvalidFile();
     void loadRefused();
+    void loadChecksBeforeWriting_data();
+    void loadChecksBeforeWriting();
+    void loadAcrossModelsOfOneScale();
+    void loadRestoresAfterRefusal_data();
+    void loadRestoresAfterRefusal();
     void loadReadBackUnanswered();
     void saveUnwritable();
     void saveIntoMissingFolder();
@@ -140,15 +176,23 @@ void TestLimiterCtlFile::loadRefused()
     QVERIFY(WriteFile(file, CraftedFile(3)));
     CLimiterSimulator* sim = StartSimulator(Config(3));
     QVERIFY(sim);
+    // Every timeslot day refused: the restore of the timeslots fails too.
     sim->SetFault(ESimFault::StatusZero, 0x42);
     Result r = Run({"load", file, "--installer", "Jane"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("Failed to transfer timeslot data"), qPrintable(r.err));
-    // The store-all order up to the refusal: user data, bypasses committed, settings.
-    QCOMPARE(Commands(*sim, 0x21).size(), size_t(1));
-    QCOMPARE(Commands(*sim, 0x46).size(), size_t(1));
+    QVERIFY2(
+        r.err.contains("Failed to transfer timeslot data: day 0: ") &&
+            r.err.contains("Restoring the previous configuration failed; the limiter holds: user data: the "
+                           "previous values; bypasses: the previous values; settings: the previous values; "
+                           "timeslots: not known (restoring failed: timeslot day 0: "),
+        qPrintable(r.err));
+    // The store-all order up to the refusal, then the same order back:
+    // user data, bypasses committed, settings.
+    QCOMPARE(Commands(*sim, 0x21).size(), size_t(2));
+    QCOMPARE(Commands(*sim, 0x46).size(), size_t(2));
     QVERIFY(!Commands(*sim, 0x06).empty());
     QVERIFY(Commands(*sim, 0x43).empty());
+    QCOMPARE(sim->State().userName, std::string());
     sim->Stop();
     m_Simulators.clear();
 
@@ -163,14 +207,133 @@ void TestLimiterCtlFile::loadRefused()
         QVERIFY(Commands(*vrk2, code).empty());
 }
 
+void TestLimiterCtlFile::loadChecksBeforeWriting_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("entry"); // a settings entry whose limits are narrowed, or -1
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("bare file, narrowed sound level range")
+        << 3 << 6 << -40 << 10 << QByteArray("[Limiter]\nmodel=VRK3TS\n")
+        << "the sound level range -60 to 0 dB must lie within -40 to 10 dB, as the limiter reports for entry "
+           "6";
+    QTest::newRow("threshold range outside its entry")
+        << 3 << 5 << -15 << 6 << CraftedFile(3)
+        << "the threshold range -20 to 3 dB must lie within -15 to 6 dB";
+    QTest::newRow("sanction time outside its entry")
+        << 3 << 2 << 10 << 20 << CraftedFile(3) << "the sanction time 25 s must lie within 10 to 20 s";
+    QTest::newRow("ROVIVIV file, VRK3TS")
+        << 3 << -1 << 0 << 0 << CraftedFile(4) << "A ROVIVIV file cannot be stored into a VRK3TS";
+    QTest::newRow("VRK3TS file, ROVIVIV")
+        << 4 << -1 << 0 << 0 << CraftedFile(3) << "A VRK3TS file cannot be stored into a ROVIVIV";
+}
+
+// A file that cannot be stored whole writes nothing at all, user data included.
+void TestLimiterCtlFile::loadChecksBeforeWriting()
+{
+    QFETCH(int, model);
+    QFETCH(int, entry);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    CSimConfig config = Config(model);
+    if (entry >= 0)
+        config.settingRanges.push_back(
+            {static_cast<unsigned>(entry), static_cast<int16_t>(lowest), static_cast<int16_t>(highest)});
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    const Held before = HeldBy(*sim);
+    const QString file = m_pRoot->filePath("file.vrk");
+    QVERIFY(WriteFile(file, content));
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    for (uint8_t code : WriteCodes())
+        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
+    QVERIFY(HeldBy(*sim) == before);
+}
+
+// The scale rule refuses only the ROVIVIV's files and files for it: a VRK2TS
+// file still loads into a VRK3TS.
+void TestLimiterCtlFile::loadAcrossModelsOfOneScale()
+{
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("vrk2ts.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(1)));
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(sim->State().settings[5].value, uint16_t((3 << 8) | uint8_t(-20)));
+}
+
+void TestLimiterCtlFile::loadRestoresAfterRefusal_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("after"); // commands of that code that pass first
+    QTest::addColumn<QString>("says");
+    const int refuse = int(ESimFault::Refuse);
+    QTest::newRow("user data") << refuse << 0x21 << 0 << "Failed to store user data: ";
+    QTest::newRow("bypass 2") << refuse << 0x45 << 1 << "Failed to transfer bypass data: bypass 2: ";
+    QTest::newRow("bypass commit") << refuse << 0x46 << 0 << "Failed to store bypass data: ";
+    QTest::newRow("settings entry 6") << refuse << 0x06 << 5 << "Failed to set limiter settings: entry 6: ";
+    QTest::newRow("settings entry 3, taken but answered 0")
+        << int(ESimFault::StatusZero) << 0x06 << 2 << "Failed to set limiter settings: entry 3: ";
+    QTest::newRow("timeslot day 5") << refuse << 0x42 << 5 << "Failed to transfer timeslot data: day 5: ";
+    QTest::newRow("timeslot commit") << refuse << 0x43 << 0 << "Failed to store timeslot data: ";
+}
+
+// A store the limiter refuses midway leaves it exactly as it was: what was
+// written is written back in the same order, with the same commits.
+void TestLimiterCtlFile::loadRestoresAfterRefusal()
+{
+    QFETCH(int, kind);
+    QFETCH(int, command);
+    QFETCH(int, after);
+    QFETCH(QString, says);
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("ok.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    QCOMPARE(Run({"load", file, "--installer", "Earlier"}).exitCode, 0);
+    const Held before = HeldBy(*sim);
+    QByteArray other = CraftedFile(3);
+    other.replace("finalwarningtime=25", "finalwarningtime=15").replace("resettime=45", "resettime=50");
+    other.replace("-db=", "-db=1")
+        .replace("2-enabled=false\n", "2-enabled=true\n2-start=26-01-02_10:00\n"
+                                      "2-end=26-01-03_10:00\n");
+    QVERIFY(WriteFile(file, other));
+    CSimFault fault;
+    fault.kind = static_cast<ESimFault>(kind);
+    fault.command = command;
+    fault.after = static_cast<unsigned>(after);
+    fault.once = true;
+    sim->SetFault(fault);
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    // A refused name changed nothing, so there is nothing to restore.
+    QVERIFY2(r.err.contains("The previous configuration was restored.") == (command != 0x21),
+             qPrintable(r.err));
+    QVERIFY(HeldBy(*sim) == before);
+}
+
 void TestLimiterCtlFile::loadReadBackUnanswered()
 {
     const QString file = m_pRoot->filePath("ok.vrk");
     QVERIFY(WriteFile(file, CraftedFile(3)));
     CLimiterSimulator* sim = StartSimulator(Config(3));
     QVERIFY(sim);
-    // Everything is written; only the read-back of the user data goes unanswered.
-    sim->SetFault(ESimFault::NoReply, 0x20);
+    // Everything is written; only the read-back of the user data goes
+    // unanswered (its read before the store is answered).
+    CSimFault fault;
+    fault.kind = ESimFault::NoReply;
+    fault.command = 0x20;
+    fault.after = 1;
+    sim->SetFault(fault);
     const Result r = Run({"load", file, "--installer", "Jane"});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));

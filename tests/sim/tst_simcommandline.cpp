@@ -26,6 +26,9 @@ private slots:
     void faultCodeIsHex();
     void helpAndVersionComeFirst_data();
     void helpAndVersionComeFirst();
+    void refusalStrikesOnceAfterItsCount();
+    void settingRangeReplacesAnEntrysLimits_data();
+    void settingRangeReplacesAnEntrysLimits();
     void gadgetTakesAnOptionalController_data();
     void gadgetTakesAnOptionalController();
 };
@@ -73,6 +76,46 @@ void TestSimCommandLine::faultCodeIsHex()
     QCOMPARE(int(line.action), int(CSimCommandLine::EAction::Run));
     QCOMPARE(line.faults.size(), size_t(1));
     QTEST(line.faults[0].command, "command");
+}
+
+// "refuse:42:3": three timeslot days pass, the fourth is refused, then none.
+void TestSimCommandLine::refusalStrikesOnceAfterItsCount()
+{
+    CSimFault fault;
+    QVERIFY(CSimCommandLine::ParseFault("refuse:42:3", fault));
+    QCOMPARE(int(fault.kind), int(ESimFault::Refuse));
+    QCOMPARE(fault.command, 0x42);
+    QCOMPARE(fault.after, 3u);
+    QVERIFY(fault.once);
+    QVERIFY(CSimCommandLine::ParseFault("status0 06", fault));
+    QCOMPARE(fault.after, 0u);
+    QVERIFY(!fault.once); // without a count it stays
+}
+
+void TestSimCommandLine::settingRangeReplacesAnEntrysLimits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("range entry") << "6:-40:10" << true;
+    QTest::newRow("word entry") << "8:-400:-100" << true;
+    QTest::newRow("minimum above maximum") << "6:10:-40" << false;
+    QTest::newRow("two fields") << "6:-40" << false;
+    QTest::newRow("trailing text") << "6:-40:10x" << false;
+}
+
+void TestSimCommandLine::settingRangeReplacesAnEntrysLimits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const CSimCommandLine line = Parse({"--setting-range", text, "--setting-range", "2:10:20"});
+    QCOMPARE(line.action == CSimCommandLine::EAction::Run, valid);
+    if (!valid)
+        return;
+    const QStringList parts = text.split(':');
+    QCOMPARE(line.config.settingRanges.size(), size_t(2));
+    QCOMPARE(int(line.config.settingRanges[0].index), parts[0].toInt());
+    QCOMPARE(int(line.config.settingRanges[0].minimum), parts[1].toInt());
+    QCOMPARE(int(line.config.settingRanges[0].maximum), parts[2].toInt());
 }
 
 void TestSimCommandLine::helpAndVersionComeFirst_data()

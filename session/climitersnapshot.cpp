@@ -1,0 +1,77 @@
+#include "climitersnapshot.h"
+
+#include "cappdatahandler.h"
+
+#include <QDateTime>
+
+bool CLimiterSnapshot::Fail(const QString& Text)
+{
+    m_strError = Text;
+    return false;
+}
+
+bool CLimiterSnapshot::Read(CAppDataHandler& Handler, const CSettingList& Settings, bool Userdata,
+                            bool Calendar, unsigned BypassLength)
+{
+    m_Settings = Settings;
+    m_nBypassLength = BypassLength;
+    if (Userdata)
+    {
+        QDateTime stamp;
+        if (!Handler.GetUserdata(stamp, m_strInstaller))
+            return Fail(QStringLiteral("reading the user data failed: %1").arg(Handler.LastError()));
+    }
+    if (!Calendar)
+        return true;
+    for (unsigned day = 0; day < cal_info_t::Days; ++day)
+        if (!Handler.GetTimeslotDay(static_cast<uint8_t>(day), m_Days[day].data()))
+            return Fail(
+                QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(Handler.LastError()));
+    for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        if (!Handler.GetBypassEntry(static_cast<uint8_t>(i), m_Bypasses[i].data(), BypassLength))
+            return Fail(QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(Handler.LastError()));
+    return true;
+}
+
+bool CLimiterSnapshot::RestoreUserdata(CAppDataHandler& Handler)
+{
+    if (!Handler.SetUserdata(m_strInstaller))
+        return Fail(QStringLiteral("user data: %1").arg(Handler.LastError()));
+    return true;
+}
+
+bool CLimiterSnapshot::RestoreBypasses(CAppDataHandler& Handler)
+{
+    for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        if (!Handler.SetBypassEntry(static_cast<uint8_t>(i), m_Bypasses[i].data(), m_nBypassLength))
+            return Fail(QStringLiteral("bypass %1: %2").arg(i + 1).arg(Handler.LastError()));
+    if (!Handler.CommitBypasses())
+        return Fail(QStringLiteral("storing the bypasses: %1").arg(Handler.LastError()));
+    return true;
+}
+
+bool CLimiterSnapshot::RestoreSettings(CAppDataHandler& Handler, CSettingList& List,
+                                       const QVector<CLimiterDocument::SettingWrite>& Writes, int* pRestored)
+{
+    *pRestored = 0;
+    for (const CLimiterDocument::SettingWrite& w : Writes)
+    {
+        const setting_t* pBefore = m_Settings.At(w.index);
+        if (!pBefore)
+            return Fail(QStringLiteral("settings entry %1 was not read before").arg(w.index));
+        if (!Handler.SetSetting(List, w.index, pBefore->Value()))
+            return Fail(QStringLiteral("settings entry %1: %2").arg(w.index).arg(Handler.LastError()));
+        ++*pRestored;
+    }
+    return true;
+}
+
+bool CLimiterSnapshot::RestoreTimeslots(CAppDataHandler& Handler)
+{
+    for (unsigned day = 0; day < cal_info_t::Days; ++day)
+        if (!Handler.SetTimeslotDay(static_cast<uint8_t>(day), m_Days[day].data()))
+            return Fail(QStringLiteral("timeslot day %1: %2").arg(day).arg(Handler.LastError()));
+    if (!Handler.CommitTimeslots())
+        return Fail(QStringLiteral("storing the timeslots: %1").arg(Handler.LastError()));
+    return true;
+}

@@ -1,0 +1,55 @@
+#ifndef CLIMITERSNAPSHOT_H
+#define CLIMITERSNAPSHOT_H
+
+#include "calinfo.h"
+#include "cbypassentry.h"
+#include "climiterdocument.h"
+#include "csettinglist.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <cstdint>
+
+class CAppDataHandler;
+
+// What a limiter held right before a store, byte for byte as it answered, so
+// that a store that fails midway can be undone: the installer's name, the
+// settings entries, the week's timeslot days and the bypass records. Each
+// write-back sends the part again in the store's own way (the tables are
+// transferred, then committed).
+//
+// Every operation returns bool; a failure leaves the limiter's reason in LastError().
+class CLimiterSnapshot
+{
+public:
+    virtual ~CLimiterSnapshot() = default;
+
+    // Reads the parts asked for; Settings is the list read right before.
+    bool Read(CAppDataHandler& Handler, const CSettingList& Settings, bool Userdata, bool Calendar,
+              unsigned BypassLength);
+
+    bool RestoreUserdata(CAppDataHandler& Handler);
+    bool RestoreBypasses(CAppDataHandler& Handler);
+    // The entries of Writes, in their order, back to their previous values;
+    // *pRestored counts the ones written back before a failure.
+    bool RestoreSettings(CAppDataHandler& Handler, CSettingList& List,
+                         const QVector<CLimiterDocument::SettingWrite>& Writes, int* pRestored);
+    bool RestoreTimeslots(CAppDataHandler& Handler);
+
+    QString Installer() const { return m_strInstaller; }
+    QString LastError() const { return m_strError; }
+
+private:
+    bool Fail(const QString& Text);
+
+    QString m_strInstaller;
+    CSettingList m_Settings;
+    unsigned m_nBypassLength = 0;
+    std::array<std::array<uint8_t, cal_info_t::DayBytes>, cal_info_t::Days> m_Days{};
+    std::array<std::array<uint8_t, CBypassEntry::FullBytes>, CLimiterDocument::BypassCount> m_Bypasses{};
+    QString m_strError;
+};
+
+#endif // CLIMITERSNAPSHOT_H
