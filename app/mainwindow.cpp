@@ -341,13 +341,13 @@ void MainWindow::ConnectStep()
         },
         [this, read, found]()
         {
-            if (found->isEmpty())
+            if (!found->isEmpty())
             {
-                ShowConnection(read, 0);
+                m_bConnecting = false;
+                ChooseAmong(*found);
                 return;
             }
-            m_bConnecting = false;
-            ChooseAmong(*found);
+            ShowConnection(read, 0);
         },
         CLimiterWorker::KindRead);
 }
@@ -494,20 +494,25 @@ bool MainWindow::IsConfigurableModel() const
 
 void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step)
 {
-    // Step 0: the attach and the identity; then the pages in the fixed order
-    // (settings, timeslots, bypasses, user data); then the connection stands.
+    // Step 0: the attach, the choice of limiter and the identity; then the pages
+    // in the fixed order (settings, timeslots, bypasses, user data), unless the
+    // limiter came back to edits not stored yet; then the connection stands.
     bool shown = true;
     if (Step == 0)
     {
+        // Not attached or not the chosen limiter: ShowAttached has said why.
+        if (!ShowAttached(*Read))
+        {
+            m_bConnecting = false;
+            return;
+        }
         m_pEditMarks->Pause();
-        shown = ShowAttached(*Read) && ShowIdentity(*Read, !m_bKeptEdits);
+        shown = ShowIdentity(*Read, !m_bKeptEdits);
     }
-    else if (Step <= m_RetrievePages.size())
-        shown = m_bKeptEdits || m_RetrievePages.at(Step - 1)->ShowRetrieved(*Read);
-    else
-        ShowConnected();
-    // A limiter read completely but not taken has said why already.
-    if (!shown && Read->Attached() && Read->Failed() != CConnectionRead::StageDone)
+    const int pages = m_bKeptEdits ? 0 : m_RetrievePages.size();
+    if (Step > 0 && Step <= pages)
+        shown = m_RetrievePages.at(Step - 1)->ShowRetrieved(*Read);
+    if (!shown)
     {
         // The failing step has shown its message; the log also gets the engine's reason.
         const QString detail = QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError);
@@ -516,10 +521,14 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
         m_strLoggedConnection.clear();
         // The job has let go of the limiter.
         m_bConnected = false;
-    }
-    if (!shown || Step > m_RetrievePages.size())
-    {
         m_bConnecting = false;
+        return;
+    }
+    if (Step > pages)
+    {
+        ShowConnected();
+        m_bConnecting = false;
+        OfferToStoreKeptEdits();
         return;
     }
     // One page per turn of the event loop: input, timers and paints come in between.
@@ -568,8 +577,8 @@ void MainWindow::ShowConnected()
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    const bool sameLimiter = connection == m_strLoggedConnection;
-    if (!sameLimiter)
+    const bool logged = connection == m_strLoggedConnection;
+    if (!logged)
     {
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
@@ -583,12 +592,11 @@ void MainWindow::ShowConnected()
         m_pEditMarks->SetInStep();
     // A failure the installer has not acted on stays in view across a
     // reconnect to the same limiter.
-    if (!(sameLimiter && m_bFailureShown))
+    if (!(logged && m_bFailureShown))
         ReportSuccess(tr("Connected to Limiter."));
     Lock(IsConfigurableModel());
     if (m_bDebug)
         RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
-    OfferToStoreKeptEdits();
 }
 
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
@@ -630,6 +638,7 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
 
 void MainWindow::OfferToStoreKeptEdits()
 {
+    Lock(IsConfigurableModel());
     if (!m_bKeptEdits || !IsConfigurableModel() || m_strInstaller.isEmpty())
         return;
     m_bKeptEdits = false;
@@ -690,29 +699,15 @@ void MainWindow::SendLive(int Field)
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
 {
-    struct Outcome
-    {
-        bool stored = false;
-        QString error;
-        CSettingList list;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    RunOnLimiter(
-        [outcome, Index, Value](CLimiterWorker& Worker)
-        {
-            CSettingList& list = Worker.Transfer().SettingList();
-            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
-            outcome->error = Worker.Handler().LastError();
-            outcome->list = list;
-        },
-        [this, outcome, Index, Done]()
-        {
-            m_Settings = outcome->list;
-            if (outcome->stored)
-                NotifySettingStored(Index);
-            if (Done)
-                Done(outcome->stored, outcome->error);
-        });
+    m_pJobs->StoreSetting(Index, Value,
+                          [this, Index, Done](bool Stored, const QString& Error, const CSettingList& List)
+                          {
+                              m_Settings = List;
+                              if (Stored)
+                                  NotifySettingStored(Index);
+                              if (Done)
+                                  Done(Stored, Error);
+                          });
 }
 
 void MainWindow::SetStoring(bool Storing)

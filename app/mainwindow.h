@@ -140,19 +140,20 @@ private:
     void ConnectStep();
     // The connection job's outcome, one step (page) per turn of the event loop from Step on.
     void ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step);
+    // The attach and the choice of limiter; false when not attached or not the chosen one (said why).
     bool ShowAttached(const CConnectionRead& Read);
     // ConfigurePages false: the pages keep their fields (a limiter back with edits not stored).
     bool ShowIdentity(const CConnectionRead& Read, bool ConfigurePages);
+    // Read completely: the connection stands.
+    void ShowConnected();
     // Which of several limiters to attach (may ask); attaches it or says why none.
     void ChooseAmong(const QVector<CLimiterScan::Limiter>& Found);
     // Whether the window works with the limiter just read (may ask); else lets it go and says why.
     bool AcceptLimiter(const CConnectionRead& Read);
     void ShowNotChosen(const QString& Status);
-    // For a limiter back with edits not stored: offers to store them.
+    // After a connection: locks, and for a limiter back with edits not stored offers to store them.
     void OfferToStoreKeptEdits();
     void UnlockAs(const QString& Installer);
-    // Read completely: the connection stands.
-    void ShowConnected();
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
     // No limiter could be attached: drops the connection, logs the reason once

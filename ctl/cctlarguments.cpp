@@ -30,7 +30,8 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({identify, json, installer, device, from});
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    parser.addOptions({identify, json, installer, device, from, quiet});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
         return Refuse(parser.errorText() + tr(" (limiterctl --help lists the commands)"));
@@ -92,6 +93,7 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     m_strNode = parser.value(device);
     m_bJson = parser.isSet(json);
     m_bIdentify = parser.isSet(identify);
+    m_bQuiet = parser.isSet(quiet);
     m_strFrom = parser.value(from);
     return Parsed;
 }

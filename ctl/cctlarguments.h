@@ -36,6 +36,8 @@ public:
     const QString& Node() const { return m_strNode; }
     bool Json() const { return m_bJson; }
     bool Identify() const { return m_bIdentify; }
+    // No progress on standard error.
+    bool Quiet() const { return m_bQuiet; }
 
 private:
     Result Refuse(const QString& error);
@@ -48,6 +50,7 @@ private:
     QString m_strFrom;
     bool m_bJson = false;
     bool m_bIdentify = false;
+    bool m_bQuiet = false;
 };
 
 #endif // CCTLARGUMENTS_H

@@ -57,7 +57,9 @@ QString CLimiterCtl::UsageText()
               "refuses or does not answer, a file that cannot be written, results that cannot be\n"
               "written; 2 usage or invalid input: an unknown command or option, an invalid\n"
               "configuration file, or several limiters and no --device.\n"
-              "The environment variable ZELVO_HID_ROOT roots the device tree (default /).\n");
+              "The environment variable ZELVO_HID_ROOT roots the device tree (default /).\n") +
+           tr("With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show\n"
+              "their progress there when it is a terminal.\n");
 }
 
 QString CLimiterCtl::VersionText()

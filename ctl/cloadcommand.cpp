@@ -1,6 +1,7 @@
 #include "cloadcommand.h"
 
 #include "cconfigfile.h"
+#include "cctlprogress.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 
@@ -29,6 +30,9 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         return checked;
     CAppDataHandler& handler = session.Handler();
     CLimiterTransfer transfer(handler);
+    CCtlProgress progress(arguments.Quiet());
+    progress.Follow(transfer);
+    progress.Step(tr("Reading the limiter"), 0, 0);
     if (!transfer.ReadIdentity())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     const CSystemInfo& info = handler.SystemInfo();
@@ -63,6 +67,7 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     if (loaded.peakLimiter && !transfer.SendPeakLimiter())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    progress.Step(tr("Reading back"), 0, 0);
     if (!transfer.Verify())
         return Fail(CCtlOutput::ExitFailed,
                     (transfer.Unconfirmed() ? tr("the limiter's configuration could not be confirmed: %1")

@@ -1,6 +1,7 @@
 #include "csavecommand.h"
 
 #include "cconfigfile.h"
+#include "cctlprogress.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 
@@ -25,7 +26,13 @@ int CSaveCommand::Run(const CCtlArguments& arguments)
     CLimiterTransfer transfer(handler);
     // The window's fields right after connecting: a fresh document filled from the limiter.
     CLimiterDocument document;
-    if (!transfer.Read(document))
+    bool read = false;
+    {
+        CCtlProgress progress(arguments.Quiet());
+        progress.Step(tr("Reading the limiter"), 0, 0);
+        read = transfer.Read(document);
+    }
+    if (!read)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     session.Detach();
     const CSystemInfo& info = handler.SystemInfo();

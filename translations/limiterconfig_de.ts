@@ -571,7 +571,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>Reading the identity</source>
-        <translation>Identität wird gelesen</translation>
+        <translation>Systeminformationen werden gelesen</translation>
     </message>
     <message>
         <source>Reading the settings</source>
@@ -798,7 +798,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
-        <translation>Lesen vom Limiter abbrechen (Escape)</translation>
+        <translation>Lesen vom Limiter abbrechen (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1296,26 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Speichern: %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Mit --quiet (-q) gehen nur Meldungen auf die Standardfehlerausgabe; sonst zeigen load und save
+dort ihren Fortschritt, wenn sie ein Terminal ist.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Limiter wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1734,7 +1754,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation>%1 wird gespeichert</translation>
+        <translation>Speichern: %1</translation>
     </message>
 </context>
 <context>
@@ -2442,6 +2462,18 @@ Kalender</translation>
         <translation>Serviceseite: die Ereignisliste des Limiters.</translation>
     </message>
     <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Es wird in den Limiter gespeichert; das Fenster schließt sich, wenn das Speichern beendet ist.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+    <message>
         <source>Changes not stored</source>
         <translation>Änderungen nicht gespeichert</translation>
     </message>
@@ -2454,20 +2486,8 @@ Store them before closing?</source>
 Vor dem Schließen speichern?</translation>
     </message>
     <message>
-        <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation>Speichern in den Limiter; das Fenster schließt, wenn das Speichern beendet ist.</translation>
-    </message>
-    <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht gespeicherten Änderungen jetzt speichern?</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
 </context>
 </TS>

@@ -571,7 +571,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Reading the identity</source>
-        <translation>Lecture de l’identité</translation>
+        <translation>Lecture des informations système</translation>
     </message>
     <message>
         <source>Reading the settings</source>
@@ -1297,6 +1297,26 @@ périphériques (par défaut /).
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Avec --quiet (-q), seuls les messages vont sur la sortie d&apos;erreur ; sinon load et save y affichent
+leur progression quand c&apos;est un terminal.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Lecture du limiteur</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Relecture</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1735,7 +1755,7 @@ périphériques (par défaut /).
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation>Enregistrement de %1</translation>
+        <translation>Enregistrement : %1</translation>
     </message>
 </context>
 <context>
@@ -2442,6 +2462,18 @@ calendar</source>
         <translation>Page de service : la liste des événements du limiteur.</translation>
     </message>
     <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Enregistrement dans le limiteur en cours ; la fenêtre se fermera à la fin de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+    </message>
+    <message>
         <source>Changes not stored</source>
         <translation>Modifications non enregistrées</translation>
     </message>
@@ -2454,20 +2486,8 @@ Store them before closing?</source>
 Les enregistrer avant de fermer ?</translation>
     </message>
     <message>
-        <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation>Enregistrement dans le limiteur ; la fenêtre se ferme une fois l’enregistrement terminé.</translation>
-    </message>
-    <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>Le limiteur %1 (numéro de série %2) est de retour. Enregistrer les modifications pas encore enregistrées ?</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>L’horloge du limiteur est maintenant synchronisée.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>L’horloge du limiteur n’a pas pu être synchronisée.</translation>
     </message>
 </context>
 </TS>

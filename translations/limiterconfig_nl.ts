@@ -567,27 +567,27 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <name>CConnectionRead</name>
     <message>
         <source>Looking for the limiter</source>
-        <translation>Limiter wordt gezocht</translation>
+        <translation>Limiter zoeken</translation>
     </message>
     <message>
         <source>Reading the identity</source>
-        <translation>Identiteit wordt gelezen</translation>
+        <translation>Systeeminformatie lezen</translation>
     </message>
     <message>
         <source>Reading the settings</source>
-        <translation>Instellingen worden gelezen</translation>
+        <translation>Instellingen lezen</translation>
     </message>
     <message>
         <source>Reading the timeslots</source>
-        <translation>Tijdvakken worden gelezen</translation>
+        <translation>Tijdvakken lezen</translation>
     </message>
     <message>
         <source>Reading the bypasses</source>
-        <translation>Bypasses worden gelezen</translation>
+        <translation>Bypasses lezen</translation>
     </message>
     <message>
         <source>Reading the user data</source>
-        <translation>Gebruikersgegevens worden gelezen</translation>
+        <translation>Gebruikersgegevens lezen</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>Stop reading from the limiter (Escape)</source>
-        <translation>Lezen van de limiter stoppen (Escape)</translation>
+        <translation>Lezen van de limiter afbreken (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1296,26 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
     </message>
+    <message>
+        <source>Storing %1</source>
+        <translation>Opslaan: %1</translation>
+    </message>
+    <message>
+        <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
+their progress there when it is a terminal.
+</source>
+        <translation>Met --quiet (-q) gaan alleen meldingen naar de standaardfoutuitvoer; anders tonen load en save
+daar hun voortgang als die een terminal is.
+</translation>
+    </message>
+    <message>
+        <source>Reading the limiter</source>
+        <translation>Limiter lezen</translation>
+    </message>
+    <message>
+        <source>Reading back</source>
+        <translation>Teruglezen</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1734,7 +1754,7 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation>%1 wordt opgeslagen</translation>
+        <translation>Opslaan: %1</translation>
     </message>
 </context>
 <context>
@@ -2442,6 +2462,18 @@ kalender</translation>
         <translation>Servicepagina: de gebeurtenissenlijst van de limiter.</translation>
     </message>
     <message>
+        <source>Storing into the Limiter; the window closes when the store has finished.</source>
+        <translation>Er wordt in de limiter opgeslagen; het venster sluit zodra het opslaan klaar is.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+    <message>
         <source>Changes not stored</source>
         <translation>Wijzigingen niet opgeslagen</translation>
     </message>
@@ -2454,20 +2486,8 @@ Store them before closing?</source>
 Opslaan voor het sluiten?</translation>
     </message>
     <message>
-        <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation>Opslaan in de limiter; het venster sluit wanneer het opslaan klaar is.</translation>
-    </message>
-    <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>De limiter %1 (serienummer %2) is terug. De nog niet opgeslagen wijzigingen nu opslaan?</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -29,7 +30,16 @@ namespace
 {
 const int TimeoutMs = 60000;
 
-// The lateness of a 1 ms timer on the GUI thread.
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The lateness of a 1 ms timer on the GUI thread, and the GUI thread's own
+// work (its CPU time) between two ticks: on a loaded machine the lateness
+// also holds the time the thread waited for a core.
 class CStallMeter : public QObject
 {
 public:
@@ -41,15 +51,20 @@ public:
                 [this]()
                 {
                     const double now = m_Clock.nsecsElapsed() / 1e6;
+                    const double cpu = ThreadCpuMs();
                     m_dMaxMs = std::max(m_dMaxMs, now - m_dLastMs - 1.0);
+                    m_dMaxCpuMs = std::max(m_dMaxCpuMs, cpu - m_dLastCpuMs);
                     m_dLastMs = now;
+                    m_dLastCpuMs = cpu;
                 });
     }
     void Start()
     {
         m_dMaxMs = 0;
+        m_dMaxCpuMs = 0;
         m_Clock.start();
         m_dLastMs = 0;
+        m_dLastCpuMs = ThreadCpuMs();
         m_Timer.start();
     }
     double Stop()
@@ -57,12 +72,15 @@ public:
         m_Timer.stop();
         return m_dMaxMs;
     }
+    double MaxCpuMs() const { return m_dMaxCpuMs; }
 
 private:
     QTimer m_Timer;
     QElapsedTimer m_Clock;
     double m_dLastMs = 0;
+    double m_dLastCpuMs = 0;
     double m_dMaxMs = 0;
+    double m_dMaxCpuMs = 0;
 };
 
 // Runs the event loop (no sleeps, which would be stalls of their own) until
@@ -89,27 +107,15 @@ QString Progress(MainWindow& window)
     return window.findChild<QProgressBar*>(QStringLiteral("progressBarLimiter"))->format();
 }
 
-std::unique_ptr<MainWindow> Connected(CQuitOnSignal& quit, double* pStallMs = nullptr,
-                                      double* pWallMs = nullptr)
+std::unique_ptr<MainWindow> Connected(CQuitOnSignal& quit)
 {
     CAppOptions options;
     options.m_nConnectIntervalMs = 3600000; // only the first step and the measured calls connect
     options.m_nWatchdogIntervalMs = 3600000;
-    // The connection starts from the window's event loop: measured from there on.
     std::unique_ptr<MainWindow> window(new MainWindow(options));
     quit.SetWindow(window.get());
-    CStallMeter meter;
-    QElapsedTimer clock;
-    meter.Start();
-    clock.start();
-    const bool ok =
-        RunUntil([&window]() { return window->IsConnected() && window->IsIdle(); }) && window->IsConnected();
-    if (pWallMs)
-        *pWallMs = clock.nsecsElapsed() / 1e6;
-    const double stall = meter.Stop();
-    if (pStallMs)
-        *pStallMs = stall;
-    if (!ok)
+    if (!RunUntil([&window]() { return window->IsConnected() && window->IsIdle(); }) ||
+        !window->IsConnected())
     {
         std::printf("  no connection: %s\n", qPrintable(Status(*window)));
         window.reset();
@@ -149,28 +155,60 @@ const char* Verdict(double ms, double target)
     return ms >= 0 && ms <= target ? "met" : "MISSED";
 }
 
+struct stall_t
+{
+    double wallMs = 0; // longest lateness of the 1 ms timer
+    double cpuMs = 0;  // longest GUI-thread work between two ticks
+    double idleMs = 0; // longest lateness just after, with nothing to do: the machine's share
+};
+
+// Stall while Start's work runs until Done, then as long again with the window idle.
+stall_t Measure(const std::function<void()>& Start, const std::function<bool()>& Done)
+{
+    CStallMeter meter;
+    QElapsedTimer clock;
+    meter.Start();
+    clock.start();
+    Start();
+    RunUntil(Done);
+    stall_t r;
+    r.wallMs = meter.Stop();
+    r.cpuMs = meter.MaxCpuMs();
+    const qint64 took = clock.elapsed();
+    meter.Start();
+    RunUntil([&clock, took]() { return clock.elapsed() >= 2 * took; });
+    r.idleMs = meter.Stop();
+    return r;
+}
+
+void Print(const char* What, const stall_t& Stall, const QString& Outcome)
+{
+    std::printf(
+        "  %-11s longest stall %5.1f ms (%s); longest GUI-thread work %4.1f ms; idle window's longest "
+        "stall %5.1f ms: %s\n",
+        What, Stall.wallMs, Verdict(Stall.wallMs, 16), Stall.cpuMs, Stall.idleMs, qPrintable(Outcome));
+}
+
 void Case(CQuitOnSignal& quit, CLimiterSimulator& sim, unsigned frameMs)
 {
     std::printf("frame delay %u ms:\n", frameMs);
-    double stall = 0, wall = 0;
-    std::unique_ptr<MainWindow> window = Connected(quit, &stall, &wall);
+    std::unique_ptr<MainWindow> window = Connected(quit);
     if (!window)
-    {
-        std::printf("  no connection\n");
         return;
-    }
-    std::printf("  connection:   longest stall %6.1f ms (%s), sequence %.0f ms\n", stall, Verdict(stall, 16),
-                wall);
-
-    CStallMeter meter;
+    // The connection sequence of a shown window, as after a lost heartbeat.
+    QElapsedTimer clock;
+    stall_t stall = Measure(
+        [&window, &clock]()
+        {
+            clock.start();
+            window->Reconnect();
+        },
+        [&window]() { return window->IsConnected() && window->IsIdle(); });
+    Print("connection:", stall, QStringLiteral("%1 (%2 ms)").arg(Status(*window)).arg(clock.elapsed()));
     if (!Unlock(*window))
         return;
-    meter.Start();
-    StartStore(*window);
-    RunUntil([&window]() { return window->IsIdle(); });
-    stall = meter.Stop();
-    std::printf("  store-all:    longest stall %6.1f ms (%s): %s\n", stall, Verdict(stall, 16),
-                qPrintable(Status(*window)));
+    stall = Measure([&window]() { StartStore(*window); }, [&window]() { return window->IsIdle(); });
+    Print("store-all:", stall, Status(*window));
 
     // Quit while the connection sequence reads.
     window->Reconnect();
@@ -201,13 +239,9 @@ void SilentCase(CQuitOnSignal& quit, CLimiterSimulator& sim)
     if (!window)
         return;
     sim.SetFault(ESimFault::NoReply);
-    CStallMeter meter;
-    meter.Start();
-    window->Reconnect();
-    RunUntil([&window]() { return window->IsIdle(); });
-    const double stall = meter.Stop();
-    std::printf("  connection:   longest stall %6.1f ms (%s): %s\n", stall, Verdict(stall, 16),
-                qPrintable(Status(*window)));
+    const stall_t stall =
+        Measure([&window]() { window->Reconnect(); }, [&window]() { return window->IsIdle(); });
+    Print("connection:", stall, Status(*window));
     sim.ClearTrace();
     window->Reconnect();
     RunUntil(

@@ -374,7 +374,9 @@ void TestConnection::secondWindowWaitsForTheLimiter()
 
     f.CloseWindow();
     QTRY_VERIFY_WITH_TIMEOUT(second->IsConnected(), 10000);
-    QCOMPARE(second->statusBar()->currentMessage(), QStringLiteral("Connected to Limiter."));
+    // The pages show what was read one by one; the status follows the last of them.
+    QTRY_COMPARE_WITH_TIMEOUT(second->statusBar()->currentMessage(), QStringLiteral("Connected to Limiter."),
+                              10000);
 }
 
 void TestConnection::debugOptionShowsServiceTabs_data()

@@ -72,7 +72,9 @@ void TestHelpers::demoModeConnectsTheWindow()
         // A demo limiter tells who configured it last.
         QLabel* name = w.findChild<QLabel*>(QStringLiteral("labelUserdataUsername"));
         QVERIFY(name);
-        QCOMPARE(name->text(), QString::fromLatin1(CDemoMode::DemoInstaller));
+        // The pages show what was read one by one after the connection is made.
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QString::fromLatin1(CDemoMode::DemoInstaller),
+                                  CAppFixture::ConnectTimeoutMs);
     }
     // The previous root comes back.
     QCOMPARE(qgetenv("ZELVO_HID_ROOT"), QByteArray("/nonexistent-root-of-this-test"));

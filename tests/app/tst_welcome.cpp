@@ -283,6 +283,8 @@ void TestWelcome::limiterGoneWhileNameAsked()
                                  w->Prompts().PrepareButton(QMessageBox::Yes);
                                  QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(0)));
                                  QTRY_COMPARE_WITH_TIMEOUT(w->ModelName(), QStringLiteral("VRK2"), 20000);
+                                 // The new limiter's connection has been shown in full.
+                                 QVERIFY(f.WaitConnected(20000));
                              });
     f.Find<QPushButton>("pushButtonUnlock")->click();
     QVERIFY(f.WaitIdle());
