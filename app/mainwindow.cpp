@@ -577,8 +577,8 @@ void MainWindow::ShowConnected()
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    const bool sameLimiter = connection == m_strLoggedConnection;
-    if (!sameLimiter)
+    const bool logged = connection == m_strLoggedConnection;
+    if (!logged)
     {
         m_strLoggedConnection = connection;
         qInfo().noquote() << "Connected:" << connection;
@@ -592,12 +592,11 @@ void MainWindow::ShowConnected()
         m_pEditMarks->SetInStep();
     // A failure the installer has not acted on stays in view across a
     // reconnect to the same limiter.
-    if (!(sameLimiter && m_bFailureShown))
+    if (!(logged && m_bFailureShown))
         ReportSuccess(tr("Connected to Limiter."));
     Lock(IsConfigurableModel());
     if (m_bDebug)
         RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
-    OfferToStoreKeptEdits();
 }
 
 bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
@@ -639,6 +638,7 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
 
 void MainWindow::OfferToStoreKeptEdits()
 {
+    Lock(IsConfigurableModel());
     if (!m_bKeptEdits || !IsConfigurableModel() || m_strInstaller.isEmpty())
         return;
     m_bKeptEdits = false;

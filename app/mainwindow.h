@@ -151,7 +151,7 @@ private:
     // Whether the window works with the limiter just read (may ask); else lets it go and says why.
     bool AcceptLimiter(const CConnectionRead& Read);
     void ShowNotChosen(const QString& Status);
-    // For a limiter back with edits not stored: offers to store them.
+    // After a connection: locks, and for a limiter back with edits not stored offers to store them.
     void OfferToStoreKeptEdits();
     void UnlockAs(const QString& Installer);
     // The limiter went quiet or its node went away: reconnect at the next connect step.
