@@ -21,6 +21,7 @@
 #include "climiterworker.h"
 #include "cpagefactory.h"
 #include "ctabshortcuts.h"
+#include "cunlockandstore.h"
 #include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
@@ -94,6 +95,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->setupUi(this);
     m_pEditMarks = new CEditMarks(this);
     m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
+    m_pUnlockAndStore.reset(new CUnlockAndStore(*this));
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
     ApplyTitle();
@@ -733,204 +735,22 @@ void MainWindow::Lock(bool EnableUnlockButton)
 
 void MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 {
-    // The name dialog runs its own event loop: meanwhile the limiter may have
-    // gone, or been swapped for one that must only be browsed. Unlock only the
-    // limiter the name was asked for, and only if it still answers as itself.
-    auto stillThere = [this, SerialAsked]()
-    { return IsConnected() && !m_bReconnect && SerialAsked == m_nConnectionSerial && IsConfigurableModel(); };
-    auto refuse = [this, SerialAsked](const QString& Reason)
-    {
-        if (IsConnected() && SerialAsked == m_nConnectionSerial && !Reason.isEmpty())
-        {
-            qInfo().noquote() << "Unlock refused: the limiter no longer answers as before:" << Reason;
-            LimiterLost();
-        }
-        ReportFailure(tr("The Limiter changed or went away while the name was asked. It stays locked."));
-    };
-    if (!stillThere())
-    {
-        refuse(QString());
-        return;
-    }
-    struct Answer
-    {
-        bool same = false;
-        QString error;
-    };
-    auto answer = std::make_shared<Answer>();
-    RunOnLimiter(
-        [answer](CLimiterWorker& Worker)
-        {
-            answer->same = Worker.Session().ReadIdentityUnchanged();
-            answer->error = Worker.Handler().LastError();
-        },
-        [this, answer, stillThere, refuse, Installer]()
-        {
-            if (!stillThere() || !answer->same)
-            {
-                refuse(answer->same ? QString() : answer->error);
-                return;
-            }
-            const int maxBytes = MaxInstallerNameBytes();
-            if (Installer.toUtf8().size() > maxBytes)
-            {
-                ReportFailure(
-                    tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).")
-                        .arg(maxBytes));
-                return;
-            }
-            UnlockAs(Installer);
-            ReportSuccess(tr("Limiter is now unlocked. Changes can be stored."));
-        });
+    m_pUnlockAndStore->Unlock(Installer, SerialAsked);
 }
 
 void MainWindow::UnlockAs(const QString& Installer)
 {
-    m_strInstaller = Installer;
-    m_bLocked = false;
-    for (CConfigurationPage* pPage : m_Pages)
-        pPage->SetLocked(false, false);
-    if (m_bStoring)
-        SetStoring(true);
-    m_bUserdataStored = false;
+    m_pUnlockAndStore->UnlockAs(Installer);
 }
 
 void MainWindow::SyncClock()
 {
-    if (!IsConnected())
-        return;
-    struct Outcome
-    {
-        bool clockSet = false;
-        bool userdataTried = false;
-        bool userdataStored = false;
-        QString clockError;
-        QString userdataError;
-        QString userdataMessage;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    const QDateTime now = m_Clock.Now();
-    // The installer's name goes with it, once per unlock.
-    const bool withUserdata = !m_bLocked && !m_bUserdataStored;
-    const QString installer = m_strInstaller;
-    const quint64 serial = m_nConnectionSerial;
-    RunOnLimiter(
-        [outcome, now, withUserdata, installer](CLimiterWorker& Worker)
-        {
-            outcome->clockSet = Worker.Handler().SetDeviceClock(now);
-            outcome->clockError = Worker.Handler().LastError();
-            if (!withUserdata)
-                return;
-            outcome->userdataTried = true;
-            outcome->userdataStored = Worker.Transfer().StoreUserdata(installer);
-            outcome->userdataError = Worker.Transfer().LastError();
-            outcome->userdataMessage = Worker.Transfer().Message();
-        },
-        [this, outcome, serial]()
-        {
-            if (outcome->clockSet)
-            {
-                ReportSuccess(tr("Limiter clock is now synchronized."));
-            }
-            else
-            {
-                // A clock left wrong must not look like a success: say so (a failing
-                // user-data write below replaces this with its own message).
-                qInfo().noquote() << "Setting the limiter clock failed:" << outcome->clockError;
-                ReportFailure(tr("Failed to synchronize the limiter clock."));
-            }
-            if (!outcome->userdataTried || serial != m_nConnectionSerial)
-                return;
-            if (outcome->userdataStored)
-                m_bUserdataStored = true;
-            else
-                UserdataRefused(outcome->userdataError, outcome->userdataMessage);
-        });
-}
-
-void MainWindow::UserdataRefused(const QString& Reason, const QString& Message)
-{
-    qInfo().noquote() << Reason;
-    Lock(true);
-    ReportFailure(Message);
+    m_pUnlockAndStore->SyncClock();
 }
 
 bool MainWindow::StoreAllSettings()
 {
-    if (!IsConnected() || m_bLocked || m_bStoring)
-        return false;
-    // Every field into the document and every bypass entry checked before the first write.
-    for (CConfigurationPage* pPage : m_Pages)
-    {
-        int invalid = -1;
-        if (!pPage->CollectFields(&invalid))
-        {
-            ReportFailure(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1));
-            return false;
-        }
-    }
-    struct Outcome
-    {
-        bool stored = false;
-        CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
-        QVector<CLimiterTransfer::Step> steps;
-        bool userdataWritten = false;
-        QString error;
-        QString message;
-        CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
-        CSettingList settings;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    const bool withUserdata = !m_bUserdataStored;
-    const CLimiterDocument document = m_Document;
-    const QString installer = m_strInstaller;
-    SetStoring(true);
-    m_pJobs->Post(
-        [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
-        {
-            CLimiterTransfer& transfer = Worker.Transfer();
-            outcome->stored = transfer.StoreAll(document, installer, withUserdata);
-            outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
-            outcome->steps = transfer.StepsDone();
-            outcome->userdataWritten = transfer.UserdataWritten();
-            outcome->error = transfer.LastError();
-            outcome->message = transfer.Message();
-            outcome->tone = transfer.MessageTone();
-            outcome->settings = transfer.Settings();
-        },
-        [this, outcome, withUserdata]()
-        {
-            SetStoring(false);
-            m_Settings = outcome->settings;
-            const CLimiterTransfer::Step failed = outcome->failed;
-            // A store refused before its first write, or restored, leaves the name to write again.
-            if (withUserdata && outcome->userdataWritten)
-                m_bUserdataStored = true;
-            for (CLimiterTransfer::Step step : outcome->steps)
-                for (CConfigurationPage* pPage : m_Pages)
-                    pPage->Stored(step);
-            if (failed == CLimiterTransfer::StepUserdata)
-            {
-                UserdataRefused(outcome->error, outcome->message);
-            }
-            else if (!outcome->stored)
-            {
-                qInfo().noquote() << "Storing failed:" << outcome->error;
-                if (outcome->tone == CLimiterTransfer::ToneNeutral)
-                    ReportNeutral(outcome->message);
-                else
-                    ReportFailure(outcome->message);
-            }
-            else
-            {
-                m_pEditMarks->SetInStep();
-                ReportSuccess(outcome->message);
-            }
-            if (m_bQuitAfterStore)
-                close();
-        },
-        CLimiterWorker::KindStore);
-    return true;
+    return m_pUnlockAndStore->StoreAllSettings();
 }
 
 void MainWindow::SaveConfigurationFile()

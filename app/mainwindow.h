@@ -35,6 +35,7 @@ class CConnectionRead;
 class CDeviceNodeWatcher;
 class CJobProgress;
 class CLimiterChoice;
+class CUnlockAndStore;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
@@ -46,6 +47,8 @@ class QLabel;
 class MainWindow : public QMainWindow, public CPageHost
 {
     Q_OBJECT
+    // Works on the lock state, the installer and the store flags below.
+    friend class CUnlockAndStore;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -160,8 +163,6 @@ private:
     // until it changes and shows Status (or "Could not connect to Limiter.").
     bool ConnectFailed(const QString& Reason, const QString& Status = QString());
     void LogConnectFailureOnce(const QString& Reason);
-    // The limiter refused the installer's name: locked again, and said so.
-    void UserdataRefused(const QString& Reason, const QString& Message);
     // While a store runs, the controls that would start another are disabled.
     void SetStoring(bool Storing);
     void ShowPending(const QString& Text, const QString& StyleSheet);
@@ -175,6 +176,7 @@ private:
     CConnectionStatus* m_pConnectionStatus = nullptr;
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
+    std::unique_ptr<CUnlockAndStore> m_pUnlockAndStore;
     QString m_strWantedNode;   // the limiter chosen among several, for the next connection job
     bool m_bKeptEdits = false; // the limiter came back and its edits were kept
     int m_nClockTimer = 0;

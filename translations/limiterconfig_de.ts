@@ -2133,6 +2133,33 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
 </context>
 <context>
+    <name>CUnlockAndStore</name>
+    <message>
+        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
+        <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
+    </message>
+    <message>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
+    </message>
+    <message>
+        <source>Limiter is now unlocked. Changes can be stored.</source>
+        <translation>Der Limiter ist jetzt entsperrt. Änderungen können gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
+    </message>
+</context>
+<context>
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
@@ -2414,24 +2441,8 @@ Kalender</translation>
         <translation>Keine Verbindung zum Limiter.</translation>
     </message>
     <message>
-        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
-    </message>
-    <message>
-        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
-    </message>
-    <message>
-        <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>Der Limiter ist jetzt entsperrt. Änderungen können gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The Limiter did not take the new value.</source>
         <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
     <message>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
@@ -2464,14 +2475,6 @@ Kalender</translation>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
         <translation>Es wird in den Limiter gespeichert; das Fenster schließt sich, wenn das Speichern beendet ist.</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
     <message>
         <source>Changes not stored</source>

@@ -2134,6 +2134,33 @@ leur progression quand c&apos;est un terminal.
     </message>
 </context>
 <context>
+    <name>CUnlockAndStore</name>
+    <message>
+        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
+        <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
+    </message>
+    <message>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+    </message>
+    <message>
+        <source>Limiter is now unlocked. Changes can be stored.</source>
+        <translation>Le limiteur est déverrouillé. Les modifications peuvent être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
+    </message>
+    <message>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
+    </message>
+</context>
+<context>
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
@@ -2414,24 +2441,8 @@ calendar</source>
         <translation>Connexion au limiteur impossible.</translation>
     </message>
     <message>
-        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
-    </message>
-    <message>
-        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
-    </message>
-    <message>
-        <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>Le limiteur est déverrouillé. Les modifications peuvent être enregistrées.</translation>
-    </message>
-    <message>
         <source>The Limiter did not take the new value.</source>
         <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
     <message>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
@@ -2464,14 +2475,6 @@ calendar</source>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
         <translation>Enregistrement dans le limiteur en cours ; la fenêtre se fermera à la fin de l&apos;enregistrement.</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
     <message>
         <source>Changes not stored</source>

@@ -2133,6 +2133,33 @@ daar hun voortgang als die een terminal is.
     </message>
 </context>
 <context>
+    <name>CUnlockAndStore</name>
+    <message>
+        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
+        <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
+    </message>
+    <message>
+        <source>Limiter is now unlocked. Changes can be stored.</source>
+        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
+    </message>
+</context>
+<context>
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
@@ -2414,24 +2441,8 @@ kalender</translation>
         <translation>Geen verbinding met de limiter.</translation>
     </message>
     <message>
-        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
-    </message>
-    <message>
-        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
-    </message>
-    <message>
-        <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden opgeslagen.</translation>
-    </message>
-    <message>
         <source>The Limiter did not take the new value.</source>
         <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
@@ -2464,14 +2475,6 @@ kalender</translation>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
         <translation>Er wordt in de limiter opgeslagen; het venster sluit zodra het opslaan klaar is.</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Changes not stored</source>
