@@ -8,7 +8,8 @@
 
 namespace
 {
-const char* const kUdevRuleFile = "packaging/70-zelvo-limiter.rules";
+// Named by its file name: the installed copy and the source tree's hold the same rule.
+const char* const kUdevRuleFile = "70-zelvo-limiter.rules";
 const char* const kUdevRule = "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"22f1\", ATTRS{idProduct}==\"0010\", "
                               "MODE=\"0660\", TAG+=\"uaccess\"";
 
