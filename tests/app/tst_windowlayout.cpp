@@ -95,10 +95,9 @@ void TestWindowLayout::textsFit()
     QVERIFY(pTab && pTab->isVisible());
     pTab->click();
     QTRY_VERIFY(w->width() == qRound(1280 * scale));
-    QCoreApplication::processEvents();
-
-    const QStringList clipped = Clipped(w);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    // Layouts settle over a few turns of the event loop after the resize; a slow
+    // (sanitizer) build may look before they have.
+    QTRY_VERIFY2_WITH_TIMEOUT(Clipped(w).isEmpty(), qPrintable(Clipped(w).join(QStringLiteral("; "))), 10000);
 }
 
 void TestWindowLayout::spanPlaceholderWithoutLimiterValues()
