@@ -182,6 +182,8 @@ void MainWindow::ApplyTitle()
 void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 {
     CWindowSettings::RestoreGeometry(this);
+    // The pages were built while hidden; the window starts at the size they need.
+    ui->stackedWidgetConfigurationPages->updateGeometry();
     show();
     raise();
     activateWindow();
@@ -574,6 +576,10 @@ void MainWindow::ShowConnected()
 {
     const CSystemInfo& info = m_Identity;
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
+    // Pages filled while hidden do not pass their new size on: the window would
+    // take its new minimum at some unrelated later moment (a failed reconnect,
+    // say) and repaint all of itself then, instead of now.
+    ui->stackedWidgetConfigurationPages->updateGeometry();
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
                                    .arg(m_strConnectedNode, QString::number(info.Model()),
                                         m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,

@@ -30,6 +30,7 @@ private slots:
     void takesInputDuringStore();
     void failedStoreStaysInView();
     void closeWithSilentLimiterLetsGo();
+    void failedReconnectKeepsWindowSize();
 
 private:
     static QString Progress(CAppFixture& f) { return f.Find<QProgressBar>("progressBarLimiter")->format(); }
@@ -214,6 +215,31 @@ void TestResponsive::closeWithSilentLimiterLetsGo()
     bool busy = false;
     QVERIFY(next.Enumerate());
     QVERIFY2(next.AttachFirstFree(error, busy), qPrintable(error));
+}
+
+// Pages are filled while hidden. Unless the window learns their new size when
+// the connection is shown, it grows later, at a failed reconnect, repainting
+// all of itself while the installer waits for the failure.
+void TestResponsive::failedReconnectKeepsWindowSize()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    QWidget* pPages = f.Find<QStackedWidget>("stackedWidgetConfigurationPages");
+    QWidget* pMain = f.Find<QWidget>("pageMain");
+    QTRY_VERIFY2(pMain->minimumSizeHint().height() >= pPages->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("the tab page's minimum height %1 is less than its pages' %2")
+                                .arg(pMain->minimumSizeHint().height())
+                                .arg(pPages->minimumSizeHint().height())));
+    QTRY_VERIFY(w->height() >= w->minimumSizeHint().height());
+    const QSize size = w->size();
+
+    f.Simulator()->SetFault(ESimFault::NoReply);
+    w->Reconnect();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->IsConnected() && w->IsIdle(), CAppFixture::ConnectTimeoutMs);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w->size(), size);
 }
 
 QTEST_MAIN(TestResponsive)
