@@ -3,7 +3,8 @@
 // simulated VRK3TS whose every report costs one full-speed USB frame (1 ms).
 // Prints the transactions, their wall time against the pure wire time of two
 // frames per transaction (target: at most 1.05 times), and how long the
-// window is blocked by the whole sequence.
+// whole sequence takes until the pages show what was read. The window keeps
+// taking input meanwhile: bench_responsive measures its stalls.
 #include "cappoptions.h"
 #include "climitersimulator.h"
 #include "mainwindow.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -26,10 +28,10 @@ const int Runs = 20;
 struct run_t
 {
     int transactions = 0;
-    double deviceMs = 0;  // command received to reply sent, the reply's frame included
-    double hostMs = 0;    // reply sent to the next command, the window's own work
-    double wallMs = 0;    // first command to its last reply, as the device saw them
-    double blockedMs = 0; // the window's connect call, enumeration and attach included
+    double deviceMs = 0; // command received to reply sent, the reply's frame included
+    double hostMs = 0;   // reply sent to the next command, the window's own work
+    double wallMs = 0;   // first command to its last reply, as the device saw them
+    double shownMs = 0;  // the reconnect until the pages show it, enumeration and attach included
 };
 
 // Reports as the device saw them, timed in microseconds (the trace keeps milliseconds).
@@ -59,9 +61,16 @@ run_t Measure(MainWindow& window, CLimiterSimulator& sim)
     QElapsedTimer timer;
     timer.start();
     window.Reconnect();
-    const bool ok = QTest::qWaitFor([&window]() { return window.IsConnected() && window.IsIdle(); }, 20000);
+    // Not QTest::qWaitFor: its sleeps between looks would hold the window's own steps.
+    QTimer wake; // WaitForMoreEvents returns at least every millisecond
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(1);
+    const auto done = [&window]() { return window.IsConnected() && window.IsIdle(); };
+    while (!done() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool ok = done();
     run_t run;
-    run.blockedMs = timer.nsecsElapsed() / 1e6;
+    run.shownMs = timer.nsecsElapsed() / 1e6;
     if (!ok)
     {
         std::fprintf(stderr, "connection sequence failed\n");
@@ -134,7 +143,8 @@ int main(int argc, char** argv)
     options.m_nConnectIntervalMs = 3600000; // only the measured calls connect
     options.m_nWatchdogIntervalMs = 3600000;
     MainWindow window(options);
-    if (!QTest::qWaitFor([&window]() { return window.IsConnected(); }, 20000))
+    // Connected and done showing it: a reconnect asked for before then is not made.
+    if (!QTest::qWaitFor([&window]() { return window.IsConnected() && window.IsIdle(); }, 20000))
     {
         std::fprintf(stderr, "no connection\n");
         return 1;
@@ -146,11 +156,10 @@ int main(int argc, char** argv)
         runs.push_back(Measure(window, sim));
         QTest::qWait(20); // let the events of the reconnect reach the window
     }
-    std::sort(runs.begin(), runs.end(),
-              [](const run_t& a, const run_t& b) { return a.blockedMs < b.blockedMs; });
+    std::sort(runs.begin(), runs.end(), [](const run_t& a, const run_t& b) { return a.shownMs < b.shownMs; });
     const run_t& median = runs[runs.size() / 2];
     const double wireMs = 2.0 * median.transactions;
-    std::printf("connection sequence of a VRK3TS, frame delay 1 ms, %d runs (median by blocked time)\n",
+    std::printf("connection sequence of a VRK3TS, frame delay 1 ms, %d runs (median by time to shown)\n",
                 Runs);
     std::printf("  transactions:          %d\n", median.transactions);
     std::printf("  wall time:             %.1f ms\n", median.wallMs);
@@ -160,8 +169,8 @@ int main(int argc, char** argv)
     std::printf("  of it in the device:   %.1f ms (command in to reply out, its frame included)\n",
                 median.deviceMs);
     std::printf("  of it in the window:   %.1f ms (reply out to the next command)\n", median.hostMs);
-    std::printf("  window blocked:        %.1f ms (fastest %.1f, slowest %.1f)\n", median.blockedMs,
-                runs.front().blockedMs, runs.back().blockedMs);
+    std::printf("  until the pages show:  %.1f ms (fastest %.1f, slowest %.1f)\n", median.shownMs,
+                runs.front().shownMs, runs.back().shownMs);
     sim.Stop();
     return 0;
 }

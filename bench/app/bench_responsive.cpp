@@ -4,6 +4,8 @@
 // not answer, and the time from SIGTERM to a window that has let go of the
 // limiter in each case. Targets: stall at most 16 ms, quit at most 100 ms
 // (a store is let finish first: that figure holds the rest of the store).
+// Each case also names the event that kept the GUI thread busiest, so that a
+// missed target points at its cause.
 #include "cappoptions.h"
 #include "climitersimulator.h"
 #include "cquitonsignal.h"
@@ -13,10 +15,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMetaEnum>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -36,6 +41,57 @@ double ThreadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+
+// Times every event the GUI thread delivers, so a stall can be put down to
+// the event (and receiver) that caused it.
+class CTimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* pReceiver, QEvent* pEvent) override
+    {
+        // Only the GUI thread's own events: the I/O thread's jobs arrive here too.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(pReceiver, pEvent);
+        if (m_nDepth++ > 0)
+        {
+            const bool r = QApplication::notify(pReceiver, pEvent);
+            --m_nDepth;
+            return r;
+        }
+        const int type = pEvent->type();
+        const char* cls = pReceiver->metaObject()->className();
+        const QString name = pReceiver->objectName();
+        const double start = ThreadCpuMs();
+        const bool r = QApplication::notify(pReceiver, pEvent);
+        const double took = ThreadCpuMs() - start;
+        --m_nDepth;
+        if (took > m_dLongestMs)
+        {
+            m_dLongestMs = took;
+            const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+            m_strLongest = QStringLiteral("%1 to %2 \"%3\"")
+                               .arg(typeName ? QLatin1String(typeName) : QLatin1String("event"),
+                                    QLatin1String(cls), name);
+        }
+        return r;
+    }
+    void ResetLongest()
+    {
+        m_dLongestMs = 0;
+        m_strLongest.clear();
+    }
+    QString Longest() const
+    {
+        return QStringLiteral("%1 ms, %2").arg(m_dLongestMs, 0, 'f', 1).arg(m_strLongest);
+    }
+
+private:
+    int m_nDepth = 0;
+    double m_dLongestMs = 0;
+    QString m_strLongest;
+};
 
 // The lateness of a 1 ms timer on the GUI thread, and the GUI thread's own
 // work (its CPU time) between two ticks: on a loaded machine the lateness
@@ -119,7 +175,12 @@ std::unique_ptr<MainWindow> Connected(CQuitOnSignal& quit)
     {
         std::printf("  no connection: %s\n", qPrintable(Status(*window)));
         window.reset();
+        return window;
     }
+    // What follows the connection (layouts, paints) settles before anything is measured.
+    QElapsedTimer settle;
+    settle.start();
+    RunUntil([&settle]() { return settle.elapsed() >= 300; });
     return window;
 }
 
@@ -160,6 +221,7 @@ struct stall_t
     double wallMs = 0; // longest lateness of the 1 ms timer
     double cpuMs = 0;  // longest GUI-thread work between two ticks
     double idleMs = 0; // longest lateness just after, with nothing to do: the machine's share
+    QString longest;   // the event that took the GUI thread longest
 };
 
 // Stall while Start's work runs until Done, then as long again with the window idle.
@@ -167,6 +229,8 @@ stall_t Measure(const std::function<void()>& Start, const std::function<bool()>&
 {
     CStallMeter meter;
     QElapsedTimer clock;
+    auto* pApp = static_cast<CTimedApplication*>(qApp);
+    pApp->ResetLongest();
     meter.Start();
     clock.start();
     Start();
@@ -178,6 +242,7 @@ stall_t Measure(const std::function<void()>& Start, const std::function<bool()>&
     meter.Start();
     RunUntil([&clock, took]() { return clock.elapsed() >= 2 * took; });
     r.idleMs = meter.Stop();
+    r.longest = pApp->Longest();
     return r;
 }
 
@@ -187,6 +252,7 @@ void Print(const char* What, const stall_t& Stall, const QString& Outcome)
         "  %-11s longest stall %5.1f ms (%s); longest GUI-thread work %4.1f ms; idle window's longest "
         "stall %5.1f ms: %s\n",
         What, Stall.wallMs, Verdict(Stall.wallMs, 16), Stall.cpuMs, Stall.idleMs, qPrintable(Outcome));
+    std::printf("  %-11s longest event %s\n", "", qPrintable(Stall.longest));
 }
 
 void Case(CQuitOnSignal& quit, CLimiterSimulator& sim, unsigned frameMs)
@@ -263,7 +329,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.info=false");
-    QApplication app(argc, argv);
+    CTimedApplication app(argc, argv);
+    // The windows' remembered size and folder stay out of the user's settings.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     // The bench closes windows itself; the last one closing must not end anything.
     app.setQuitOnLastWindowClosed(false);
     CQuitOnSignal quit;
