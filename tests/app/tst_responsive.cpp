@@ -226,12 +226,13 @@ void TestResponsive::failedReconnectKeepsWindowSize()
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
     MainWindow* w = f.CreateWindow();
     QVERIFY(f.WaitConnected());
-    QWidget* pPages = f.Find<QStackedWidget>("stackedWidgetConfigurationPages");
-    QWidget* pMain = f.Find<QWidget>("pageMain");
-    QTRY_VERIFY2(pMain->minimumSizeHint().height() >= pPages->minimumSizeHint().height(),
-                 qPrintable(QStringLiteral("the tab page's minimum height %1 is less than its pages' %2")
-                                .arg(pMain->minimumSizeHint().height())
-                                .arg(pPages->minimumSizeHint().height())));
+    // The layouts pass the pages' size up to the window over a few turns of the event loop.
+    const int need = f.Find<QStackedWidget>("stackedWidgetConfigurationPages")->minimumSizeHint().height() +
+                     f.Find<QWidget>("widgetFrontPanel")->minimumSizeHint().height();
+    QTRY_VERIFY2(w->height() >= need, qPrintable(QStringLiteral("the window is %1 pixels high; its pages and "
+                                                                "front panel need %2")
+                                                     .arg(w->height())
+                                                     .arg(need)));
     QTRY_VERIFY(w->height() >= w->minimumSizeHint().height());
     const QSize size = w->size();
 
