@@ -29,7 +29,8 @@ for f in sim/limitersim ctl/limiterctl app/limiterconfig; do
   [ -x "$build/$f" ] || fail "$build/$f is missing: build it first (cmake --build $build)"
 done
 command -v qemu-system-x86_64 >/dev/null || fail "qemu-system-x86_64 is missing (scripts/deps.sh installs it)"
-[ -x /bin/busybox ] && busybox --list | grep -qx insmod || fail "a static busybox is missing (busybox-static)"
+# grep reads the whole list: with -q it may stop early, and busybox's SIGPIPE then fails the pipe.
+[ -x /bin/busybox ] && busybox --list | grep -x insmod >/dev/null || fail "a static busybox is missing (busybox-static)"
 command -v systemd-udevd >/dev/null || [ -x /lib/systemd/systemd-udevd ] || fail "systemd-udevd is missing (udev)"
 
 # --- the kernel package, unpacked into the cache ---------------------------------
@@ -65,7 +66,7 @@ for applet in sh mount umount insmod mkdir sleep cat echo poweroff chroot ln mkn
   ln -s busybox "$initrd/bin/$applet"
 done
 order=()
-find_module() { find "$modules/kernel" \( -name "$1.ko" -o -name "${1//_/-}.ko" -o -name "${1//-/_}.ko" \) | head -n 1; }
+find_module() { find "$modules/kernel" \( -name "$1.ko" -o -name "${1//_/-}.ko" -o -name "${1//-/_}.ko" \) -print -quit; }
 add_module() {
   local file deps dep
   file=$(find_module "$1")
