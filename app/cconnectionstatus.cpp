@@ -15,7 +15,8 @@ CConnectionStatus::CConnectionStatus(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("widgetConnectionStatus"));
     QHBoxLayout* pLayout = new QHBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+    // The rightmost field of the status bar: keeps the serial number off the window's edge.
+    pLayout->setContentsMargins(0, 0, fontMetrics().averageCharWidth(), 0);
     m_pLabelDemo = new QLabel(this);
     m_pLabelDemo->setObjectName(QStringLiteral("labelDemoBadge"));
     m_pLabelDemo->setStyleSheet(QString::fromLatin1(StyleDemo));
