@@ -1,6 +1,6 @@
 // The window while the limiter is slow or silent: it takes input during a
-// connection and a store, keeps a failure in view, and lets go of a limiter
-// that does not answer when it closes.
+// connection and a store, keeps a failure in view, lets go of a limiter that
+// does not answer when it closes, and keeps its size through a failed reconnect.
 #include "appfixture.h"
 #include "climitersession.h"
 
