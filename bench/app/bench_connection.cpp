@@ -5,6 +5,7 @@
 // frames per transaction (target: at most 1.05 times), and how long the
 // whole sequence takes until the pages show what was read. The window keeps
 // taking input meanwhile: bench_responsive measures its stalls.
+#include "benchwindow.h"
 #include "cappoptions.h"
 #include "climitersimulator.h"
 #include "mainwindow.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -62,13 +62,8 @@ run_t Measure(MainWindow& window, CLimiterSimulator& sim)
     timer.start();
     window.Reconnect();
     // Not QTest::qWaitFor: its sleeps between looks would hold the window's own steps.
-    QTimer wake; // WaitForMoreEvents returns at least every millisecond
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(1);
-    const auto done = [&window]() { return window.IsConnected() && window.IsIdle(); };
-    while (!done() && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const bool ok = done();
+    const bool ok =
+        BenchWindow::RunUntil([&window]() { return window.IsConnected() && window.IsIdle(); }, 20000);
     run_t run;
     run.shownMs = timer.nsecsElapsed() / 1e6;
     if (!ok)
@@ -112,6 +107,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QApplication app(argc, argv);
+    QTemporaryDir settingsDir;
+    BenchWindow::KeepSettingsIn(settingsDir);
     QTemporaryDir root;
     if (!root.isValid())
         return 1;

@@ -6,6 +6,7 @@
 // (a store is let finish first: that figure holds the rest of the store).
 // Each case also names the event that kept the GUI thread busiest, so that a
 // missed target points at its cause.
+#include "benchwindow.h"
 #include "cappoptions.h"
 #include "climitersimulator.h"
 #include "cquitonsignal.h"
@@ -14,11 +15,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMetaEnum>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -139,18 +138,9 @@ private:
     double m_dMaxCpuMs = 0;
 };
 
-// Runs the event loop (no sleeps, which would be stalls of their own) until
-// Done. Not a nested QEventLoop: after the quit of a closed window those end at once.
 bool RunUntil(const std::function<bool()>& Done, int timeoutMs = TimeoutMs)
 {
-    QTimer wake; // WaitForMoreEvents returns at least every millisecond
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(1);
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return Done();
+    return BenchWindow::RunUntil(Done, timeoutMs);
 }
 
 QString Status(MainWindow& window)
@@ -330,9 +320,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.info=false");
     CTimedApplication app(argc, argv);
-    // The windows' remembered size and folder stay out of the user's settings.
     QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    BenchWindow::KeepSettingsIn(settingsDir);
     // The bench closes windows itself; the last one closing must not end anything.
     app.setQuitOnLastWindowClosed(false);
     CQuitOnSignal quit;
