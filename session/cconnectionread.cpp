@@ -16,6 +16,13 @@ bool CConnectionRead::Fail(Stage Which, const CLimiterTransfer& Transfer)
     return false;
 }
 
+void CConnectionRead::FailRead(Stage Which, CLimiterWorker& Worker)
+{
+    Fail(Which, Worker.Transfer());
+    // A read that stopped because the installer cancelled it is no fault of the limiter.
+    m_bCancelled = Worker.IsCancelled();
+}
+
 void CConnectionRead::Attach(CLimiterSession& Session, const QString& Node)
 {
     Session.Close();
@@ -74,8 +81,7 @@ void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe, const 
     Worker.ReportProgress(tr("Reading the identity"), 1, total);
     if (!transfer.ReadIdentity())
     {
-        Fail(StageIdentity, transfer);
-        m_bCancelled = Worker.IsCancelled();
+        FailRead(StageIdentity, Worker);
         return;
     }
     m_Identity = Worker.Handler().SystemInfo();
@@ -84,8 +90,7 @@ void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe, const 
     Worker.ReportProgress(tr("Reading the settings"), 2, total);
     if (!transfer.ReadSettings())
     {
-        Fail(StageSettings, transfer);
-        m_bCancelled = Worker.IsCancelled();
+        FailRead(StageSettings, Worker);
         return;
     }
     m_Settings = transfer.Settings();
@@ -100,16 +105,14 @@ void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe, const 
         Worker.ReportProgress(tr("Reading the timeslots"), 3, total);
         if (!transfer.ReadTimeslots(m_Timeslots, m_TimeslotInfo))
         {
-            Fail(StageTimeslots, transfer);
-            m_bCancelled = Worker.IsCancelled();
+            FailRead(StageTimeslots, Worker);
             return;
         }
         m_DayProblems = transfer.DayProblems();
         Worker.ReportProgress(tr("Reading the bypasses"), 4, total);
         if (!transfer.ReadBypasses(m_Bypasses, m_BypassInfo))
         {
-            Fail(StageBypasses, transfer);
-            m_bCancelled = Worker.IsCancelled();
+            FailRead(StageBypasses, Worker);
             return;
         }
     }
@@ -118,8 +121,7 @@ void CConnectionRead::Run(CLimiterWorker& Worker, CLimiterDocument Probe, const 
         Worker.ReportProgress(tr("Reading the user data"), 5, total);
         if (!transfer.ReadUserdata(m_UserdataStamp, m_strUserdataName))
         {
-            Fail(StageUserdata, transfer);
-            m_bCancelled = Worker.IsCancelled();
+            FailRead(StageUserdata, Worker);
             return;
         }
     }

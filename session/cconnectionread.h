@@ -82,6 +82,8 @@ public:
 
 private:
     bool Fail(Stage Which, const CLimiterTransfer& Transfer);
+    // A read of the limiter failed, or was cancelled.
+    void FailRead(Stage Which, CLimiterWorker& Worker);
     void Attach(CLimiterSession& Session, const QString& Node);
 };
 
