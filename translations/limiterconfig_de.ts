@@ -74,16 +74,8 @@
         <translation>Aktueller Bypass:</translation>
     </message>
     <message>
-        <source>-- bp --</source>
-        <translation>-- bp --</translation>
-    </message>
-    <message>
         <source>&amp;Store bypass settings</source>
         <translation>Bypass-Einstellungen &amp;speichern</translation>
-    </message>
-    <message>
-        <source>background-color: black;</source>
-        <translation>background-color: black;</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
@@ -139,46 +131,6 @@
     <message>
         <source>Yearly repeat</source>
         <translation>Jährlich wiederholen</translation>
-    </message>
-    <message>
-        <source>-- feedback --</source>
-        <translation>-- feedback --</translation>
-    </message>
-    <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
     </message>
     <message>
         <source>Bypass %1</source>
@@ -1351,16 +1303,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Aktuelle Uhrzeit:</translation>
     </message>
     <message>
-        <source>--current time --</source>
-        <translation>--current time --</translation>
-    </message>
-    <message>
         <source>Current date:</source>
         <translation>Aktuelles Datum:</translation>
-    </message>
-    <message>
-        <source>--current date --</source>
-        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
@@ -2007,10 +1951,6 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Aktuelles Zeitfenster:</translation>
     </message>
     <message>
-        <source>-- ts --</source>
-        <translation>-- ts --</translation>
-    </message>
-    <message>
         <source>&amp;Store timeslot settings</source>
         <translation>Zeitfenster-Einstellungen &amp;speichern</translation>
     </message>
@@ -2173,16 +2113,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Dieser Limiter wurde zuletzt konfiguriert am:</translation>
     </message>
     <message>
-        <source>-- time + date --</source>
-        <translation>-- time + date --</translation>
-    </message>
-    <message>
         <source>by certified installer:</source>
         <translation>vom zertifizierten Installateur:</translation>
-    </message>
-    <message>
-        <source>-- name --</source>
-        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -2246,134 +2178,6 @@ Name des zertifizierten Installateurs:</translation>
         <translation>ZELVO Limiter-Konfiguration - v3.0</translation>
     </message>
     <message>
-        <source>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</source>
-        <translation>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</translation>
-    </message>
-    <message>
         <source>Welcome</source>
         <translation>Start</translation>
     </message>
@@ -2409,20 +2213,8 @@ Kalender</translation>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <source>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</source>
-        <translation>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sehr geehrte Anwenderin, sehr geehrter Anwender,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Für diesen Limiter ist ein &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringendes&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; Firmware-Update erforderlich. Bitte wenden Sie sich an ZELVO, um die Firmware aktualisieren zu lassen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Mit freundlichen Grüßen&lt;br/&gt;&lt;br/&gt;Ihr ZELVO-Team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>

@@ -74,16 +74,8 @@
         <translation>Bypass en cours :</translation>
     </message>
     <message>
-        <source>-- bp --</source>
-        <translation>-- bp --</translation>
-    </message>
-    <message>
         <source>&amp;Store bypass settings</source>
         <translation>&amp;Enregistrer les réglages de bypass</translation>
-    </message>
-    <message>
-        <source>background-color: black;</source>
-        <translation>background-color: black;</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
@@ -139,46 +131,6 @@
     <message>
         <source>Yearly repeat</source>
         <translation>Répéter chaque année</translation>
-    </message>
-    <message>
-        <source>-- feedback --</source>
-        <translation>-- feedback --</translation>
-    </message>
-    <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
     </message>
     <message>
         <source>Bypass %1</source>
@@ -1352,16 +1304,8 @@ leur progression quand c&apos;est un terminal.
         <translation>Heure actuelle :</translation>
     </message>
     <message>
-        <source>--current time --</source>
-        <translation>--current time --</translation>
-    </message>
-    <message>
         <source>Current date:</source>
         <translation>Date actuelle :</translation>
-    </message>
-    <message>
-        <source>--current date --</source>
-        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
@@ -2008,10 +1952,6 @@ leur progression quand c&apos;est un terminal.
         <translation>Plage horaire en cours :</translation>
     </message>
     <message>
-        <source>-- ts --</source>
-        <translation>-- ts --</translation>
-    </message>
-    <message>
         <source>&amp;Store timeslot settings</source>
         <translation>&amp;Enregistrer les plages horaires</translation>
     </message>
@@ -2174,16 +2114,8 @@ leur progression quand c&apos;est un terminal.
         <translation>Ce limiteur a été configuré pour la dernière fois le :</translation>
     </message>
     <message>
-        <source>-- time + date --</source>
-        <translation>-- time + date --</translation>
-    </message>
-    <message>
         <source>by certified installer:</source>
         <translation>par l&apos;installateur certifié :</translation>
-    </message>
-    <message>
-        <source>-- name --</source>
-        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -2247,134 +2179,6 @@ Nom de l&apos;installateur certifié :</translation>
         <translation>Configuration du limiteur ZELVO - v3.0</translation>
     </message>
     <message>
-        <source>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</source>
-        <translation>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</translation>
-    </message>
-    <message>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -2409,20 +2213,8 @@ calendar</source>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <source>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</source>
-        <translation>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Madame, Monsieur,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Une mise à jour &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critique&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; du micrologiciel est nécessaire pour ce limiteur. Veuillez contacter ZELVO pour faire mettre à jour le micrologiciel :&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Téléphone : +31 (0)20 555 0142&lt;br/&gt;E-mail : &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web : &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Veuillez agréer nos salutations distinguées,&lt;br/&gt;&lt;br/&gt;L’équipe ZELVO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
