@@ -756,10 +756,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <source>Manual</source>
         <translation>Handbuch</translation>
     </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. Im Terminal öffnen Sie es mit „man limiterconfig“.</translation>
-    </message>
 </context>
 <context>
     <name>CJobProgress</name>

@@ -756,10 +756,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Aucun visualiseur d&apos;aide n&apos;a pu afficher le manuel. Dans un terminal, « man limiterconfig » l&apos;affiche.</translation>
-    </message>
 </context>
 <context>
     <name>CJobProgress</name>

@@ -756,10 +756,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <source>Manual</source>
         <translation>Handleiding</translation>
     </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Geen helpprogramma kon de handleiding tonen. In een terminal opent u de handleiding met &quot;man limiterconfig&quot;.</translation>
-    </message>
 </context>
 <context>
     <name>CJobProgress</name>
