@@ -51,7 +51,7 @@ const std::vector<CCtlCommandTable::Command>& CCtlCommandTable::Commands()
          nullptr,
          {&kIdentify},
          nullptr,
-         QT_TRANSLATE_NOOP("CLimiterCtl", "list [--identify]"),
+         "list [--identify]",
          QT_TRANSLATE_NOOP("CLimiterCtl", "one line per limiter interface with its node, IDs,\n"
                                           "strings and report lengths; interfaces that match but\n"
                                           "cannot be opened are named with the reason. With\n"
@@ -63,7 +63,7 @@ const std::vector<CCtlCommandTable::Command>& CCtlCommandTable::Commands()
          nullptr,
          {&kJson},
          nullptr,
-         QT_TRANSLATE_NOOP("CLimiterCtl", "show [--json]"),
+         "show [--json]",
          QT_TRANSLATE_NOOP("CLimiterCtl", "identity, user data, device clock, settings, timeslot\n"
                                           "table, bypass calendar, current timeslot and bypass"),
          &Make<CShowCommand>},

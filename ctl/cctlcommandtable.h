@@ -46,7 +46,8 @@ public:
         // An option of `options` the command cannot run without, or nullptr.
         const Option* required;
         // Its line in --help: the synopsis as typed (the manual page and the guide
-        // head the command with it), then what it does; both are translated.
+        // head the command with it), then what it does; both are translated (a
+        // synopsis only when it has a placeholder such as FILE).
         const char* synopsis;
         const char* description;
         Factory create;

@@ -1217,10 +1217,6 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Zurücklesen</translation>
     </message>
     <message>
-        <source>list [--identify]</source>
-        <translation>list [--identify]</translation>
-    </message>
-    <message>
         <source>one line per limiter interface with its node, IDs,
 strings and report lengths; interfaces that match but
 cannot be opened are named with the reason. With
@@ -1231,10 +1227,6 @@ Zeichenketten und Report-Längen; Schnittstellen, die
 passen, sich aber nicht öffnen lassen, werden mit dem
 Grund genannt. Mit --identify (-i) wird jeder Limiter
 nach Modell, Firmware und Seriennummer gefragt.</translation>
-    </message>
-    <message>
-        <source>show [--json]</source>
-        <translation>show [--json]</translation>
     </message>
     <message>
         <source>identity, user data, device clock, settings, timeslot
@@ -1273,7 +1265,7 @@ enthält), so wie das Fenster sie speichert</translation>
         <source>stores the configuration file FILE into the limiter,
 recording NAME as the installer, and reads it back</source>
         <translation>überträgt die Konfigurationsdatei DATEI in den Limiter,
-speichert NAME als Installateur und liest sie zurück</translation>
+hinterlegt NAME als Installateur und liest sie zurück</translation>
     </message>
     <message>
         <source>diff FILE</source>

@@ -1217,10 +1217,6 @@ leur progression quand c&apos;est un terminal.
         <translation>Relecture</translation>
     </message>
     <message>
-        <source>list [--identify]</source>
-        <translation>list [--identify]</translation>
-    </message>
-    <message>
         <source>one line per limiter interface with its node, IDs,
 strings and report lengths; interfaces that match but
 cannot be opened are named with the reason. With
@@ -1232,10 +1228,6 @@ les interfaces reconnues qui ne peuvent pas être
 ouvertes sont indiquées avec la raison. Avec
 --identify (-i), chaque limiteur est interrogé sur son
 modèle, son micrologiciel et son numéro de série.</translation>
-    </message>
-    <message>
-        <source>show [--json]</source>
-        <translation>show [--json]</translation>
     </message>
     <message>
         <source>identity, user data, device clock, settings, timeslot
@@ -1274,7 +1266,7 @@ comme la fenêtre l&apos;enregistre</translation>
         <source>stores the configuration file FILE into the limiter,
 recording NAME as the installer, and reads it back</source>
         <translation>transfère le fichier de configuration FICHIER dans le
-limiteur, enregistre NOM comme installateur et le
+limiteur, inscrit NOM comme installateur et le
 relit</translation>
     </message>
     <message>

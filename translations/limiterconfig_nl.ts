@@ -1217,10 +1217,6 @@ daar hun voortgang als die een terminal is.
         <translation>Teruglezen</translation>
     </message>
     <message>
-        <source>list [--identify]</source>
-        <translation>list [--identify]</translation>
-    </message>
-    <message>
         <source>one line per limiter interface with its node, IDs,
 strings and report lengths; interfaces that match but
 cannot be opened are named with the reason. With
@@ -1231,10 +1227,6 @@ strings en rapportlengtes; interfaces die passen maar
 niet geopend kunnen worden, worden met de reden
 genoemd. Met --identify (-i) wordt elke limiter
 gevraagd naar model, firmware en serienummer.</translation>
-    </message>
-    <message>
-        <source>show [--json]</source>
-        <translation>show [--json]</translation>
     </message>
     <message>
         <source>identity, user data, device clock, settings, timeslot
@@ -1285,7 +1277,7 @@ as load would store it: one line per difference,
 Group/key: file=X limiter=Y; exit status 0 when they
 are equal, 1 when they differ. Writes nothing.</source>
         <translation>vergelijkt de limiter met het configuratiebestand
-BESTAND zoals load het zou opslaan: een regel per
+BESTAND zoals load het zou programmeren: een regel per
 verschil, Group/key: file=X limiter=Y; afsluitstatus
 0 als ze gelijk zijn, 1 als ze verschillen. Schrijft
 niets.</translation>
