@@ -53,6 +53,11 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     QString error;
     if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
         return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), error));
+    // A value the limiter would get changed is refused, not stored as something else.
+    if (!loaded.adjusted.isEmpty())
+        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2: %3)")
+                                               .arg(tr(CCtlOutput::InvalidFile), CCtlOutput::Printable(file),
+                                                    loaded.AdjustedText()));
     // Everything is checked before the first command that changes the limiter.
     if (!transfer.Prepare(document))
     {

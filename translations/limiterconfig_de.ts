@@ -251,6 +251,20 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesen %2 übertragen?</translation>
     </message>
+    <message>
+        <source>%1 (%2 is now %3)</source>
+        <translation>%1 (%2 ist jetzt %3)</translation>
+    </message>
+    <message>
+        <source>These values of the file lie outside what the limiter takes and have been adjusted:
+%1
+
+</source>
+        <translation>Diese Werte der Datei liegen außerhalb dessen, was der Limiter annimmt, und wurden angepasst:
+%1
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
@@ -919,91 +933,6 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
     </message>
     <message>
-        <source>Usage: limiterctl [--device NODE] COMMAND [options]
-Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
-without a window.
-
-Commands:
-  list [--identify]            one line per limiter interface with its node, IDs,
-                               strings and report lengths; interfaces that match but
-                               cannot be opened are named with the reason. With
-                               --identify (-i) each limiter is asked for its model,
-                               firmware and serial number.
-  show [--json]                identity, user data, device clock, settings, timeslot
-                               table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
-                               NAME as the installer who configured it
-  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
-                               added unless the name holds it), as the window saves it
-  load FILE --installer NAME   stores the configuration file FILE into the limiter,
-                               recording NAME as the installer, and reads it back
-  diff FILE                    compares the limiter with the configuration file FILE
-                               as load would store it: one line per difference,
-                               Group/key: file=X limiter=Y; exit status 0 when they
-                               are equal, 1 when they differ. Writes nothing.
-  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
-                               or of the configuration file F without one; reads only
-
-Options:
-  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
-                  are attached
-  -h, --help      this text
-  --version       the version of limiterctl
-
-Results go to standard output, messages to standard error.
-Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
-refuses or does not answer, a file that cannot be written, results that cannot be
-written; 2 usage or invalid input: an unknown command or option, an invalid
-configuration file, or several limiters and no --device.
-The environment variable ZELVO_HID_ROOT roots the device tree (default /).
-</source>
-        <translation>Aufruf: limiterctl [--device KNOTEN] BEFEHL [Optionen]
-Liest und konfiguriert einen Schallpegelbegrenzer (Limiter) über USB HID (Hersteller
-0x22f1, Produkt 0x0010) ohne Fenster.
-
-Befehle:
-  list [--identify]            eine Zeile je Limiter-Schnittstelle mit Knoten, IDs,
-                               Zeichenketten und Report-Längen; Schnittstellen, die
-                               passen, sich aber nicht öffnen lassen, werden mit dem
-                               Grund genannt. Mit --identify (-i) wird jeder Limiter
-                               nach Modell, Firmware und Seriennummer gefragt.
-  show [--json]                Kennung, Benutzerdaten, Geräteuhr, Einstellungen,
-                               Zeitfenstertabelle, Bypass-Kalender, aktuelles
-                               Zeitfenster und aktueller Bypass
-  sync-clock --installer NAME  stellt die Uhr des Limiters auf die dieses Computers
-                               und speichert NAME als Installateur, der ihn
-                               konfiguriert hat
-  save DATEI                   schreibt die Konfiguration des Limiters in DATEI
-                               (&quot;.vrk&quot; wird angehängt, wenn der Name es nicht
-                               enthält), so wie das Fenster sie speichert
-  load DATEI --installer NAME  überträgt die Konfigurationsdatei DATEI in den Limiter,
-                               speichert NAME als Installateur und liest sie zurück
-  diff DATEI                   vergleicht den Limiter mit der Konfigurationsdatei
-                               DATEI, so wie load sie übertragen würde: eine Zeile je
-                               Unterschied, Group/key: file=X limiter=Y; Exit-Status
-                               0, wenn beide gleich sind, 1, wenn sie sich
-                               unterscheiden. Schreibt nichts.
-  report DATEI.pdf [--from D]  schreibt den Konfigurationsbericht (PDF) des Limiters
-                               oder, ohne Limiter, der Konfigurationsdatei D; liest
-                               nur
-
-Optionen:
-  --device KNOTEN  der zu verwendende Limiter (/dev/hidrawN oder hidrawN); nötig,
-                   wenn mehrere angeschlossen sind
-  -h, --help       dieser Text
-  --version        die Version von limiterctl
-
-Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
-Exit-Status: 0 erledigt; 1 abgelehnt oder fehlgeschlagen: kein Limiter, ein belegter
-Limiter, einer, der ablehnt oder nicht antwortet, eine Datei, die sich nicht
-schreiben lässt, Ergebnisse, die sich nicht schreiben lassen; 2 Aufruf oder Eingabe
-ungültig: ein unbekannter Befehl oder eine unbekannte Option, eine ungültige
-Konfigurationsdatei oder mehrere Limiter ohne --device.
-Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
-(Standard /).
-</translation>
-    </message>
-    <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
         <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
     </message>
@@ -1282,6 +1211,129 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     <message>
         <source>Reading back</source>
         <translation>Zurücklesen</translation>
+    </message>
+    <message>
+        <source>one line per limiter interface with its node, IDs,
+strings and report lengths; interfaces that match but
+cannot be opened are named with the reason. With
+--identify (-i) each limiter is asked for its model,
+firmware and serial number.</source>
+        <translation>eine Zeile je Limiter-Schnittstelle mit Knoten, IDs,
+Zeichenketten und Report-Längen; Schnittstellen, die
+passen, sich aber nicht öffnen lassen, werden mit dem
+Grund genannt. Mit --identify (-i) wird jeder Limiter
+nach Modell, Firmware und Seriennummer gefragt.</translation>
+    </message>
+    <message>
+        <source>identity, user data, device clock, settings, timeslot
+table, bypass calendar, current timeslot and bypass</source>
+        <translation>Kennung, Benutzerdaten, Geräteuhr, Einstellungen,
+Zeitfenstertabelle, Bypass-Kalender, aktuelles
+Zeitfenster und aktueller Bypass</translation>
+    </message>
+    <message>
+        <source>sync-clock --installer NAME</source>
+        <translation>sync-clock --installer NAME</translation>
+    </message>
+    <message>
+        <source>sets the limiter&apos;s clock to this computer&apos;s and records
+NAME as the installer who configured it</source>
+        <translation>stellt die Uhr des Limiters auf die dieses Computers
+und speichert NAME als Installateur, der ihn
+konfiguriert hat</translation>
+    </message>
+    <message>
+        <source>save FILE</source>
+        <translation>save DATEI</translation>
+    </message>
+    <message>
+        <source>writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
+added unless the name holds it), as the window saves it</source>
+        <translation>schreibt die Konfiguration des Limiters in DATEI
+(&quot;.vrk&quot; wird angehängt, wenn der Name es nicht
+enthält), so wie das Fenster sie speichert</translation>
+    </message>
+    <message>
+        <source>load FILE --installer NAME</source>
+        <translation>load DATEI --installer NAME</translation>
+    </message>
+    <message>
+        <source>stores the configuration file FILE into the limiter,
+recording NAME as the installer, and reads it back</source>
+        <translation>überträgt die Konfigurationsdatei DATEI in den Limiter,
+hinterlegt NAME als Installateur und liest sie zurück</translation>
+    </message>
+    <message>
+        <source>diff FILE</source>
+        <translation>diff DATEI</translation>
+    </message>
+    <message>
+        <source>compares the limiter with the configuration file FILE
+as load would store it: one line per difference,
+Group/key: file=X limiter=Y; exit status 0 when they
+are equal, 1 when they differ. Writes nothing.</source>
+        <translation>vergleicht den Limiter mit der Konfigurationsdatei
+DATEI, so wie load sie übertragen würde: eine Zeile je
+Unterschied, Group/key: file=X limiter=Y; Exit-Status
+0, wenn beide gleich sind, 1, wenn sie sich
+unterscheiden. Schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>report FILE.pdf [--from F]</source>
+        <translation>report DATEI.pdf [--from D]</translation>
+    </message>
+    <message>
+        <source>writes the configuration report (PDF) of the limiter,
+or of the configuration file F without one; reads only</source>
+        <translation>schreibt den Konfigurationsbericht (PDF) des Limiters
+oder, ohne Limiter, der Konfigurationsdatei D; liest
+nur</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+</source>
+        <translation>Aufruf: limiterctl [--device KNOTEN] BEFEHL [Optionen]
+Liest und konfiguriert einen Schallpegelbegrenzer (Limiter) über USB HID (Hersteller
+0x22f1, Produkt 0x0010) ohne Fenster.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>
+Optionen:
+  --device KNOTEN  der zu verwendende Limiter (/dev/hidrawN oder hidrawN); nötig,
+                   wenn mehrere angeschlossen sind
+  -h, --help       dieser Text
+  --version        die Version von limiterctl
+
+Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
+Exit-Status: 0 erledigt; 1 abgelehnt oder fehlgeschlagen: kein Limiter, ein belegter
+Limiter, einer, der ablehnt oder nicht antwortet, eine Datei, die sich nicht
+schreiben lässt, Ergebnisse, die sich nicht schreiben lassen; 2 Aufruf oder Eingabe
+ungültig: ein unbekannter Befehl oder eine unbekannte Option, eine ungültige
+Konfigurationsdatei oder mehrere Limiter ohne --device.
+Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
+(Standard /).
+</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,20 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
+    <message>
+        <source>%1 (%2 is now %3)</source>
+        <translation>%1 (%2 vaut maintenant %3)</translation>
+    </message>
+    <message>
+        <source>These values of the file lie outside what the limiter takes and have been adjusted:
+%1
+
+</source>
+        <translation>Ces valeurs du fichier sont en dehors de ce que le limiteur accepte et ont été ajustées :
+%1
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
@@ -919,92 +933,6 @@ et rebranchez le limiteur.
         <translation>Fichier de configuration du limiteur non valide !</translation>
     </message>
     <message>
-        <source>Usage: limiterctl [--device NODE] COMMAND [options]
-Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
-without a window.
-
-Commands:
-  list [--identify]            one line per limiter interface with its node, IDs,
-                               strings and report lengths; interfaces that match but
-                               cannot be opened are named with the reason. With
-                               --identify (-i) each limiter is asked for its model,
-                               firmware and serial number.
-  show [--json]                identity, user data, device clock, settings, timeslot
-                               table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
-                               NAME as the installer who configured it
-  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
-                               added unless the name holds it), as the window saves it
-  load FILE --installer NAME   stores the configuration file FILE into the limiter,
-                               recording NAME as the installer, and reads it back
-  diff FILE                    compares the limiter with the configuration file FILE
-                               as load would store it: one line per difference,
-                               Group/key: file=X limiter=Y; exit status 0 when they
-                               are equal, 1 when they differ. Writes nothing.
-  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
-                               or of the configuration file F without one; reads only
-
-Options:
-  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
-                  are attached
-  -h, --help      this text
-  --version       the version of limiterctl
-
-Results go to standard output, messages to standard error.
-Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
-refuses or does not answer, a file that cannot be written, results that cannot be
-written; 2 usage or invalid input: an unknown command or option, an invalid
-configuration file, or several limiters and no --device.
-The environment variable ZELVO_HID_ROOT roots the device tree (default /).
-</source>
-        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
-Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
-produit 0x0010), sans fenêtre.
-
-Commandes :
-  list [--identify]             une ligne par interface de limiteur avec son nœud, ses
-                                identifiants, ses chaînes et ses longueurs de rapport ;
-                                les interfaces reconnues qui ne peuvent pas être
-                                ouvertes sont indiquées avec la raison. Avec
-                                --identify (-i), chaque limiteur est interrogé sur son
-                                modèle, son micrologiciel et son numéro de série.
-  show [--json]                 identité, données utilisateur, horloge de l&apos;appareil,
-                                réglages, table des plages horaires, calendrier des
-                                bypass, plage horaire et bypass en cours
-  sync-clock --installer NOM    règle l&apos;horloge du limiteur sur celle de cet ordinateur
-                                et enregistre NOM comme l&apos;installateur qui l&apos;a
-                                configuré
-  save FICHIER                  écrit la configuration du limiteur dans FICHIER
-                                (« .vrk » est ajouté si le nom ne le contient pas),
-                                comme la fenêtre l&apos;enregistre
-  load FICHIER --installer NOM  transfère le fichier de configuration FICHIER dans le
-                                limiteur, enregistre NOM comme installateur et le
-                                relit
-  diff FICHIER                  compare le limiteur au fichier de configuration
-                                FICHIER tel que load le transférerait : une ligne par
-                                différence, Group/key: file=X limiter=Y ; code de
-                                sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
-                                N&apos;écrit rien.
-  report FICHIER.pdf [--from F] écrit le rapport de configuration (PDF) du limiteur,
-                                ou, sans limiteur, du fichier de configuration F ;
-                                lecture seule
-
-Options :
-  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
-                  quand plusieurs sont branchés
-  -h, --help      ce texte
-  --version       la version de limiterctl
-
-Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
-Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
-un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
-impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
-inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
-La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
-périphériques (par défaut /).
-</translation>
-    </message>
-    <message>
         <source>another program is using this limiter (close the configuration tool first)</source>
         <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
     </message>
@@ -1283,6 +1211,130 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>Reading back</source>
         <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>one line per limiter interface with its node, IDs,
+strings and report lengths; interfaces that match but
+cannot be opened are named with the reason. With
+--identify (-i) each limiter is asked for its model,
+firmware and serial number.</source>
+        <translation>une ligne par interface de limiteur avec son nœud, ses
+identifiants, ses chaînes et ses longueurs de rapport ;
+les interfaces reconnues qui ne peuvent pas être
+ouvertes sont indiquées avec la raison. Avec
+--identify (-i), chaque limiteur est interrogé sur son
+modèle, son micrologiciel et son numéro de série.</translation>
+    </message>
+    <message>
+        <source>identity, user data, device clock, settings, timeslot
+table, bypass calendar, current timeslot and bypass</source>
+        <translation>identité, données utilisateur, horloge de l&apos;appareil,
+réglages, table des plages horaires, calendrier des
+bypass, plage horaire et bypass en cours</translation>
+    </message>
+    <message>
+        <source>sync-clock --installer NAME</source>
+        <translation>sync-clock --installer NOM</translation>
+    </message>
+    <message>
+        <source>sets the limiter&apos;s clock to this computer&apos;s and records
+NAME as the installer who configured it</source>
+        <translation>règle l&apos;horloge du limiteur sur celle de cet ordinateur
+et enregistre NOM comme l&apos;installateur qui l&apos;a
+configuré</translation>
+    </message>
+    <message>
+        <source>save FILE</source>
+        <translation>save FICHIER</translation>
+    </message>
+    <message>
+        <source>writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
+added unless the name holds it), as the window saves it</source>
+        <translation>écrit la configuration du limiteur dans FICHIER
+(« .vrk » est ajouté si le nom ne le contient pas),
+comme la fenêtre l&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>load FILE --installer NAME</source>
+        <translation>load FICHIER --installer NOM</translation>
+    </message>
+    <message>
+        <source>stores the configuration file FILE into the limiter,
+recording NAME as the installer, and reads it back</source>
+        <translation>transfère le fichier de configuration FICHIER dans le
+limiteur, inscrit NOM comme installateur et le
+relit</translation>
+    </message>
+    <message>
+        <source>diff FILE</source>
+        <translation>diff FICHIER</translation>
+    </message>
+    <message>
+        <source>compares the limiter with the configuration file FILE
+as load would store it: one line per difference,
+Group/key: file=X limiter=Y; exit status 0 when they
+are equal, 1 when they differ. Writes nothing.</source>
+        <translation>compare le limiteur au fichier de configuration
+FICHIER tel que load le transférerait : une ligne par
+différence, Group/key: file=X limiter=Y ; code de
+sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
+N&apos;écrit rien.</translation>
+    </message>
+    <message>
+        <source>report FILE.pdf [--from F]</source>
+        <translation>report FICHIER.pdf [--from F]</translation>
+    </message>
+    <message>
+        <source>writes the configuration report (PDF) of the limiter,
+or of the configuration file F without one; reads only</source>
+        <translation>écrit le rapport de configuration (PDF) du limiteur,
+ou, sans limiteur, du fichier de configuration F ;
+lecture seule</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+</source>
+        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
+Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
+produit 0x0010), sans fenêtre.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>
+Options :
+  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
+                  quand plusieurs sont branchés
+  -h, --help      ce texte
+  --version       la version de limiterctl
+
+Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
+Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
+un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
+impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
+inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
+La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
+périphériques (par défaut /).
+</translation>
     </message>
 </context>
 <context>

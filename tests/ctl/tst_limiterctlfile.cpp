@@ -151,6 +151,22 @@ void TestLimiterCtlFile::loadRefusesInvalidFile_data()
                                  << "unknown model";
     QTest::newRow("not ini") << QByteArray("\x89PNG\r\n[Limiter\nmodel=VRK3TS\n") << "Invalid";
     QTest::newRow("bypass end before start") << bad << "bypass 2 is not valid";
+    const QByteArray crafted = CraftedFile(3);
+    QTest::newRow("cut at a line end")
+        << crafted.left(crafted.indexOf("3-0-time="))
+        << "bad.vrk is incomplete: Bypasses/0-enabled and 33 more keys are missing";
+    QTest::newRow("model alone") << QByteArray("[Limiter]\nmodel=VRK3TS\n")
+                                 << "bad.vrk is incomplete: Bypasses/0-enabled and 59 more keys are missing";
+    QTest::newRow("threshold below the limiter's")
+        << QByteArray(crafted).replace("threshold=-2.5\n", "threshold=-99\n")
+        << "Softpanel/threshold \"-99\" lies outside -40 to 20 dB";
+    QTest::newRow("inverted range")
+        << QByteArray(crafted).replace("thresholdrangemin=-20", "thresholdrangemin=2")
+        << "Limiter/thresholdrangemin 2 and Limiter/thresholdrangemax 3 give no range";
+    QTest::newRow("time after midnight") << QByteArray(crafted).replace("0-0-time=60\n", "0-0-time=2000\n")
+                                         << "Timeslots/0-0-time \"2000\" lies outside 0 to 1440 min";
+    QTest::newRow("level beyond mute") << QByteArray(crafted).replace("0-0-db=0\n", "0-0-db=99\n")
+                                       << "Timeslots/0-0-db \"99\" lies outside 0 to 31";
 }
 
 void TestLimiterCtlFile::loadRefusesInvalidFile()
@@ -215,10 +231,10 @@ void TestLimiterCtlFile::loadChecksBeforeWriting_data()
     QTest::addColumn<int>("highest");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("says");
-    QTest::newRow("bare file, narrowed sound level range")
-        << 3 << 6 << -40 << 10 << QByteArray("[Limiter]\nmodel=VRK3TS\n")
-        << "the sound level range -60 to 0 dB must lie within -40 to 10 dB, as the limiter reports for entry "
-           "6";
+    QTest::newRow("narrowed sound level range") << 3 << 6 << -30 << 10 << CraftedFile(3)
+                                                << "the sound level range -35 to -5 dB must lie within -30 "
+                                                   "to 10 dB, as the limiter reports for entry "
+                                                   "6";
     QTest::newRow("threshold range outside its entry")
         << 3 << 5 << -15 << 6 << CraftedFile(3)
         << "the threshold range -20 to 3 dB must lie within -15 to 6 dB";
@@ -302,8 +318,8 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
     const Held before = HeldBy(*sim);
     QByteArray other = CraftedFile(3);
     other.replace("finalwarningtime=25", "finalwarningtime=15").replace("resettime=45", "resettime=50");
-    other.replace("-db=", "-db=1")
-        .replace("2-enabled=false\n", "2-enabled=true\n2-start=26-01-02_10:00\n"
+    other.replace("-db=1", "-db=2")
+        .replace("2-enabled=false\n", "2-enabled=true\n2-annualrepeat=false\n2-start=26-01-02_10:00\n"
                                       "2-end=26-01-03_10:00\n");
     QVERIFY(WriteFile(file, other));
     CSimFault fault;
@@ -313,7 +329,7 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
     fault.once = true;
     sim->SetFault(fault);
     const Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.exitCode == 1, qPrintable(r.err));
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     // A refused name changed nothing, so there is nothing to restore.
     QVERIFY2(r.err.contains("The previous configuration was restored.") == (command != 0x21),
@@ -335,7 +351,7 @@ void TestLimiterCtlFile::loadReadBackUnanswered()
     fault.after = 1;
     sim->SetFault(fault);
     const Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.exitCode == 1, qPrintable(r.err));
     QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));
     QVERIFY2(
         r.err.startsWith("limiterctl: the limiter's configuration could not be confirmed: reading the user "
@@ -443,6 +459,16 @@ void TestLimiterCtlFile::diff_data()
                                  << QStringList{"Limiter/model: file=VRK3 limiter=VRK3TS"};
     QTest::newRow("invalid file") << QByteArray("model=VRK3TS") << QByteArray("model=VRK9") << 2
                                   << QStringList();
+    // Values a load would refuse are shown as the file has them, not as they would be held.
+    QTest::newRow("level beyond the limiter's")
+        << QByteArray("threshold=-2.5\n") << QByteArray("threshold=-99\n") << 1
+        << QStringList{"Softpanel/threshold: file=-99 limiter=-2.5"};
+    QTest::newRow("time after midnight") << QByteArray("0-0-time=60\n") << QByteArray("0-0-time=2000\n") << 1
+                                         << QStringList{"Timeslots/0-0-time: file=2000 limiter=60"};
+    QTest::newRow("incomplete") << QByteArray("resettime=45\n") << QByteArray() << 2 << QStringList();
+    // A text editor's byte-order mark and a last line without its end change nothing.
+    QTest::newRow("text editor") << QByteArray("[Limiter]") << QByteArray("\xEF\xBB\xBF[Limiter]") << 0
+                                 << QStringList();
 }
 
 void TestLimiterCtlFile::diff()
@@ -465,6 +491,8 @@ void TestLimiterCtlFile::diff()
         QVERIFY2(changed.contains(from), from.constData());
         changed.replace(from, to);
     }
+    if (QByteArray(QTest::currentDataTag()) == "text editor")
+        changed.chop(1);
     QVERIFY(WriteFile(file, changed));
     const Result r = Run({"diff", file});
     QCOMPARE(r.exitCode, exitCode);
