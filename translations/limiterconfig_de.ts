@@ -1335,6 +1335,22 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
 (Standard /).
 </translation>
     </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl: sofort beendet; der Limiter ist möglicherweise nur zum Teil beschrieben: laden Sie erneut eine Konfiguration hinein.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Auf Anforderung beendet, nachdem die Übertragung abgeschlossen war; sie wurde nicht zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1; der Rest wird so zurückgelesen, wie er übertragen wurde.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1; Zurücklesen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1613,22 +1629,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypässe erfolgreich programmiert.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Zeitfenster erfolgreich programmiert.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>Benutzerdaten</translation>
     </message>
@@ -1737,10 +1737,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>%1: die vorherigen Werte</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>Benutzerdaten: der Name %1 (Wiederherstellen fehlgeschlagen: %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>Einstellungen: Einträge %1 die Werte dieser Übertragung, die übrigen die vorherigen Werte (Wiederherstellen fehlgeschlagen: %2)</translation>
     </message>
@@ -1759,6 +1755,50 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>Das Wiederherstellen der vorherigen Konfiguration ist fehlgeschlagen; der Limiter enthält: %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>auf Anforderung beendet</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Die Übertragung wurde auf Anforderung beendet.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 wurden übertragen, aber %2; der Peak-Limiter arbeitet möglicherweise teils mit den neuen, teils mit den alten Werten: laden Sie die Datei erneut, um alle zu setzen</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Nichts wurde übertragen: die Übertragung wurde auf Anforderung beendet.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>Der Limiter hat nicht geantwortet: der Name des Installateurs %1 ist möglicherweise als letzte Konfiguration vermerkt.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>Als Urheber der letzten Konfiguration ist jetzt %1 vermerkt: der Limiter vermerkt jeden Übertragungsversuch.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>die Einstellungsliste des Limiters endet vor Eintrag %1, den die Datei setzt und den ein %2 hat; lesen Sie den Limiter erneut</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>der Name des Installateurs</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>der Bypass-Kalender</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>die Limiter-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>die Zeitfenster</translation>
     </message>
 </context>
 <context>

@@ -1336,6 +1336,22 @@ La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arbores
 périphériques (par défaut /).
 </translation>
     </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl : arrêté immédiatement ; le limiteur n&apos;est peut-être écrit qu&apos;en partie : chargez-y de nouveau une configuration.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Arrêté à la demande après la fin du transfert ; il n&apos;a pas été relu.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1 ; le reste se relit tel qu&apos;il a été transféré.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1 ; relecture : %2</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1614,22 +1630,6 @@ périphériques (par défaut /).
         <translation>Impossible de programmer le calendrier des bypass.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypass programmés avec succès.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Réglages du limiteur programmés avec succès.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Impossible de programmer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Plages horaires programmées avec succès.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>données utilisateur</translation>
     </message>
@@ -1738,10 +1738,6 @@ périphériques (par défaut /).
         <translation>%1 : les valeurs précédentes</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>données utilisateur : le nom %1 (échec de la restauration : %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>réglages : entrées %1 les valeurs de ce transfert, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
     </message>
@@ -1760,6 +1756,50 @@ périphériques (par défaut /).
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>arrêté à la demande</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Le transfert a été arrêté à la demande.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 ont été transférés, mais %2 ; le limiteur de crête applique peut-être une partie des nouvelles valeurs et une partie des anciennes : chargez de nouveau le fichier pour les régler toutes</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Rien n&apos;a été transféré : le transfert a été arrêté à la demande.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>Le limiteur n&apos;a pas répondu : le nom de l&apos;installateur %1 a peut-être été consigné comme dernière configuration.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>La dernière configuration est désormais consignée au nom de %1 : le limiteur consigne chaque tentative de transfert.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>la liste des réglages du limiteur s&apos;arrête avant l&apos;entrée %1, que le fichier règle et qu&apos;un %2 possède ; relisez le limiteur</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>le nom de l&apos;installateur</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>le calendrier des bypass</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>les réglages du limiteur</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>les plages horaires</translation>
     </message>
 </context>
 <context>

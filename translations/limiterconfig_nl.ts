@@ -1335,6 +1335,22 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
 (standaard /).
 </translation>
     </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl: direct gestopt; de limiter is mogelijk maar half beschreven: laad er opnieuw een configuratie in.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Op verzoek gestopt nadat het programmeren was voltooid; er is niet teruggelezen.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1; de rest wordt teruggelezen zoals geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1; teruglezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1613,22 +1629,6 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>De bypasskalender kon niet worden ingesteld.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypasses met succes geprogrammeerd.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>De tijdvakken konden niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Tijdvakken met succes geprogrammeerd.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>gebruikersgegevens</translation>
     </message>
@@ -1737,10 +1737,6 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>%1: de vorige waarden</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>gebruikersgegevens: de naam %1 (herstellen mislukt: %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>instellingen: items %1 de waarden van deze programmering, de overige de vorige waarden (herstellen mislukt: %2)</translation>
     </message>
@@ -1759,6 +1755,50 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>Het herstellen van de vorige configuratie is mislukt; de limiter bevat: %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>op verzoek gestopt</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Het programmeren is op verzoek gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 zijn geprogrammeerd, maar %2; de peaklimiter werkt mogelijk deels met de nieuwe en deels met de oude waarden: laad het bestand opnieuw om ze allemaal in te stellen</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Er is niets geprogrammeerd: het programmeren is op verzoek gestopt.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>De limiter heeft niet geantwoord: de naam van installateur %1 is mogelijk als laatste configuratie vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>De laatste configuratie staat nu vastgelegd op naam van %1: de limiter legt elke programmeerpoging vast.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>de instellingenlijst van de limiter eindigt vóór item %1, dat het bestand instelt en dat een %2 heeft; lees de limiter opnieuw in</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>de naam van de installateur</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>de bypasskalender</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>de limiterinstellingen</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>de tijdvakken</translation>
     </message>
 </context>
 <context>

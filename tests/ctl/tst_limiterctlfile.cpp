@@ -53,6 +53,7 @@ private slots:
     void loadRefused();
     void loadChecksBeforeWriting_data();
     void loadChecksBeforeWriting();
+    void loadAtTheLimits();
     void loadAcrossModelsOfOneScale();
     void loadRestoresAfterRefusal_data();
     void loadRestoresAfterRefusal();
@@ -198,17 +199,20 @@ void TestLimiterCtlFile::loadRefused()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(
         r.err.contains("Failed to transfer timeslot data: day 0: ") &&
-            r.err.contains("Restoring the previous configuration failed; the limiter holds: user data: the "
-                           "previous values; bypasses: the previous values; settings: the previous values; "
-                           "timeslots: not known (restoring failed: timeslot day 0: "),
+            r.err.contains("Restoring the previous configuration failed; the limiter holds: bypasses: the "
+                           "previous values; settings: the previous values; timeslots: not known (restoring "
+                           "failed: timeslot day 0: ") &&
+            r.err.endsWith(
+                "The last configuration is now recorded as made by Jane: the limiter records every "
+                "store attempt.\n"),
         qPrintable(r.err));
     // The store-all order up to the refusal, then the same order back:
-    // user data, bypasses committed, settings.
-    QCOMPARE(Commands(*sim, 0x21).size(), size_t(2));
+    // bypasses committed, settings. The name stays: the limiter stamped it.
+    QCOMPARE(Commands(*sim, 0x21).size(), size_t(1));
     QCOMPARE(Commands(*sim, 0x46).size(), size_t(2));
     QVERIFY(!Commands(*sim, 0x06).empty());
     QVERIFY(Commands(*sim, 0x43).empty());
-    QCOMPARE(sim->State().userName, std::string());
+    QCOMPARE(sim->State().userName, std::string("Jane"));
     sim->Stop();
     m_Simulators.clear();
 
@@ -240,6 +244,18 @@ void TestLimiterCtlFile::loadChecksBeforeWriting_data()
         << "the threshold range -20 to 3 dB must lie within -15 to 6 dB";
     QTest::newRow("sanction time outside its entry")
         << 3 << 2 << 10 << 20 << CraftedFile(3) << "the sanction time 25 s must lie within 10 to 20 s";
+    // One step outside each limit, for an entry of one value and a range entry:
+    // the file holds sanction time 25 s and threshold range -20 to 3 dB.
+    QTest::newRow("sanction time one above the maximum")
+        << 3 << 2 << 10 << 24 << CraftedFile(3) << "the sanction time 25 s must lie within 10 to 24 s";
+    QTest::newRow("sanction time one below the minimum")
+        << 3 << 2 << 26 << 60 << CraftedFile(3) << "the sanction time 25 s must lie within 26 to 60 s";
+    QTest::newRow("threshold range one below the minimum")
+        << 3 << 5 << -19 << 6 << CraftedFile(3)
+        << "the threshold range -20 to 3 dB must lie within -19 to 6 dB";
+    QTest::newRow("threshold range one above the maximum")
+        << 3 << 5 << -24 << 2 << CraftedFile(3)
+        << "the threshold range -20 to 3 dB must lie within -24 to 2 dB";
     QTest::newRow("ROVIVIV file, VRK3TS")
         << 3 << -1 << 0 << 0 << CraftedFile(4) << "A ROVIVIV file cannot be stored into a VRK3TS";
     QTest::newRow("VRK3TS file, ROVIVIV")
@@ -272,6 +288,23 @@ void TestLimiterCtlFile::loadChecksBeforeWriting()
     QVERIFY(HeldBy(*sim) == before);
 }
 
+// Values right at the limits their entries report are stored.
+void TestLimiterCtlFile::loadAtTheLimits()
+{
+    CSimConfig config = Config(3);
+    config.settingRanges.push_back({2u, int16_t(25), int16_t(25)});
+    config.settingRanges.push_back({8u, int16_t(-25), int16_t(-25)});
+    config.settingRanges.push_back({5u, int16_t(-20), int16_t(3)});
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("file.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(sim->State().settings[2].value, uint16_t(25));
+    QCOMPARE(sim->State().settings[8].value, uint16_t(int16_t(-25)));
+}
+
 // The scale rule refuses only the ROVIVIV's files and files for it: a VRK2TS
 // file still loads into a VRK3TS.
 void TestLimiterCtlFile::loadAcrossModelsOfOneScale()
@@ -302,8 +335,9 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal_data()
     QTest::newRow("timeslot commit") << refuse << 0x43 << 0 << "Failed to store timeslot data: ";
 }
 
-// A store the limiter refuses midway leaves it exactly as it was: what was
-// written is written back in the same order, with the same commits.
+// A store the limiter refuses midway leaves it as it was: what was written is
+// written back in the same order, with the same commits. Only the user data
+// keeps this store's name (the limiter records every attempt), and the message says so.
 void TestLimiterCtlFile::loadRestoresAfterRefusal()
 {
     QFETCH(int, kind);
@@ -332,9 +366,17 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
     QVERIFY2(r.exitCode == 1, qPrintable(r.err));
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     // A refused name changed nothing, so there is nothing to restore.
-    QVERIFY2(r.err.contains("The previous configuration was restored.") == (command != 0x21),
-             qPrintable(r.err));
-    QVERIFY(HeldBy(*sim) == before);
+    const bool nameStored = command != 0x21;
+    QVERIFY2(r.err.contains("The previous configuration was restored.") == nameStored, qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains("The last configuration is now recorded as made by Jane: the limiter records every "
+                       "store attempt.") == nameStored,
+        qPrintable(r.err));
+    Held expected = before;
+    if (nameStored)
+        expected.installer = "Jane";
+    QVERIFY(HeldBy(*sim) == expected);
+    QCOMPARE(Commands(*sim, 0x21).size(), size_t(2)); // the earlier store's and this one's
 }
 
 void TestLimiterCtlFile::loadReadBackUnanswered()
@@ -343,12 +385,10 @@ void TestLimiterCtlFile::loadReadBackUnanswered()
     QVERIFY(WriteFile(file, CraftedFile(3)));
     CLimiterSimulator* sim = StartSimulator(Config(3));
     QVERIFY(sim);
-    // Everything is written; only the read-back of the user data goes
-    // unanswered (its read before the store is answered).
+    // Everything is written; only the read-back of the user data goes unanswered.
     CSimFault fault;
     fault.kind = ESimFault::NoReply;
     fault.command = 0x20;
-    fault.after = 1;
     sim->SetFault(fault);
     const Result r = Run({"load", file, "--installer", "Jane"});
     QVERIFY2(r.exitCode == 1, qPrintable(r.err));
