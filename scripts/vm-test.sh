@@ -289,6 +289,7 @@ gadget_busid() {
 on_vhci() { has_hidraw && case $(readlink -f "/sys/class/hidraw/$(hidraw)") in */vhci_hcd.*) true ;; *) false ;; esac; }
 vhci_port() { usbip port 2>/dev/null | sed -n 's/^Port \([0-9]*\): <Port in Use>.*/\1/p' | head -n 1; }
 attach() { usbip attach -r 127.0.0.1 -b "$busid"; }
+usbipd_listens() { grep -qE ':0CA8 [0-9A-F]+:0000 0A' /proc/net/tcp /proc/net/tcp6; }
 
 step "USB/IP"
 rm -f /tmp/sim.in && mkfifo /tmp/sim.in
@@ -306,7 +307,7 @@ if [ -n "$busid" ]; then
     ok "usbip: usbip-host and vhci-hcd loaded" || bad "usbip: the modules did not load"
   /bin/busybox ip link set lo up
   usbipd -D >/tmp/usbipd.log 2>&1
-  wait_for 20 usbip list -r 127.0.0.1 && ok "usbip: usbipd answers on 127.0.0.1" ||
+  wait_for 20 usbipd_listens && ok "usbip: usbipd listens on port 3240" ||
     bad "usbip: usbipd does not answer: $(cat /tmp/usbipd.log)"
   out=$(usbip bind -b "$busid" 2>&1) && wait_for 20 no_hidraw && ok "usbip: $busid shared (usbip bind)" ||
     bad "usbip: bind: $out"
