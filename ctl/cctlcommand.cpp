@@ -42,6 +42,8 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
             for (const CLimiterSession::Interface& limiter : session.Interfaces())
                 text += QStringLiteral("\n  ") +
                         tr("attached: %1").arg(CCtlOutput::Printable(limiter.pipe->path()));
+        if (session.Interfaces().empty() && !CLimiterSession::WslAttachHint().isEmpty())
+            text += QStringLiteral("\n") + CLimiterSession::WslAttachHint();
         const int code = Fail(CCtlOutput::ExitFailed, text);
         if (permissionHint)
         {

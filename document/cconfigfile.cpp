@@ -1,5 +1,6 @@
 #include "cconfigfile.h"
 
+#include "catomicfile.h"
 #include "cbypasstext.h"
 #include "cconfigvalues.h"
 #include "cinifile.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QVariant>
 
@@ -435,7 +435,9 @@ CConfigFile::Device CConfigFile::Device::Of(const CSystemInfo& Info)
 
 QString CConfigFile::WithExtension(const QString& FileName)
 {
-    if (FileName.contains(QLatin1String(Extension), Qt::CaseInsensitive))
+    // Only the file's own name counts: a folder such as "venues.vrk/" names no extension.
+    const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.contains(QLatin1String(Extension), Qt::CaseInsensitive))
         return FileName;
     return FileName + QLatin1String(Extension);
 }
@@ -574,6 +576,10 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
                              .arg(FileName, QDir::toNativeSeparators(folder)));
         return WriteFailed;
     }
+    // A link another user could have planted is refused before anything is read or locked.
+    QString target;
+    if (!CAtomicFile::Target(FileName, target, pError))
+        return Refused;
     if (info.exists() && !info.isFile())
     {
         SetError(pError, QStringLiteral("%1 cannot be written: it is no file").arg(FileName));
@@ -624,13 +630,10 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
         }
     }
 
-    // Written to a new file and renamed over the old one (its link's target for a link).
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    {
-        SetError(pError, QStringLiteral("%1 cannot be written: %2").arg(FileName, file.errorString()));
+    // Written to a new file and renamed over the old one (its link's target for a link):
+    // a file that cannot be written whole stays as it was.
+    if (!CAtomicFile::Write(FileName, text, pError))
         return WriteFailed;
-    }
     return Ok;
 }
 

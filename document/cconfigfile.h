@@ -89,12 +89,14 @@ public:
         InvalidBypass, // saving: an enabled bypass entry names no date and time; nothing written
         WriteFailed,   // saving: the file could not be written (folder missing, locked, no access)
         InvalidFile,   // loading: unreadable, not INI, a value that does not read, or no known model
-        Refused,       // saving: the existing file is no configuration file to merge into; left as it was
+        Refused,       // saving: the existing file is no configuration file to merge into, or a
+                       // symbolic link another user could have planted; left as it was
     };
 
     virtual ~CConfigFile() = default;
 
-    // The name with ".vrk" appended unless it holds ".vrk" anywhere, in any letter case.
+    // The name with ".vrk" appended unless the file name (not its folder) holds ".vrk"
+    // anywhere, in any letter case.
     static QString WithExtension(const QString& FileName);
     // The file that loading a name reads: the name itself when it is a file,
     // else the name as saving completes it (WithExtension) when that is a file, else the name.
@@ -106,7 +108,9 @@ public:
     // entry's index (0 to 9). An existing file that does not read as a
     // configuration file gives Refused and stays as it was; a lock of the file
     // held on another computer gives WriteFailed at once. The folder must exist.
-    // pError names what failed.
+    // A symbolic link is followed only as CAtomicFile allows (else Refused); a
+    // file that cannot be written whole (a full disk) stays as it was
+    // (WriteFailed). pError names what failed.
     static Status Save(const QString& FileName, const CLimiterDocument& Document, const Device& Limiter,
                        QString* pError = nullptr, int* pInvalidBypass = nullptr);
     // The same in memory: Text gets the bytes of the file after saving into a

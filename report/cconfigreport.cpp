@@ -1,11 +1,13 @@
 #include "cconfigreport.h"
 
+#include "catomicfile.h"
 #include "cbypassentry.h"
 #include "cconfigdigest.h"
 #include "climitermodel.h"
 #include "creportpage.h"
 #include "creportweek.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -263,7 +265,10 @@ bool CConfigReport::WritePdf(const QString& FileName, QString* pError) const
             *pError = tr("the folder %1 does not exist").arg(info.absolutePath());
         return false;
     }
-    QPdfWriter writer(FileName);
+    // Drawn in memory first: the file is replaced only by a whole document, never left half written.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("limiterconfig"));
     writer.setTitle(tr("Limiter configuration report") + QStringLiteral(" - ") +
                     CLimiterModel::Name(m_Data.m_Limiter.model));
@@ -276,5 +281,5 @@ bool CConfigReport::WritePdf(const QString& FileName, QString* pError) const
             *pError = tr("%1 cannot be written").arg(FileName);
         return false;
     }
-    return true;
+    return CAtomicFile::Write(FileName, pdf.data(), pError);
 }

@@ -609,6 +609,10 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
         <translation>Ein simulierter Limiter: In einen echten wird nichts übertragen.</translation>
     </message>
+    <message>
+        <source>No Limiter found: in WSL, attach it first with &quot;usbipd attach --wsl&quot; in Windows.</source>
+        <translation>Kein Limiter gefunden: Verbinden Sie ihn in WSL zuerst unter Windows mit „usbipd attach --wsl“.</translation>
+    </message>
 </context>
 <context>
     <name>CDemoMode</name>
@@ -931,10 +935,6 @@ aus und stecken Sie den Limiter neu ein.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
-    </message>
-    <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1351,6 +1351,10 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <source>%1; reading back: %2</source>
         <translation>%1; Zurücklesen: %2</translation>
     </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>über USB/IP verbunden (über den Controller vhci_hcd)</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1359,12 +1363,20 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
         <translation>kein Limiter</translation>
     </message>
     <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
-    </message>
-    <message>
         <source>the limiter could not be claimed: %1</source>
         <translation>der Limiter konnte nicht belegt werden: %1</translation>
+    </message>
+    <message>
+        <source>This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL first. In a Windows terminal run &quot;usbipd list&quot; to find its bus ID, then &quot;usbipd attach --wsl --busid &lt;bus ID&gt;&quot;.</source>
+        <translation>Dies ist Linux in Windows (WSL): Ein an Windows angeschlossener Limiter muss zuerst mit WSL verbunden werden. Führen Sie in einem Windows-Terminal „usbipd list“ aus, um seine Bus-ID zu finden, dann „usbipd attach --wsl --busid &lt;Bus-ID&gt;“.</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter; which program is not known (close the configuration tool or the program that uses it first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter; welches, ist nicht bekannt (schließen Sie zuerst das Konfigurationsprogramm oder das Programm, das ihn verwendet)</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter: verwendet von %1, Prozess %2, Benutzer %3 (schließen Sie es zuerst)</translation>
     </message>
 </context>
 <context>

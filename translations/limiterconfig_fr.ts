@@ -609,6 +609,10 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>A simulated Limiter: nothing is stored in a real one.</source>
         <translation>Un limiteur simulé : rien n’est transféré dans un vrai.</translation>
     </message>
+    <message>
+        <source>No Limiter found: in WSL, attach it first with &quot;usbipd attach --wsl&quot; in Windows.</source>
+        <translation>Aucun limiteur trouvé : sous WSL, rattachez-le d&apos;abord depuis Windows avec « usbipd attach --wsl ».</translation>
+    </message>
 </context>
 <context>
     <name>CDemoMode</name>
@@ -931,10 +935,6 @@ et rebranchez le limiteur.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Fichier de configuration du limiteur non valide !</translation>
-    </message>
-    <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1352,6 +1352,10 @@ périphériques (par défaut /).
         <source>%1; reading back: %2</source>
         <translation>%1 ; relecture : %2</translation>
     </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>rattaché par USB/IP (via le contrôleur vhci_hcd)</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1360,12 +1364,20 @@ périphériques (par défaut /).
         <translation>aucun limiteur</translation>
     </message>
     <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
-    </message>
-    <message>
         <source>the limiter could not be claimed: %1</source>
         <translation>impossible de prendre la main sur le limiteur : %1</translation>
+    </message>
+    <message>
+        <source>This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL first. In a Windows terminal run &quot;usbipd list&quot; to find its bus ID, then &quot;usbipd attach --wsl --busid &lt;bus ID&gt;&quot;.</source>
+        <translation>Ceci est Linux dans Windows (WSL) : un limiteur branché sur Windows doit d&apos;abord être rattaché à WSL. Dans un terminal Windows, lancez « usbipd list » pour trouver son identifiant de bus, puis « usbipd attach --wsl --busid &lt;identifiant de bus&gt; ».</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter; which program is not known (close the configuration tool or the program that uses it first)</source>
+        <translation>un autre programme utilise ce limiteur ; on ne sait pas lequel (fermez d&apos;abord l&apos;outil de configuration ou le programme qui l&apos;utilise)</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
+        <translation>un autre programme utilise ce limiteur : utilisé par %1, processus %2, utilisateur %3 (fermez-le d&apos;abord)</translation>
     </message>
 </context>
 <context>

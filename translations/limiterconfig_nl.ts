@@ -609,6 +609,10 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
         <translation>Een gesimuleerde limiter: er wordt niets in een echte geprogrammeerd.</translation>
     </message>
+    <message>
+        <source>No Limiter found: in WSL, attach it first with &quot;usbipd attach --wsl&quot; in Windows.</source>
+        <translation>Geen limiter gevonden: koppel hem in WSL eerst vanuit Windows met &quot;usbipd attach --wsl&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CDemoMode</name>
@@ -931,10 +935,6 @@ uit en sluit de limiter opnieuw aan.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Ongeldig configuratiebestand voor de limiter!</translation>
-    </message>
-    <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1351,6 +1351,10 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <source>%1; reading back: %2</source>
         <translation>%1; teruglezen: %2</translation>
     </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>gekoppeld via USB/IP (via de controller vhci_hcd)</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1359,12 +1363,20 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
         <translation>geen limiter</translation>
     </message>
     <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
-    </message>
-    <message>
         <source>the limiter could not be claimed: %1</source>
         <translation>de limiter kon niet in gebruik worden genomen: %1</translation>
+    </message>
+    <message>
+        <source>This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL first. In a Windows terminal run &quot;usbipd list&quot; to find its bus ID, then &quot;usbipd attach --wsl --busid &lt;bus ID&gt;&quot;.</source>
+        <translation>Dit is Linux binnen Windows (WSL): een limiter die op Windows is aangesloten, moet eerst aan WSL worden gekoppeld. Voer in een Windows-terminal &quot;usbipd list&quot; uit om zijn bus-ID te vinden, daarna &quot;usbipd attach --wsl --busid &lt;bus-ID&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter; which program is not known (close the configuration tool or the program that uses it first)</source>
+        <translation>een ander programma gebruikt deze limiter; welk programma is niet bekend (sluit eerst het configuratieprogramma of het programma dat hem gebruikt)</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
+        <translation>een ander programma gebruikt deze limiter: gebruikt door %1, proces %2, gebruiker %3 (sluit het eerst)</translation>
     </message>
 </context>
 <context>

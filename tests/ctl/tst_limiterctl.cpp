@@ -481,13 +481,20 @@ void TestLimiterCtl::busyLimiter()
     bool busy = false;
     QVERIFY2(other.Attach(other.Interfaces().front(), true, error, busy), qPrintable(error));
 
+    // The holder is named from the kernel's lock table: here this very process.
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    QVERIFY(comm.open(QIODevice::ReadOnly));
+    const QString holder = QStringLiteral("used by %1, process %2, user ")
+                               .arg(QString::fromLocal8Bit(comm.readAll()).trimmed())
+                               .arg(QCoreApplication::applicationPid());
     Result r = Run({"sync-clock", "--installer", "Jane"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("another program is using this limiter"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("another program is using this limiter: " + holder), qPrintable(r.err));
     QVERIFY(Commands(*sim, 0x02).empty());
     r = Run({"list", "--identify"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.out.contains("  not asked: another program is using this limiter"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("  not asked: another program is using this limiter: " + holder),
+             qPrintable(r.out));
     // The claim is the limiter's: another user's runtime directory (or sudo's) sees it too.
     QTemporaryDir otherRuntime;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

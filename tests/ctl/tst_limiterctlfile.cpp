@@ -1,6 +1,7 @@
 // limiterctl save, load and diff in-process against simulated limiters: what
 // travels, what is refused before anything is written, and what is compared.
 #include "climiterctl.h"
+#include "csmalldisk.h"
 #include "ctlfixture.h"
 
 #include <QDir>
@@ -60,6 +61,8 @@ private slots:
     void loadReadBackUnanswered();
     void saveUnwritable();
     void saveIntoMissingFolder();
+    void saveOnFullDisk();
+    void saveAddsExtensionInAnyFolder();
     void saveLoadAndDiffByTheSameName();
     void diffAfterLoad_data();
     void diffAfterLoad();
@@ -434,6 +437,46 @@ void TestLimiterCtlFile::saveIntoMissingFolder()
              qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
+}
+
+// The disk: 64 KiB, the saved file and a filler leave one page, which
+// the lock file takes. The save fails with the reason; the file stays as it was.
+void TestLimiterCtlFile::saveOnFullDisk()
+{
+    CSmallDisk disk;
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Reason()));
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString venue = disk.FilePath(QStringLiteral("venue.vrk"));
+    QCOMPARE(Run({"save", venue}).exitCode, 0);
+    QFile saved(venue);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray old = saved.readAll();
+    saved.close();
+    QVERIFY(WriteFile(m_pRoot->filePath("other.vrk"), CraftedFile(3)));
+    QCOMPARE(Run({"load", m_pRoot->filePath("other.vrk"), "--installer", "Jane"}).exitCode, 0);
+    QVERIFY(disk.Fill(14));
+
+    const Result r = Run({"save", venue});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("No space left on device") && r.err.contains("left as it was"),
+             qPrintable(r.err));
+    QVERIFY(!r.out.contains("successfully"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), old);
+    QCOMPARE(disk.Files(), QStringList{QStringLiteral("venue.vrk")});
+}
+
+// Only the file's own name decides: a folder named like a configuration file adds nothing.
+void TestLimiterCtlFile::saveAddsExtensionInAnyFolder()
+{
+    QVERIFY(StartSimulator(Config(3)));
+    QVERIFY(QDir(m_pRoot->path()).mkdir(QStringLiteral("venues.vrk")));
+    const Result r = Run({"save", m_pRoot->filePath("venues.vrk/club")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(QFileInfo(m_pRoot->filePath("venues.vrk/club.vrk")).isFile());
+    QVERIFY(!QFileInfo::exists(m_pRoot->filePath("venues.vrk/club")));
 }
 
 void TestLimiterCtlFile::saveLoadAndDiffByTheSameName()
