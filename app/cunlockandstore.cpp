@@ -73,13 +73,11 @@ void CUnlockAndStore::Unlock(const QString& Installer, quint64 SerialAsked)
 
 void CUnlockAndStore::UnlockAs(const QString& Installer)
 {
-    m_Window.m_strInstaller = Installer;
-    m_Window.m_bLocked = false;
+    m_Window.m_Limiter.Unlock(Installer);
     for (CConfigurationPage* pPage : m_Window.m_Pages)
         pPage->SetLocked(false, false);
-    if (m_Window.m_bStoring)
+    if (m_Window.m_Limiter.IsStoring())
         m_Window.SetStoring(true);
-    m_Window.m_bUserdataStored = false;
 }
 
 void CUnlockAndStore::SyncClock()
@@ -98,8 +96,9 @@ void CUnlockAndStore::SyncClock()
     auto outcome = std::make_shared<Outcome>();
     const QDateTime now = m_Window.m_Clock.Now();
     // The installer's name goes with it, once per unlock.
-    const bool withUserdata = !m_Window.m_bLocked && !m_Window.m_bUserdataStored;
-    const QString installer = m_Window.m_strInstaller;
+    // Claimed now: a store posted before this job ends does not write the name again.
+    const bool withUserdata = m_Window.m_Limiter.ClaimUserdataWrite();
+    const QString installer = m_Window.m_Limiter.Installer();
     const quint64 serial = m_Window.m_nConnectionSerial;
     m_Window.RunOnLimiter(
         [outcome, now, withUserdata, installer](CLimiterWorker& Worker)
@@ -128,9 +127,8 @@ void CUnlockAndStore::SyncClock()
             }
             if (!outcome->userdataTried || serial != m_Window.m_nConnectionSerial)
                 return;
-            if (outcome->userdataStored)
-                m_Window.m_bUserdataStored = true;
-            else
+            m_Window.m_Limiter.UserdataWriteEnded(outcome->userdataStored);
+            if (!outcome->userdataStored)
                 UserdataRefused(outcome->userdataError, outcome->userdataMessage);
         });
 }
@@ -144,7 +142,7 @@ void CUnlockAndStore::UserdataRefused(const QString& Reason, const QString& Mess
 
 bool CUnlockAndStore::StoreAllSettings()
 {
-    if (!m_Window.IsConnected() || m_Window.m_bLocked || m_Window.m_bStoring)
+    if (!m_Window.IsConnected() || m_Window.IsLocked() || m_Window.IsStoring())
         return false;
     // Every field into the document and every bypass entry checked before the first write.
     for (CConfigurationPage* pPage : m_Window.m_Pages)
@@ -166,11 +164,18 @@ bool CUnlockAndStore::StoreAllSettings()
         QString message;
         CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
         CSettingList settings;
+        bool recordRead = false;
+        QDateTime recordStamp;
+        QString recordName;
     };
     auto outcome = std::make_shared<Outcome>();
-    const bool withUserdata = !m_Window.m_bUserdataStored;
-    const CLimiterDocument document = m_Window.m_Document;
-    const QString installer = m_Window.m_strInstaller;
+    CAttachedLimiter& limiter = m_Window.m_Limiter;
+    CLimiterDocument document;
+    if (!limiter.BeginStore(&document))
+        return false;
+    // Claimed now: a clock synchronisation posted before the store ends does not write the name again.
+    const bool withUserdata = limiter.ClaimUserdataWrite();
+    const QString installer = limiter.Installer();
     m_Window.SetStoring(true);
     m_Window.m_pJobs->Post(
         [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
@@ -184,15 +189,21 @@ bool CUnlockAndStore::StoreAllSettings()
             outcome->message = transfer.Message();
             outcome->tone = transfer.MessageTone();
             outcome->settings = transfer.Settings();
+            // The record the limiter now keeps, with its own clock's stamp, for the Welcome page.
+            if (outcome->stored && outcome->userdataWritten)
+                outcome->recordRead = transfer.ReadUserdata(outcome->recordStamp, outcome->recordName);
         },
         [this, outcome, withUserdata]()
         {
+            CAttachedLimiter& attached = m_Window.m_Limiter;
             m_Window.SetStoring(false);
             m_Window.m_Settings = outcome->settings;
             const CLimiterTransfer::Step failed = outcome->failed;
             // A store refused before its first write, or restored, leaves the name to write again.
-            if (withUserdata && outcome->userdataWritten)
-                m_Window.m_bUserdataStored = true;
+            if (withUserdata)
+                attached.UserdataWriteEnded(outcome->userdataWritten);
+            if (outcome->recordRead)
+                attached.SetRecord(outcome->recordStamp, outcome->recordName);
             for (CLimiterTransfer::Step step : outcome->steps)
                 for (CConfigurationPage* pPage : m_Window.m_Pages)
                     pPage->Stored(step);
@@ -210,9 +221,11 @@ bool CUnlockAndStore::StoreAllSettings()
             }
             else
             {
-                m_Window.m_pEditMarks->SetInStep();
                 m_Window.ReportSuccess(outcome->message);
             }
+            // Held is what was written: edits made while the store ran stay marked.
+            attached.EndStore(outcome->stored);
+            m_Window.m_pEditMarks->Recheck();
             if (m_Window.m_bQuitAfterStore)
                 m_Window.close();
         },
