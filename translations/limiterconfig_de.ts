@@ -794,6 +794,18 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
     </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+These pages have changes that are not stored: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Diese Seiten haben Änderungen, die noch nicht übertragen sind: %5.
+
+Jetzt mit dem Limiter %3 arbeiten?</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterChooser</name>
@@ -2123,6 +2135,14 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     <message>
         <source>&amp;Store</source>
         <translation>&amp;Übertragen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the changes</source>
+        <translation>Änderungen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the changes</source>
+        <translation>Änderungen &amp;verwerfen</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,18 @@ Travailler maintenant avec le limiteur %3 ?</translation>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
     </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+These pages have changes that are not stored: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
+
+Ces pages ont des modifications qui ne sont pas encore transférées : %5.
+
+Travailler maintenant avec le limiteur %3 ?</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterChooser</name>
@@ -2124,6 +2136,14 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>&amp;Store</source>
         <translation>&amp;Transférer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the changes</source>
+        <translation>&amp;Garder les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the changes</source>
+        <translation>&amp;Rejeter les modifications</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,18 @@ Nu met de limiter %3 werken?</translation>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
     </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+These pages have changes that are not stored: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+Deze pagina’s hebben wijzigingen die nog niet zijn geprogrammeerd: %5.
+
+Nu met de limiter %3 werken?</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterChooser</name>
@@ -2123,6 +2135,14 @@ daar hun voortgang als die een terminal is.
     <message>
         <source>&amp;Store</source>
         <translation>&amp;Programmeren</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the changes</source>
+        <translation>Wijzigingen &amp;behouden</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the changes</source>
+        <translation>Wijzigingen &amp;verwerpen</translation>
     </message>
 </context>
 <context>
