@@ -148,6 +148,24 @@ QMessageBox::StandardButton CUserPrompts::AskKeepEdits(QWidget* pParent, const Q
     return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
 }
 
+QMessageBox::StandardButton CUserPrompts::AskTwoWays(QWidget* pParent, const QString& Title,
+                                                     const QString& Text, const QString& First,
+                                                     const QString& Second)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return a.kind == KindButton ? a.button : QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, Title, Text, QMessageBox::NoButton, pParent);
+    box.addButton(QMessageBox::Yes)->setText(First);
+    box.addButton(QMessageBox::No)->setText(Second);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
 int CUserPrompts::ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates)
 {
     Answer a;

@@ -59,6 +59,9 @@ public:
     // it (offered when CanKeep), Discard drops them, Cancel stays without it.
     QMessageBox::StandardButton AskKeepEdits(QWidget* pParent, const QString& Title, const QString& Text,
                                              bool CanKeep);
+    // One of two ways or Cancel: Yes for the first button, No for the second.
+    QMessageBox::StandardButton AskTwoWays(QWidget* pParent, const QString& Title, const QString& Text,
+                                           const QString& First, const QString& Second);
     // Index of the limiter chosen among Candidates; -1 when cancelled.
     int ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates);
     // Empty when cancelled.

@@ -7,10 +7,13 @@
 #include "appfixture.h"
 #include "cconfigurationpage.h"
 #include "ceditmarks.h"
+#include "climiterctl.h"
 #include "ctimeslotpage.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +51,21 @@ bool ConnectAndUnlock(CAppFixture& f, bool Slow, const QString& Installer = QStr
     return f.WaitIdle() && !f.Window()->IsLocked();
 }
 
+// What limiterctl show --json gives as the digest of the attached limiter's configuration.
+QString ShownDigest()
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    CLimiterCtl ctl(o, e);
+    if (ctl.Run({QStringLiteral("limiterctl"), QStringLiteral("show"), QStringLiteral("--json")}) != 0)
+        return QString();
+    o.flush();
+    return QJsonDocument::fromJson(out.toUtf8())
+        .object()
+        .value(QStringLiteral("configurationSha256"))
+        .toString();
+}
+
 int SettingValue(CAppFixture& f, int Index)
 {
     return int(f.Simulator()->State().settings[Index].value);
@@ -64,6 +82,7 @@ private slots:
     void discardSendsLiveValuesBack();
     void welcomeShowsRecordOfStore();
     void userdataOncePerUnlock();
+    void reportSaysWhatItShows();
     void switchingLimiterAsksAboutEdits_data();
     void switchingLimiterAsksAboutEdits();
 };
@@ -185,6 +204,42 @@ void TestHeldAndEdited::userdataOncePerUnlock()
     QVERIFY(f.WaitIdle());
     QCOMPARE(f.CommandCount(CmdSetUserdata), before + 1);
     QCOMPARE(f.StatusText(), QStringLiteral("Limiter clock is now synchronized."));
+}
+
+// With unstored edits the installer chooses what the report shows; the
+// limiter's configuration carries the digest limiterctl gives.
+void TestHeldAndEdited::reportSaysWhatItShows()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString digest = ShownDigest();
+    QVERIFY(!digest.isEmpty());
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    f.Window()->Prompts().PrepareText(QStringLiteral("Report Tester"));
+    f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(f.WaitIdle() && !f.Window()->IsLocked());
+    f.Find<QToolButton>("toolButtonTabLimiterSettings")->click();
+    QTest::keyClick(f.Find<QSpinBox>("spinBoxSanctionTime"), Qt::Key_Up);
+
+    f.Window()->Prompts().PrepareButton(QMessageBox::Yes);
+    f.Window()->Prompts().PrepareFileName(f.Root() + "/held.pdf");
+    QTest::ignoreMessage(
+        QtInfoMsg, qPrintable("Configuration report of the limiter's configuration, SHA-256 " + digest));
+    f.Find<QPushButton>("pushButtonExportReport")->click();
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.Window()->Prompts().PreparedCount(), 0);
+    QVERIFY(QFile::exists(f.Root() + "/held.pdf"));
+
+    f.Window()->Prompts().PrepareButton(QMessageBox::No);
+    f.Window()->Prompts().PrepareFileName(f.Root() + "/edited.pdf");
+    QTest::ignoreMessage(
+        QtInfoMsg, QRegularExpression(QStringLiteral("^Configuration report of the window's configuration, "
+                                                     "SHA-256 (?!%1)")
+                                          .arg(digest)));
+    f.Find<QPushButton>("pushButtonExportReport")->click();
+    QVERIFY(f.WaitIdle());
+    QVERIFY(QFile::exists(f.Root() + "/edited.pdf"));
 }
 
 void TestHeldAndEdited::switchingLimiterAsksAboutEdits_data()
