@@ -533,6 +533,10 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <comment>bypass entry not used</comment>
         <translation>Nicht belegt</translation>
     </message>
+    <message>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>dem Fenster, mit Änderungen, die nicht in den Limiter übertragen sind</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -1860,6 +1864,30 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     <message>
         <source>The configuration report could not be printed.</source>
         <translation>Der Konfigurationsbericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Configuration report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <source>Some pages have changes that are not stored in the Limiter.
+
+Which configuration should the report show?</source>
+        <translation>Einige Seiten haben Änderungen, die nicht in den Limiter übertragen sind.
+
+Welche Konfiguration soll der Bericht zeigen?</translation>
+    </message>
+    <message>
+        <source>The &amp;Limiter&apos;s configuration</source>
+        <translation>Die Konfiguration des &amp;Limiters</translation>
+    </message>
+    <message>
+        <source>The &amp;window&apos;s configuration</source>
+        <translation>Die Konfiguration des &amp;Fensters</translation>
+    </message>
+    <message>
+        <source>The Limiter&apos;s configuration could not be read for the report.</source>
+        <translation>Die Konfiguration des Limiters konnte für den Bericht nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

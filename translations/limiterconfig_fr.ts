@@ -533,6 +533,10 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <comment>bypass entry not used</comment>
         <translation>Désactivé</translation>
     </message>
+    <message>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>la fenêtre, avec des modifications non transférées dans le limiteur</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -1861,6 +1865,30 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>The configuration report could not be printed.</source>
         <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Configuration report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <source>Some pages have changes that are not stored in the Limiter.
+
+Which configuration should the report show?</source>
+        <translation>Certaines pages ont des modifications qui ne sont pas transférées dans le limiteur.
+
+Quelle configuration le rapport doit-il montrer ?</translation>
+    </message>
+    <message>
+        <source>The &amp;Limiter&apos;s configuration</source>
+        <translation>La configuration du &amp;limiteur</translation>
+    </message>
+    <message>
+        <source>The &amp;window&apos;s configuration</source>
+        <translation>La configuration de la &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>The Limiter&apos;s configuration could not be read for the report.</source>
+        <translation>La configuration du limiteur n’a pas pu être lue pour le rapport.</translation>
     </message>
 </context>
 <context>

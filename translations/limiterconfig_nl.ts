@@ -533,6 +533,10 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <comment>bypass entry not used</comment>
         <translation>Niet gebruikt</translation>
     </message>
+    <message>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>het venster, met wijzigingen die niet in de limiter zijn geprogrammeerd</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -1860,6 +1864,30 @@ daar hun voortgang als die een terminal is.
     <message>
         <source>The configuration report could not be printed.</source>
         <translation>Het configuratierapport kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Configuration report</source>
+        <translation>Configuratierapport</translation>
+    </message>
+    <message>
+        <source>Some pages have changes that are not stored in the Limiter.
+
+Which configuration should the report show?</source>
+        <translation>Sommige pagina’s hebben wijzigingen die niet in de limiter zijn geprogrammeerd.
+
+Welke configuratie moet het rapport tonen?</translation>
+    </message>
+    <message>
+        <source>The &amp;Limiter&apos;s configuration</source>
+        <translation>De configuratie van de &amp;limiter</translation>
+    </message>
+    <message>
+        <source>The &amp;window&apos;s configuration</source>
+        <translation>De configuratie van het &amp;venster</translation>
+    </message>
+    <message>
+        <source>The Limiter&apos;s configuration could not be read for the report.</source>
+        <translation>De configuratie van de limiter kon voor het rapport niet worden gelezen.</translation>
     </message>
 </context>
 <context>
