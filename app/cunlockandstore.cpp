@@ -12,7 +12,38 @@
 
 #include <memory>
 
+namespace
+{
+// The controls that start a store; disabled while one runs.
+const char* const StoreButtons[] = {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings",
+                                    "pushButtonStoreTimeslots", "pushButtonStoreBypasses",
+                                    "pushButtonImportFromFile"};
+} // namespace
+
 CUnlockAndStore::CUnlockAndStore(MainWindow& Window) : m_Window(Window) {}
+
+void CUnlockAndStore::SetStoring(bool Storing)
+{
+    for (const char* name : StoreButtons)
+    {
+        // Back to what the lock state gives them (Open follows its page's lock).
+        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
+        if (QWidget* pButton = m_Window.findChild<QWidget*>(QLatin1String(name)))
+            pButton->setEnabled(!Storing && (!store || !m_Window.IsLocked()));
+    }
+}
+
+bool CUnlockAndStore::SendHeldLiveValuesBack()
+{
+    CAttachedLimiter& limiter = m_Window.m_Limiter;
+    if (limiter.LiveFieldsAway().isEmpty() || !m_Window.IsConnected())
+        return false;
+    for (int field : limiter.DiscardEdits())
+        m_Window.m_pJobs->PostLive(field, limiter.Held(), m_Window.m_nModel);
+    // Jobs run in order: this one ends after the live values went out.
+    m_Window.RunOnLimiter([](CLimiterWorker&) {}, [this]() { m_Window.close(); });
+    return true;
+}
 
 void CUnlockAndStore::Unlock(const QString& Installer, quint64 SerialAsked)
 {
@@ -77,7 +108,7 @@ void CUnlockAndStore::UnlockAs(const QString& Installer)
     for (CConfigurationPage* pPage : m_Window.m_Pages)
         pPage->SetLocked(false, false);
     if (m_Window.m_Limiter.IsStoring())
-        m_Window.SetStoring(true);
+        SetStoring(true);
 }
 
 void CUnlockAndStore::SyncClock()
@@ -176,7 +207,7 @@ bool CUnlockAndStore::StoreAllSettings()
     // Claimed now: a clock synchronisation posted before the store ends does not write the name again.
     const bool withUserdata = limiter.ClaimUserdataWrite();
     const QString installer = limiter.Installer();
-    m_Window.SetStoring(true);
+    SetStoring(true);
     m_Window.m_pJobs->Post(
         [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
         {
@@ -196,7 +227,7 @@ bool CUnlockAndStore::StoreAllSettings()
         [this, outcome, withUserdata]()
         {
             CAttachedLimiter& attached = m_Window.m_Limiter;
-            m_Window.SetStoring(false);
+            SetStoring(false);
             m_Window.m_Settings = outcome->settings;
             const CLimiterTransfer::Step failed = outcome->failed;
             // A store refused before its first write, or restored, leaves the name to write again.

@@ -46,10 +46,6 @@ namespace
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
-// The controls that start a store; disabled while one runs.
-const char* const StoreButtons[] = {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings",
-                                    "pushButtonStoreTimeslots", "pushButtonStoreBypasses",
-                                    "pushButtonImportFromFile"};
 } // namespace
 
 // The window's icons live in the widgets library (static), so register them once
@@ -442,7 +438,7 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
         }
         // Discarded: the limiter must run what it stores, so the values sent
         // live go back to the stored ones before the window lets go of it.
-        if (SendHeldLiveValuesBack())
+        if (m_pUnlockAndStore->SendHeldLiveValuesBack())
         {
             m_bQuitAfterDiscard = true;
             pEvent->ignore();
@@ -578,7 +574,7 @@ bool MainWindow::ShowAttached(const CConnectionRead& Read)
                    Read.Failed() == CConnectionRead::StageDone;
     m_bKeptForOther = m_bKeptEdits && keepForOther;
     if (m_bKeptForOther)
-        m_Limiter.SetHeld(ReadConfiguration(Read));
+        m_Limiter.SetHeld(CAttachedLimiter::ReadConfiguration(m_Limiter.Held(), Read));
     m_strHeldSerial = serial;
     m_bReconnect = false;
     m_strConnectedNode = Read.m_strNode;
@@ -690,20 +686,6 @@ void MainWindow::OfferToStoreKeptEdits()
     }
 }
 
-CLimiterDocument MainWindow::ReadConfiguration(const CConnectionRead& Read) const
-{
-    CLimiterDocument held = m_Limiter.Held();
-    const int model = Read.m_Identity.Model();
-    held.FromSettings(Read.m_Settings, model);
-    if (CLimiterModel::HasCalendar(model))
-    {
-        held.m_Timeslots = Read.m_Timeslots;
-        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
-            held.m_Bypasses[i] = Read.m_Bypasses[i];
-    }
-    return held;
-}
-
 bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 {
     if (Read.Failed() == CConnectionRead::StageIdentity)
@@ -748,17 +730,6 @@ void MainWindow::SendLive(int Field)
     m_Limiter.SentLive(Field);
 }
 
-bool MainWindow::SendHeldLiveValuesBack()
-{
-    if (m_Limiter.LiveFieldsAway().isEmpty() || !IsConnected())
-        return false;
-    for (int field : m_Limiter.DiscardEdits())
-        m_pJobs->PostLive(field, m_Limiter.Held(), m_nModel);
-    // Jobs run in order: this one ends after the live values went out.
-    RunOnLimiter([](CLimiterWorker&) {}, [this]() { close(); });
-    return true;
-}
-
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
 {
     m_pJobs->StoreSetting(Index, Value,
@@ -770,17 +741,6 @@ void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool
                               if (Done)
                                   Done(Stored, Error);
                           });
-}
-
-void MainWindow::SetStoring(bool Storing)
-{
-    for (const char* name : StoreButtons)
-    {
-        // Back to what the lock state gives them (Open follows its page's lock).
-        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
-        if (QWidget* pButton = findChild<QWidget*>(QLatin1String(name)))
-            pButton->setEnabled(!Storing && (!store || !IsLocked()));
-    }
 }
 
 // ---------------------------------------------------------------- lock state

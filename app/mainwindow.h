@@ -158,8 +158,6 @@ private:
     void ShowNotChosen(const QString& Status);
     // After a connection: locks, and for a limiter back with edits not stored offers to store them.
     void OfferToStoreKeptEdits();
-    // What the connection read of the limiter's configuration, the peak limiter as last sent.
-    CLimiterDocument ReadConfiguration(const CConnectionRead& Read) const;
     void UnlockAs(const QString& Installer);
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
@@ -167,11 +165,6 @@ private:
     // until it changes and shows Status (or "Could not connect to Limiter.").
     bool ConnectFailed(const QString& Reason, const QString& Status = QString());
     void LogConnectFailureOnce(const QString& Reason);
-    // While a store runs, the controls that would start another are disabled.
-    void SetStoring(bool Storing);
-    // Discarding edits: the live values that differ from the stored ones are
-    // sent back, and the window closes once they went out. False when none runs.
-    bool SendHeldLiveValuesBack();
     void ShowPending(const QString& Text, const QString& StyleSheet);
 
     Ui::MainWindow* ui = nullptr;

@@ -1,6 +1,8 @@
 #include "cattachedlimiter.h"
 
+#include "cconnectionread.h"
 #include "climitercontrol.h"
+#include "climitermodel.h"
 
 #include <algorithm>
 
@@ -92,6 +94,21 @@ void CAttachedLimiter::SetInStep()
     m_Held = m_Edited;
     m_LiveFields.clear();
     CheckEdits();
+}
+
+CLimiterDocument CAttachedLimiter::ReadConfiguration(const CLimiterDocument& Base,
+                                                     const CConnectionRead& Read)
+{
+    CLimiterDocument held = Base;
+    const int model = Read.m_Identity.Model();
+    held.FromSettings(Read.m_Settings, model);
+    if (CLimiterModel::HasCalendar(model))
+    {
+        held.m_Timeslots = Read.m_Timeslots;
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+            held.m_Bypasses[i] = Read.m_Bypasses[i];
+    }
+    return held;
 }
 
 void CAttachedLimiter::SetHeld(const CLimiterDocument& Read)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+class CConnectionRead;
+
 // The limiter the window works with, as plain state it can be asked about and
 // tested without a window. It holds three configurations:
 //   - held: exactly what the limiter was last read with or sent in a store
@@ -56,6 +58,9 @@ public:
     // The limiter was read completely and the fields show it: held becomes the
     // edited configuration as it stands, and nothing is unstored.
     void SetInStep();
+    // What a connection read of the limiter's configuration: Base with the
+    // settings, timeslots and bypasses read (the peak limiter is never reported).
+    static CLimiterDocument ReadConfiguration(const CLimiterDocument& Base, const CConnectionRead& Read);
     // The limiter was read, but the fields keep their edits: held becomes Read.
     // Call CheckEdits() once the fields are in the edited configuration.
     void SetHeld(const CLimiterDocument& Read);
