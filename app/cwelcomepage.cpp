@@ -13,7 +13,8 @@
 
 namespace
 {
-const char* const UserdataDateTimeFormat = "dddd, dd MMMM yyyy  hh:mm:ss";
+// The date as the language writes it in full; the time on the 24-hour clock, as the limiter keeps it.
+const char* const UserdataTimeFormat = "hh:mm:ss";
 } // namespace
 
 CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
@@ -32,7 +33,9 @@ void CWelcomePage::ShowRecord(const QDateTime& Stamp, const QString& Name)
 {
     // A limiter that never received user data answers with a date that does not exist.
     ui->labelUserdataTimestamp->setText(
-        Stamp.isValid() ? QLocale().toString(Stamp, QLatin1String(UserdataDateTimeFormat)) : QString());
+        Stamp.isValid() ? QLocale().toString(Stamp.date(), QLocale::LongFormat) + QStringLiteral("  ") +
+                              QLocale().toString(Stamp.time(), QLatin1String(UserdataTimeFormat))
+                        : QString());
     ui->labelUserdataUsername->setText(Name);
 }
 
