@@ -1,5 +1,7 @@
 #include "cctlarguments.h"
 
+#include "cctlcommandtable.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -23,15 +25,27 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
             return Version;
     }
 
+    // Every option any command takes is known to the parser; which command may
+    // use which is checked against the command's row below.
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption identify(QStringList{QStringLiteral("i"), QStringLiteral("identify")});
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
-    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
-    parser.addOptions({identify, json, installer, device, from, quiet});
+    const auto names = [](const CCtlCommandTable::Option& o)
+    {
+        QStringList n;
+        if (o.shortName)
+            n << QLatin1String(o.shortName);
+        return n << QLatin1String(o.name);
+    };
+    const auto option = [&names](const CCtlCommandTable::Option& o)
+    {
+        return o.valueName ? QCommandLineOption(names(o), QString(), QLatin1String(o.valueName))
+                           : QCommandLineOption(names(o));
+    };
+    for (const CCtlCommandTable::Option& o : CCtlCommandTable::GlobalOptions())
+        parser.addOption(option(o));
+    for (const CCtlCommandTable::Option* o : CCtlCommandTable::OwnedOptions())
+        parser.addOption(option(*o));
+    const QString device = QStringLiteral("device");
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
         return Refuse(parser.errorText() + tr(" (limiterctl --help lists the commands)"));
@@ -48,45 +62,36 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     if (parser.values(device).size() > 1)
         return Refuse(tr("--device may be given once"));
 
-    const QString list = QStringLiteral("list");
-    const QString show = QStringLiteral("show");
-    const QString syncClock = QStringLiteral("sync-clock");
-    const QString save = QStringLiteral("save");
-    const QString load = QStringLiteral("load");
-    const QString diff = QStringLiteral("diff");
-    const QString report = QStringLiteral("report");
-    if (command != list && command != show && command != syncClock && command != save && command != load &&
-        command != diff && command != report)
+    const CCtlCommandTable::Command* row = CCtlCommandTable::Find(command);
+    if (!row)
         return Refuse(tr("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
-    const bool takesFile = command == save || command == load || command == diff || command == report;
-    if (command == report && (words.size() < 2 || words.at(1).isEmpty()))
-        return Refuse(tr("report needs the file to write: report FILE.pdf"));
+    const bool takesFile = row->operand != nullptr;
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
-        return Refuse(tr("%1 needs the configuration file: %1 FILE").arg(command));
+    {
+        const QString text = tr(row->missingOperand);
+        return Refuse(text.contains(QLatin1String("%1")) ? text.arg(command) : text);
+    }
     if (words.size() > (takesFile ? 2 : 1))
         return Refuse(tr("%1 takes no argument \"%2\"").arg(command, words.last()));
     // An option of another command is a mistake, not something to ignore.
-    const struct
-    {
-        const QCommandLineOption& option;
-        const QString& owner;
-        const QString* other;
-    } owned[] = {{identify, list, nullptr},
-                 {json, show, nullptr},
-                 {installer, syncClock, &load},
-                 {from, report, nullptr}};
-    for (const auto& o : owned)
-        if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other))
-            return Refuse(tr("--%1 does not apply to %2").arg(o.option.names().last(), command));
+    for (const CCtlCommandTable::Option* o : CCtlCommandTable::OwnedOptions())
+        if (parser.isSet(QLatin1String(o->name)) && !row->Takes(*o))
+            return Refuse(tr("--%1 does not apply to %2").arg(QLatin1String(o->name), command));
 
-    if (command == syncClock || command == load)
+    if (row->required)
     {
-        if (!parser.isSet(installer))
+        const QString name = QLatin1String(row->required->name);
+        if (!parser.isSet(name))
             return Refuse(tr("%1 needs --installer NAME, the name the limiter records").arg(command));
-        if (parser.values(installer).size() > 1)
+        if (parser.values(name).size() > 1)
             return Refuse(tr("--installer may be given once"));
     }
 
+    const QString installer = QStringLiteral("installer");
+    const QString json = QStringLiteral("json");
+    const QString identify = QStringLiteral("identify");
+    const QString quiet = QStringLiteral("quiet");
+    const QString from = QStringLiteral("from");
     m_strCommand = command;
     m_strFile = takesFile ? words.at(1) : QString();
     m_strInstaller = parser.value(installer);

@@ -116,7 +116,7 @@ QVector<CConfigReport::row_t> CConfigReport::SettingRows() const
         rows << row_t(tr("Microphone switch"), OnOff(doc.m_bMicOn));
         rows << row_t(tr("Bypass switch"), OnOff(doc.m_bBypassOn));
     }
-    if (limiter.HasVrk3Settings())
+    if (limiter.HasLiveMusicSettings())
     {
         rows << row_t(tr("Weighting filter"), doc.m_nWeightFilter == CLimiterDocument::FilterC
                                                   ? QStringLiteral("C")

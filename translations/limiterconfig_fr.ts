@@ -251,6 +251,20 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
+    <message>
+        <source>%1 (%2 is now %3)</source>
+        <translation>%1 (%2 vaut maintenant %3)</translation>
+    </message>
+    <message>
+        <source>These values of the file lie outside what the limiter takes and have been adjusted:
+%1
+
+</source>
+        <translation>Ces valeurs du fichier sont en dehors de ce que le limiteur accepte et ont été ajustées :
+%1
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
@@ -760,10 +774,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Aucun visualiseur d&apos;aide n&apos;a pu afficher le manuel. Dans un terminal, « man limiterconfig » l&apos;affiche.</translation>
-    </message>
 </context>
 <context>
     <name>CJobProgress</name>
@@ -925,92 +935,6 @@ et rebranchez le limiteur.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Fichier de configuration du limiteur non valide !</translation>
-    </message>
-    <message>
-        <source>Usage: limiterctl [--device NODE] COMMAND [options]
-Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
-without a window.
-
-Commands:
-  list [--identify]            one line per limiter interface with its node, IDs,
-                               strings and report lengths; interfaces that match but
-                               cannot be opened are named with the reason. With
-                               --identify (-i) each limiter is asked for its model,
-                               firmware and serial number.
-  show [--json]                identity, user data, device clock, settings, timeslot
-                               table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
-                               NAME as the installer who configured it
-  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
-                               added unless the name holds it), as the window saves it
-  load FILE --installer NAME   stores the configuration file FILE into the limiter,
-                               recording NAME as the installer, and reads it back
-  diff FILE                    compares the limiter with the configuration file FILE
-                               as load would store it: one line per difference,
-                               Group/key: file=X limiter=Y; exit status 0 when they
-                               are equal, 1 when they differ. Writes nothing.
-  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
-                               or of the configuration file F without one; reads only
-
-Options:
-  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
-                  are attached
-  -h, --help      this text
-  --version       the version of limiterctl
-
-Results go to standard output, messages to standard error.
-Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
-refuses or does not answer, a file that cannot be written, results that cannot be
-written; 2 usage or invalid input: an unknown command or option, an invalid
-configuration file, or several limiters and no --device.
-The environment variable ZELVO_HID_ROOT roots the device tree (default /).
-</source>
-        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
-Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
-produit 0x0010), sans fenêtre.
-
-Commandes :
-  list [--identify]             une ligne par interface de limiteur avec son nœud, ses
-                                identifiants, ses chaînes et ses longueurs de rapport ;
-                                les interfaces reconnues qui ne peuvent pas être
-                                ouvertes sont indiquées avec la raison. Avec
-                                --identify (-i), chaque limiteur est interrogé sur son
-                                modèle, son micrologiciel et son numéro de série.
-  show [--json]                 identité, données utilisateur, horloge de l&apos;appareil,
-                                réglages, table des plages horaires, calendrier des
-                                bypass, plage horaire et bypass en cours
-  sync-clock --installer NOM    règle l&apos;horloge du limiteur sur celle de cet ordinateur
-                                et enregistre NOM comme l&apos;installateur qui l&apos;a
-                                configuré
-  save FICHIER                  écrit la configuration du limiteur dans FICHIER
-                                (« .vrk » est ajouté si le nom ne le contient pas),
-                                comme la fenêtre l&apos;enregistre
-  load FICHIER --installer NOM  transfère le fichier de configuration FICHIER dans le
-                                limiteur, enregistre NOM comme installateur et le
-                                relit
-  diff FICHIER                  compare le limiteur au fichier de configuration
-                                FICHIER tel que load le transférerait : une ligne par
-                                différence, Group/key: file=X limiter=Y ; code de
-                                sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
-                                N&apos;écrit rien.
-  report FICHIER.pdf [--from F] écrit le rapport de configuration (PDF) du limiteur,
-                                ou, sans limiteur, du fichier de configuration F ;
-                                lecture seule
-
-Options :
-  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
-                  quand plusieurs sont branchés
-  -h, --help      ce texte
-  --version       la version de limiterctl
-
-Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
-Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
-un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
-impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
-inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
-La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
-périphériques (par défaut /).
-</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1287,6 +1211,146 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>Reading back</source>
         <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>one line per limiter interface with its node, IDs,
+strings and report lengths; interfaces that match but
+cannot be opened are named with the reason. With
+--identify (-i) each limiter is asked for its model,
+firmware and serial number.</source>
+        <translation>une ligne par interface de limiteur avec son nœud, ses
+identifiants, ses chaînes et ses longueurs de rapport ;
+les interfaces reconnues qui ne peuvent pas être
+ouvertes sont indiquées avec la raison. Avec
+--identify (-i), chaque limiteur est interrogé sur son
+modèle, son micrologiciel et son numéro de série.</translation>
+    </message>
+    <message>
+        <source>identity, user data, device clock, settings, timeslot
+table, bypass calendar, current timeslot and bypass</source>
+        <translation>identité, données utilisateur, horloge de l&apos;appareil,
+réglages, table des plages horaires, calendrier des
+bypass, plage horaire et bypass en cours</translation>
+    </message>
+    <message>
+        <source>sync-clock --installer NAME</source>
+        <translation>sync-clock --installer NOM</translation>
+    </message>
+    <message>
+        <source>sets the limiter&apos;s clock to this computer&apos;s and records
+NAME as the installer who configured it</source>
+        <translation>règle l&apos;horloge du limiteur sur celle de cet ordinateur
+et enregistre NOM comme l&apos;installateur qui l&apos;a
+configuré</translation>
+    </message>
+    <message>
+        <source>save FILE</source>
+        <translation>save FICHIER</translation>
+    </message>
+    <message>
+        <source>writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
+added unless the name holds it), as the window saves it</source>
+        <translation>écrit la configuration du limiteur dans FICHIER
+(« .vrk » est ajouté si le nom ne le contient pas),
+comme la fenêtre l&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>load FILE --installer NAME</source>
+        <translation>load FICHIER --installer NOM</translation>
+    </message>
+    <message>
+        <source>stores the configuration file FILE into the limiter,
+recording NAME as the installer, and reads it back</source>
+        <translation>transfère le fichier de configuration FICHIER dans le
+limiteur, inscrit NOM comme installateur et le
+relit</translation>
+    </message>
+    <message>
+        <source>diff FILE</source>
+        <translation>diff FICHIER</translation>
+    </message>
+    <message>
+        <source>compares the limiter with the configuration file FILE
+as load would store it: one line per difference,
+Group/key: file=X limiter=Y; exit status 0 when they
+are equal, 1 when they differ. Writes nothing.</source>
+        <translation>compare le limiteur au fichier de configuration
+FICHIER tel que load le transférerait : une ligne par
+différence, Group/key: file=X limiter=Y ; code de
+sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
+N&apos;écrit rien.</translation>
+    </message>
+    <message>
+        <source>report FILE.pdf [--from F]</source>
+        <translation>report FICHIER.pdf [--from F]</translation>
+    </message>
+    <message>
+        <source>writes the configuration report (PDF) of the limiter,
+or of the configuration file F without one; reads only</source>
+        <translation>écrit le rapport de configuration (PDF) du limiteur,
+ou, sans limiteur, du fichier de configuration F ;
+lecture seule</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+</source>
+        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
+Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
+produit 0x0010), sans fenêtre.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>
+Options :
+  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
+                  quand plusieurs sont branchés
+  -h, --help      ce texte
+  --version       la version de limiterctl
+
+Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
+Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
+un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
+impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
+inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
+La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
+périphériques (par défaut /).
+</translation>
+    </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl : arrêté immédiatement ; le limiteur n&apos;est peut-être écrit qu&apos;en partie : chargez-y de nouveau une configuration.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Arrêté à la demande après la fin du transfert ; il n&apos;a pas été relu.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1 ; le reste se relit tel qu&apos;il a été transféré.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1 ; relecture : %2</translation>
     </message>
     <message>
         <source>attached over USB/IP (through the vhci_hcd controller)</source>
@@ -1578,22 +1642,6 @@ leur progression quand c&apos;est un terminal.
         <translation>Impossible de programmer le calendrier des bypass.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypass programmés avec succès.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Réglages du limiteur programmés avec succès.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Impossible de programmer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Plages horaires programmées avec succès.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>données utilisateur</translation>
     </message>
@@ -1702,10 +1750,6 @@ leur progression quand c&apos;est un terminal.
         <translation>%1 : les valeurs précédentes</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>données utilisateur : le nom %1 (échec de la restauration : %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>réglages : entrées %1 les valeurs de ce transfert, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
     </message>
@@ -1724,6 +1768,50 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>arrêté à la demande</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Le transfert a été arrêté à la demande.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 ont été transférés, mais %2 ; le limiteur de crête applique peut-être une partie des nouvelles valeurs et une partie des anciennes : chargez de nouveau le fichier pour les régler toutes</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Rien n&apos;a été transféré : le transfert a été arrêté à la demande.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>Le limiteur n&apos;a pas répondu : le nom de l&apos;installateur %1 a peut-être été consigné comme dernière configuration.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>La dernière configuration est désormais consignée au nom de %1 : le limiteur consigne chaque tentative de transfert.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>la liste des réglages du limiteur s&apos;arrête avant l&apos;entrée %1, que le fichier règle et qu&apos;un %2 possède ; relisez le limiteur</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>le nom de l&apos;installateur</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>le calendrier des bypass</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>les réglages du limiteur</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>les plages horaires</translation>
     </message>
 </context>
 <context>

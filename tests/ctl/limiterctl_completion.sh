@@ -24,15 +24,17 @@ expect() {
     failed=1
   fi
 }
-expect "diff help list load save show sync-clock" limiterctl ""
+expect "diff help list load report save show sync-clock" limiterctl ""
 expect "save show sync-clock" limiterctl s
-expect "--device --help --version" limiterctl --
+expect "--device --help --quiet --version" limiterctl --
 expect "$root/dev/hidraw3 $root/dev/hidraw4" limiterctl --device ""
 expect "show" limiterctl --device "$root/dev/hidraw3" sh
-expect "--device --help --identify" limiterctl list -
-expect "--device --help --json" limiterctl show --
-expect "--device --help --installer" limiterctl load "$root/files/venue.vrk" --
-expect "--device --help --installer" limiterctl sync-clock --
+expect "--device --help --identify --quiet" limiterctl list -
+expect "--device --help --json --quiet" limiterctl show --
+expect "--device --help --installer --quiet" limiterctl load "$root/files/venue.vrk" --
+expect "--device --help --installer --quiet" limiterctl sync-clock --
+expect "--device --from --help --quiet" limiterctl report permit.pdf --
+expect "$root/files/venue.vrk" limiterctl report permit.pdf --from "$root/files/"
 expect "$root/files/venue.vrk" limiterctl diff "$root/files/"
 expect "" limiterctl sync-clock --installer ""
 [ $failed -eq 0 ] && echo PASS

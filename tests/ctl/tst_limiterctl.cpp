@@ -36,6 +36,8 @@ private slots:
     void syncClockRefused_data();
     void syncClockRefused();
     void syncClockWritesNameWhenClockRefused();
+    void installerNameForShortReports_data();
+    void installerNameForShortReports();
     void chooseDevice();
     void busyLimiter();
     void claimNeedsNoRuntimeDirectory();
@@ -374,6 +376,48 @@ void TestLimiterCtl::syncClockWritesNameWhenClockRefused()
     QVERIFY(!r.out.contains("synchronized"));
     QCOMPARE(Commands(*sim, 0x21).size(), size_t(1));
     QCOMPARE(sim->State().userName, std::string("Jane"));
+}
+
+// A limiter whose input reports carry 32 bytes returns a name of at most 23
+// bytes with its clock: a longer one is refused before the clock or any
+// setting is written.
+void TestLimiterCtl::installerNameForShortReports_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("nameBytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("sync-clock, 24 bytes") << "sync-clock" << 24 << 2;
+    QTest::newRow("sync-clock, 23 bytes") << "sync-clock" << 23 << 0;
+    QTest::newRow("load, 24 bytes") << "load" << 24 << 2;
+    QTest::newRow("load, 23 bytes") << "load" << 23 << 0;
+}
+
+void TestLimiterCtl::installerNameForShortReports()
+{
+    QFETCH(QString, command);
+    QFETCH(int, nameBytes);
+    QFETCH(int, exitCode);
+    CSimConfig config = Config(3);
+    config.inputPayload = 32;
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    QStringList args{command};
+    if (command == QLatin1String("load"))
+    {
+        const QString file = m_pRoot->filePath("venue.vrk");
+        QVERIFY(WriteFile(file, CraftedFile(3)));
+        args << file;
+    }
+    const Result r = Run(args << "--installer" << QString(nameBytes, 'x'));
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0)
+    {
+        QCOMPARE(sim->State().userName, std::string(nameBytes, 'x'));
+        return;
+    }
+    QVERIFY2(r.err.contains("at most 23 bytes"), qPrintable(r.err));
+    for (uint8_t code : WriteCodes())
+        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
 }
 
 // ---------------------------------------------------------------- choosing a limiter
