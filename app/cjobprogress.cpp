@@ -76,29 +76,6 @@ void CJobProgress::PostLive(int Field, const CLimiterDocument& Document, int Mod
                       });
 }
 
-void CJobProgress::StoreSetting(
-    int Index, uint16_t Value,
-    std::function<void(bool Stored, const QString& Error, const CSettingList& List)> Done)
-{
-    struct Outcome
-    {
-        bool stored = false;
-        QString error;
-        CSettingList list;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    Post(
-        [outcome, Index, Value](CLimiterWorker& Worker)
-        {
-            CSettingList& list = Worker.Transfer().SettingList();
-            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
-            outcome->error = Worker.Handler().LastError();
-            outcome->list = list;
-        },
-        [outcome, Done]() { Done(outcome->stored, outcome->error, outcome->list); },
-        CLimiterWorker::KindCommand);
-}
-
 void CJobProgress::Ended(bool Read)
 {
     if (Read && --m_nReads == 0)

@@ -27,9 +27,6 @@ public:
     // A live value (a CLimiterControl::Field) of the document; a newer one of the field replaces it while it
     // waits.
     void PostLive(int Field, const CLimiterDocument& Document, int Model);
-    // Writes one settings entry; Done gets the outcome, the reason and the list as the limiter now holds it.
-    void StoreSetting(int Index, uint16_t Value,
-                      std::function<void(bool Stored, const QString& Error, const CSettingList& List)> Done);
 
 private slots:
     void slot_Progress(const QString& Text, int N, int M);

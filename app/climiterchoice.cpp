@@ -33,6 +33,21 @@ int CLimiterChoice::Pick(const QVector<CLimiterScan::Limiter>& Candidates)
 CLimiterChoice::Decision CLimiterChoice::Decide(const QVector<CLimiterScan::Limiter>& Found)
 {
     Decision decision;
+    if (m_bAsking)
+    {
+        decision.outcome = Asking;
+        return decision;
+    }
+    // One question at a time: the answer decides, not a second dialog stacked on the first.
+    m_bAsking = true;
+    decision = DecideAsking(Found);
+    m_bAsking = false;
+    return decision;
+}
+
+CLimiterChoice::Decision CLimiterChoice::DecideAsking(const QVector<CLimiterScan::Limiter>& Found)
+{
+    Decision decision;
     QVector<CLimiterScan::Limiter> others; // free, identified, not declined, not the chosen one
     bool declinedThere = false;
     for (const CLimiterScan::Limiter& limiter : Found)

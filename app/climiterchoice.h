@@ -24,10 +24,11 @@ class CLimiterChoice
 public:
     enum Outcome
     {
-        Attach,   // attach Node
-        NoneFree, // nothing to attach: no limiter, or only busy ones
-        Waiting,  // the chosen limiter is not there; Status says so
-        NotChosen // the person chose none of those there; Status says so
+        Attach,    // attach Node
+        NoneFree,  // nothing to attach: no limiter, or only busy ones
+        Waiting,   // the chosen limiter is not there; Status says so
+        NotChosen, // the person chose none of those there; Status says so
+        Asking     // a question about the limiters is open already: nothing to do until it is answered
     };
     enum EditsChoice
     {
@@ -55,11 +56,14 @@ public:
     void Stay(const QString& Serial, const QString& ModelName);
     QString Serial() const { return m_strSerial; }
     bool HasChosen() const { return !m_strSerial.isEmpty(); }
+    // A question is open (its dialog runs its own event loop, in which the next scan would ask again).
+    bool IsAsking() const { return m_bAsking; }
     // Captions of the pages with unstored edits: a move to another limiter asks
     // whether to keep them for it or discard them.
     void SetEditedPages(const QStringList& Pages) { m_EditedPages = Pages; }
 
 private:
+    Decision DecideAsking(const QVector<CLimiterScan::Limiter>& Found);
     // The person picks one of Candidates; declined all when cancelled.
     int Pick(const QVector<CLimiterScan::Limiter>& Candidates);
 
@@ -68,6 +72,7 @@ private:
     QString m_strSerial; // the limiter the window stays with; empty until the first one
     QString m_strModel;
     QSet<QString> m_Declined; // serial numbers the person did not want
+    bool m_bAsking = false;
     QStringList m_EditedPages;
 };
 

@@ -44,6 +44,11 @@ CServicePage::CServicePage(CPageHost& Host, QWidget* pParent)
     : CConfigurationPage(Host, pParent), ui(new Ui::CServicePage)
 {
     ui->setupUi(this);
+    // Both reach the limiter when the value is finished (Enter, leaving the
+    // field or a step of the arrows), not at every keystroke.
+    ui->spinBoxSetVolume->setKeyboardTracking(false);
+    ui->doubleSpinBoxRovIvivPilotGain->setKeyboardTracking(false);
+    ui->doubleSpinBoxRovIvivPilotGain->setEnabled(false);
     m_pLevelLabels = {
         ui->label_TIMESLOT_REDUCTION_DB,  ui->label_THRESHOLD_DB,      ui->label_OUTPUTLEVEL_DB,
         ui->label_EXTERNALATTENUATION_DB, ui->label_LEFT_PEAK,         ui->label_RIGHT_PEAK,
@@ -68,6 +73,12 @@ CServicePage::CServicePage(CPageHost& Host, QWidget* pParent)
 }
 
 CServicePage::~CServicePage() {}
+
+void CServicePage::SetLocked(bool Locked, bool CanUnlock)
+{
+    Q_UNUSED(CanUnlock);
+    ui->doubleSpinBoxRovIvivPilotGain->setEnabled(!Locked);
+}
 
 void CServicePage::Retranslate()
 {

@@ -39,6 +39,8 @@ public:
     // tone gain box takes entry 10's range and value.
     RetrieveStep RetrieveOrder() const override { return RetrieveSettings; }
     bool ShowRetrieved(const CConnectionRead& Read) override;
+    // The pilot-tone gain is a stored setting: it can be changed only while unlocked.
+    void SetLocked(bool Locked, bool CanUnlock) override;
     QVector<uint8_t> EventCodes() const override;
     void HandleEvent(const ev_event_t& Event) override;
     void HandleServiceReport(const CAppReplyReport& Report) override;

@@ -1,11 +1,13 @@
 #include "cunlockandstore.h"
 
+#include "cappdatahandler.h"
 #include "cconfigurationpage.h"
 #include "ceditmarks.h"
 #include "cjobprogress.h"
 #include "climitersession.h"
 #include "climitertransfer.h"
 #include "climiterworker.h"
+#include "csettinglist.h"
 #include "mainwindow.h"
 
 #include <QtDebug>
@@ -161,6 +163,69 @@ void CUnlockAndStore::SyncClock()
             m_Window.m_Limiter.UserdataWriteEnded(outcome->userdataStored);
             if (!outcome->userdataStored)
                 UserdataRefused(outcome->userdataError, outcome->userdataMessage);
+        });
+}
+
+void CUnlockAndStore::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
+{
+    if (m_Window.IsLocked() || !m_Window.IsConnected())
+    {
+        if (Done)
+            Done(false, QStringLiteral("the limiter is locked or not connected"));
+        return;
+    }
+    struct Outcome
+    {
+        bool userdataTried = false;
+        bool userdataStored = false;
+        QString userdataError;
+        QString userdataMessage;
+        bool stored = false;
+        QString error;
+        CSettingList list;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    // Claimed now: a store posted before this job ends does not write the name again.
+    const bool withUserdata = m_Window.m_Limiter.ClaimUserdataWrite();
+    const QString installer = m_Window.m_Limiter.Installer();
+    const quint64 serial = m_Window.m_nConnectionSerial;
+    m_Window.RunOnLimiter(
+        [outcome, withUserdata, installer, Index, Value](CLimiterWorker& Worker)
+        {
+            if (withUserdata)
+            {
+                outcome->userdataTried = true;
+                outcome->userdataStored = Worker.Transfer().StoreUserdata(installer);
+                if (!outcome->userdataStored)
+                {
+                    outcome->userdataError = Worker.Transfer().LastError();
+                    outcome->userdataMessage = Worker.Transfer().Message();
+                    return;
+                }
+            }
+            CSettingList& list = Worker.Transfer().SettingList();
+            outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
+            outcome->error = Worker.Handler().LastError();
+            outcome->list = list;
+        },
+        [this, outcome, serial, Index, Done]()
+        {
+            if (serial != m_Window.m_nConnectionSerial)
+                return;
+            if (outcome->userdataTried)
+            {
+                m_Window.m_Limiter.UserdataWriteEnded(outcome->userdataStored);
+                if (!outcome->userdataStored)
+                {
+                    UserdataRefused(outcome->userdataError, outcome->userdataMessage);
+                    return;
+                }
+            }
+            m_Window.m_Settings = outcome->list;
+            if (outcome->stored)
+                m_Window.NotifySettingStored(Index);
+            if (Done)
+                Done(outcome->stored, outcome->error);
         });
 }
 

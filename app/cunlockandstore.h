@@ -5,6 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdint>
+#include <functional>
+
 class MainWindow;
 
 // What the window does on the installer's behalf once a limiter is connected:
@@ -23,6 +26,9 @@ public:
     // Unlocked under Installer, without asking the limiter again.
     void UnlockAs(const QString& Installer);
     void SyncClock();
+    // One settings entry written now, as a store: only while unlocked, and the
+    // installer's name first when this unlock has not written it yet.
+    void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done);
     // False when no store was started (not connected, locked, a store runs, a field invalid).
     bool StoreAllSettings();
     // While a store runs, the controls that would start another are disabled.

@@ -312,7 +312,7 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
 
 void MainWindow::ConnectStep()
 {
-    if (m_bConnecting || (IsConnected() && !m_bReconnect))
+    if (m_bConnecting || (IsConnected() && !m_bReconnect) || m_pChoice->IsAsking())
         return;
     m_bConnecting = true;
     Lock(false);
@@ -353,6 +353,8 @@ void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
 {
     m_pChoice->SetEditedPages(m_pEditMarks->EditedPageNames());
     const CLimiterChoice::Decision decision = m_pChoice->Decide(Found);
+    if (decision.outcome == CLimiterChoice::Asking)
+        return;
     if (decision.outcome == CLimiterChoice::Attach)
     {
         // A limiter picked from several keeps the edits, unless the person discarded them.
@@ -659,7 +661,8 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
         return true;
     }
     RunOnLimiter([](CLimiterWorker& Worker) { Worker.Session().Close(); }, {});
-    ShowNotChosen(decision.status);
+    if (decision.outcome != CLimiterChoice::Asking)
+        ShowNotChosen(decision.status);
     return false;
 }
 
@@ -718,13 +721,15 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
                               bool Read)
 {
+    if (!m_pWorker)
+        return; // the window closes: a field that commits its value on losing focus sends nothing
     m_pJobs->Post(std::move(Work), std::move(Done),
                   Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
 }
 
 void MainWindow::SendLive(int Field)
 {
-    if (!IsConnected())
+    if (!IsConnected() || !m_pWorker)
         return;
     m_pJobs->PostLive(Field, m_Limiter.Edited(), m_nModel);
     m_Limiter.SentLive(Field);
@@ -732,15 +737,7 @@ void MainWindow::SendLive(int Field)
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
 {
-    m_pJobs->StoreSetting(Index, Value,
-                          [this, Index, Done](bool Stored, const QString& Error, const CSettingList& List)
-                          {
-                              m_Settings = List;
-                              if (Stored)
-                                  NotifySettingStored(Index);
-                              if (Done)
-                                  Done(Stored, Error);
-                          });
+    m_pUnlockAndStore->StoreSetting(Index, Value, std::move(Done));
 }
 
 // ---------------------------------------------------------------- lock state

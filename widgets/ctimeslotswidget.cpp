@@ -287,6 +287,10 @@ void CTimeslotsWidget::resizeEvent(QResizeEvent* event)
 void CTimeslotsWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // The editor is disabled when editing locks or the limiter goes: an open
+    // level dialog would stay disabled with it and block the window.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_pLevelDialog)
+        m_pLevelDialog->reject();
     // Other fonts or another language: the boxes and the rows are measured again.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LanguageChange)
@@ -496,7 +500,10 @@ void CTimeslotsWidget::OpenLevelDialog(int day, int slot)
         tr("Set reduction level for %1, slot %2.").arg(CTimeslotsPainter::DayName(day)).arg(slot + 1),
         tr("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
     BeginEdit();
-    if (m_DialogRunner(dialog) == QDialog::Accepted)
+    m_pLevelDialog = &dialog;
+    const int result = m_DialogRunner(dialog);
+    m_pLevelDialog = nullptr;
+    if (result == QDialog::Accepted && isEnabled())
         m_Table.SetSlot(day, slot, m_Table.Slot(day, slot).nStart, -dialog.GetValue());
     // The press that opened the dialog began a level drag; the button is up by now.
     m_Days[day].bLevelDrag = false;

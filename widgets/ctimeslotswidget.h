@@ -163,6 +163,7 @@ private:
     int m_nFocusSlot = 0;
     DialogRunner m_DialogRunner;
     MenuRunner m_MenuRunner;
+    QDialog* m_pLevelDialog = nullptr; // while the level dialog is open
 };
 
 #endif // CTIMESLOTSWIDGET_H

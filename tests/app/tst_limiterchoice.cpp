@@ -40,6 +40,7 @@ private slots:
     void firstLimiter();
     void staysWithTheChosenOne();
     void asksOnceForAnother();
+    void oneQuestionAtATime();
 };
 
 void TestLimiterChoice::scanIdentifiesEachLimiter()
@@ -158,6 +159,24 @@ void TestLimiterChoice::asksOnceForAnother()
     QCOMPARE(int(decision.outcome), int(CLimiterChoice::Attach));
     QCOMPARE(decision.node, c.node);
     QCOMPARE(prompts.PreparedCount(), 0);
+}
+
+// A scan while the chooser is open (its dialog runs an event loop, and the
+// window scans every two seconds) opens no second chooser.
+void TestLimiterChoice::oneQuestionAtATime()
+{
+    CUserPrompts prompts;
+    CLimiterChoice choice(prompts, nullptr);
+    CLimiterChoice::Decision nested;
+    prompts.PrepareLimiter(1, [&]() { nested = choice.Decide({A, B}); });
+    prompts.PrepareLimiter(0); // would be taken by a second chooser
+    QVERIFY(!choice.IsAsking());
+    const CLimiterChoice::Decision decision = choice.Decide({A, B});
+    QCOMPARE(int(nested.outcome), int(CLimiterChoice::Asking));
+    QCOMPARE(int(decision.outcome), int(CLimiterChoice::Attach));
+    QCOMPARE(decision.node, B.node);
+    QCOMPARE(prompts.PreparedCount(), 1);
+    QVERIFY(!choice.IsAsking());
 }
 
 QTEST_MAIN(TestLimiterChoice)

@@ -69,7 +69,8 @@ void TestResponsive::takesInputDuringSlowConnection()
     f.Find<QToolButton>("toolButtonTabDEBUG")->click();
     QSpinBox* volume = f.Find<QSpinBox>("spinBoxSetVolume");
     TypeInto(volume, QStringLiteral("-123"));
-    QCOMPARE(volume->value(), -123);
+    // The box shows what was typed; the value is taken when editing finishes.
+    QCOMPARE(volume->cleanText(), QStringLiteral("-123"));
     // All this while the connection job still runs.
     QVERIFY(!w->IsIdle());
     QVERIFY(!w->IsConnected());

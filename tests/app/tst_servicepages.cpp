@@ -19,6 +19,7 @@
 namespace
 {
 const uint8_t ReportEvents = 0xE0;
+const uint8_t CmdSetUserdata = 0x21;
 const uint8_t CmdSetSetting = 0x06;
 const uint8_t CmdLedTestB0 = 0xB0;
 const uint8_t CmdLedTestB2 = 0xB2;
@@ -575,8 +576,33 @@ void TestServicePages::pilotToneGain()
     QVERIFY(w->Settings().Count() > SETTING_PILOT_TONE_GAIN);
     QCOMPARE(box->minimum(), -20.0);
     QCOMPARE(box->maximum(), 0.0);
+    // A stored setting: not while the window is locked.
+    QVERIFY(!box->isEnabled());
+    f.Simulator()->ClearTrace();
+    w->Prompts().PrepareText(QStringLiteral("Service Tester"));
+    f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(f.WaitIdle());
+    QTRY_VERIFY(box->isEnabled());
 
-    // Tenths rounded half away from zero (the box keeps one decimal).
+    // Typed digits go out once, when the value is finished, after the installer's name.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "-3.5");
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(Commands(f, CmdSetSetting).size(), size_t(0));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(Commands(f, CmdSetSetting), (std::vector<Bytes>{{CmdSetSetting, 10, 2, 0xDD, 0xFF}}));
+    std::vector<uint8_t> order;
+    for (const CSimTraceEntry& e : f.Simulator()->Trace())
+    {
+        if (e.direction == CSimTraceEntry::In && !e.payload.empty() &&
+            (e.payload[0] == CmdSetUserdata || e.payload[0] == CmdSetSetting))
+            order.push_back(e.payload[0]);
+    }
+    QCOMPARE(order, (std::vector<uint8_t>{CmdSetUserdata, CmdSetSetting}));
+
+    // Tenths rounded half away from zero (the box keeps one decimal); the name is written once per unlock.
     f.Simulator()->ClearTrace();
     box->setValue(-12.25);
     QVERIFY(f.WaitIdle());
@@ -584,6 +610,7 @@ void TestServicePages::pilotToneGain()
     QVERIFY(f.WaitIdle());
     QCOMPARE(Commands(f, CmdSetSetting),
              (std::vector<Bytes>{{CmdSetSetting, 10, 2, 0x85, 0xFF}, {CmdSetSetting, 10, 2, 0xFB, 0xFF}}));
+    QCOMPARE(f.CommandCount(CmdSetUserdata), 0);
     QCOMPARE(f.StatusText(), QStringLiteral("Pilot gain setting programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
     QCOMPARE(w->Settings().At(SETTING_PILOT_TONE_GAIN)->SignedValue(), int16_t(-5));

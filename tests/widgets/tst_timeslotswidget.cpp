@@ -317,6 +317,22 @@ private slots:
         QCOMPARE(intro, QStringLiteral("Set reduction level for Monday, slot 2."));
         QCOMPARE(Level(0, 1), 8);
 
+        // Editing locks (the limiter went) while the dialog is open: it closes and changes nothing.
+        bool closed = false;
+        m_pWidget->SetDialogRunner(
+            [&](QDialog& dialog)
+            {
+                static_cast<CSpinboxDialog&>(dialog).SetValue(-20);
+                dialog.open();
+                m_pWidget->setEnabled(false);
+                closed = !dialog.isVisible();
+                return dialog.result();
+            });
+        QTest::keyClick(m_pWidget, Qt::Key_Return);
+        QVERIFY(closed);
+        QCOMPARE(Level(0, 1), 8);
+        m_pWidget->setEnabled(true);
+
         // The menu key asks for "Clone from" for the chosen day.
         QSignalSpy clicked(m_pWidget, &CTimeslotsWidget::sig_DayNameClicked);
         QTest::keyClick(m_pWidget, Qt::Key_Down);
