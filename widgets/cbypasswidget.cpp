@@ -3,6 +3,7 @@
 #include "ui_bypasswidget.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -541,6 +542,35 @@ QDateTimeEdit* CBypassWidget::FieldOfEditor(QObject* pObject) const
     return nullptr;
 }
 
+void CBypassWidget::SelectNextPartWhenComplete(QDateTimeEdit* field)
+{
+    const QDateTimeEdit::Section section = field->currentSection();
+    int index = -1;
+    for (int i = 0; i < field->sectionCount() && index < 0; ++i)
+        if (field->sectionAt(i) == section)
+            index = i;
+    if (index < 0 || index + 1 >= field->sectionCount())
+        return;
+    const QDateTimeEdit::Section next = field->sectionAt(index + 1);
+    // The weekday after the date reads as a second day part: digits do not type it.
+    for (int i = 0; i <= index; ++i)
+        if (field->sectionAt(i) == next)
+            return;
+    const bool longYear =
+        section == QDateTimeEdit::YearSection && field->displayFormat().contains(QLatin1String("yyyy"));
+    if (field->sectionText(section).trimmed().size() < (longYear ? 4 : 2))
+        return;
+    if (section == QDateTimeEdit::MonthSection && m_nPendingDay > 0)
+    {
+        const QDate date = field->date();
+        const QDate typed(date.year(), date.month(), m_nPendingDay);
+        if (typed.isValid())
+            field->setDate(typed);
+        m_nPendingDay = 0;
+    }
+    field->setSelectedSection(next);
+}
+
 bool CBypassWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // A click into a date or time selects the part clicked (day, month, year,
@@ -557,6 +587,39 @@ bool CBypassWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
             if (section == QDateTimeEdit::NoSection)
                 section = field->sectionAt(0);
             field->setSelectedSection(section);
+        }
+    }
+    // A digit that completes a part (two for a day, month, hour or minute)
+    // moves on to the next part, so "3112" gives 31 December.
+    if (pEvent->type() == QEvent::KeyPress && !m_bTyping)
+    {
+        QDateTimeEdit* field = qobject_cast<QDateTimeEdit*>(pWatched);
+        if (!field)
+            field = FieldOfEditor(pWatched);
+        const QKeyEvent* key = static_cast<QKeyEvent*>(pEvent);
+        if (field && key->text().size() == 1 && key->text().at(0).isDigit() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        {
+            // A day the shown month does not have (31 typed while June is
+            // shown) would become its last day: it waits for the month.
+            const QDateTimeEdit::Section section = field->currentSection();
+            const QLineEdit* text = field->findChild<QLineEdit*>();
+            if (section == QDateTimeEdit::DaySection)
+                m_strTypedDay = (text && text->hasSelectedText()) || m_strTypedDay.size() >= 2
+                                    ? key->text()
+                                    : m_strTypedDay + key->text();
+            m_bTyping = true;
+            QCoreApplication::sendEvent(pWatched, pEvent);
+            m_bTyping = false;
+            if (section == QDateTimeEdit::DaySection)
+            {
+                const int typed = m_strTypedDay.toInt();
+                const bool beyond =
+                    m_strTypedDay.size() == 2 && typed <= 31 && typed > field->date().daysInMonth();
+                m_nPendingDay = beyond ? typed : 0;
+            }
+            SelectNextPartWhenComplete(field);
+            return true;
         }
     }
     // The end date's calendar opens on the start's month while the end lies

@@ -131,6 +131,8 @@ private:
     void TakeNewYearPart(const CBypassFields& fields, int from);
     // The date or time field whose line edit pObject is, or null.
     QDateTimeEdit* FieldOfEditor(QObject* pObject) const;
+    // After a typed digit: selects the field's next part once the current one is full.
+    void SelectNextPartWhenComplete(QDateTimeEdit* field);
     void ApplyAnnualFormats();
     void ShowTimes(bool bShow);
     void SetAccessibleNames();
@@ -146,6 +148,9 @@ private:
     bool m_bStartDateMissing = false;
     bool m_bEndDateMissing = false;
     bool m_bFilling = false; // the controls change from code, not from the user
+    bool m_bTyping = false;  // a digit is being passed on to a date or time field
+    QString m_strTypedDay;   // the digits typed into a day part
+    int m_nPendingDay = 0;   // a typed day beyond the shown month, until the month is typed
     snapshot_t m_Shown;      // the state before the edit being made
     Control m_LastEdited = NoControl;
     std::vector<snapshot_t> m_Undo;

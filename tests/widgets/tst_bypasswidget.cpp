@@ -409,31 +409,33 @@ private slots:
 
     void typingWhereClicked()
     {
-        Fill(Bytes({0, 8, 1, 5, 24, 30, 17, 2, 5, 24}));
+        Fill(Bytes({0, 8, 1, 6, 24, 30, 17, 2, 6, 24}));
         QDateEdit* startDate = Child<QDateEdit>("dateEditDateStart");
         QTimeEdit* startTime = Child<QTimeEdit>("timeEditTimeStart");
         // The weekday stands after the date, in the language's words.
-        QCOMPARE(startDate->text(), QStringLiteral("01.05.24 Mi."));
+        QCOMPARE(startDate->text(), QStringLiteral("01.06.24 Sa."));
         QCOMPARE(startDate->displayFormat(), DatedFormat);
 
-        // Clicked into the day, or into the month: the digits replace that part.
+        // Clicked into the day: the digits replace it and go on into the month
+        // (31 in June included).
         QLineEdit* dateText = startDate->findChild<QLineEdit*>();
         QVERIFY(dateText);
         const QFontMetrics metrics = dateText->fontMetrics();
-        QTest::mouseClick(dateText, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(3 + metrics.horizontalAdvance(QStringLiteral("0")), dateText->height() / 2));
-        QTest::keyClicks(dateText, QStringLiteral("31"));
-        QCOMPARE(startDate->date(), QDate(2024, 5, 31));
+        const int day = 3 + metrics.horizontalAdvance(QStringLiteral("0"));
+        QTest::mouseClick(dateText, Qt::LeftButton, Qt::NoModifier, QPoint(day, dateText->height() / 2));
+        QTest::keyClicks(dateText, QStringLiteral("3112"));
+        QCOMPARE(startDate->date(), QDate(2024, 12, 31));
+        // Clicked into the month: only the month changes.
         const int month = 3 + metrics.horizontalAdvance(QStringLiteral("31.1"));
         QTest::mouseClick(dateText, Qt::LeftButton, Qt::NoModifier, QPoint(month, dateText->height() / 2));
-        QTest::keyClicks(dateText, QStringLiteral("12"));
-        QCOMPARE(startDate->date(), QDate(2024, 12, 31));
+        QTest::keyClicks(dateText, QStringLiteral("07"));
+        QCOMPARE(startDate->date(), QDate(2024, 7, 31));
 
         QLineEdit* timeText = startTime->findChild<QLineEdit*>();
         QVERIFY(timeText);
         QTest::mouseClick(timeText, Qt::LeftButton, Qt::NoModifier, QPoint(4, timeText->height() / 2));
-        QTest::keyClicks(timeText, QStringLiteral("22"));
-        QCOMPARE(startTime->time(), QTime(22, 0));
+        QTest::keyClicks(timeText, QStringLiteral("2230"));
+        QCOMPARE(startTime->time(), QTime(22, 30));
     }
 
     void endCalendarOpensNearStart()
