@@ -16,8 +16,6 @@
 namespace
 {
 constexpr size_t UndoDepth = 100;
-// The colour of the keyboard focus frame, which the style sheet of the form draws.
-const QColor FocusColour(0x33, 0xb5, 0xff);
 
 // The locale's short date with the weekday after it, so that typing digits
 // still starts with the day, month or year.
