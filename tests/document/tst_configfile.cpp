@@ -308,7 +308,7 @@ void TestConfigFile::extension_data()
                               << "/tmp/venue.VRK";
     QTest::newRow("middle") << "/tmp/a.Vrk.backup"
                             << "/tmp/a.Vrk.backup";
-    // A folder's ".vrk" is no extension of the file.
+    // Only the file's own name counts, not a folder named like a configuration file.
     QTest::newRow("directory") << "/tmp/x.vrk/venue"
                                << "/tmp/x.vrk/venue.vrk";
 }
