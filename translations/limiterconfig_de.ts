@@ -176,6 +176,26 @@
         <source>Repeat this period every year on the same dates.</source>
         <translation>Diesen Zeitraum jedes Jahr an denselben Tagen wiederholen.</translation>
     </message>
+    <message>
+        <source>End this yearly period on 31 December at 23:59 and continue it from 1 January at 00:00 in the next free entry.</source>
+        <translation>Diesen jährlichen Zeitraum am 31. Dezember um 23:59 enden lassen und ab 1. Januar 00:00 im nächsten freien Eintrag fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Split at New Year</source>
+        <translation>Zum Jahreswechsel teilen</translation>
+    </message>
+    <message>
+        <source>No entry is free for the part after New Year: switch off an unused entry first.</source>
+        <translation>Kein Eintrag ist frei für den Teil nach Neujahr: Schalten Sie zuerst einen nicht benötigten Eintrag aus.</translation>
+    </message>
+    <message>
+        <source>Split at New Year: continues in bypass %1.</source>
+        <translation>Zum Jahreswechsel geteilt: geht in Bypass %1 weiter.</translation>
+    </message>
+    <message>
+        <source>Continues bypass %1 after New Year.</source>
+        <translation>Setzt Bypass %1 nach Neujahr fort.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigFileActions</name>

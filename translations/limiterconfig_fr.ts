@@ -176,6 +176,26 @@
         <source>Repeat this period every year on the same dates.</source>
         <translation>Répéter cette période chaque année aux mêmes dates.</translation>
     </message>
+    <message>
+        <source>End this yearly period on 31 December at 23:59 and continue it from 1 January at 00:00 in the next free entry.</source>
+        <translation>Terminer cette période annuelle le 31 décembre à 23:59 et la poursuivre à partir du 1er janvier à 00:00 dans l&apos;entrée libre suivante.</translation>
+    </message>
+    <message>
+        <source>Split at New Year</source>
+        <translation>Scinder au Nouvel An</translation>
+    </message>
+    <message>
+        <source>No entry is free for the part after New Year: switch off an unused entry first.</source>
+        <translation>Aucune entrée libre pour la partie après le Nouvel An : désactivez d&apos;abord une entrée inutilisée.</translation>
+    </message>
+    <message>
+        <source>Split at New Year: continues in bypass %1.</source>
+        <translation>Scindé au Nouvel An : se poursuit dans le bypass %1.</translation>
+    </message>
+    <message>
+        <source>Continues bypass %1 after New Year.</source>
+        <translation>Poursuit le bypass %1 après le Nouvel An.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigFileActions</name>

@@ -176,6 +176,26 @@
         <source>Repeat this period every year on the same dates.</source>
         <translation>Deze periode elk jaar op dezelfde data herhalen.</translation>
     </message>
+    <message>
+        <source>End this yearly period on 31 December at 23:59 and continue it from 1 January at 00:00 in the next free entry.</source>
+        <translation>Deze jaarlijkse periode op 31 december om 23:59 laten eindigen en vanaf 1 januari 00:00 voortzetten in het volgende vrije item.</translation>
+    </message>
+    <message>
+        <source>Split at New Year</source>
+        <translation>Splitsen bij de jaarwisseling</translation>
+    </message>
+    <message>
+        <source>No entry is free for the part after New Year: switch off an unused entry first.</source>
+        <translation>Geen item vrij voor het deel na Nieuwjaar: schakel eerst een ongebruikt item uit.</translation>
+    </message>
+    <message>
+        <source>Split at New Year: continues in bypass %1.</source>
+        <translation>Gesplitst bij de jaarwisseling: loopt door in bypass %1.</translation>
+    </message>
+    <message>
+        <source>Continues bypass %1 after New Year.</source>
+        <translation>Zet bypass %1 voort na Nieuwjaar.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigFileActions</name>

@@ -2,17 +2,36 @@
 
 #include "ui_bypasswidget.h"
 
+#include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
 
 namespace
 {
-const QString DateFormat = QStringLiteral("dd-MM-yy");
-const QString AnnualDateFormat = QStringLiteral("dd-MM");
 constexpr size_t UndoDepth = 100;
+
+// The locale's short date with the weekday after it, so that typing digits
+// still starts with the day, month or year.
+QString DatedFormat(const QLocale& locale)
+{
+    return locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" ddd");
+}
+
+// The locale's short date without the year (and so without a weekday, which
+// changes from year to year).
+QString AnnualFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("^y+[^dM]*|[^dM]*y+")));
+    return format.trimmed();
+}
 
 bool IsUndoKey(const QKeyEvent* event)
 {
@@ -44,17 +63,9 @@ CBypassWidget::CBypassWidget(QWidget* parent, int index)
     ui->labelFeedback->clear();
     ShowTimes(false);
     SetAccessibleNames();
-    // A date field measures its text once, in the format it has then: both
-    // fields keep the width of the longer, dated format, so the yearly one
-    // (shorter) lines up with it and neither clips after a change of format.
-    for (QDateEdit* edit : {ui->dateEditDateStart, ui->dateEditDateEnd})
-    {
-        edit->setDisplayFormat(DateFormat);
-        // The style's measure leaves the last digit under the drop-down arrow
-        // at larger font sizes: one digit more.
-        edit->setMinimumWidth(edit->sizeHint().width() +
-                              edit->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-    }
+    ApplyAnnualFormats();
+    // The end date's calendar opens near the start date.
+    ui->dateEditDateEnd->calendarWidget()->installEventFilter(this);
 
     // The switches' boxes are drawn in the palette's base colour with an
     // outline from its window colour: dark grey with a light outline shows on
@@ -114,9 +125,33 @@ void CBypassWidget::EnableControls(bool bEnable)
 
 void CBypassWidget::ApplyAnnualFormats()
 {
-    const QString format = ui->checkBoxAnnualRepeat->isChecked() ? AnnualDateFormat : DateFormat;
-    ui->dateEditDateStart->setDisplayFormat(format);
-    ui->dateEditDateEnd->setDisplayFormat(format);
+    // The locale of the chosen language, also after a change of language.
+    const QLocale locale;
+    const bool wasFilling = m_bFilling; // a new format is no edit
+    m_bFilling = true;
+    const QString format = ui->checkBoxAnnualRepeat->isChecked() ? AnnualFormat(locale) : DatedFormat(locale);
+    for (QDateEdit* edit : {ui->dateEditDateStart, ui->dateEditDateEnd})
+    {
+        edit->setLocale(locale);
+        // A date field measures its text in the format it has then, with the
+        // weekdays of its limits only: both fields keep the width of the
+        // dated format with its widest weekday, so neither clips after a
+        // change of format or date, and the yearly one lines up with it.
+        edit->setDisplayFormat(DatedFormat(locale));
+        const QFontMetrics metrics = edit->fontMetrics();
+        int widest = 0;
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+            widest = std::max(widest, metrics.horizontalAdvance(locale.dayName(day, QLocale::ShortFormat)));
+        const int measured =
+            std::min(metrics.horizontalAdvance(locale.dayName(Qt::Thursday, QLocale::ShortFormat)),
+                     metrics.horizontalAdvance(locale.dayName(Qt::Friday, QLocale::ShortFormat)));
+        // The style's measure leaves the last digit under the drop-down arrow
+        // at larger font sizes: one digit more.
+        edit->setMinimumWidth(edit->sizeHint().width() + widest - measured +
+                              metrics.horizontalAdvance(QLatin1Char('0')));
+        edit->setDisplayFormat(format);
+    }
+    m_bFilling = wasFilling;
 }
 
 void CBypassWidget::SetAccessibleNames()
@@ -159,8 +194,79 @@ CBypassFields CBypassWidget::Fields() const
 bool CBypassWidget::Validate()
 {
     const CBypassFields::Problem problem = Fields().Check(m_bWithTime);
+    ui->labelFeedback->setStyleSheet(QString());
     ui->labelFeedback->setText(CBypassFields::ProblemText(problem));
+    ui->pushButtonSplit->setVisible(CrossesNewYear());
     return problem == CBypassFields::Valid;
+}
+
+void CBypassWidget::ShowNote(const QString& text)
+{
+    ui->labelFeedback->setStyleSheet(QStringLiteral("color: rgb(140, 230, 140);"));
+    ui->labelFeedback->setText(text);
+}
+
+// --- New Year ----------------------------------------------------------------------------------------
+
+bool CBypassWidget::CrossesNewYear() const
+{
+    const CBypassFields f = Fields();
+    return f.m_bEnabled && f.m_bAnnualRepeat && f.Check(m_bWithTime) == CBypassFields::StartDatePastEndDate;
+}
+
+bool CBypassWidget::SplitAtNewYear()
+{
+    if (!CrossesNewYear())
+        return false;
+    // The next switched-off entry after this one, else the first before it.
+    QList<CBypassWidget*> calendar;
+    if (parentWidget())
+        calendar = parentWidget()->findChildren<CBypassWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(calendar.begin(), calendar.end(),
+              [this](const CBypassWidget* a, const CBypassWidget* b)
+              {
+                  const auto after = [this](const CBypassWidget* w) { return w->Index() <= m_nIndex; };
+                  return std::make_pair(after(a), a->Index()) < std::make_pair(after(b), b->Index());
+              });
+    auto free = std::find_if(calendar.begin(), calendar.end(),
+                             [this](const CBypassWidget* w)
+                             { return w != this && !w->ui->checkBoxEnable->isChecked() && w->isEnabled(); });
+    if (free == calendar.end())
+    {
+        ui->labelFeedback->setText(
+            tr("No entry is free for the part after New Year: switch off an unused entry first."));
+        return false;
+    }
+
+    const CBypassFields whole = Fields();
+    const int year = whole.m_StartDate.year();
+    CBypassFields after = whole;
+    after.m_StartDate = QDate(year, 1, 1);
+    after.m_StartTime = QTime(0, 0);
+    (*free)->TakeNewYearPart(after, m_nIndex);
+
+    snapshot_t before = Snapshot();
+    before.fields.m_EndDate = QDate(year, 12, 31);
+    before.fields.m_EndTime = QTime(23, 59);
+    before.bEndDateMissing = false;
+    Restore(before);
+    Edited(NoControl);
+    ShowNote(tr("Split at New Year: continues in bypass %1.").arg((*free)->Index() + 1));
+    return true;
+}
+
+void CBypassWidget::TakeNewYearPart(const CBypassFields& fields, int from)
+{
+    snapshot_t part;
+    part.fields = fields;
+    Restore(part);
+    Edited(NoControl);
+    ShowNote(tr("Continues bypass %1 after New Year.").arg(from + 1));
+}
+
+void CBypassWidget::on_pushButtonSplit_clicked()
+{
+    SplitAtNewYear();
 }
 
 void CBypassWidget::SetHighlighted(bool bHighlighted)
@@ -425,8 +531,104 @@ void CBypassWidget::Redo()
     emit sig_Edited();
 }
 
+QDateTimeEdit* CBypassWidget::FieldOfEditor(QObject* pObject) const
+{
+    for (QDateTimeEdit* field : std::initializer_list<QDateTimeEdit*>{
+             ui->dateEditDateStart, ui->dateEditDateEnd, ui->timeEditTimeStart, ui->timeEditTimeEnd})
+        if (pObject && pObject->parent() == field && qobject_cast<QLineEdit*>(pObject))
+            return field;
+    return nullptr;
+}
+
+void CBypassWidget::SelectNextPartWhenComplete(QDateTimeEdit* field)
+{
+    const QDateTimeEdit::Section section = field->currentSection();
+    int index = -1;
+    for (int i = 0; i < field->sectionCount() && index < 0; ++i)
+        if (field->sectionAt(i) == section)
+            index = i;
+    if (index < 0 || index + 1 >= field->sectionCount())
+        return;
+    const QDateTimeEdit::Section next = field->sectionAt(index + 1);
+    // The weekday after the date reads as a second day part: digits do not type it.
+    for (int i = 0; i <= index; ++i)
+        if (field->sectionAt(i) == next)
+            return;
+    const bool longYear =
+        section == QDateTimeEdit::YearSection && field->displayFormat().contains(QLatin1String("yyyy"));
+    if (field->sectionText(section).trimmed().size() < (longYear ? 4 : 2))
+        return;
+    if (section == QDateTimeEdit::MonthSection && m_nPendingDay > 0)
+    {
+        const QDate date = field->date();
+        const QDate typed(date.year(), date.month(), m_nPendingDay);
+        if (typed.isValid())
+            field->setDate(typed);
+        m_nPendingDay = 0;
+    }
+    field->setSelectedSection(next);
+}
+
 bool CBypassWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    // A click into a date or time selects the part clicked (day, month, year,
+    // hour or minute), so digits typed next replace it; a field only selects a
+    // part by itself when reached with Tab.
+    if (pEvent->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton)
+    {
+        QDateTimeEdit* field = FieldOfEditor(pWatched);
+        if (field && !static_cast<QLineEdit*>(pWatched)->hasSelectedText())
+        {
+            // A click on the weekday gives the day section: digits change the day.
+            QDateTimeEdit::Section section = field->currentSection();
+            if (section == QDateTimeEdit::NoSection)
+                section = field->sectionAt(0);
+            field->setSelectedSection(section);
+        }
+    }
+    // A digit that completes a part (two for a day, month, hour or minute)
+    // moves on to the next part, so "3112" gives 31 December.
+    if (pEvent->type() == QEvent::KeyPress && !m_bTyping)
+    {
+        QDateTimeEdit* field = qobject_cast<QDateTimeEdit*>(pWatched);
+        if (!field)
+            field = FieldOfEditor(pWatched);
+        const QKeyEvent* key = static_cast<QKeyEvent*>(pEvent);
+        if (field && key->text().size() == 1 && key->text().at(0).isDigit() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        {
+            // A day the shown month does not have (31 typed while June is
+            // shown) would become its last day: it waits for the month.
+            const QDateTimeEdit::Section section = field->currentSection();
+            const QLineEdit* text = field->findChild<QLineEdit*>();
+            if (section == QDateTimeEdit::DaySection)
+                m_strTypedDay = (text && text->hasSelectedText()) || m_strTypedDay.size() >= 2
+                                    ? key->text()
+                                    : m_strTypedDay + key->text();
+            m_bTyping = true;
+            QCoreApplication::sendEvent(pWatched, pEvent);
+            m_bTyping = false;
+            if (section == QDateTimeEdit::DaySection)
+            {
+                const int typed = m_strTypedDay.toInt();
+                const bool beyond =
+                    m_strTypedDay.size() == 2 && typed <= 31 && typed > field->date().daysInMonth();
+                m_nPendingDay = beyond ? typed : 0;
+            }
+            SelectNextPartWhenComplete(field);
+            return true;
+        }
+    }
+    // The end date's calendar opens on the start's month while the end lies
+    // before the start (a new entry ends on 1 January of this year).
+    if (pEvent->type() == QEvent::Show && pWatched == ui->dateEditDateEnd->calendarWidget())
+    {
+        const QDate start = ui->dateEditDateStart->date();
+        if (ui->dateEditDateEnd->date() < start)
+            ui->dateEditDateEnd->calendarWidget()->setCurrentPage(start.year(), start.month());
+    }
+
     // The date and time fields' own line edits would undo their text only.
     if (pEvent->type() == QEvent::ShortcutOverride || pEvent->type() == QEvent::KeyPress)
     {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+class QDateTimeEdit;
+
 namespace Ui
 {
 class CBypassWidget;
@@ -25,6 +27,11 @@ class CBypassWidget;
 // year without it) cannot be shown by a date field: the entry is then invalid
 // ("Start or end is not a valid date.") until that date is edited, so it is
 // never written back as something else.
+//
+// A yearly period across New Year (31-12 22:00 to 01-01 04:00) cannot be one
+// entry: the editor offers to split it, ending it on 31 December at 23:59 and
+// continuing it from 1 January at 00:00 in the next free (switched off) entry
+// of the same calendar, that is among the editors beside it.
 //
 // Ctrl+Z undoes the last edit of the controls, Ctrl+Shift+Z (or Ctrl+Y) redoes
 // it; filling the editor from outside starts a new history.
@@ -69,6 +76,12 @@ public:
     // not give stays invalid until it is edited.
     CBypassFields Fields() const;
 
+    // An enabled yearly entry whose end day comes before its start day.
+    bool CrossesNewYear() const;
+    // Splits such an entry as described above; false (nothing changed, the
+    // feedback line says why) when it does not cross New Year or no entry is free.
+    bool SplitAtNewYear();
+
     // The user's edits, one step each (typing into one field is one step).
     bool CanUndo() const { return !m_Undo.empty(); }
     bool CanRedo() const { return !m_Redo.empty(); }
@@ -89,6 +102,7 @@ private slots:
     void on_dateEditDateEnd_dateChanged(const QDate& date);
     void on_timeEditTimeStart_timeChanged(const QTime& time);
     void on_timeEditTimeEnd_timeChanged(const QTime& time);
+    void on_pushButtonSplit_clicked();
 
 protected:
     void changeEvent(QEvent* pEvent) override;
@@ -111,6 +125,14 @@ private:
     };
 
     void EnableControls(bool bEnable);
+    // Shows a note (not a problem) in the feedback line, until the next check.
+    void ShowNote(const QString& text);
+    // Takes the part of a split period after New Year, as an edit of the user.
+    void TakeNewYearPart(const CBypassFields& fields, int from);
+    // The date or time field whose line edit pObject is, or null.
+    QDateTimeEdit* FieldOfEditor(QObject* pObject) const;
+    // After a typed digit: selects the field's next part once the current one is full.
+    void SelectNextPartWhenComplete(QDateTimeEdit* field);
     void ApplyAnnualFormats();
     void ShowTimes(bool bShow);
     void SetAccessibleNames();
@@ -126,6 +148,9 @@ private:
     bool m_bStartDateMissing = false;
     bool m_bEndDateMissing = false;
     bool m_bFilling = false; // the controls change from code, not from the user
+    bool m_bTyping = false;  // a digit is being passed on to a date or time field
+    QString m_strTypedDay;   // the digits typed into a day part
+    int m_nPendingDay = 0;   // a typed day beyond the shown month, until the month is typed
     snapshot_t m_Shown;      // the state before the edit being made
     Control m_LastEdited = NoControl;
     std::vector<snapshot_t> m_Undo;

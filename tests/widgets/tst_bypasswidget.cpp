@@ -1,11 +1,15 @@
 // The bypass entry editor through its controls: filling from both record
-// formats, the feedback line, the getters' refusal and the yearly repeat.
+// formats, the feedback line, the getters' refusal, the yearly repeat, typing
+// where clicked, the split at New Year and the visible keyboard focus.
 #include "cbypasswidget.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimeEdit>
@@ -26,6 +30,9 @@ const uint8_t* U(const QByteArray& b)
 {
     return reinterpret_cast<const uint8_t*>(b.constData());
 }
+// The dates follow the locale of the chosen language: German here.
+const QString DatedFormat = QStringLiteral("dd.MM.yy ddd");
+const QString AnnualFormat = QStringLiteral("dd.MM");
 } // namespace
 
 class TestBypassWidget : public QObject
@@ -52,6 +59,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void init()
     {
         m_pWidget = new CBypassWidget(nullptr, 3);
@@ -105,7 +113,7 @@ private slots:
         {
             // Both dates show the current year: 31 December to 1 January is reversed.
             QVERIFY(Child<QCheckBox>("checkBoxAnnualRepeat")->isChecked());
-            QCOMPARE(Child<QDateEdit>("dateEditDateStart")->displayFormat(), QStringLiteral("dd-MM"));
+            QCOMPARE(Child<QDateEdit>("dateEditDateStart")->displayFormat(), AnnualFormat);
             QCOMPARE(Feedback(), QStringLiteral("Start date is past the end date."));
             return;
         }
@@ -182,14 +190,14 @@ private slots:
         QTest::mouseClick(annual, Qt::LeftButton, Qt::NoModifier, QPoint(5, annual->height() / 2));
         QVERIFY(annual->isChecked());
         QCOMPARE(endDate->date(), QDate(2024, 2, 15));
-        QCOMPARE(endDate->displayFormat(), QStringLiteral("dd-MM"));
+        QCOMPARE(endDate->displayFormat(), AnnualFormat);
         QCOMPARE(Feedback(), QStringLiteral("Start date is past the end date."));
         endDate->setDate(QDate(2024, 3, 2));
         QVERIFY(m_pWidget->GetBypass(start, end));
         QCOMPARE(int(start[4]), 100);
         QCOMPARE(int(end[4]), 100);
         QTest::mouseClick(annual, Qt::LeftButton, Qt::NoModifier, QPoint(5, annual->height() / 2));
-        QCOMPARE(endDate->displayFormat(), QStringLiteral("dd-MM-yy"));
+        QCOMPARE(endDate->displayFormat(), DatedFormat);
 
         // Switching the entry off makes it valid whatever it says.
         endDate->setDate(QDate(2020, 1, 1));
@@ -325,7 +333,7 @@ private slots:
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!annual->isChecked());
         QCOMPARE(endDate->date(), QDate(2025, 8, 31));
-        QCOMPARE(endDate->displayFormat(), QStringLiteral("dd-MM-yy"));
+        QCOMPARE(endDate->displayFormat(), DatedFormat);
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(endDate->date(), QDate(2024, 6, 2));
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
@@ -396,6 +404,129 @@ private slots:
                 for (int x = 0; x < shot.width(); ++x)
                     light += shot.pixelColor(x, y).lightness() > 120;
             QVERIFY2(light >= indicator.width(), name);
+        }
+    }
+
+    void typingWhereClicked()
+    {
+        Fill(Bytes({0, 8, 1, 6, 24, 30, 17, 2, 6, 24}));
+        QDateEdit* startDate = Child<QDateEdit>("dateEditDateStart");
+        QTimeEdit* startTime = Child<QTimeEdit>("timeEditTimeStart");
+        // The weekday stands after the date, in the language's words.
+        QCOMPARE(startDate->text(), QStringLiteral("01.06.24 Sa."));
+        QCOMPARE(startDate->displayFormat(), DatedFormat);
+
+        // Clicked into the day: the digits replace it and go on into the month
+        // (31 in June included).
+        QLineEdit* dateText = startDate->findChild<QLineEdit*>();
+        QVERIFY(dateText);
+        const QFontMetrics metrics = dateText->fontMetrics();
+        const int day = 3 + metrics.horizontalAdvance(QStringLiteral("0"));
+        QTest::mouseClick(dateText, Qt::LeftButton, Qt::NoModifier, QPoint(day, dateText->height() / 2));
+        QTest::keyClicks(dateText, QStringLiteral("3112"));
+        QCOMPARE(startDate->date(), QDate(2024, 12, 31));
+        // Clicked into the month: only the month changes.
+        const int month = 3 + metrics.horizontalAdvance(QStringLiteral("31.1"));
+        QTest::mouseClick(dateText, Qt::LeftButton, Qt::NoModifier, QPoint(month, dateText->height() / 2));
+        QTest::keyClicks(dateText, QStringLiteral("07"));
+        QCOMPARE(startDate->date(), QDate(2024, 7, 31));
+
+        QLineEdit* timeText = startTime->findChild<QLineEdit*>();
+        QVERIFY(timeText);
+        QTest::mouseClick(timeText, Qt::LeftButton, Qt::NoModifier, QPoint(4, timeText->height() / 2));
+        QTest::keyClicks(timeText, QStringLiteral("2230"));
+        QCOMPARE(startTime->time(), QTime(22, 30));
+    }
+
+    void endCalendarOpensNearStart()
+    {
+        Fill(Bytes({0, 8, 20, 12, 26, 0, 9, 1, 1, 26}));
+        QDateEdit* endDate = Child<QDateEdit>("dateEditDateEnd");
+        QTest::mouseClick(endDate, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(endDate->width() - 6, endDate->height() / 2));
+        QCalendarWidget* calendar = endDate->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->yearShown(), 2026);
+        QCOMPARE(calendar->monthShown(), 12);
+        calendar->window()->hide();
+    }
+
+    void splitAcrossNewYear()
+    {
+        // Three entries of one calendar: the second is in use, the third free.
+        QWidget calendar;
+        CBypassWidget* entries[3];
+        for (int i = 0; i < 3; ++i)
+            entries[i] = new CBypassWidget(&calendar, i);
+        const QByteArray newYear = Bytes({0, 22, 31, 12, 100, 0, 4, 1, 1, 100});
+        const QByteArray inUse = Bytes({0, 8, 1, 6, 24, 30, 17, 2, 6, 24});
+        const QByteArray free = QByteArray(10, '\0');
+        auto fill = [](CBypassWidget* w, const QByteArray& r) { w->SetBypass(U(r), U(r) + 5); };
+        fill(entries[0], newYear);
+        fill(entries[1], inUse);
+        fill(entries[2], free);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+
+        QPushButton* split = entries[0]->findChild<QPushButton*>(QStringLiteral("pushButtonSplit"));
+        QVERIFY(split->isVisible());
+        QVERIFY(!entries[1]->findChild<QPushButton*>(QStringLiteral("pushButtonSplit"))->isVisible());
+        QSignalSpy edited(entries[2], &CBypassWidget::sig_Edited);
+        QTest::mouseClick(split, Qt::LeftButton);
+        QVERIFY(!split->isVisible());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(entries[0]->findChild<QLabel*>(QStringLiteral("labelFeedback"))->text(),
+                 QStringLiteral("Split at New Year: continues in bypass 3."));
+        QCOMPARE(entries[2]->findChild<QLabel*>(QStringLiteral("labelFeedback"))->text(),
+                 QStringLiteral("Continues bypass 1 after New Year."));
+        uint8_t start[5] = {}, end[5] = {};
+        QVERIFY(entries[0]->GetBypass(start, end));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(start), 5) +
+                     QByteArray(reinterpret_cast<const char*>(end), 5),
+                 Bytes({0, 22, 31, 12, 100, 59, 23, 31, 12, 100}));
+        QVERIFY(entries[2]->GetBypass(start, end));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(start), 5) +
+                     QByteArray(reinterpret_cast<const char*>(end), 5),
+                 Bytes({0, 0, 1, 1, 100, 0, 4, 1, 1, 100}));
+        QVERIFY(entries[1]->GetBypass(start, end));
+        QCOMPARE(int(start[1]), 8); // untouched
+
+        // No entry free: said, and nothing changes.
+        fill(entries[0], newYear);
+        fill(entries[2], inUse);
+        QVERIFY(!entries[0]->SplitAtNewYear());
+        QCOMPARE(entries[0]->findChild<QLabel*>(QStringLiteral("labelFeedback"))->text(),
+                 QStringLiteral(
+                     "No entry is free for the part after New Year: switch off an unused entry first."));
+        QVERIFY(!entries[0]->GetBypass(start, end));
+        QVERIFY(entries[2]->GetBypass(start, end));
+        QCOMPARE(int(start[1]), 8);
+    }
+
+    void focusVisibleOnThePanel()
+    {
+        // The focus frame's colour, drawn around the field or switch with the focus.
+        const QColor focus(0x33, 0xb5, 0xff);
+        Fill(Bytes({0, 8, 1, 6, 24, 30, 17, 2, 6, 24}));
+        m_pWidget->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pWidget));
+        auto framed = [this, &focus](QWidget* control)
+        {
+            const QImage shot =
+                m_pWidget->grab(QRect(control->mapTo(m_pWidget, QPoint(0, 0)), control->size())).toImage();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    count += shot.pixelColor(x, y) == focus;
+            return count >= control->width();
+        };
+        for (const char* name :
+             {"dateEditDateStart", "timeEditTimeEnd", "checkBoxEnable", "checkBoxAnnualRepeat"})
+        {
+            QWidget* control = m_pWidget->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(!framed(control), name);
+            control->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(framed(control), name);
         }
     }
 
