@@ -63,6 +63,8 @@ void CLimiterTransfer::Report(Step Current, const QString& Name, int N, int M)
 {
     if (m_Progress)
         m_Progress(Progress{Current, Name, N, M});
+    if (m_JournalPart)
+        m_JournalPart(Progress{Current, Name, N, M});
 }
 
 bool CLimiterTransfer::ReadIdentity()
@@ -183,6 +185,43 @@ bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int Cu
     return fields.ToEntry(WithTime, Result);
 }
 
+namespace
+{
+// Without limiter control these fields are never filled from the limiter.
+void BlankWithoutControl(CLimiterDocument& d)
+{
+    const CLimiterDocument blank;
+    d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
+    d.m_bMicOn = blank.m_bMicOn;
+    d.m_bBypassOn = blank.m_bBypassOn;
+    d.m_dThreshold = blank.m_dThreshold;
+    d.m_dOutput = blank.m_dOutput;
+}
+} // namespace
+
+CLimiterDocument CLimiterTransfer::SnapshotDocument() const
+{
+    const CSystemInfo& info = m_Handler.SystemInfo();
+    const int model = info.Model();
+    CLimiterDocument d;
+    m_Snapshot.ToDocument(model, d);
+    if (!info.HasLimiterControl())
+        BlankWithoutControl(d);
+    LimitAsFields(d, model, info.HasLimiterControl());
+    if (m_bCalInfo)
+    {
+        const bool withTime = m_CalInfo.FullBypassFormat();
+        const int year = QDate::currentDate().year();
+        for (CBypassEntry& entry : d.m_Bypasses)
+        {
+            CBypassEntry shown;
+            if (AsEditor(entry, withTime, year, shown))
+                entry = shown;
+        }
+    }
+    return d;
+}
+
 bool CLimiterTransfer::Read(CLimiterDocument& Document)
 {
     m_nInvalidBypass = -1;
@@ -193,15 +232,7 @@ bool CLimiterTransfer::Read(CLimiterDocument& Document)
     CLimiterDocument d = Document;
     d.FromSettings(m_Settings, model);
     if (!info.HasLimiterControl())
-    {
-        // Without limiter control these fields are never filled from the limiter.
-        const CLimiterDocument blank;
-        d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
-        d.m_bMicOn = blank.m_bMicOn;
-        d.m_bBypassOn = blank.m_bBypassOn;
-        d.m_dThreshold = blank.m_dThreshold;
-        d.m_dOutput = blank.m_dOutput;
-    }
+        BlankWithoutControl(d);
     LimitAsFields(d, model, info.HasLimiterControl());
 
     if (CLimiterModel::HasCalendar(model))
@@ -533,6 +564,8 @@ bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata
         return Fail(StepCheck, m_Snapshot.LastError(),
                     tr("Nothing was stored: the limiter's present configuration could not be read (%1).")
                         .arg(m_Snapshot.LastError()));
+    if (m_BeforeWrite)
+        m_BeforeWrite(m_Prepared, SnapshotDocument());
     QVector<Step> parts;
     if (WithUserdata)
         parts << StepUserdata;

@@ -77,6 +77,16 @@ public:
     virtual ~CLimiterTransfer() = default;
 
     void SetProgressCallback(ProgressCallback Callback) { m_Progress = std::move(Callback); }
+    // The store's journal: Before runs once the snapshot for the restore is
+    // read, right before the first write, with what is to be written and what
+    // the limiter held (as Read() gives it); Part at the start of every part.
+    using BeforeWriteCallback =
+        std::function<void(const CLimiterDocument& Target, const CLimiterDocument& Previous)>;
+    void SetJournal(BeforeWriteCallback Before, ProgressCallback Part)
+    {
+        m_BeforeWrite = std::move(Before);
+        m_JournalPart = std::move(Part);
+    }
 
     // --- steps of the connection sequence ----------------------------------------
     bool ReadIdentity();
@@ -187,6 +197,8 @@ private:
     // The writes of the prepared document with the snapshot kept, and the way back.
     bool WritePrepared(const QString& Installer, bool WithUserdata);
     void Restore(int Failed, const QVector<Step>& Parts);
+    // What the snapshot holds, as Read() would have given it.
+    CLimiterDocument SnapshotDocument() const;
 
     CAppDataHandler& m_Handler;
     CSettingList m_Settings;
@@ -205,6 +217,8 @@ private:
     QString m_strMessage;
     Tone m_Tone = ToneSuccess;
     ProgressCallback m_Progress;
+    BeforeWriteCallback m_BeforeWrite;
+    ProgressCallback m_JournalPart;
     QVector<Step> m_StepsDone;
     bool m_bUserdataWritten = false;
     bool m_bRestored = false;
