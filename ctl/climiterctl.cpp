@@ -3,8 +3,10 @@
 #include "cctlarguments.h"
 #include "cctloutput.h"
 #include "cdiffcommand.h"
+#include "chistorycommand.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
+#include "crecovercommand.h"
 #include "creportcommand.h"
 #include "csavecommand.h"
 #include "cshowcommand.h"
@@ -59,7 +61,22 @@ QString CLimiterCtl::UsageText()
               "configuration file, or several limiters and no --device.\n"
               "The environment variable ZELVO_HID_ROOT roots the device tree (default /).\n") +
            tr("With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show\n"
-              "their progress there when it is a terminal.\n");
+              "their progress there when it is a terminal.\n") +
+           tr("\n"
+              "History (kept on this computer for every limiter):\n"
+              "  history [--serial S] [--json]  the records of the attached limiter (or of serial S):\n"
+              "                               reads, stores, clock settings, files and reports\n"
+              "  history --show ID            prints the configuration of record ID\n"
+              "  history --export ID FILE     writes the configuration of record ID as a file\n"
+              "  recover --store-again|--restore-previous|--dismiss --installer NAME\n"
+              "                               settles a store that was cut short: stores its\n"
+              "                               configuration again, stores the one before it, or keeps\n"
+              "                               what the limiter holds (exit status 2: nothing to settle)\n"
+              "  --history LOCATION           where the history is kept: a SQLite file (default\n"
+              "                               $XDG_STATE_HOME/limiterconfig/history.sqlite) or\n"
+              "                               postgresql://USER:PASSWORD@HOST:PORT/DATABASE\n"
+              "A command that connects names a store to the limiter that was cut short first, on\n"
+              "standard error.\n");
 }
 
 QString CLimiterCtl::VersionText()
@@ -109,7 +126,12 @@ int CLimiterCtl::RunCommand(CCtlOutput& output, const QStringList& arguments)
         command.reset(new CDiffCommand(output));
     else if (name == QLatin1String("report"))
         command.reset(new CReportCommand(output, m_Now));
+    else if (name == QLatin1String("history"))
+        command.reset(new CHistoryCommand(output));
+    else if (name == QLatin1String("recover"))
+        command.reset(new CRecoverCommand(output));
     else
         command.reset(new CLoadCommand(output));
+    command->SetHistoryLocation(parsed.History());
     return command->Run(parsed);
 }

@@ -4,6 +4,9 @@
 #include "cctlprogress.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "cstorejournal.h"
+
+#include <QFileInfo>
 
 int CLoadCommand::Run(const CCtlArguments& arguments)
 {
@@ -35,6 +38,7 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     progress.Step(tr("Reading the limiter"), 0, 0);
     if (!transfer.ReadIdentity())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    CheckInterrupted(session);
     const CSystemInfo& info = handler.SystemInfo();
     if (!CLimiterModel::ConfigurableThroughUsb(info.Model()))
         return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
@@ -53,9 +57,14 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     QString error;
     if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
         return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), error));
+    CHistoryRecord base = NewRecord(info, CHistoryRecord::ActionStore, name);
+    base.m_strDetail = QFileInfo(file).absoluteFilePath();
+    CStoreJournal journal(History(), base);
+    journal.Follow(transfer);
     // Everything is checked before the first command that changes the limiter.
     if (!transfer.Prepare(document))
     {
+        journal.Finish(transfer, false, &document);
         const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
         return Fail(fileFault ? CCtlOutput::ExitUsage : CCtlOutput::ExitFailed,
                     fileFault
@@ -63,16 +72,22 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
                         : transfer.LastError());
     }
     // The live peak-limiter values go out only once the store has gone through.
-    if (!transfer.Write(name))
+    const bool stored = transfer.Write(name);
+    journal.Finish(transfer, stored, &document);
+    if (!stored)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     if (loaded.peakLimiter && !transfer.SendPeakLimiter())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     progress.Step(tr("Reading back"), 0, 0);
     if (!transfer.Verify())
-        return Fail(CCtlOutput::ExitFailed,
-                    (transfer.Unconfirmed() ? tr("the limiter's configuration could not be confirmed: %1")
-                                            : tr("the limiter does not hold what was sent: %1"))
-                        .arg(transfer.LastError()));
+    {
+        const QString why =
+            (transfer.Unconfirmed() ? tr("the limiter's configuration could not be confirmed: %1")
+                                    : tr("the limiter does not hold what was sent: %1"))
+                .arg(transfer.LastError());
+        journal.FailAfterwards(why);
+        return Fail(CCtlOutput::ExitFailed, why);
+    }
     Out() << tr("All limiter settings programmed successfully.") << "\n";
     Out().flush();
     return CCtlOutput::ExitOk;
