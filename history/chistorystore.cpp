@@ -194,7 +194,8 @@ bool CHistoryStore::Exec(const QString& Sql)
 
 bool CHistoryStore::Prepare()
 {
-    if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS history_schema (version INTEGER NOT NULL)")))
+    if (!Database().tables().contains(QStringLiteral("history_schema")) &&
+        !Exec(QStringLiteral("CREATE TABLE history_schema (version INTEGER NOT NULL)")))
         return false;
     QSqlQuery q(Database());
     if (!q.exec(QStringLiteral("SELECT MAX(version) FROM history_schema")))
