@@ -19,6 +19,11 @@ const char* const kColumns =
     "id, at, model, firmware, features, serial, program, installer, action, outcome, "
     "detail, configuration, sha256, previous, previous_sha256, step, part, parts, "
     "journal_open";
+// The same without the two configuration texts, for lists.
+const char* const kListColumns =
+    "id, at, model, firmware, features, serial, program, installer, action, outcome, "
+    "detail, '' AS configuration, sha256, '' AS previous, previous_sha256, step, part, "
+    "parts, journal_open";
 const char* const kTimeFormat = "yyyy-MM-ddThh:mm:ss.zzzZ";
 
 std::atomic<int> g_nConnections{0};
@@ -248,8 +253,8 @@ bool CHistoryStore::Migrate(int From)
 void CHistoryStore::FromQuery(const QSqlQuery& q, CHistoryRecord& r)
 {
     r.m_nId = q.value(0).toLongLong();
-    r.m_Time = QDateTime::fromString(q.value(1).toString(), QLatin1String(kTimeFormat));
-    r.m_Time.setTimeSpec(Qt::UTC);
+    // The ISO parser: a format string would cost more than the rest of the row.
+    r.m_Time = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
     r.m_Limiter.model = q.value(2).toInt();
     r.m_Limiter.softwareVersion = q.value(3).toInt();
     r.m_Limiter.features = q.value(4).toInt();
@@ -401,20 +406,20 @@ bool CHistoryStore::Interrupted(int Model, const QString& Serial, CHistoryRecord
     return true;
 }
 
-bool CHistoryStore::List(QVector<CHistoryRecord>& Records, const QString& Serial)
+bool CHistoryStore::List(QVector<CHistoryRecord>& Records, const QString& Serial, bool WithConfigurations)
 {
     Records.clear();
     if (!m_bOpen)
         return Fail(tr("no history database is open"));
     QSqlQuery q(Database());
     q.setForwardOnly(true);
+    const QLatin1String columns(WithConfigurations ? kColumns : kListColumns);
     if (Serial.isEmpty())
-        q.prepare(
-            QStringLiteral("SELECT %1 FROM history_records ORDER BY id DESC").arg(QLatin1String(kColumns)));
+        q.prepare(QStringLiteral("SELECT %1 FROM history_records ORDER BY id DESC").arg(columns));
     else
     {
-        q.prepare(QStringLiteral("SELECT %1 FROM history_records WHERE serial = ? ORDER BY id DESC")
-                      .arg(QLatin1String(kColumns)));
+        q.prepare(
+            QStringLiteral("SELECT %1 FROM history_records WHERE serial = ? ORDER BY id DESC").arg(columns));
         q.addBindValue(Serial);
     }
     if (!q.exec())

@@ -58,8 +58,10 @@ public:
     bool Settle(qint64 Id, const QString& How);
     // The newest store of the limiter whose journal is open; false when none.
     bool Interrupted(int Model, const QString& Serial, CHistoryRecord& Record);
-    // Records newest first, all or those of one serial number.
-    bool List(QVector<CHistoryRecord>& Records, const QString& Serial = QString());
+    // Records newest first, all or those of one serial number; their
+    // configuration texts only when asked for (Get() reads one whole).
+    bool List(QVector<CHistoryRecord>& Records, const QString& Serial = QString(),
+              bool WithConfigurations = false);
     bool Get(qint64 Id, CHistoryRecord& Record);
 
 private:

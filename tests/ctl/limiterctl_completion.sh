@@ -24,9 +24,9 @@ expect() {
     failed=1
   fi
 }
-expect "diff help list load save show sync-clock" limiterctl ""
+expect "diff help history list load recover save show sync-clock" limiterctl ""
 expect "save show sync-clock" limiterctl s
-expect "--device --help --version" limiterctl --
+expect "--device --help --history --version" limiterctl --
 expect "$root/dev/hidraw3 $root/dev/hidraw4" limiterctl --device ""
 expect "show" limiterctl --device "$root/dev/hidraw3" sh
 expect "--device --help --identify" limiterctl list -
@@ -35,5 +35,9 @@ expect "--device --help --installer" limiterctl load "$root/files/venue.vrk" --
 expect "--device --help --installer" limiterctl sync-clock --
 expect "$root/files/venue.vrk" limiterctl diff "$root/files/"
 expect "" limiterctl sync-clock --installer ""
+expect "--device --dismiss --help --installer --restore-previous --store-again" limiterctl recover --
+expect "--device --export --help --json --serial --show" limiterctl history --
+expect "" limiterctl history --show ""
+expect "show" limiterctl --history "$root/h.sqlite" sh
 [ $failed -eq 0 ] && echo PASS
 exit $failed

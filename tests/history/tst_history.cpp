@@ -131,7 +131,7 @@ void TestHistory::recordsRoundTrip()
     QVERIFY(store.Add(other) > 0);
 
     QVector<CHistoryRecord> records;
-    QVERIFY(store.List(records, m_strSerial));
+    QVERIFY(store.List(records, m_strSerial, true));
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].m_nId, clock.m_nId); // newest first
     QCOMPARE(records[0].m_strInstaller, clock.m_strInstaller);
