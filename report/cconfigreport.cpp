@@ -51,7 +51,7 @@ QString CConfigReport::Decibel(double Value, int Decimals)
 
 QString CConfigReport::OnOff(bool On)
 {
-    return On ? tr("On") : tr("Off");
+    return On ? tr("On", "switch") : tr("Off", "switch");
 }
 
 QString CConfigReport::DateTimeText(const QDateTime& DateTime, bool Seconds)
@@ -106,7 +106,7 @@ QVector<CConfigReport::row_t> CConfigReport::SettingRows() const
                   range.arg(Decibel(doc.m_nOutputRangeMin, 0), Decibel(doc.m_nOutputRangeMax, 0)));
     if (m_Data.m_bLimiterControl)
     {
-        rows << row_t(tr("Front panel"), doc.m_bFrontPanelDisabled ? tr("Disabled") : tr("Enabled"));
+        rows << row_t(tr("Front panel"), doc.m_bFrontPanelDisabled ? tr("Disabled", "front panel") : tr("Enabled", "front panel"));
         if (!lock)
             rows << row_t(tr("Threshold"), Decibel(doc.m_dThreshold, 1));
         rows << row_t(tr("Sound level"), Decibel(doc.m_dOutput, 1));
@@ -131,7 +131,7 @@ QVector<CConfigReport::row_t> CConfigReport::PeakLimiterRows() const
     if (!m_Data.m_Limiter.HasPeakLimiter() || !m_Data.m_bPeakLimiterKnown)
         return rows;
     const CLimiterDocument& doc = m_Data.m_Document;
-    rows << row_t(tr("Peak limiter"), doc.m_bPeakLimiterEnabled ? tr("Enabled") : tr("Disabled"));
+    rows << row_t(tr("Peak limiter"), doc.m_bPeakLimiterEnabled ? tr("Enabled", "peak limiter") : tr("Disabled", "peak limiter"));
     rows << row_t(tr("Threshold offset"), Decibel(doc.m_dPeakThresholdOffset, 1));
     rows << row_t(tr("Trigger level"), Decibel(doc.m_dPeakTriggerLevel, 1));
     rows << row_t(tr("Attack time"), tr("%1 ms").arg(doc.m_nPeakAttackTime));
@@ -157,7 +157,7 @@ void CConfigReport::PaintBypasses(CReportPage& Page) const
         const CBypassEntry& entry = m_Data.m_Document.m_Bypasses[i];
         if (entry.IsDisabled())
         {
-            rows << QStringList{QString::number(i + 1), tr("Off"), QString(), QString()};
+            rows << QStringList{QString::number(i + 1), tr("Off", "bypass entry not used"), QString(), QString()};
             continue;
         }
         const bool yearly = entry.m_Start.year >= CBypassEntry::YearRepeats;

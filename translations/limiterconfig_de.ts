@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
-        <translation>mit -screenshot: zuerst entsperren und SEITE zeigen (welcome, settings, peak, timeslots oder bypasses)</translation>
+        <translation>mit -screenshot: zuerst entsperren und PAGE zeigen (welcome, settings, peak, timeslots oder bypasses)</translation>
     </message>
 </context>
 <context>
@@ -74,16 +74,8 @@
         <translation>Aktueller Bypass:</translation>
     </message>
     <message>
-        <source>-- bp --</source>
-        <translation>-- bp --</translation>
-    </message>
-    <message>
         <source>&amp;Store bypass settings</source>
-        <translation>Bypass-Einstellungen &amp;speichern</translation>
-    </message>
-    <message>
-        <source>background-color: black;</source>
-        <translation>background-color: black;</translation>
+        <translation>Bypass-Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
@@ -95,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>Einstellungen &amp;speichern</translation>
+        <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>None</source>
@@ -139,46 +131,6 @@
     <message>
         <source>Yearly repeat</source>
         <translation>Jährlich wiederholen</translation>
-    </message>
-    <message>
-        <source>-- feedback --</source>
-        <translation>-- feedback --</translation>
-    </message>
-    <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
     </message>
     <message>
         <source>Bypass %1</source>
@@ -261,11 +213,11 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>Store settings into limiter?</source>
-        <translation>Einstellungen im Limiter speichern?</translation>
+        <translation>Einstellungen in den Limiter übertragen?</translation>
     </message>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
-        <translation>Die Einstellungsdatei wurde erfolgreich gelesen. Sollen jetzt alle Einstellungen im Limiter gespeichert werden?</translation>
+        <translation>Die Einstellungsdatei wurde erfolgreich gelesen. Sollen jetzt alle Einstellungen in den Limiter übertragen werden?</translation>
     </message>
     <message>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
@@ -293,11 +245,11 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
-        <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
+        <translation>Eine %1-Datei kann nicht in einen %2 übertragen werden: Die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
     <message>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
-        <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesem %2 speichern?</translation>
+        <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesen %2 übertragen?</translation>
     </message>
 </context>
 <context>
@@ -305,14 +257,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
     </message>
     <message>
         <source>not known</source>
@@ -376,23 +320,15 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation>Bereich Schwellwert</translation>
+        <translation>Schwellbereich</translation>
     </message>
     <message>
         <source>Sound level range</source>
-        <translation>Bereich Schallpegel</translation>
+        <translation>Pegelbereich</translation>
     </message>
     <message>
         <source>Front panel</source>
         <translation>Frontplatte</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Gesperrt</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -562,6 +498,41 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <source>%1 cannot be written</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>On</source>
+        <comment>switch</comment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>switch</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>front panel</comment>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>front panel</comment>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>peak limiter</comment>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>peak limiter</comment>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>bypass entry not used</comment>
+        <translation>Nicht belegt</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -622,7 +593,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
-        <translation>Ein simulierter Limiter: In einem echten wird nichts gespeichert.</translation>
+        <translation>Ein simulierter Limiter: In einen echten wird nichts übertragen.</translation>
     </message>
 </context>
 <context>
@@ -787,7 +758,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. In einem Terminal zeigt es &quot;man limiterconfig&quot;.</translation>
+        <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. Im Terminal öffnen Sie es mit „man limiterconfig“.</translation>
     </message>
 </context>
 <context>
@@ -832,7 +803,7 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
     <message>
         <source>Several Limiters are attached. Choose the one to configure:</source>
-        <translation>Mehrere Limiter sind angeschlossen. Wählen Sie den, der konfiguriert werden soll:</translation>
+        <translation>Mehrere Limiter sind angeschlossen. Wählen Sie den zu konfigurierenden Limiter:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -891,7 +862,7 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
     <message>
         <source>%1 needs --installer NAME, the name the limiter records</source>
-        <translation>%1 braucht --installer NAME, den Namen, den der Limiter speichert</translation>
+        <translation>%1 braucht --installer NAME, den Namen, den der Limiter vermerkt</translation>
     </message>
     <message>
         <source>--installer may be given once</source>
@@ -1242,7 +1213,7 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     </message>
     <message>
         <source>Failed to store user data: %1</source>
-        <translation>Die Benutzerdaten konnten nicht gespeichert werden: %1</translation>
+        <translation>Die Benutzerdaten konnten nicht übertragen werden: %1</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
@@ -1266,11 +1237,11 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     </message>
     <message>
         <source>Threshold range:</source>
-        <translation>Bereich Schwellwert:</translation>
+        <translation>Schwellbereich:</translation>
     </message>
     <message>
         <source>Sound level range:</source>
-        <translation>Bereich Schallpegel:</translation>
+        <translation>Pegelbereich:</translation>
     </message>
     <message>
         <source>Front panel:</source>
@@ -1294,11 +1265,11 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     </message>
     <message>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
-        <translation>Eine %1-Datei kann nicht in einen %2 gespeichert werden: die beiden messen Pegel auf verschiedenen Skalen.</translation>
+        <translation>Eine %1-Datei kann nicht in einen %2 übertragen werden: Die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
     <message>
         <source>Storing %1</source>
-        <translation>Speichern: %1</translation>
+        <translation>Übertragung: %1</translation>
     </message>
     <message>
         <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
@@ -1335,12 +1306,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
-    </message>
-    <message>
         <source>&amp;Store limiter settings</source>
-        <translation>Limiter-Einstellungen &amp;speichern</translation>
+        <translation>Limiter-Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Local system time</source>
@@ -1351,16 +1318,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Aktuelle Uhrzeit:</translation>
     </message>
     <message>
-        <source>--current time --</source>
-        <translation>--current time --</translation>
-    </message>
-    <message>
         <source>Current date:</source>
         <translation>Aktuelles Datum:</translation>
-    </message>
-    <message>
-        <source>--current date --</source>
-        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
@@ -1396,11 +1355,11 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Sound level range</source>
-        <translation>Bereich Schallpegel</translation>
+        <translation>Pegelbereich</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation>Bereich Schwellwert</translation>
+        <translation>Schwellbereich</translation>
     </message>
     <message>
         <source>&lt; Enable</source>
@@ -1476,7 +1435,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>Einstellungen &amp;speichern</translation>
+        <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1492,43 +1451,43 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>The limiter&apos;s front-panel adjusters set the sound level and the threshold, within the ranges below.</source>
-        <translation>Die Regler an der Frontplatte des Limiters stellen Schallpegel und Schwelle ein, innerhalb der Bereiche unten.</translation>
+        <translation>Die Regler an der Frontplatte des Limiters stellen Schallpegel und Schwellwert ein, innerhalb der Bereiche unten.</translation>
     </message>
     <message>
         <source>The limiter ignores its front-panel adjusters and uses the fixed sound level and threshold below.</source>
-        <translation>Der Limiter übergeht die Regler an seiner Frontplatte und verwendet den festen Schallpegel und die feste Schwelle unten.</translation>
+        <translation>Der Limiter übergeht die Regler an seiner Frontplatte und verwendet den festen Schallpegel und den festen Schwellwert unten.</translation>
     </message>
     <message>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Niedrigster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+        <translation>Niedrigster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
         <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Höchster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+        <translation>Höchster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Niedrigste Schwelle, die die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+        <translation>Niedrigster Schwellwert, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
         <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Höchste Schwelle, die die Frontplatte einstellen kann. Zum Ändern &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+        <translation>Höchster Schwellwert, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
         <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
-        <translation>Ankreuzen, um die Bereiche zu ändern, in denen die Regler an der Frontplatte Schallpegel und Schwelle verstellen.</translation>
+        <translation>Ankreuzen, um die Bereiche zu ändern, in denen die Regler an der Frontplatte Schallpegel und Schwellwert verstellen.</translation>
     </message>
     <message>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
-        <translation>Schallpegel bei deaktivierter Frontplatte. Zum Ändern &quot;Frontplatte sperren&quot; wählen und &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+        <translation>Schallpegel bei gesperrter Frontplatte. Zum Ändern „Frontplatte sperren“ wählen und „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
         <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
-        <translation>Schwelle bei deaktivierter Frontplatte. Zum Ändern &quot;Frontplatte sperren&quot; wählen und &quot;&lt; Freigeben&quot; ankreuzen.</translation>
+        <translation>Schwellwert bei gesperrter Frontplatte. Zum Ändern „Frontplatte sperren“ wählen und „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
         <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
-        <translation>Ankreuzen, um den festen Schallpegel und die feste Schwelle bei deaktivierter Frontplatte zu ändern. Änderungen erreichen den Limiter sofort.</translation>
+        <translation>Ankreuzen, um den festen Schallpegel und den festen Schwellwert bei gesperrter Frontplatte zu ändern. Änderungen erreichen den Limiter sofort.</translation>
     </message>
     <message>
         <source>Switches the limiter&apos;s microphone on or off.</source>
@@ -1536,7 +1495,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Bypasses the limiter: the sound is not reduced.</source>
-        <translation>Überbrückt den Limiter: Der Schall wird nicht abgesenkt.</translation>
+        <translation>Überbrückt den Limiter: Der Pegel wird nicht abgesenkt.</translation>
     </message>
     <message>
         <source>Frequency weighting of the microphone&apos;s measurement: A or C.</source>
@@ -1544,11 +1503,15 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Reads a limiter configuration file (.vrk) into the window, then offers to store it in the limiter.</source>
-        <translation>Liest eine Limiter-Konfigurationsdatei (.vrk) in das Fenster und bietet dann an, sie im Limiter zu speichern.</translation>
+        <translation>Liest eine Limiter-Konfigurationsdatei (.vrk) in das Fenster und bietet dann an, sie in den Limiter zu übertragen.</translation>
     </message>
     <message>
         <source>Saves the values shown in the window to a limiter configuration file (.vrk).</source>
         <translation>Speichert die im Fenster gezeigten Werte in einer Limiter-Konfigurationsdatei (.vrk).</translation>
+    </message>
+    <message>
+        <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
+        <translation>Sie haben eine Einstellung geändert. Änderungen gelangen erst mit „Einstellungen übertragen“ in den Limiter.</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1538,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Die Benutzerdaten konnten nicht gespeichert werden. Der Limiter ist wieder gesperrt.</translation>
+        <translation>Die Benutzerdaten konnten nicht übertragen werden. Der Limiter ist wieder gesperrt.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
@@ -1583,7 +1546,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation>Die Bypass-Daten konnten nicht gespeichert werden.</translation>
+        <translation>Die Bypass-Daten konnten nicht übertragen werden.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
@@ -1595,7 +1558,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation>Die Zeitfenster-Daten konnten nicht gespeichert werden.</translation>
+        <translation>Die Zeitfenster-Daten konnten nicht übertragen werden.</translation>
     </message>
     <message>
         <source>Failed to set bypass calendar.</source>
@@ -1643,7 +1606,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Nothing was stored: %1.</source>
-        <translation>Nichts wurde gespeichert: %1.</translation>
+        <translation>Nichts wurde übertragen: %1.</translation>
     </message>
     <message>
         <source>sound level range</source>
@@ -1719,7 +1682,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
-        <translation>Nichts wurde gespeichert: die aktuelle Konfiguration des Limiters konnte nicht gelesen werden (%1).</translation>
+        <translation>Nichts wurde übertragen: Die aktuelle Konfiguration des Limiters konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <source>%1: the previous values</source>
@@ -1731,11 +1694,11 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
-        <translation>Einstellungen: Einträge %1 die Werte dieser Speicherung, die übrigen die vorherigen Werte (Wiederherstellen fehlgeschlagen: %2)</translation>
+        <translation>Einstellungen: Einträge %1 die Werte dieser Übertragung, die übrigen die vorherigen Werte (Wiederherstellen fehlgeschlagen: %2)</translation>
     </message>
     <message>
         <source>%1: the values of this store (restoring failed: %2)</source>
-        <translation>%1: die Werte dieser Speicherung (Wiederherstellen fehlgeschlagen: %2)</translation>
+        <translation>%1: die Werte dieser Übertragung (Wiederherstellen fehlgeschlagen: %2)</translation>
     </message>
     <message>
         <source>%1: not known (restoring failed: %2)</source>
@@ -1754,14 +1717,14 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation>Speichern: %1</translation>
+        <translation>Übertragung: %1</translation>
     </message>
 </context>
 <context>
     <name>CPeakLimiterPage</name>
     <message>
         <source>&amp;Store peak limiter settings</source>
-        <translation>Peak-Limiter-Einstellungen &amp;speichern</translation>
+        <translation>Peak-Limiter-Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Peak limiter settings</source>
@@ -1804,12 +1767,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>in dB pro Minute. (Standard: 120dB/min == 20dB pro 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>Sie haben eine Einstellung geändert. Änderungen werden erst mit „Einstellungen speichern“ übernommen.</translation>
-    </message>
-    <message>
         <source>&amp;Store settings</source>
-        <translation>Einstellungen &amp;speichern</translation>
+        <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1817,19 +1776,19 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Switches the peak limiter on or off. Each change reaches the limiter at once; the limiter does not report these values, so the fields start from their defaults.</source>
-        <translation>Schaltet den Spitzenbegrenzer ein oder aus. Jede Änderung erreicht den Limiter sofort; der Limiter meldet diese Werte nicht, daher beginnen die Felder mit ihren Vorgaben.</translation>
+        <translation>Schaltet den Peak-Limiter ein oder aus. Jede Änderung erreicht den Limiter sofort; der Limiter meldet diese Werte nicht, daher beginnen die Felder mit ihren Vorgaben.</translation>
     </message>
     <message>
         <source>Offset of the peak limiter&apos;s threshold, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
-        <translation>Versatz der Schwelle des Spitzenbegrenzers, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
+        <translation>Versatz des Schwellwerts des Peak-Limiters, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
     </message>
     <message>
         <source>Level at which the peak limiter starts, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
-        <translation>Pegel, ab dem der Spitzenbegrenzer eingreift, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
+        <translation>Pegel, ab dem der Peak-Limiter eingreift, 0,0 bis 25,5 dB. Wird sofort an den Limiter gesendet.</translation>
     </message>
     <message>
         <source>How fast the peak limiter reduces the sound, in milliseconds. Sent to the limiter at once.</source>
-        <translation>Wie schnell der Spitzenbegrenzer den Schall absenkt, in Millisekunden. Wird sofort an den Limiter gesendet.</translation>
+        <translation>Wie schnell der Peak-Limiter den Schall absenkt, in Millisekunden. Wird sofort an den Limiter gesendet.</translation>
     </message>
     <message>
         <source>Reduction after an overshoot, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
@@ -1837,11 +1796,15 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>How fast the peak limiter lets the sound come back, in milliseconds. Sent to the limiter at once.</source>
-        <translation>Wie schnell der Spitzenbegrenzer den Schall zurückkehren lässt, in Millisekunden. Wird sofort an den Limiter gesendet.</translation>
+        <translation>Wie schnell der Peak-Limiter den Schall zurückkehren lässt, in Millisekunden. Wird sofort an den Limiter gesendet.</translation>
     </message>
     <message>
         <source>Test value; it is not sent to the limiter.</source>
         <translation>Testwert; er wird nicht an den Limiter gesendet.</translation>
+    </message>
+    <message>
+        <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
+        <translation>Sie haben eine Einstellung geändert. Änderungen gelangen erst mit „Einstellungen übertragen“ in den Limiter.</translation>
     </message>
 </context>
 <context>
@@ -2007,12 +1970,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Aktuelles Zeitfenster:</translation>
     </message>
     <message>
-        <source>-- ts --</source>
-        <translation>-- ts --</translation>
-    </message>
-    <message>
         <source>&amp;Store timeslot settings</source>
-        <translation>Zeitfenster-Einstellungen &amp;speichern</translation>
+        <translation>Zeitfenster-Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Timeslots are not supported by this Limiter model.</source>
@@ -2024,7 +1983,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>Einstellungen &amp;speichern</translation>
+        <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2144,7 +2103,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>Der Limiter ist jetzt entsperrt. Änderungen können gespeichert werden.</translation>
+        <translation>Der Limiter ist jetzt entsperrt. Änderungen können übertragen werden.</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
@@ -2163,7 +2122,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
-        <translation>&amp;Speichern</translation>
+        <translation>&amp;Übertragen</translation>
     </message>
 </context>
 <context>
@@ -2173,16 +2132,8 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Dieser Limiter wurde zuletzt konfiguriert am:</translation>
     </message>
     <message>
-        <source>-- time + date --</source>
-        <translation>-- time + date --</translation>
-    </message>
-    <message>
         <source>by certified installer:</source>
         <translation>vom zertifizierten Installateur:</translation>
-    </message>
-    <message>
-        <source>-- name --</source>
-        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -2194,7 +2145,7 @@ To change settings, press the unlock button below. The Limiter remembers who unl
 
 mit diesem Konfigurationsprogramm können Sie die aktuellen Einstellungen des Limiters ansehen.
 
-Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merkt sich, wer ihn für Änderungen entsperrt hat: Ihr Name als zertifizierter Installateur wird zusammen mit Datum und Uhrzeit der ersten gespeicherten Änderung im Limiter abgelegt.</translation>
+Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merkt sich, wer ihn für Änderungen entsperrt hat: Ihr Name als zertifizierter Installateur wird zusammen mit Datum und Uhrzeit der ersten übertragenen Änderung im Limiter vermerkt.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
@@ -2211,7 +2162,7 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
     <message>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation>Der Limiter speichert, wer seine Einstellungen ändert.
+        <translation>Der Limiter vermerkt, wer seine Einstellungen ändert.
 Name des zertifizierten Installateurs:</translation>
     </message>
     <message>
@@ -2220,7 +2171,7 @@ Name des zertifizierten Installateurs:</translation>
     </message>
     <message>
         <source>&amp;Export report…</source>
-        <translation>Bericht &amp;exportieren…</translation>
+        <translation>Bericht e&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
@@ -2232,11 +2183,11 @@ Name des zertifizierten Installateurs:</translation>
     </message>
     <message>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
-        <translation>Vergleicht den Limiter mit einer Konfigurationsdatei, so wie das Speichern der Datei ihn hinterlassen würde. Schreibt nichts.</translation>
+        <translation>Vergleicht den Limiter mit einer Konfigurationsdatei, so wie ihn die Übertragung der Datei hinterlassen würde. Schreibt nichts.</translation>
     </message>
     <message>
         <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
-        <translation>Fragt nach Ihrem Namen; der Limiter vermerkt ihn mit dem Datum der ersten Änderung, die Sie speichern.</translation>
+        <translation>Fragt nach Ihrem Namen; der Limiter vermerkt ihn mit dem Datum der ersten Änderung, die Sie übertragen.</translation>
     </message>
 </context>
 <context>
@@ -2244,134 +2195,6 @@ Name des zertifizierten Installateurs:</translation>
     <message>
         <source>ZELVO Limiter configuration - v3.0</source>
         <translation>ZELVO Limiter-Konfiguration - v3.0</translation>
-    </message>
-    <message>
-        <source>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</source>
-        <translation>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -2409,20 +2232,8 @@ Kalender</translation>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <source>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</source>
-        <translation>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sehr geehrte Anwenderin, sehr geehrter Anwender,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Für diesen Limiter ist ein &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringendes&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; Firmware-Update erforderlich. Bitte wenden Sie sich an ZELVO, um die Firmware aktualisieren zu lassen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Mit freundlichen Grüßen&lt;br/&gt;&lt;br/&gt;Ihr ZELVO-Team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -2454,7 +2265,7 @@ Kalender</translation>
     </message>
     <message>
         <source>Settings of the fast peak limiter.</source>
-        <translation>Einstellungen des schnellen Spitzenbegrenzers.</translation>
+        <translation>Einstellungen des schnellen Peak-Limiters.</translation>
     </message>
     <message>
         <source>The week&apos;s timeslots and their levels.</source>
@@ -2474,23 +2285,23 @@ Kalender</translation>
     </message>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation>Es wird in den Limiter gespeichert; das Fenster schließt sich, wenn das Speichern beendet ist.</translation>
+        <translation>Übertragung in den Limiter; das Fenster schließt sich, wenn sie beendet ist.</translation>
     </message>
     <message>
         <source>Changes not stored</source>
-        <translation>Änderungen nicht gespeichert</translation>
+        <translation>Änderungen nicht übertragen</translation>
     </message>
     <message>
         <source>These pages have changes that are not stored in the Limiter: %1.
 
 Store them before closing?</source>
-        <translation>Diese Seiten haben Änderungen, die nicht im Limiter gespeichert sind: %1.
+        <translation>Diese Seiten haben Änderungen, die noch nicht in den Limiter übertragen sind: %1.
 
-Vor dem Schließen speichern?</translation>
+Vor dem Schließen übertragen?</translation>
     </message>
     <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
-        <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht gespeicherten Änderungen jetzt speichern?</translation>
+        <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht übertragenen Änderungen jetzt übertragen?</translation>
     </message>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>

@@ -74,16 +74,8 @@
         <translation>Bypass en cours :</translation>
     </message>
     <message>
-        <source>-- bp --</source>
-        <translation>-- bp --</translation>
-    </message>
-    <message>
         <source>&amp;Store bypass settings</source>
-        <translation>&amp;Enregistrer les réglages de bypass</translation>
-    </message>
-    <message>
-        <source>background-color: black;</source>
-        <translation>background-color: black;</translation>
+        <translation>&amp;Transférer les réglages de bypass</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
@@ -95,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>&amp;Enregistrer les réglages</translation>
+        <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
         <source>None</source>
@@ -141,46 +133,6 @@
         <translation>Répéter chaque année</translation>
     </message>
     <message>
-        <source>-- feedback --</source>
-        <translation>-- feedback --</translation>
-    </message>
-    <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
-    </message>
-    <message>
         <source>Bypass %1</source>
         <translation>Bypass %1</translation>
     </message>
@@ -218,7 +170,7 @@ QCheckBox {
     </message>
     <message>
         <source>Use this period: the limiter is bypassed from its start to its end.</source>
-        <translation>Utiliser cette période : le limiteur est contourné de son début à sa fin.</translation>
+        <translation>Utiliser cette période : le limiteur est en bypass de son début à sa fin.</translation>
     </message>
     <message>
         <source>Repeat this period every year on the same dates.</source>
@@ -261,11 +213,11 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Store settings into limiter?</source>
-        <translation>Enregistrer les réglages dans le limiteur ?</translation>
+        <translation>Transférer les réglages dans le limiteur ?</translation>
     </message>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
-        <translation>Le fichier de réglages a été lu avec succès. Voulez-vous enregistrer maintenant tous les réglages dans le limiteur ?</translation>
+        <translation>Le fichier de réglages a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans le limiteur ?</translation>
     </message>
     <message>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
@@ -293,11 +245,11 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
-        <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
+        <translation>Un fichier %1 ne peut pas être transféré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
     <message>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
-        <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous enregistrer maintenant tous les réglages dans ce %2 ?</translation>
+        <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
 </context>
 <context>
@@ -305,14 +257,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Marche</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Arrêt</translation>
     </message>
     <message>
         <source>not known</source>
@@ -385,14 +329,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>Front panel</source>
         <translation>Face avant</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Verrouillée</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Activée</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -562,6 +498,41 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>%1 cannot be written</source>
         <translation>impossible d&apos;écrire %1</translation>
     </message>
+    <message>
+        <source>On</source>
+        <comment>switch</comment>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>switch</comment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>front panel</comment>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>front panel</comment>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>peak limiter</comment>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>peak limiter</comment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>bypass entry not used</comment>
+        <translation>Désactivé</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -622,7 +593,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
-        <translation>Un limiteur simulé : rien n’est enregistré dans un vrai.</translation>
+        <translation>Un limiteur simulé : rien n’est transféré dans un vrai.</translation>
     </message>
 </context>
 <context>
@@ -732,15 +703,15 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <source>Left [dB]</source>
-        <translation>G. [dB]</translation>
+        <translation>Gauche [dB]</translation>
     </message>
     <message>
         <source>Right [dB]</source>
-        <translation>D. [dB]</translation>
+        <translation>Droite [dB]</translation>
     </message>
     <message>
         <source>Level [dB]</source>
-        <translation>Niv. [dB]</translation>
+        <translation>Niveau [dB]</translation>
     </message>
     <message>
         <source>Fast [dB]</source>
@@ -891,7 +862,7 @@ Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
     <message>
         <source>%1 needs --installer NAME, the name the limiter records</source>
-        <translation>%1 demande --installer NOM, le nom que le limiteur enregistre</translation>
+        <translation>%1 demande --installer NOM, le nom que le limiteur consigne</translation>
     </message>
     <message>
         <source>--installer may be given once</source>
@@ -1243,7 +1214,7 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>Failed to store user data: %1</source>
-        <translation>Impossible d&apos;enregistrer les données utilisateur : %1</translation>
+        <translation>Impossible de transférer les données utilisateur : %1</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
@@ -1295,11 +1266,11 @@ périphériques (par défaut /).
     </message>
     <message>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
-        <translation>Un fichier %1 ne peut pas être enregistré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
+        <translation>Un fichier %1 ne peut pas être transféré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
     <message>
         <source>Storing %1</source>
-        <translation>Enregistrement : %1</translation>
+        <translation>Transfert : %1</translation>
     </message>
     <message>
         <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
@@ -1336,12 +1307,8 @@ leur progression quand c&apos;est un terminal.
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
-    </message>
-    <message>
         <source>&amp;Store limiter settings</source>
-        <translation>&amp;Enregistrer les réglages du limiteur</translation>
+        <translation>&amp;Transférer les réglages du limiteur</translation>
     </message>
     <message>
         <source>Local system time</source>
@@ -1352,16 +1319,8 @@ leur progression quand c&apos;est un terminal.
         <translation>Heure actuelle :</translation>
     </message>
     <message>
-        <source>--current time --</source>
-        <translation>--current time --</translation>
-    </message>
-    <message>
         <source>Current date:</source>
         <translation>Date actuelle :</translation>
-    </message>
-    <message>
-        <source>--current date --</source>
-        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
@@ -1381,7 +1340,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Disable front panel</source>
-        <translation>Verrouiller la face avant</translation>
+        <translation>Désactiver la face avant</translation>
     </message>
     <message>
         <source>Range adjusts</source>
@@ -1477,7 +1436,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>&amp;Enregistrer les réglages</translation>
+        <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1521,11 +1480,11 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
-        <translation>Niveau sonore lorsque la face avant est désactivée. Pour le modifier, choisissez « Verrouiller la face avant » et cochez « &lt; Activer ».</translation>
+        <translation>Niveau sonore lorsque la face avant est désactivée. Pour le modifier, choisissez « Désactiver la face avant » et cochez « &lt; Activer ».</translation>
     </message>
     <message>
         <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
-        <translation>Seuil lorsque la face avant est désactivée. Pour le modifier, choisissez « Verrouiller la face avant » et cochez « &lt; Activer ».</translation>
+        <translation>Seuil lorsque la face avant est désactivée. Pour le modifier, choisissez « Désactiver la face avant » et cochez « &lt; Activer ».</translation>
     </message>
     <message>
         <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
@@ -1537,7 +1496,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Bypasses the limiter: the sound is not reduced.</source>
-        <translation>Contourne le limiteur : le son n&apos;est pas réduit.</translation>
+        <translation>Met le limiteur en bypass : le son n&apos;est pas réduit.</translation>
     </message>
     <message>
         <source>Frequency weighting of the microphone&apos;s measurement: A or C.</source>
@@ -1545,11 +1504,15 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Reads a limiter configuration file (.vrk) into the window, then offers to store it in the limiter.</source>
-        <translation>Lit un fichier de configuration du limiteur (.vrk) dans la fenêtre, puis propose de l&apos;enregistrer dans le limiteur.</translation>
+        <translation>Lit un fichier de configuration du limiteur (.vrk) dans la fenêtre, puis propose de le transférer dans le limiteur.</translation>
     </message>
     <message>
         <source>Saves the values shown in the window to a limiter configuration file (.vrk).</source>
         <translation>Enregistre les valeurs affichées dans la fenêtre dans un fichier de configuration du limiteur (.vrk).</translation>
+    </message>
+    <message>
+        <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
+        <translation>Vous avez modifié un réglage. Les modifications ne parviennent au limiteur qu&apos;après un clic sur « Transférer les réglages ».</translation>
     </message>
 </context>
 <context>
@@ -1576,7 +1539,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>Impossible d&apos;enregistrer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
+        <translation>Impossible de transférer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
@@ -1584,7 +1547,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation>Impossible d&apos;enregistrer les données de bypass.</translation>
+        <translation>Impossible de transférer les données de bypass.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
@@ -1596,7 +1559,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation>Impossible d&apos;enregistrer les plages horaires.</translation>
+        <translation>Impossible de transférer les plages horaires.</translation>
     </message>
     <message>
         <source>Failed to set bypass calendar.</source>
@@ -1644,7 +1607,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Nothing was stored: %1.</source>
-        <translation>Rien n&apos;a été enregistré : %1.</translation>
+        <translation>Rien n&apos;a été transféré : %1.</translation>
     </message>
     <message>
         <source>sound level range</source>
@@ -1656,7 +1619,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>%1 to %2 dB</source>
-        <translation>%1 à %2 dB</translation>
+        <translation>de %1 à %2 dB</translation>
     </message>
     <message>
         <source>sound level</source>
@@ -1700,15 +1663,15 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>%1 to %2 s</source>
-        <translation>%1 à %2 s</translation>
+        <translation>de %1 à %2 s</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 à %2</translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>the %1 %2 must lie within %3, as the limiter reports for entry %4</source>
-        <translation>%1 %2 doit se situer dans %3, comme le limiteur l&apos;indique pour l&apos;entrée %4</translation>
+        <translation>%1 %2 doit se situer dans la plage %3, comme le limiteur l&apos;indique pour l&apos;entrée %4</translation>
     </message>
     <message>
         <source>a %1 cannot be configured through USB</source>
@@ -1720,7 +1683,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
-        <translation>Rien n&apos;a été enregistré : la configuration actuelle du limiteur n&apos;a pas pu être lue (%1).</translation>
+        <translation>Rien n&apos;a été transféré : la configuration actuelle du limiteur n&apos;a pas pu être lue (%1).</translation>
     </message>
     <message>
         <source>%1: the previous values</source>
@@ -1732,11 +1695,11 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
-        <translation>réglages : entrées %1 les valeurs de cet enregistrement, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
+        <translation>réglages : entrées %1 les valeurs de ce transfert, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
     </message>
     <message>
         <source>%1: the values of this store (restoring failed: %2)</source>
-        <translation>%1 : les valeurs de cet enregistrement (échec de la restauration : %2)</translation>
+        <translation>%1 : les valeurs de ce transfert (échec de la restauration : %2)</translation>
     </message>
     <message>
         <source>%1: not known (restoring failed: %2)</source>
@@ -1755,14 +1718,14 @@ leur progression quand c&apos;est un terminal.
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation>Enregistrement : %1</translation>
+        <translation>Transfert : %1</translation>
     </message>
 </context>
 <context>
     <name>CPeakLimiterPage</name>
     <message>
         <source>&amp;Store peak limiter settings</source>
-        <translation>&amp;Enregistrer les réglages du limiteur de crête</translation>
+        <translation>&amp;Transférer les réglages du limiteur de crête</translation>
     </message>
     <message>
         <source>Peak limiter settings</source>
@@ -1805,12 +1768,8 @@ leur progression quand c&apos;est un terminal.
         <translation>en dB par minute. (par défaut : 120dB/min == 20dB par 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>Vous avez modifié un réglage. Les modifications ne sont enregistrées qu&apos;après un clic sur « Enregistrer les réglages ».</translation>
-    </message>
-    <message>
         <source>&amp;Store settings</source>
-        <translation>&amp;Enregistrer les réglages</translation>
+        <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1843,6 +1802,10 @@ leur progression quand c&apos;est un terminal.
     <message>
         <source>Test value; it is not sent to the limiter.</source>
         <translation>Valeur de test ; elle n&apos;est pas envoyée au limiteur.</translation>
+    </message>
+    <message>
+        <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
+        <translation>Vous avez modifié un réglage. Les modifications ne parviennent au limiteur qu&apos;après un clic sur « Transférer les réglages ».</translation>
     </message>
 </context>
 <context>
@@ -2008,12 +1971,8 @@ leur progression quand c&apos;est un terminal.
         <translation>Plage horaire en cours :</translation>
     </message>
     <message>
-        <source>-- ts --</source>
-        <translation>-- ts --</translation>
-    </message>
-    <message>
         <source>&amp;Store timeslot settings</source>
-        <translation>&amp;Enregistrer les plages horaires</translation>
+        <translation>&amp;Transférer les plages horaires</translation>
     </message>
     <message>
         <source>Timeslots are not supported by this Limiter model.</source>
@@ -2025,7 +1984,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>&amp;Enregistrer les réglages</translation>
+        <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2145,7 +2104,7 @@ leur progression quand c&apos;est un terminal.
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>Le limiteur est déverrouillé. Les modifications peuvent être enregistrées.</translation>
+        <translation>Le limiteur est déverrouillé. Les modifications peuvent être transférées.</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
@@ -2164,7 +2123,7 @@ leur progression quand c&apos;est un terminal.
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
-        <translation>&amp;Enregistrer</translation>
+        <translation>&amp;Transférer</translation>
     </message>
 </context>
 <context>
@@ -2174,16 +2133,8 @@ leur progression quand c&apos;est un terminal.
         <translation>Ce limiteur a été configuré pour la dernière fois le :</translation>
     </message>
     <message>
-        <source>-- time + date --</source>
-        <translation>-- time + date --</translation>
-    </message>
-    <message>
         <source>by certified installer:</source>
         <translation>par l&apos;installateur certifié :</translation>
-    </message>
-    <message>
-        <source>-- name --</source>
-        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -2191,11 +2142,11 @@ leur progression quand c&apos;est un terminal.
 With this configuration tool you can browse the current Limiter settings.
 
 To change settings, press the unlock button below. The Limiter remembers who unlocked it in order to apply changes: your name as certified installer is stored in the Limiter together with the date and time of the first change you store.</source>
-        <translation>Cher utilisateur,
+        <translation>Madame, Monsieur,
 
 Cet outil de configuration vous permet de consulter les réglages actuels du limiteur.
 
-Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l&apos;a déverrouillé pour le modifier : votre nom d&apos;installateur certifié est enregistré dans le limiteur avec la date et l&apos;heure de la première modification enregistrée.</translation>
+Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous. Le limiteur garde la trace de qui l&apos;a déverrouillé pour le modifier : votre nom d&apos;installateur certifié y est consigné avec la date et l&apos;heure de la première modification transférée.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
@@ -2212,7 +2163,7 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
     <message>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation>Le limiteur enregistre qui modifie ses réglages.
+        <translation>Le limiteur consigne qui modifie ses réglages.
 Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
@@ -2233,11 +2184,11 @@ Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
-        <translation>Compare le limiteur avec un fichier de configuration, tel que l&apos;enregistrement du fichier le laisserait. N&apos;écrit rien.</translation>
+        <translation>Compare le limiteur avec un fichier de configuration, tel que le transfert du fichier le laisserait. N&apos;écrit rien.</translation>
     </message>
     <message>
         <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
-        <translation>Demande votre nom ; le limiteur l&apos;enregistre avec la date de la première modification que vous enregistrez.</translation>
+        <translation>Demande votre nom ; le limiteur le consigne avec la date de la première modification que vous transférez.</translation>
     </message>
 </context>
 <context>
@@ -2245,134 +2196,6 @@ Nom de l&apos;installateur certifié :</translation>
     <message>
         <source>ZELVO Limiter configuration - v3.0</source>
         <translation>Configuration du limiteur ZELVO - v3.0</translation>
-    </message>
-    <message>
-        <source>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</source>
-        <translation>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -2409,20 +2232,8 @@ calendar</source>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <source>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</source>
-        <translation>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Madame, Monsieur,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Une mise à jour &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critique&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; du micrologiciel est nécessaire pour ce limiteur. Veuillez contacter ZELVO pour faire mettre à jour le micrologiciel :&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Téléphone : +31 (0)20 555 0142&lt;br/&gt;E-mail : &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web : &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Veuillez agréer nos salutations distinguées,&lt;br/&gt;&lt;br/&gt;L’équipe ZELVO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -2462,7 +2273,7 @@ calendar</source>
     </message>
     <message>
         <source>Periods in which the limiter is bypassed.</source>
-        <translation>Périodes pendant lesquelles le limiteur est contourné.</translation>
+        <translation>Périodes pendant lesquelles le limiteur est en bypass.</translation>
     </message>
     <message>
         <source>Service page: the limiter&apos;s internal levels and their plot.</source>
@@ -2474,23 +2285,23 @@ calendar</source>
     </message>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation>Enregistrement dans le limiteur en cours ; la fenêtre se fermera à la fin de l&apos;enregistrement.</translation>
+        <translation>Transfert dans le limiteur en cours ; la fenêtre se fermera à la fin du transfert.</translation>
     </message>
     <message>
         <source>Changes not stored</source>
-        <translation>Modifications non enregistrées</translation>
+        <translation>Modifications non transférées</translation>
     </message>
     <message>
         <source>These pages have changes that are not stored in the Limiter: %1.
 
 Store them before closing?</source>
-        <translation>Ces pages ont des modifications qui ne sont pas enregistrées dans le limiteur : %1.
+        <translation>Ces pages ont des modifications qui ne sont pas encore transférées dans le limiteur : %1.
 
-Les enregistrer avant de fermer ?</translation>
+Les transférer avant de fermer ?</translation>
     </message>
     <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
-        <translation>Le limiteur %1 (numéro de série %2) est de retour. Enregistrer les modifications pas encore enregistrées ?</translation>
+        <translation>Le limiteur %1 (numéro de série %2) est de retour. Transférer les modifications pas encore transférées ?</translation>
     </message>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>

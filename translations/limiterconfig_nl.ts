@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
-        <translation>met -screenshot: eerst ontgrendelen en PAGINA tonen (welcome, settings, peak, timeslots of bypasses)</translation>
+        <translation>met -screenshot: eerst ontgrendelen en PAGE tonen (welcome, settings, peak, timeslots of bypasses)</translation>
     </message>
 </context>
 <context>
@@ -74,16 +74,8 @@
         <translation>Huidige bypass:</translation>
     </message>
     <message>
-        <source>-- bp --</source>
-        <translation>-- bp --</translation>
-    </message>
-    <message>
         <source>&amp;Store bypass settings</source>
-        <translation>Bypass-instellingen &amp;opslaan</translation>
-    </message>
-    <message>
-        <source>background-color: black;</source>
-        <translation>background-color: black;</translation>
+        <translation>Bypassinstellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Bypasses are not supported by this Limiter model.</source>
@@ -95,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>Instellingen &amp;opslaan</translation>
+        <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>None</source>
@@ -139,46 +131,6 @@
     <message>
         <source>Yearly repeat</source>
         <translation>Jaarlijks herhalen</translation>
-    </message>
-    <message>
-        <source>-- feedback --</source>
-        <translation>-- feedback --</translation>
-    </message>
-    <message>
-        <source>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</source>
-        <translation>QLabel {
-	color: white;
-}
-QLabel#labelFeedback {
-	color: red;
-}
-QCheckBox {
-	color: white;
-}
-#labelBypassNo {
-	font: bold 22pt &quot;Arial&quot;;
-}
-#frameBypassPanel {
-	border: 2px solid grey;
-	border-radius: 10px;
-	background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 72, 72), stop:1 black);
-}</translation>
     </message>
     <message>
         <source>Bypass %1</source>
@@ -261,11 +213,11 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>Store settings into limiter?</source>
-        <translation>Instellingen in de limiter opslaan?</translation>
+        <translation>Instellingen in de limiter programmeren?</translation>
     </message>
     <message>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
-        <translation>Het instellingenbestand is met succes gelezen. Wilt u nu alle instellingen in de limiter opslaan?</translation>
+        <translation>Het instellingenbestand is met succes gelezen. Wilt u nu alle instellingen in de limiter programmeren?</translation>
     </message>
     <message>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
@@ -293,11 +245,11 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
-        <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
+        <translation>Een %1-bestand kan niet in een %2 worden geprogrammeerd: de twee meten niveaus op verschillende schalen.</translation>
     </message>
     <message>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
-        <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 opslaan?</translation>
+        <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 programmeren?</translation>
     </message>
 </context>
 <context>
@@ -305,14 +257,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Uit</translation>
     </message>
     <message>
         <source>not known</source>
@@ -376,23 +320,15 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation>Bereik drempel</translation>
+        <translation>Drempelbereik</translation>
     </message>
     <message>
         <source>Sound level range</source>
-        <translation>Bereik geluidsniveau</translation>
+        <translation>Niveaubereik</translation>
     </message>
     <message>
         <source>Front panel</source>
         <translation>Frontpaneel</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Geblokkeerd</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Vrijgegeven</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -562,6 +498,41 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <source>%1 cannot be written</source>
         <translation>%1 kan niet worden geschreven</translation>
     </message>
+    <message>
+        <source>On</source>
+        <comment>switch</comment>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>switch</comment>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>front panel</comment>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>front panel</comment>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>peak limiter</comment>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>peak limiter</comment>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>bypass entry not used</comment>
+        <translation>Niet gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -602,7 +573,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>The USB devices could not be listed.</source>
-        <translation>De USB-apparaten konden niet worden opgesomd.</translation>
+        <translation>De USB-apparaten konden niet worden opgevraagd.</translation>
     </message>
     <message>
         <source>The Limiter could not be opened.</source>
@@ -622,7 +593,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
-        <translation>Een gesimuleerde limiter: er wordt niets in een echte opgeslagen.</translation>
+        <translation>Een gesimuleerde limiter: er wordt niets in een echte geprogrammeerd.</translation>
     </message>
 </context>
 <context>
@@ -787,7 +758,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Geen helpprogramma kon de handleiding tonen. In een terminal toont &quot;man limiterconfig&quot; haar.</translation>
+        <translation>Geen helpprogramma kon de handleiding tonen. In een terminal opent u de handleiding met &quot;man limiterconfig&quot;.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +870,7 @@ Nu met de limiter %3 werken?</translation>
     </message>
     <message>
         <source>the HID interfaces could not be listed</source>
-        <translation>de HID-interfaces konden niet worden opgesomd</translation>
+        <translation>de HID-interfaces konden niet worden opgevraagd</translation>
     </message>
     <message>
         <source>attached: %1</source>
@@ -1242,7 +1213,7 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     </message>
     <message>
         <source>Failed to store user data: %1</source>
-        <translation>De gebruikersgegevens konden niet worden opgeslagen: %1</translation>
+        <translation>De gebruikersgegevens konden niet worden geprogrammeerd: %1</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
@@ -1266,11 +1237,11 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     </message>
     <message>
         <source>Threshold range:</source>
-        <translation>Bereik drempel:</translation>
+        <translation>Drempelbereik:</translation>
     </message>
     <message>
         <source>Sound level range:</source>
-        <translation>Bereik geluidsniveau:</translation>
+        <translation>Niveaubereik:</translation>
     </message>
     <message>
         <source>Front panel:</source>
@@ -1294,11 +1265,11 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     </message>
     <message>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
-        <translation>Een %1-bestand kan niet in een %2 worden opgeslagen: de twee meten niveaus op verschillende schalen.</translation>
+        <translation>Een %1-bestand kan niet in een %2 worden geprogrammeerd: de twee meten niveaus op verschillende schalen.</translation>
     </message>
     <message>
         <source>Storing %1</source>
-        <translation>Opslaan: %1</translation>
+        <translation>Programmeren: %1</translation>
     </message>
     <message>
         <source>With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show
@@ -1335,12 +1306,8 @@ daar hun voortgang als die een terminal is.
 <context>
     <name>CLimiterSettingsPage</name>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
-    </message>
-    <message>
         <source>&amp;Store limiter settings</source>
-        <translation>Limiterinstellingen &amp;opslaan</translation>
+        <translation>Limiterinstellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Local system time</source>
@@ -1351,16 +1318,8 @@ daar hun voortgang als die een terminal is.
         <translation>Huidige tijd:</translation>
     </message>
     <message>
-        <source>--current time --</source>
-        <translation>--current time --</translation>
-    </message>
-    <message>
         <source>Current date:</source>
         <translation>Huidige datum:</translation>
-    </message>
-    <message>
-        <source>--current date --</source>
-        <translation>--current date --</translation>
     </message>
     <message>
         <source>S&amp;ynchronize limiter with time &amp;&amp; date</source>
@@ -1376,11 +1335,11 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Enable front panel</source>
-        <translation>Frontpaneel vrijgeven</translation>
+        <translation>Frontpaneel inschakelen</translation>
     </message>
     <message>
         <source>Disable front panel</source>
-        <translation>Frontpaneel blokkeren</translation>
+        <translation>Frontpaneel uitschakelen</translation>
     </message>
     <message>
         <source>Range adjusts</source>
@@ -1396,15 +1355,15 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Sound level range</source>
-        <translation>Bereik geluidsniveau</translation>
+        <translation>Niveaubereik</translation>
     </message>
     <message>
         <source>Threshold range</source>
-        <translation>Bereik drempel</translation>
+        <translation>Drempelbereik</translation>
     </message>
     <message>
         <source>&lt; Enable</source>
-        <translation>&lt; Vrijgeven</translation>
+        <translation>&lt; Inschakelen</translation>
     </message>
     <message>
         <source>Limiter control</source>
@@ -1448,7 +1407,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Audio acquisition</source>
-        <translation>Audio-opname</translation>
+        <translation>Audiometing</translation>
     </message>
     <message>
         <source>Microphone weight &amp;filter:</source>
@@ -1476,7 +1435,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>Instellingen &amp;opslaan</translation>
+        <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1500,19 +1459,19 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Laagste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om het te wijzigen.</translation>
+        <translation>Laagste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
         <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Hoogste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om het te wijzigen.</translation>
+        <translation>Hoogste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Laagste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om hem te wijzigen.</translation>
+        <translation>Laagste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
     <message>
         <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
-        <translation>Hoogste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Vrijgeven&quot; aan om hem te wijzigen.</translation>
+        <translation>Hoogste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
     <message>
         <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
@@ -1520,11 +1479,11 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
-        <translation>Geluidsniveau terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel blokkeren&quot; en vink &quot;&lt; Vrijgeven&quot; aan om het te wijzigen.</translation>
+        <translation>Geluidsniveau terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel uitschakelen&quot; en vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
         <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
-        <translation>Drempel terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel blokkeren&quot; en vink &quot;&lt; Vrijgeven&quot; aan om hem te wijzigen.</translation>
+        <translation>Drempel terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel uitschakelen&quot; en vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
     <message>
         <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
@@ -1544,11 +1503,15 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Reads a limiter configuration file (.vrk) into the window, then offers to store it in the limiter.</source>
-        <translation>Leest een limiterconfiguratiebestand (.vrk) in het venster en biedt daarna aan het in de limiter op te slaan.</translation>
+        <translation>Leest een limiterconfiguratiebestand (.vrk) in het venster en biedt daarna aan het in de limiter te programmeren.</translation>
     </message>
     <message>
         <source>Saves the values shown in the window to a limiter configuration file (.vrk).</source>
         <translation>Slaat de waarden uit het venster op in een limiterconfiguratiebestand (.vrk).</translation>
+    </message>
+    <message>
+        <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen komen pas in de limiter als u op &quot;Instellingen programmeren&quot; klikt.</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1538,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Failed to store user data. Limiter is now locked again.</source>
-        <translation>De gebruikersgegevens konden niet worden opgeslagen. De limiter is weer vergrendeld.</translation>
+        <translation>De gebruikersgegevens konden niet worden geprogrammeerd. De limiter is weer vergrendeld.</translation>
     </message>
     <message>
         <source>Failed to transfer bypass data.</source>
@@ -1583,7 +1546,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Failed to store bypass data.</source>
-        <translation>De bypassgegevens konden niet worden opgeslagen.</translation>
+        <translation>De bypassgegevens konden niet worden geprogrammeerd.</translation>
     </message>
     <message>
         <source>Failed to set limiter settings.</source>
@@ -1595,7 +1558,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Failed to store timeslot data.</source>
-        <translation>De tijdvakgegevens konden niet worden opgeslagen.</translation>
+        <translation>De tijdvakgegevens konden niet worden geprogrammeerd.</translation>
     </message>
     <message>
         <source>Failed to set bypass calendar.</source>
@@ -1643,7 +1606,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Nothing was stored: %1.</source>
-        <translation>Er is niets opgeslagen: %1.</translation>
+        <translation>Er is niets geprogrammeerd: %1.</translation>
     </message>
     <message>
         <source>sound level range</source>
@@ -1719,7 +1682,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Nothing was stored: the limiter&apos;s present configuration could not be read (%1).</source>
-        <translation>Er is niets opgeslagen: de huidige configuratie van de limiter kon niet worden gelezen (%1).</translation>
+        <translation>Er is niets geprogrammeerd: de huidige configuratie van de limiter kon niet worden gelezen (%1).</translation>
     </message>
     <message>
         <source>%1: the previous values</source>
@@ -1731,11 +1694,11 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
-        <translation>instellingen: items %1 de waarden van deze opslag, de overige de vorige waarden (herstellen mislukt: %2)</translation>
+        <translation>instellingen: items %1 de waarden van deze programmering, de overige de vorige waarden (herstellen mislukt: %2)</translation>
     </message>
     <message>
         <source>%1: the values of this store (restoring failed: %2)</source>
-        <translation>%1: de waarden van deze opslag (herstellen mislukt: %2)</translation>
+        <translation>%1: de waarden van deze programmering (herstellen mislukt: %2)</translation>
     </message>
     <message>
         <source>%1: not known (restoring failed: %2)</source>
@@ -1754,14 +1717,14 @@ daar hun voortgang als die een terminal is.
     <name>CLimiterWorker</name>
     <message>
         <source>Storing %1</source>
-        <translation>Opslaan: %1</translation>
+        <translation>Programmeren: %1</translation>
     </message>
 </context>
 <context>
     <name>CPeakLimiterPage</name>
     <message>
         <source>&amp;Store peak limiter settings</source>
-        <translation>Peaklimiterinstellingen &amp;opslaan</translation>
+        <translation>Peaklimiterinstellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Peak limiter settings</source>
@@ -1804,12 +1767,8 @@ daar hun voortgang als die een terminal is.
         <translation>in dB per minuut. (standaard: 120dB/min == 20dB per 10s)</translation>
     </message>
     <message>
-        <source>You modified a setting. Changes are not saved until you click &quot;Store settings&quot;.</source>
-        <translation>U hebt een instelling gewijzigd. Wijzigingen worden pas bewaard als u op &quot;Instellingen opslaan&quot; klikt.</translation>
-    </message>
-    <message>
         <source>&amp;Store settings</source>
-        <translation>Instellingen &amp;opslaan</translation>
+        <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
@@ -1817,19 +1776,19 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Switches the peak limiter on or off. Each change reaches the limiter at once; the limiter does not report these values, so the fields start from their defaults.</source>
-        <translation>Schakelt de piekbegrenzer in of uit. Elke wijziging bereikt de limiter meteen; de limiter meldt deze waarden niet, dus de velden beginnen bij hun standaardwaarden.</translation>
+        <translation>Schakelt de peaklimiter in of uit. Elke wijziging bereikt de limiter meteen; de limiter meldt deze waarden niet, dus de velden beginnen bij hun standaardwaarden.</translation>
     </message>
     <message>
         <source>Offset of the peak limiter&apos;s threshold, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
-        <translation>Verschuiving van de drempel van de piekbegrenzer, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
+        <translation>Verschuiving van de drempel van de peaklimiter, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
     </message>
     <message>
         <source>Level at which the peak limiter starts, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
-        <translation>Niveau waarop de piekbegrenzer ingrijpt, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
+        <translation>Niveau waarop de peaklimiter ingrijpt, 0,0 tot 25,5 dB. Wordt meteen naar de limiter gestuurd.</translation>
     </message>
     <message>
         <source>How fast the peak limiter reduces the sound, in milliseconds. Sent to the limiter at once.</source>
-        <translation>Hoe snel de piekbegrenzer het geluid verlaagt, in milliseconden. Wordt meteen naar de limiter gestuurd.</translation>
+        <translation>Hoe snel de peaklimiter het geluid verlaagt, in milliseconden. Wordt meteen naar de limiter gestuurd.</translation>
     </message>
     <message>
         <source>Reduction after an overshoot, 0.0 to 25.5 dB. Sent to the limiter at once.</source>
@@ -1837,11 +1796,15 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>How fast the peak limiter lets the sound come back, in milliseconds. Sent to the limiter at once.</source>
-        <translation>Hoe snel de piekbegrenzer het geluid laat terugkomen, in milliseconden. Wordt meteen naar de limiter gestuurd.</translation>
+        <translation>Hoe snel de peaklimiter het geluid laat terugkomen, in milliseconden. Wordt meteen naar de limiter gestuurd.</translation>
     </message>
     <message>
         <source>Test value; it is not sent to the limiter.</source>
         <translation>Testwaarde; die wordt niet naar de limiter gestuurd.</translation>
+    </message>
+    <message>
+        <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
+        <translation>U hebt een instelling gewijzigd. Wijzigingen komen pas in de limiter als u op &quot;Instellingen programmeren&quot; klikt.</translation>
     </message>
 </context>
 <context>
@@ -2007,12 +1970,8 @@ daar hun voortgang als die een terminal is.
         <translation>Huidig tijdvak:</translation>
     </message>
     <message>
-        <source>-- ts --</source>
-        <translation>-- ts --</translation>
-    </message>
-    <message>
         <source>&amp;Store timeslot settings</source>
-        <translation>Tijdvakinstellingen &amp;opslaan</translation>
+        <translation>Tijdvakinstellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Timeslots are not supported by this Limiter model.</source>
@@ -2024,7 +1983,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>&amp;Store settings</source>
-        <translation>Instellingen &amp;opslaan</translation>
+        <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2144,7 +2103,7 @@ daar hun voortgang als die een terminal is.
     </message>
     <message>
         <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden opgeslagen.</translation>
+        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden geprogrammeerd.</translation>
     </message>
     <message>
         <source>Limiter clock is now synchronized.</source>
@@ -2163,7 +2122,7 @@ daar hun voortgang als die een terminal is.
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
-        <translation>&amp;Opslaan</translation>
+        <translation>&amp;Programmeren</translation>
     </message>
 </context>
 <context>
@@ -2173,16 +2132,8 @@ daar hun voortgang als die een terminal is.
         <translation>Deze limiter is het laatst geconfigureerd op:</translation>
     </message>
     <message>
-        <source>-- time + date --</source>
-        <translation>-- time + date --</translation>
-    </message>
-    <message>
         <source>by certified installer:</source>
         <translation>door gecertificeerd installateur:</translation>
-    </message>
-    <message>
-        <source>-- name --</source>
-        <translation>-- name --</translation>
     </message>
     <message>
         <source>Dear user,
@@ -2194,7 +2145,7 @@ To change settings, press the unlock button below. The Limiter remembers who unl
 
 Met dit configuratieprogramma kunt u de huidige instellingen van de limiter bekijken.
 
-Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthoudt wie hem voor wijzigingen heeft ontgrendeld: uw naam als gecertificeerd installateur wordt samen met de datum en tijd van de eerste opgeslagen wijziging in de limiter bewaard.</translation>
+Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthoudt wie hem voor wijzigingen heeft ontgrendeld: uw naam als gecertificeerd installateur wordt samen met de datum en tijd van de eerste geprogrammeerde wijziging in de limiter vastgelegd.</translation>
     </message>
     <message>
         <source>&amp;Unlock the limiter in order to modify settings</source>
@@ -2232,11 +2183,11 @@ Naam van de gecertificeerde installateur:</translation>
     </message>
     <message>
         <source>Compares the limiter with a configuration file, as storing the file would leave it. Writes nothing.</source>
-        <translation>Vergelijkt de limiter met een configuratiebestand, zoals het opslaan van het bestand hem zou achterlaten. Schrijft niets.</translation>
+        <translation>Vergelijkt de limiter met een configuratiebestand, zoals het programmeren van het bestand hem zou achterlaten. Schrijft niets.</translation>
     </message>
     <message>
         <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
-        <translation>Vraagt om uw naam; de limiter legt die vast met de datum van de eerste wijziging die u opslaat.</translation>
+        <translation>Vraagt om uw naam; de limiter legt die vast met de datum van de eerste wijziging die u programmeert.</translation>
     </message>
 </context>
 <context>
@@ -2244,134 +2195,6 @@ Naam van de gecertificeerde installateur:</translation>
     <message>
         <source>ZELVO Limiter configuration - v3.0</source>
         <translation>ZELVO limiterconfiguratie - v3.0</translation>
-    </message>
-    <message>
-        <source>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</source>
-        <translation>QPushButton {
-    color: white;
-    font: bold;
-    background-color: green;
-    border: 3px solid black;
-    border-radius: 5px;
-    padding: 2px 10px;
-}
-QPushButton:disabled {
-    color: grey;
-    background-color: lightgrey;
-    border: 3px solid grey;
-}
-QPushButton:pressed {
-    background-color: white;
-}
-QPushButton:flat {
-    border: none;
-}
-QPushButton:default {
-    border: 4px solid black;
-}
-QPushButton#pushButtonPause:checked {
-    background-color: red;
-}
-QLabel#labelLimiterWarning, QLabel#labelSpeechLimiterWarning {
-    font: bold 12pt &quot;Arial&quot;;
-    border: 3px solid red;
-    border-radius: 10px;
-}
-QFrame#frameCurrentUserdata, QFrame#frameWelcomeText {
-    border: 3px solid grey;
-    border-radius: 10px;
-}
-QSpinBox#spinBoxSpeechLimiterLinearShrinkPerMinute {
-    color: white;
-    font: bold 14pt &quot;Arial&quot;;
-    background-color: orange;
-}
-QScrollBar:vertical {
-    width: 26px;
-    margin: 21px 3px 21px 3px;
-    border: 1px solid grey;
-}
-QScrollBar::handle:vertical {
-    background-color: #006df0;
-    min-height: 20px;
-}
-QScrollBar::sub-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: top;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-line:vertical {
-    height: 20px;
-    width: 20px;
-    subcontrol-position: bottom;
-    subcontrol-origin: margin;
-}
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
-    background-color: black;
-}</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -2409,20 +2232,8 @@ kalender</translation>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <source>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</source>
-        <translation>QFrame#frameWarningTextV40 {
-    border: 4px solid red;
-    border-radius: 20px;
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 lightgrey, stop: 1 grey);
-}</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Beste gebruiker,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Voor deze limiter is een &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringende&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware-update nodig. Neem contact op met ZELVO om de firmware te laten bijwerken:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefoon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Met vriendelijke groet,&lt;br/&gt;&lt;br/&gt;Het ZELVO-team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inverted lines detected!</source>
@@ -2454,7 +2265,7 @@ kalender</translation>
     </message>
     <message>
         <source>Settings of the fast peak limiter.</source>
-        <translation>Instellingen van de snelle piekbegrenzer.</translation>
+        <translation>Instellingen van de snelle peaklimiter.</translation>
     </message>
     <message>
         <source>The week&apos;s timeslots and their levels.</source>
@@ -2474,23 +2285,23 @@ kalender</translation>
     </message>
     <message>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
-        <translation>Er wordt in de limiter opgeslagen; het venster sluit zodra het opslaan klaar is.</translation>
+        <translation>De limiter wordt geprogrammeerd; het venster sluit zodra dat klaar is.</translation>
     </message>
     <message>
         <source>Changes not stored</source>
-        <translation>Wijzigingen niet opgeslagen</translation>
+        <translation>Wijzigingen niet geprogrammeerd</translation>
     </message>
     <message>
         <source>These pages have changes that are not stored in the Limiter: %1.
 
 Store them before closing?</source>
-        <translation>Deze pagina’s hebben wijzigingen die niet in de limiter zijn opgeslagen: %1.
+        <translation>Deze pagina’s hebben wijzigingen die nog niet in de limiter zijn geprogrammeerd: %1.
 
-Opslaan voor het sluiten?</translation>
+Programmeren voor het sluiten?</translation>
     </message>
     <message>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
-        <translation>De limiter %1 (serienummer %2) is terug. De nog niet opgeslagen wijzigingen nu opslaan?</translation>
+        <translation>De limiter %1 (serienummer %2) is terug. De nog niet geprogrammeerde wijzigingen nu programmeren?</translation>
     </message>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>

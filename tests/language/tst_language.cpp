@@ -65,13 +65,13 @@ void TestLanguage::switchesLive_data()
     // Captions set at run time.
     QTest::newRow("store timeslots") << "pushButtonStoreTimeslots"
                                      << "&Store settings"
-                                     << "Einstellungen &speichern";
+                                     << "Einstellungen &übertragen";
     QTest::newRow("store limiter") << "pushButtonStoreLimiterSettings"
                                    << "&Store settings"
-                                   << "Einstellungen &speichern";
+                                   << "Einstellungen &übertragen";
     QTest::newRow("store peak limiter") << "pushButtonStorePeakLimiterSettings"
                                         << "&Store settings"
-                                        << "Einstellungen &speichern";
+                                        << "Einstellungen &übertragen";
     QTest::newRow("inverted lines") << "labelInvertedLines"
                                     << "Inverted lines detected!"
                                     << "Vertauschte Leitungen erkannt!";
