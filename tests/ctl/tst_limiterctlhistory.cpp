@@ -189,7 +189,7 @@ void TestLimiterCtlHistory::killedStoreSettled()
     QFETCH(QString, settlement);
     QFETCH(int, killAt);
     CSimConfig config = Config(3);
-    config.frameDelayMs = 25; // slow enough to be caught midway
+    config.frameDelayMs = 40; // slow enough to be caught midway: a part takes a third of a second or more
     CLimiterSimulator* sim = StartSimulator(config);
     QVERIFY(sim);
     const QJsonObject before = ParseJson(Run({QStringLiteral("show"), QStringLiteral("--json")}).out);
