@@ -104,13 +104,25 @@ void CConfigFileActions::Open()
     m_Host.Document() = document;
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ApplyFields(loaded);
-    const QString question =
+    QString question =
         connected && fileModel != model
             ? tr("The settings file of a %1 has been read successfully. Do you want to store all settings in "
                  "this %2 now?")
                   .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model))
             : tr("The settings file has been read successfully. Do you want to store all settings in the "
                  "limiter now?");
+    // Values held to their limits are named before anything can be stored.
+    if (!loaded.adjusted.isEmpty())
+    {
+        QStringList reasons;
+        for (const CConfigFile::Loaded::Adjusted& a : loaded.adjusted)
+            reasons << tr("%1 (%2 is now %3)").arg(a.reason, a.key, a.loaded);
+        reasons.removeDuplicates();
+        question = tr("These values of the file lie outside what the limiter takes and have been "
+                      "adjusted:\n%1\n\n")
+                       .arg(reasons.join(QLatin1Char('\n'))) +
+                   question;
+    }
     // No keeps the file's values in the fields as unstored edits; the limiter
     // goes on with what it holds.
     if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,

@@ -1,5 +1,7 @@
 #include "cconnectionstatus.h"
 
+#include "climitersession.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +61,12 @@ CConnectionStatus::Failure CConnectionStatus::Explain(bool Listed, const QString
         failure.text = tr("The USB devices could not be listed.");
     else if (Found)
         failure.text = tr("The Limiter could not be opened.");
+    else if (CLimiterSession::InsideWsl())
+    {
+        failure.text =
+            tr("No Limiter found: in WSL, attach it first with \"usbipd attach --wsl\" in Windows.");
+        details << CLimiterSession::WslAttachHint();
+    }
     else
         failure.text = tr("No Limiter found: check the USB cable.");
     if (Permission)

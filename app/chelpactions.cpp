@@ -1,19 +1,37 @@
 #include "chelpactions.h"
 
 #include <QAction>
-#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFile>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <qwt_global.h>
 
+// The manual lives in this static library: register it once, outside any
+// namespace, as the resource initialiser is a global function.
+static void InitManual()
+{
+    static bool done = false;
+    if (!done)
+    {
+        Q_INIT_RESOURCE(manual);
+        done = true;
+    }
+}
+
 CHelpActions::CHelpActions(QWidget* pTabBar) : QObject(pTabBar), m_pTabBar(pTabBar)
 {
+    InitManual();
     m_pButton = new QToolButton(pTabBar);
     m_pButton->setObjectName(QStringLiteral("toolButtonHelp"));
     m_pButton->setText(QStringLiteral("?"));
@@ -40,7 +58,11 @@ CHelpActions::~CHelpActions() {}
 
 QUrl CHelpActions::ManualUrl()
 {
-    return QUrl(QStringLiteral("man:limiterconfig(1)"));
+    InitManual();
+    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    const QString path = QStringLiteral(":/manual/manual_%1.html").arg(language);
+    return QUrl(QStringLiteral("qrc") +
+                (QFile::exists(path) ? path : QStringLiteral(":/manual/manual_en.html")));
 }
 
 QString CHelpActions::AboutText()
@@ -54,6 +76,11 @@ QString CHelpActions::AboutText()
 
 void CHelpActions::Retranslate()
 {
+    if (m_pManualWindow)
+    {
+        m_pManualWindow->setWindowTitle(tr("Manual"));
+        m_pManualText->setSource(ManualUrl());
+    }
     m_pButton->setToolTip(tr("Help: the manual (F1) and the program's version"));
     m_pButton->setAccessibleName(tr("Help"));
     // The menu shows the part after the tab as the shortcut.
@@ -75,9 +102,24 @@ void CHelpActions::slot_ShowAbout()
 
 void CHelpActions::slot_OpenManual()
 {
-    if (QDesktopServices::openUrl(ManualUrl()))
-        return;
-    QMessageBox::information(m_pTabBar->window(), tr("Manual"),
-                             tr("No help viewer could show the manual. In a terminal, \"man limiterconfig\" "
-                                "shows it."));
+    if (!m_pManualWindow)
+    {
+        // A window of its own, not modal: the installer reads it beside the page it explains.
+        m_pManualWindow = new QDialog(m_pTabBar->window(), Qt::Window);
+        m_pManualWindow->setObjectName(QStringLiteral("dialogManual"));
+        m_pManualText = new QTextBrowser(m_pManualWindow);
+        m_pManualText->setObjectName(QStringLiteral("textBrowserManual"));
+        m_pManualText->setOpenExternalLinks(true);
+        QDialogButtonBox* pButtons = new QDialogButtonBox(QDialogButtonBox::Close, m_pManualWindow);
+        connect(pButtons, &QDialogButtonBox::rejected, m_pManualWindow, &QDialog::close);
+        QVBoxLayout* pLayout = new QVBoxLayout(m_pManualWindow);
+        pLayout->addWidget(m_pManualText);
+        pLayout->addWidget(pButtons);
+        const int em = m_pManualWindow->fontMetrics().averageCharWidth();
+        m_pManualWindow->resize(80 * em, 60 * m_pManualWindow->fontMetrics().height() / 2);
+        Retranslate();
+    }
+    m_pManualWindow->show();
+    m_pManualWindow->raise();
+    m_pManualWindow->activateWindow();
 }

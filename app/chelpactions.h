@@ -6,14 +6,15 @@
 #include <QUrl>
 
 class QAction;
+class QDialog;
+class QTextBrowser;
 class QToolButton;
 class QWidget;
 
 // Help for the window: a "?" button at the bottom of the tab bar with About
-// and Manual, and F1 for the manual. The manual is the limiterconfig(1) page
-// that the package installs; it is opened as the URL "man:limiterconfig(1)",
-// which the desktop's help viewer shows. Without a viewer for it, a message
-// says how to read it in a terminal.
+// and Manual, and F1 for the manual. The manual is built into the program in
+// each language of its texts and opens in a window of its own beside the main
+// window, in the language of the texts (English when it has none).
 class CHelpActions : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     explicit CHelpActions(QWidget* pTabBar);
     ~CHelpActions() override;
 
+    // The manual in the language of the default locale.
     static QUrl ManualUrl();
     // Program name, version, licence, and the versions of Qt and Qwt in use.
     static QString AboutText();
@@ -30,6 +32,8 @@ public:
     QToolButton* Button() const { return m_pButton; }
     QAction* AboutAction() const { return m_pAbout; }
     QAction* ManualAction() const { return m_pManual; }
+    // The manual's window once it was opened, else null.
+    QDialog* ManualWindow() const { return m_pManualWindow; }
 
     // The texts again, after a language change.
     void Retranslate();
@@ -46,6 +50,8 @@ private:
     QToolButton* m_pButton = nullptr;
     QAction* m_pAbout = nullptr;
     QAction* m_pManual = nullptr;
+    QDialog* m_pManualWindow = nullptr;
+    QTextBrowser* m_pManualText = nullptr;
 };
 
 #endif // CHELPACTIONS_H

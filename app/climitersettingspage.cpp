@@ -25,7 +25,6 @@
 namespace
 {
 const char* const ClockTimeFormat = "hh:mm:ss";
-const char* const ClockDateFormat = "dddd, dd MMMM yyyy";
 // Firmware after 4.9 reports the current threshold and output with new event codes.
 const uint8_t LastFirmwareWithOldLevelEvents = 49;
 
@@ -151,7 +150,7 @@ void CLimiterSettingsPage::ClockTick()
     const QDateTime now = Host().Clock().Now();
     const QLocale locale = QLocale();
     ui->labelCurrentSystemTime->setText(locale.toString(now.time(), QLatin1String(ClockTimeFormat)));
-    ui->labelCurrentSystemDate->setText(locale.toString(now.date(), QLatin1String(ClockDateFormat)));
+    ui->labelCurrentSystemDate->setText(locale.toString(now.date(), QLocale::LongFormat));
 }
 
 void CLimiterSettingsPage::Retranslate()

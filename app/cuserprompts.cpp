@@ -84,7 +84,10 @@ QMessageBox::StandardButton CUserPrompts::Question(QWidget* pParent, const QStri
 {
     Answer a;
     if (TakeAnswer(a))
+    {
+        m_strLastQuestion = Text;
         return a.kind == KindButton ? a.button : QMessageBox::Cancel;
+    }
     return QMessageBox::question(pParent, Title, Text, Buttons);
 }
 

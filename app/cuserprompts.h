@@ -39,6 +39,8 @@ public:
 
     // The suggestion that the last text question offered.
     QString LastSuggestion() const { return m_strLastSuggestion; }
+    // The text of the last question answered from a prepared answer.
+    QString LastQuestion() const { return m_strLastQuestion; }
 
     int PreparedCount() const { return static_cast<int>(m_Answers.size()); }
     void ClearPrepared() { m_Answers.clear(); }
@@ -85,6 +87,7 @@ private:
 
     std::deque<Answer> m_Answers;
     QString m_strLastSuggestion;
+    QString m_strLastQuestion;
 };
 
 #endif // CUSERPROMPTS_H

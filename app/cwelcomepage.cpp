@@ -12,7 +12,8 @@
 
 namespace
 {
-const char* const UserdataDateTimeFormat = "dddd, dd MMMM yyyy  hh:mm:ss";
+// The date as the language writes it in full; the time on the 24-hour clock, as the limiter keeps it.
+const char* const UserdataTimeFormat = "hh:mm:ss";
 } // namespace
 
 CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
@@ -49,7 +50,9 @@ bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
     const QString& name = Read.m_strUserdataName;
     // A limiter that never received user data answers with a date that does not exist.
     ui->labelUserdataTimestamp->setText(
-        stamp.isValid() ? QLocale().toString(stamp, QLatin1String(UserdataDateTimeFormat)) : QString());
+        stamp.isValid() ? QLocale().toString(stamp.date(), QLocale::LongFormat) + QStringLiteral("  ") +
+                              QLocale().toString(stamp.time(), QLatin1String(UserdataTimeFormat))
+                        : QString());
     ui->labelUserdataUsername->setText(name);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "cctlarguments.h"
 
+#include "cctlcommandtable.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -23,23 +25,27 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
             return Version;
     }
 
+    // Every option any command takes is known to the parser; which command may
+    // use which is checked against the command's row below.
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption identify(QStringList{QStringLiteral("i"), QStringLiteral("identify")});
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption installer(QStringLiteral("installer"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("NODE"));
-    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
-    const QCommandLineOption history(QStringLiteral("history"), QString(), QStringLiteral("LOCATION"));
-    const QCommandLineOption serial(QStringLiteral("serial"), QString(), QStringLiteral("SERIAL"));
-    const QCommandLineOption showId(QStringLiteral("show"), QString(), QStringLiteral("ID"));
-    const QCommandLineOption exportId(QStringLiteral("export"), QString(), QStringLiteral("ID"));
-    const QCommandLineOption storeAgain(QStringLiteral("store-again"));
-    const QCommandLineOption restorePrevious(QStringLiteral("restore-previous"));
-    const QCommandLineOption dismiss(QStringLiteral("dismiss"));
-    parser.addOptions({identify, json, installer, device, from, quiet, history, serial, showId, exportId,
-                       storeAgain, restorePrevious, dismiss});
+    const auto names = [](const CCtlCommandTable::Option& o)
+    {
+        QStringList n;
+        if (o.shortName)
+            n << QLatin1String(o.shortName);
+        return n << QLatin1String(o.name);
+    };
+    const auto option = [&names](const CCtlCommandTable::Option& o)
+    {
+        return o.valueName ? QCommandLineOption(names(o), QString(), QLatin1String(o.valueName))
+                           : QCommandLineOption(names(o));
+    };
+    for (const CCtlCommandTable::Option& o : CCtlCommandTable::GlobalOptions())
+        parser.addOption(option(o));
+    for (const CCtlCommandTable::Option* o : CCtlCommandTable::OwnedOptions())
+        parser.addOption(option(*o));
+    const QString device = QStringLiteral("device");
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("limiterctl")} : arguments))
         return Refuse(parser.errorText() + tr(" (limiterctl --help lists the commands)"));
@@ -56,99 +62,82 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     if (parser.values(device).size() > 1)
         return Refuse(tr("--device may be given once"));
 
-    const QString list = QStringLiteral("list");
-    const QString show = QStringLiteral("show");
-    const QString syncClock = QStringLiteral("sync-clock");
-    const QString save = QStringLiteral("save");
-    const QString load = QStringLiteral("load");
-    const QString diff = QStringLiteral("diff");
-    const QString report = QStringLiteral("report");
-    const QString historyCommand = QStringLiteral("history");
-    const QString recover = QStringLiteral("recover");
-    if (command != list && command != show && command != syncClock && command != save && command != load &&
-        command != diff && command != report && command != historyCommand && command != recover)
-        return Refuse(tr("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
+    const QString history = QStringLiteral("history");
     if (parser.values(history).size() > 1 || (parser.isSet(history) && parser.value(history).isEmpty()))
         return Refuse(tr("--history needs one location: a SQLite file or postgresql://…"));
-    if (command == historyCommand)
-    {
-        for (const QCommandLineOption* o : {&serial, &showId, &exportId})
-            if (parser.values(*o).size() > 1)
-                return Refuse(tr("--%1 may be given once").arg(o->names().last()));
-        if (int(parser.isSet(serial)) + int(parser.isSet(showId)) + int(parser.isSet(exportId)) > 1)
-            return Refuse(tr("history takes one of --serial, --show and --export"));
-        for (const QCommandLineOption* o : {&showId, &exportId})
-            if (parser.isSet(*o))
-            {
-                bool number = false;
-                const qint64 id = parser.value(*o).toLongLong(&number);
-                if (!number || id <= 0)
-                    return Refuse(
-                        tr("--%1 needs the number of a record, as history lists it").arg(o->names().last()));
-                (o == &showId ? m_nShowId : m_nExportId) = id;
-            }
-        if (parser.isSet(exportId) && (words.size() < 2 || words.at(1).isEmpty()))
-            return Refuse(tr("history --export needs the file to write: history --export ID FILE.vrk"));
-        if (words.size() > (parser.isSet(exportId) ? 2 : 1))
-            return Refuse(tr("%1 takes no argument \"%2\"").arg(command, words.last()));
-        if (parser.isSet(json) && (parser.isSet(showId) || parser.isSet(exportId)))
-            return Refuse(tr("--json applies to the list of records only"));
-        m_strFile = parser.isSet(exportId) ? words.at(1) : QString();
-        m_strSerial = parser.value(serial);
-    }
-    else
-    {
-        for (const QCommandLineOption* o : {&serial, &showId, &exportId})
-            if (parser.isSet(*o))
-                return Refuse(tr("--%1 does not apply to %2").arg(o->names().last(), command));
-    }
-    const int settlements =
-        int(parser.isSet(storeAgain)) + int(parser.isSet(restorePrevious)) + int(parser.isSet(dismiss));
-    if (command == recover)
-    {
-        if (settlements != 1)
-            return Refuse(tr("recover needs one of --store-again, --restore-previous and --dismiss"));
-        m_Settle = parser.isSet(storeAgain)        ? SettleStoreAgain
-                   : parser.isSet(restorePrevious) ? SettleRestorePrevious
-                                                   : SettleDismiss;
-        if (words.size() > 1)
-            return Refuse(tr("%1 takes no argument \"%2\"").arg(command, words.last()));
-    }
-    else if (settlements > 0)
-        return Refuse(tr("--store-again, --restore-previous and --dismiss apply to recover only"));
-    const bool takesFile = command == save || command == load || command == diff || command == report;
-    if (command == report && (words.size() < 2 || words.at(1).isEmpty()))
-        return Refuse(tr("report needs the file to write: report FILE.pdf"));
+
+    const CCtlCommandTable::Command* row = CCtlCommandTable::Find(command);
+    if (!row)
+        return Refuse(tr("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
+    const bool takesFile =
+        row->operand != nullptr && (!row->operandWith || parser.isSet(QLatin1String(row->operandWith->name)));
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
-        return Refuse(tr("%1 needs the configuration file: %1 FILE").arg(command));
-    if (command != historyCommand && words.size() > (takesFile ? 2 : 1))
+    {
+        const QString text = tr(row->missingOperand);
+        return Refuse(text.contains(QLatin1String("%1")) ? text.arg(command) : text);
+    }
+    if (words.size() > (takesFile ? 2 : 1))
         return Refuse(tr("%1 takes no argument \"%2\"").arg(command, words.last()));
     // An option of another command is a mistake, not something to ignore.
-    const struct
+    for (const CCtlCommandTable::Option* o : CCtlCommandTable::OwnedOptions())
+        if (parser.isSet(QLatin1String(o->name)) && !row->Takes(*o))
+            return Refuse(tr("--%1 does not apply to %2").arg(QLatin1String(o->name), command));
+    if (!row->oneOf.empty())
     {
-        const QCommandLineOption& option;
-        const QString& owner;
-        const QString* other;
-    } owned[] = {{identify, list, nullptr},
-                 {json, show, &historyCommand},
-                 {installer, syncClock, &load},
-                 {from, report, nullptr}};
-    for (const auto& o : owned)
-        if (parser.isSet(o.option) && command != o.owner && (!o.other || command != *o.other) &&
-            !(&o.option == &installer && command == recover))
-            return Refuse(tr("--%1 does not apply to %2").arg(o.option.names().last(), command));
+        QStringList choices;
+        int given = 0;
+        for (const CCtlCommandTable::Option* o : row->oneOf)
+        {
+            choices << QStringLiteral("--") + QLatin1String(o->name);
+            given += int(parser.isSet(QLatin1String(o->name)));
+        }
+        if (given != 1)
+            return Refuse(tr("%1 needs one of %2").arg(command, choices.join(QStringLiteral(", "))));
+    }
+    if (command == history)
+    {
+        const QString serial = QStringLiteral("serial");
+        const QString showId = QStringLiteral("show");
+        const QString exportId = QStringLiteral("export");
+        for (const QString& o : {serial, showId, exportId})
+            if (parser.values(o).size() > 1)
+                return Refuse(tr("--%1 may be given once").arg(o));
+        if (int(parser.isSet(serial)) + int(parser.isSet(showId)) + int(parser.isSet(exportId)) > 1)
+            return Refuse(tr("history takes one of --serial, --show and --export"));
+        for (const QString& o : {showId, exportId})
+            if (parser.isSet(o))
+            {
+                bool number = false;
+                const qint64 id = parser.value(o).toLongLong(&number);
+                if (!number || id <= 0)
+                    return Refuse(tr("--%1 needs the number of a record, as history lists it").arg(o));
+                (o == showId ? m_nShowId : m_nExportId) = id;
+            }
+        if (parser.isSet(QStringLiteral("json")) && (parser.isSet(showId) || parser.isSet(exportId)))
+            return Refuse(tr("--json applies to the list of records only"));
+        m_strSerial = parser.value(serial);
+    }
+    m_Settle = parser.isSet(QStringLiteral("store-again"))        ? SettleStoreAgain
+               : parser.isSet(QStringLiteral("restore-previous")) ? SettleRestorePrevious
+               : parser.isSet(QStringLiteral("dismiss"))          ? SettleDismiss
+                                                                  : SettleNone;
 
-    if (command == syncClock || command == load || (command == recover && m_Settle != SettleDismiss))
+    if (row->required && !(row->requiredUnless && parser.isSet(QLatin1String(row->requiredUnless->name))))
     {
-        if (!parser.isSet(installer))
+        const QString name = QLatin1String(row->required->name);
+        if (!parser.isSet(name))
             return Refuse(tr("%1 needs --installer NAME, the name the limiter records").arg(command));
-        if (parser.values(installer).size() > 1)
+        if (parser.values(name).size() > 1)
             return Refuse(tr("--installer may be given once"));
     }
 
+    const QString installer = QStringLiteral("installer");
+    const QString json = QStringLiteral("json");
+    const QString identify = QStringLiteral("identify");
+    const QString quiet = QStringLiteral("quiet");
+    const QString from = QStringLiteral("from");
     m_strCommand = command;
-    if (command != historyCommand)
-        m_strFile = takesFile ? words.at(1) : QString();
+    m_strFile = takesFile ? words.at(1) : QString();
     m_strHistory = parser.value(history);
     m_strInstaller = parser.value(installer);
     m_strNode = parser.value(device);

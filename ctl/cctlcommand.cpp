@@ -1,6 +1,5 @@
 #include "cctlcommand.h"
 
-#include "cdevicedatetime.h"
 #include "chistorystore.h"
 #include "climitermodel.h"
 #include "csysteminfo.h"
@@ -46,6 +45,8 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
             for (const CLimiterSession::Interface& limiter : session.Interfaces())
                 text += QStringLiteral("\n  ") +
                         tr("attached: %1").arg(CCtlOutput::Printable(limiter.pipe->path()));
+        if (session.Interfaces().empty() && !CLimiterSession::WslAttachHint().isEmpty())
+            text += QStringLiteral("\n") + CLimiterSession::WslAttachHint();
         const int code = Fail(CCtlOutput::ExitFailed, text);
         if (permissionHint)
         {
@@ -120,14 +121,12 @@ void CCtlCommand::CheckInterrupted(CLimiterSession& session)
 
 int CCtlCommand::CheckInstaller(CLimiterSession& session, const QString& name)
 {
-    // The name travels with its zero byte in one command and comes back at most 49 bytes long.
-    int maxBytes = static_cast<int>(CDeviceDateTime::NameMax);
-    const int capacity = static_cast<int>(session.Attached().pipe->outputReportLength()) - 4;
-    if (capacity - 1 < maxBytes)
-        maxBytes = capacity - 1;
+    // The handler's rule: the name must go out with its zero byte and come back
+    // whole in one input report, and the limiter keeps at most 49 bytes.
+    const int maxBytes = session.Handler().MaxUserdataNameBytes();
     if (name.toUtf8().size() > maxBytes)
-        return Fail(CCtlOutput::ExitUsage,
-                    tr("the installer name is too long for the Limiter (at most %1 bytes in UTF-8)")
-                        .arg(maxBytes < 0 ? 0 : maxBytes));
+        return Fail(
+            CCtlOutput::ExitUsage,
+            tr("the installer name is too long for the Limiter (at most %1 bytes in UTF-8)").arg(maxBytes));
     return CCtlOutput::ExitOk;
 }

@@ -4,12 +4,6 @@
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
 
-namespace
-{
-const char* const kBusy = QT_TRANSLATE_NOOP(
-    "CLimiterCtl", "another program is using this limiter (close the configuration tool first)");
-} // namespace
-
 bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Interface& limiter)
 {
     QTextStream& out = Out();
@@ -18,7 +12,7 @@ bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Int
     if (!session.Attach(limiter, false, error, busy))
     {
         if (busy)
-            out << "  " << tr("not asked: %1").arg(tr(kBusy)) << "\n";
+            out << "  " << tr("not asked: %1").arg(error) << "\n";
         else
             out << "  " << tr("identify failed: %1").arg(error) << "\n";
         return false;
@@ -63,6 +57,8 @@ int CListCommand::Run(const CCtlArguments& arguments)
             continue;
         ++found;
         out << CCtlOutput::DescribeInterface(*limiter.pipe, limiter.device->info()) << "\n";
+        if (CLimiterSession::IsUsbIp(limiter.pipe->deviceNode().key()))
+            out << "  " << tr("attached over USB/IP (through the vhci_hcd controller)") << "\n";
         if (identify && Identify(session, limiter))
             ++answered;
     }
@@ -80,10 +76,15 @@ int CListCommand::Run(const CCtlArguments& arguments)
 
     // The same words as every other command: interfaces that could not be opened are listed above.
     if (found == 0)
-        return Fail(CCtlOutput::ExitFailed, node.isEmpty()
-                                                ? tr(CCtlOutput::NoLimiterFound)
-                                                : CCtlOutput::Printable(node) + QStringLiteral(": ") +
-                                                      tr(CCtlOutput::NoLimiterFound));
+    {
+        QString text = node.isEmpty() ? tr(CCtlOutput::NoLimiterFound)
+                                      : CCtlOutput::Printable(node) + QStringLiteral(": ") +
+                                            tr(CCtlOutput::NoLimiterFound);
+        const QString wsl = CLimiterSession::WslAttachHint();
+        if (!wsl.isEmpty())
+            text += QStringLiteral("\n") + wsl;
+        return Fail(CCtlOutput::ExitFailed, text);
+    }
     if (identify && answered == 0)
         return Fail(CCtlOutput::ExitFailed, tr("No limiter answered."));
     out.flush();

@@ -4,6 +4,8 @@
 #include "cctlprogress.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "csettinglist.h"
+#include "cstopsignals.h"
 #include "cstorejournal.h"
 
 #include <QFileInfo>
@@ -57,6 +59,11 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     QString error;
     if (CConfigFile::Load(file, CConfigFile::Device::Of(info), document, &loaded, &error) != CConfigFile::Ok)
         return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), error));
+    // A value the limiter would get changed is refused, not stored as something else.
+    if (!loaded.adjusted.isEmpty())
+        return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2: %3)")
+                                               .arg(tr(CCtlOutput::InvalidFile), CCtlOutput::Printable(file),
+                                                    loaded.AdjustedText()));
     CHistoryRecord base = NewRecord(info, CHistoryRecord::ActionStore, name);
     base.m_strDetail = QFileInfo(file).absoluteFilePath();
     CStoreJournal journal(History(), base);
@@ -71,13 +78,38 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
                         ? QStringLiteral("%1 (%2)").arg(tr(CCtlOutput::InvalidFile), transfer.LastError())
                         : transfer.LastError());
     }
+    // A list read short would leave entries the file sets unwritten.
+    if (!transfer.CheckListHolds(loaded.softpanel ? SETTING_OUTPUT : SETTING_OUTPUT_RANGE))
+    {
+        journal.Finish(transfer, false, &document);
+        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    }
+
+    // Ctrl-C or SIGTERM from here on: the command under way finishes, and the
+    // store puts back what it wrote; a second signal ends at once.
+    CStopSignals stopSignals(tr("limiterctl: stopped at once; the Limiter may be half-written: load a "
+                                "configuration into it again.")
+                                 .append(QLatin1Char('\n'))
+                                 .toUtf8());
+    transfer.SetStopCheck([] { return CStopSignals::Received() != 0; });
     // The live peak-limiter values go out only once the store has gone through.
-    const bool stored = transfer.Write(name);
-    journal.Finish(transfer, stored, &document);
-    if (!stored)
+    const bool written = transfer.Write(name);
+    // A store stopped by a signal has put back what it wrote: the journal says so.
+    journal.Finish(transfer, written, &document);
+    if (const int signal = CStopSignals::Received())
+        return Fail(CStopSignals::ExitStatus(signal),
+                    written ? tr("Stopped on request after the store had gone through; it was not read back.")
+                            : transfer.Message());
+    if (!written)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     if (loaded.peakLimiter && !transfer.SendPeakLimiter())
-        return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    {
+        const QString peak = transfer.LastError();
+        const bool confirmed = transfer.Verify();
+        return Fail(CCtlOutput::ExitFailed, confirmed
+                                                ? tr("%1; the rest reads back as stored.").arg(peak)
+                                                : tr("%1; reading back: %2").arg(peak, transfer.LastError()));
+    }
     progress.Step(tr("Reading back"), 0, 0);
     if (!transfer.Verify())
     {

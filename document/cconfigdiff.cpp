@@ -1,6 +1,7 @@
 #include "cconfigdiff.h"
 
 #include "cbypasstext.h"
+#include "cconfigvalues.h"
 #include "climitermodel.h"
 #include "csettinglist.h"
 
@@ -71,7 +72,7 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
     CCollector diff(list);
     const QString heldModel = CLimiterModel::IsKnown(Limiter.model) ? CLimiterModel::Name(Limiter.model)
                                                                     : QString::number(Limiter.model);
-    diff.Add("Limiter", QStringLiteral("model"), Limiter.fileModel, heldModel);
+    diff.Add(CConfigValues::GroupLimiter, QStringLiteral("model"), Limiter.fileModel, heldModel);
 
     // A settings entry differs when what would be sent is not what the entry holds; its keys
     // then show the values in the file's units.
@@ -89,51 +90,19 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
                 continue;
         }
         const int before = list.size();
-        switch (w.index)
+        for (const CConfigValues::Value& v : CConfigValues::All())
         {
-        case SETTING_WEIGHTING_FILTER:
-            diff.Add("VRK3Settings", QStringLiteral("filter"), Text(f.m_nWeightFilter),
-                     Text(h.m_nWeightFilter));
-            break;
-        case SETTING_SANCTION_TIME:
-            diff.Add("VRK3Settings", QStringLiteral("finalwarningtime"), Text(f.m_nSanctionTime),
-                     Text(h.m_nSanctionTime));
-            break;
-        case SETTING_SANCTION_RESET_TIME:
-            diff.Add("VRK3Settings", QStringLiteral("resettime"), Text(f.m_nSanctionResetTime),
-                     Text(h.m_nSanctionResetTime));
-            break;
-        case SETTING_AUTO_DST:
-            diff.Add("Limiter", QStringLiteral("autodst"), Text(f.m_bAutoDst), Text(h.m_bAutoDst));
-            break;
-        case SETTING_THRESHOLD_RANGE:
-            diff.Add("Limiter", QStringLiteral("thresholdrangemin"), Text(f.m_nThresholdRangeMin),
-                     Text(h.m_nThresholdRangeMin));
-            diff.Add("Limiter", QStringLiteral("thresholdrangemax"), Text(f.m_nThresholdRangeMax),
-                     Text(h.m_nThresholdRangeMax));
-            break;
-        case SETTING_OUTPUT_RANGE:
-            diff.Add("Limiter", QStringLiteral("outputrangemin"), Text(f.m_nOutputRangeMin - offset),
-                     Text(h.m_nOutputRangeMin - offset));
-            diff.Add("Limiter", QStringLiteral("outputrangemax"), Text(f.m_nOutputRangeMax - offset),
-                     Text(h.m_nOutputRangeMax - offset));
-            break;
-        case SETTING_SWITCHES:
-            // "enable" holds whether the front panel is disabled, as the file has always written it.
-            diff.Add("Softpanel", QStringLiteral("enable"), Text(f.m_bFrontPanelDisabled),
-                     Text(h.m_bFrontPanelDisabled));
-            diff.Add("Softpanel", QStringLiteral("mic"), Text(f.m_bMicOn), Text(h.m_bMicOn));
-            diff.Add("Softpanel", QStringLiteral("bypass"), Text(f.m_bBypassOn), Text(h.m_bBypassOn));
-            break;
-        case SETTING_THRESHOLD:
-            diff.Add("Softpanel", QStringLiteral("threshold"), Text(f.m_dThreshold), Text(h.m_dThreshold));
-            break;
-        case SETTING_OUTPUT:
-            diff.Add("Softpanel", QStringLiteral("output"), Text(f.m_dOutput - offset),
-                     Text(h.m_dOutput - offset));
-            break;
-        default:
-            break;
+            if (v.setting != w.index)
+                continue;
+            const int off = v.outputLevel ? offset : 0;
+            const QString key = QLatin1String(v.key);
+            if (v.kind == CConfigValues::Boolean)
+                diff.Add(v.group, key, Text(v.get(f) != 0), Text(v.get(h) != 0));
+            else if (v.kind == CConfigValues::Whole)
+                diff.Add(v.group, key, Text(static_cast<int>(v.get(f)) - off),
+                         Text(static_cast<int>(v.get(h)) - off));
+            else
+                diff.Add(v.group, key, Text(v.get(f) - off), Text(v.get(h) - off));
         }
         // Values that read alike but travel differently (a rounding) still differ.
         if (list.size() == before)
@@ -154,9 +123,10 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
             const timeslot_t a = f.m_Timeslots.Slot(day, slot);
             const timeslot_t b = h.m_Timeslots.Slot(day, slot);
             const QString key = QStringLiteral("%1-%2-").arg(day).arg(slot);
-            diff.Add("Timeslots", key + QStringLiteral("time"), Text(a.nStart), Text(b.nStart));
-            diff.Add("Timeslots", key + QStringLiteral("db"), Text(static_cast<int>(a.nLevel)),
-                     Text(static_cast<int>(b.nLevel)));
+            diff.Add(CConfigValues::GroupTimeslots, key + QStringLiteral("time"), Text(a.nStart),
+                     Text(b.nStart));
+            diff.Add(CConfigValues::GroupTimeslots, key + QStringLiteral("db"),
+                     Text(static_cast<int>(a.nLevel)), Text(static_cast<int>(b.nLevel)));
         }
     for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
     {
@@ -172,12 +142,13 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
         QString aStart, aEnd, bStart, bEnd;
         BypassTexts(a, Limiter.withTime, aStart, aEnd);
         BypassTexts(b, Limiter.withTime, bStart, bEnd);
-        diff.Add("Bypasses", key + QStringLiteral("enabled"), Text(!a.IsDisabled()), Text(!b.IsDisabled()));
-        diff.Add("Bypasses", key + QStringLiteral("annualrepeat"),
+        diff.Add(CConfigValues::GroupBypasses, key + QStringLiteral("enabled"), Text(!a.IsDisabled()),
+                 Text(!b.IsDisabled()));
+        diff.Add(CConfigValues::GroupBypasses, key + QStringLiteral("annualrepeat"),
                  Text(!a.IsDisabled() && a.m_Start.year >= CBypassEntry::YearRepeats),
                  Text(!b.IsDisabled() && b.m_Start.year >= CBypassEntry::YearRepeats));
-        diff.Add("Bypasses", key + QStringLiteral("start"), aStart, bStart);
-        diff.Add("Bypasses", key + QStringLiteral("end"), aEnd, bEnd);
+        diff.Add(CConfigValues::GroupBypasses, key + QStringLiteral("start"), aStart, bStart);
+        diff.Add(CConfigValues::GroupBypasses, key + QStringLiteral("end"), aEnd, bEnd);
     }
     return list;
 }

@@ -1,6 +1,7 @@
 #include "cconfigdigest.h"
 
 #include "cbypasstext.h"
+#include "cconfigvalues.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
 
@@ -65,38 +66,36 @@ QVector<CConfigDigest::entry_t> CConfigDigest::Entries(const CLimiterDocument& d
     const int offset = CLimiterDocument::OutputOffsetDb(Limiter.model);
     QVector<entry_t> out;
 
-    CGroupLines limiter("Limiter");
-    limiter.Add(QStringLiteral("model"), CLimiterModel::Name(Limiter.model));
-    limiter.Add(QStringLiteral("autodst"), Bool(d.m_bAutoDst));
-    limiter.Add(QStringLiteral("thresholdrangemin"), d.m_nThresholdRangeMin);
-    limiter.Add(QStringLiteral("thresholdrangemax"), d.m_nThresholdRangeMax);
-    limiter.Add(QStringLiteral("outputrangemin"), d.m_nOutputRangeMin - offset);
-    limiter.Add(QStringLiteral("outputrangemax"), d.m_nOutputRangeMax - offset);
-    limiter.AppendTo(out);
-
+    // The single values of a group, as the table declares them.
+    const auto values = [&](const char* Group)
+    {
+        CGroupLines lines(Group);
+        if (qstrcmp(Group, CConfigValues::GroupLimiter) == 0)
+            lines.Add(QStringLiteral("model"), CLimiterModel::Name(Limiter.model));
+        for (const CConfigValues::Value& v : CConfigValues::All())
+        {
+            if (qstrcmp(v.group, Group) != 0)
+                continue;
+            const double value = v.get(d) - (v.outputLevel ? offset : 0);
+            const QString key = QLatin1String(v.key);
+            if (v.kind == CConfigValues::Boolean)
+                lines.Add(key, Bool(value != 0));
+            else if (v.kind == CConfigValues::Whole)
+                lines.Add(key, static_cast<int>(value));
+            else
+                lines.Add(key, Tenths(value));
+        }
+        lines.AppendTo(out);
+    };
+    values(CConfigValues::GroupLimiter);
     if (Limiter.HasSoftpanel())
-    {
-        CGroupLines softpanel("Softpanel");
-        softpanel.Add(QStringLiteral("enable"), Bool(d.m_bFrontPanelDisabled));
-        softpanel.Add(QStringLiteral("output"), Tenths(d.m_dOutput - offset));
-        softpanel.Add(QStringLiteral("threshold"), Tenths(d.m_dThreshold));
-        softpanel.Add(QStringLiteral("bypass"), Bool(d.m_bBypassOn));
-        softpanel.Add(QStringLiteral("mic"), Bool(d.m_bMicOn));
-        softpanel.AppendTo(out);
-    }
-
-    if (Limiter.HasVrk3Settings())
-    {
-        CGroupLines vrk3("VRK3Settings");
-        vrk3.Add(QStringLiteral("filter"), static_cast<int>(static_cast<uint8_t>(d.m_nWeightFilter)));
-        vrk3.Add(QStringLiteral("finalwarningtime"), d.m_nSanctionTime);
-        vrk3.Add(QStringLiteral("resettime"), d.m_nSanctionResetTime);
-        vrk3.AppendTo(out);
-    }
+        values(CConfigValues::GroupSoftpanel);
+    if (Limiter.HasLiveMusicSettings())
+        values(CConfigValues::GroupLiveMusic);
 
     if (Limiter.HasCalendar())
     {
-        CGroupLines timeslots("Timeslots");
+        CGroupLines timeslots(CConfigValues::GroupTimeslots);
         for (int day = 0; day < CTimeslotTable::Days; ++day)
             for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
             {
@@ -106,7 +105,7 @@ QVector<CConfigDigest::entry_t> CConfigDigest::Entries(const CLimiterDocument& d
             }
         timeslots.AppendTo(out);
 
-        CGroupLines bypasses("Bypasses");
+        CGroupLines bypasses(CConfigValues::GroupBypasses);
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         {
             const CBypassEntry& entry = d.m_Bypasses[i];

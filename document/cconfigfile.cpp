@@ -1,9 +1,12 @@
 #include "cconfigfile.h"
 
+#include "catomicfile.h"
 #include "cbypasstext.h"
+#include "cconfigvalues.h"
 #include "cinifile.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
+#include "csettinglist.h"
 #include "csysteminfo.h"
 
 #include <QDir>
@@ -11,7 +14,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QVariant>
 
@@ -22,12 +24,12 @@
 
 namespace
 {
-const char* const GroupLimiter = "Limiter";
-const char* const GroupSoftpanel = "Softpanel";
-const char* const GroupVrk3Settings = "VRK3Settings";
-const char* const GroupPeakLimiter = "Peaklimiter";
-const char* const GroupTimeslots = "Timeslots";
-const char* const GroupBypasses = "Bypasses";
+const char* const GroupLimiter = CConfigValues::GroupLimiter;
+const char* const GroupSoftpanel = CConfigValues::GroupSoftpanel;
+const char* const GroupLiveMusic = CConfigValues::GroupLiveMusic;
+const char* const GroupPeakLimiter = CConfigValues::GroupPeakLimiter;
+const char* const GroupTimeslots = CConfigValues::GroupTimeslots;
+const char* const GroupBypasses = CConfigValues::GroupBypasses;
 
 // Values as the settings class rendered them: booleans as words, numbers as decimal text.
 using Group = QMap<QString, QVariant>;
@@ -237,6 +239,33 @@ struct Reader
             Refuse(K, text, "neither true nor false");
         return error.isEmpty() ? value : Default;
     }
+    // A whole number held to Lowest..Highest; a value held there is named in Adjusted.
+    int Held(const QString& K, int Default, int Highest, const char* Unit,
+             QVector<CConfigFile::Loaded::Adjusted>& Adjusted) const
+    {
+        QString text;
+        int value = Default;
+        if (!Text(K, text))
+            return Default;
+        if (!ParseInt(text, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2, value))
+        {
+            Refuse(K, text, "no whole number");
+            return Default;
+        }
+        const int lowest = 0;
+        if (value < lowest || value > Highest)
+        {
+            const int held = std::max(lowest, std::min(Highest, value));
+            Adjusted.append({Name(K), text, QString::number(held),
+                             QStringLiteral("%1 %2 lies outside %3 to %4%5")
+                                 .arg(Name(K), Shown(text))
+                                 .arg(lowest)
+                                 .arg(Highest)
+                                 .arg(*Unit ? QLatin1Char(' ') + QLatin1String(Unit) : QString())});
+            value = held;
+        }
+        return value;
+    }
     // A date-and-time text that must be there: an enabled bypass entry's start or end.
     void Point(const QString& K, uint8_t Record[CBypassText::RecordBytes]) const
     {
@@ -249,6 +278,122 @@ struct Reader
             Refuse(K, text, "no date and time (yy-MM-dd_hh:mm)");
     }
 };
+
+using Adjustments = QVector<CConfigFile::Loaded::Adjusted>;
+
+QString Number(double Value)
+{
+    return QString::number(Value);
+}
+
+// One row of CConfigValues from its group into the document. A number beyond
+// its limits is held to them and named; a weighting filter without a list
+// entry leaves the one held before.
+void ReadValue(const Reader& G, const CConfigValues::Value& V, int Model, CLimiterDocument& D,
+               Adjustments& Adjusted)
+{
+    const QString key = QLatin1String(V.key);
+    const int offset = V.outputLevel ? OutputOffset(Model) : 0;
+    if (V.kind == CConfigValues::Boolean)
+    {
+        V.set(D, G.Bool(key, V.defaultValue != 0) ? 1 : 0);
+        return;
+    }
+    const bool present = G.Has(key);
+    double shown = 0;
+    if (V.kind == CConfigValues::Whole)
+        shown = G.Int(key, static_cast<int>(V.defaultValue), std::numeric_limits<int>::min() / 2,
+                      std::numeric_limits<int>::max() / 2) +
+                offset;
+    else
+    {
+        const double value = G.Double(key, V.defaultValue);
+        shown = offset != 0 ? Tenths(value + offset) : value;
+    }
+    double lowest = 0;
+    double highest = 0;
+    if (present && G.error.isEmpty() && V.Range(D, Model, lowest, highest) &&
+        (shown < lowest || shown > highest))
+    {
+        const QString unit = *V.unit ? QLatin1Char(' ') + QLatin1String(V.unit) : QString();
+        const QString reason = QStringLiteral("%1 %2 lies outside %3 to %4%5")
+                                   .arg(V.Name(), Shown(G.file.Value(G.group, key)), Number(lowest - offset),
+                                        Number(highest - offset), unit);
+        if (V.setting != SETTING_WEIGHTING_FILTER)
+            V.set(D, std::max(lowest, std::min(highest, shown)));
+        Adjusted.append({V.Name(), G.file.Value(G.group, key), V.FileText(D, Model), reason});
+        return;
+    }
+    V.set(D, shown);
+}
+
+// A range pair whose maximum is not RangeGap above its minimum is held as its
+// two fields would hold it, and both keys are named.
+void CheckPair(const CIniFile& File, const QString& Prefix, int Lowest, int Highest, int Offset, int& Minimum,
+               int& Maximum, Adjustments& Adjusted)
+{
+    if (Maximum - Minimum >= CLimiterDocument::RangeGap)
+        return;
+    const QString group = QLatin1String(GroupLimiter);
+    const QString minKey = Prefix + QStringLiteral("min");
+    const QString maxKey = Prefix + QStringLiteral("max");
+    const QString reason =
+        QStringLiteral("%1/%2 %3 and %1/%4 %5 give no range: the maximum must lie at least %6 dB above the "
+                       "minimum")
+            .arg(group, minKey)
+            .arg(Minimum - Offset)
+            .arg(maxKey)
+            .arg(Maximum - Offset)
+            .arg(CLimiterDocument::RangeGap);
+    CLimiterDocument::LimitPair(Minimum, Maximum, Lowest, Highest);
+    Adjusted.append({group + QLatin1Char('/') + minKey, File.Value(group, minKey),
+                     QString::number(Minimum - Offset), reason});
+    Adjusted.append({group + QLatin1Char('/') + maxKey, File.Value(group, maxKey),
+                     QString::number(Maximum - Offset), reason});
+}
+
+// The keys a file of this model must hold and does not, "Group/key", in the
+// order this tool writes them (so a file cut short names where it was cut):
+// every key of a group that is present, and the groups the model implies.
+QStringList MissingKeys(const CIniFile& File, int FileModel)
+{
+    QStringList missing;
+    const auto need = [&](const char* GroupName, const QString& KeyName)
+    {
+        if (!File.Contains(QLatin1String(GroupName), KeyName))
+            missing << QLatin1String(GroupName) + QLatin1Char('/') + KeyName;
+    };
+    const QStringList present = File.Groups();
+    const auto required = [&](const char* GroupName, bool ByModel)
+    { return ByModel || present.contains(QLatin1String(GroupName)); };
+    need(GroupLimiter, Key("model"));
+    for (const char* group : {GroupLimiter, GroupSoftpanel, GroupLiveMusic, GroupPeakLimiter})
+        if (required(group, group == GroupLimiter ||
+                                (group == GroupLiveMusic && CLimiterModel::HasLiveMusicSettings(FileModel))))
+            for (const CConfigValues::Value& v : CConfigValues::All())
+                if (qstrcmp(v.group, group) == 0)
+                    need(group, QLatin1String(v.key));
+    const bool calendar = CLimiterModel::HasCalendar(FileModel);
+    if (required(GroupTimeslots, calendar))
+        for (int day = 0; day < CTimeslotTable::Days; ++day)
+            for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
+            {
+                need(GroupTimeslots, SlotKey(day, slot, "time"));
+                need(GroupTimeslots, SlotKey(day, slot, "db"));
+            }
+    if (required(GroupBypasses, calendar))
+        for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        {
+            need(GroupBypasses, BypassKey(i, "enabled"));
+            bool enabled = false;
+            // An entry that is enabled carries its period; the values were read before.
+            if (ParseBool(File.Value(QLatin1String(GroupBypasses), BypassKey(i, "enabled")), enabled) &&
+                enabled)
+                need(GroupBypasses, BypassKey(i, "annualrepeat"));
+        }
+    std::sort(missing.begin(), missing.end());
+    return missing;
+}
 
 // Reads a file of at most MaxFileBytes.
 bool ReadFile(const QString& FileName, QByteArray& Text, QString* pError)
@@ -290,7 +435,9 @@ CConfigFile::Device CConfigFile::Device::Of(const CSystemInfo& Info)
 
 QString CConfigFile::WithExtension(const QString& FileName)
 {
-    if (FileName.contains(QLatin1String(Extension), Qt::CaseInsensitive))
+    // Only the file's own name counts: a folder such as "venues.vrk/" names no extension.
+    const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.contains(QLatin1String(Extension), Qt::CaseInsensitive))
         return FileName;
     return FileName + QLatin1String(Extension);
 }
@@ -308,43 +455,25 @@ CConfigFile::Status CConfigFile::SaveText(const CLimiterDocument& Document, cons
                                           int* pInvalidBypass)
 {
     const CLimiterDocument& d = Document;
-    const int offset = OutputOffset(Limiter.model);
 
     Group limiter;
     limiter[Key("model")] = CLimiterModel::Name(Limiter.model);
-    limiter[Key("autodst")] = d.m_bAutoDst;
-    limiter[Key("thresholdrangemin")] = d.m_nThresholdRangeMin;
-    limiter[Key("thresholdrangemax")] = d.m_nThresholdRangeMax;
-    limiter[Key("outputrangemin")] = d.m_nOutputRangeMin - offset;
-    limiter[Key("outputrangemax")] = d.m_nOutputRangeMax - offset;
-
     Group softpanel;
-    if (Limiter.HasSoftpanel())
-    {
-        softpanel[Key("enable")] = d.m_bFrontPanelDisabled;
-        softpanel[Key("output")] = offset != 0 ? Tenths(d.m_dOutput - offset) : d.m_dOutput;
-        softpanel[Key("threshold")] = d.m_dThreshold;
-        softpanel[Key("bypass")] = d.m_bBypassOn;
-        softpanel[Key("mic")] = d.m_bMicOn;
-    }
-
     Group vrk3;
-    if (Limiter.HasVrk3Settings())
-    {
-        vrk3[Key("filter")] = static_cast<unsigned>(static_cast<uint8_t>(d.m_nWeightFilter));
-        vrk3[Key("finalwarningtime")] = d.m_nSanctionTime;
-        vrk3[Key("resettime")] = d.m_nSanctionResetTime;
-    }
-
     Group peak;
-    if (Limiter.HasPeakLimiter())
+    for (const CConfigValues::Value& v : CConfigValues::All())
     {
-        peak[Key("enable")] = d.m_bPeakLimiterEnabled;
-        peak[Key("threshold")] = d.m_dPeakThresholdOffset;
-        peak[Key("triggerlevel")] = d.m_dPeakTriggerLevel;
-        peak[Key("attacktime")] = d.m_nPeakAttackTime;
-        peak[Key("releasetime")] = d.m_nPeakReleaseTime;
-        peak[Key("reductionlevel")] = d.m_dPeakReductionLevel;
+        Group* pGroup = nullptr;
+        if (qstrcmp(v.group, GroupLimiter) == 0)
+            pGroup = &limiter;
+        else if (qstrcmp(v.group, GroupSoftpanel) == 0 && Limiter.HasSoftpanel())
+            pGroup = &softpanel;
+        else if (qstrcmp(v.group, GroupLiveMusic) == 0 && Limiter.HasLiveMusicSettings())
+            pGroup = &vrk3;
+        else if (qstrcmp(v.group, GroupPeakLimiter) == 0 && Limiter.HasPeakLimiter())
+            pGroup = &peak;
+        if (pGroup)
+            (*pGroup)[QLatin1String(v.key)] = v.FileText(d, Limiter.model);
     }
 
     Group timeslots;
@@ -412,13 +541,22 @@ CConfigFile::Status CConfigFile::SaveText(const CLimiterDocument& Document, cons
     {
         const char* name;
         const Group& group;
-    } groups[] = {{GroupLimiter, limiter},  {GroupSoftpanel, softpanel}, {GroupVrk3Settings, vrk3},
+    } groups[] = {{GroupLimiter, limiter},  {GroupSoftpanel, softpanel}, {GroupLiveMusic, vrk3},
                   {GroupPeakLimiter, peak}, {GroupTimeslots, timeslots}, {GroupBypasses, bypasses}};
     for (const auto& g : groups)
         for (auto it = g.group.constBegin(); it != g.group.constEnd(); ++it)
             file.SetValue(QLatin1String(g.name), it.key(), it.value().toString());
     Text = file.ToText();
     return Ok;
+}
+
+QString CConfigFile::Loaded::AdjustedText() const
+{
+    QStringList reasons;
+    for (const Adjusted& a : adjusted)
+        if (!reasons.contains(a.reason))
+            reasons << a.reason;
+    return reasons.join(QStringLiteral("; "));
 }
 
 CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDocument& Document,
@@ -438,6 +576,10 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
                              .arg(FileName, QDir::toNativeSeparators(folder)));
         return WriteFailed;
     }
+    // A link another user could have planted is refused before anything is read or locked.
+    QString target;
+    if (!CAtomicFile::Target(FileName, target, pError))
+        return Refused;
     if (info.exists() && !info.isFile())
     {
         SetError(pError, QStringLiteral("%1 cannot be written: it is no file").arg(FileName));
@@ -488,13 +630,10 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
         }
     }
 
-    // Written to a new file and renamed over the old one (its link's target for a link).
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    {
-        SetError(pError, QStringLiteral("%1 cannot be written: %2").arg(FileName, file.errorString()));
+    // Written to a new file and renamed over the old one (its link's target for a link):
+    // a file that cannot be written whole stays as it was.
+    if (!CAtomicFile::Write(FileName, text, pError))
         return WriteFailed;
-    }
     return Ok;
 }
 
@@ -526,8 +665,10 @@ CConfigFile::Status CConfigFile::Load(const QString& FileName, const Device& Lim
         return InvalidFile;
     QString why;
     const Status status = LoadText(text, Limiter, Document, pLoaded, &why);
+    const QString theFile = QStringLiteral("the file ");
     if (status != Ok)
-        SetError(pError, QStringLiteral("%1: %2").arg(name, why));
+        SetError(pError, why.startsWith(theFile) ? name + QLatin1Char(' ') + why.mid(theFile.size())
+                                                 : QStringLiteral("%1: %2").arg(name, why));
     return status;
 }
 
@@ -556,71 +697,49 @@ CConfigFile::Status CConfigFile::LoadText(const QByteArray& Text, const Device& 
     // Filled into a copy: a key that does not read leaves the document as it was.
     CLimiterDocument d = Document;
     const int model = Limiter.model;
-    const int offset = OutputOffset(model);
     Loaded loaded;
+    const auto readGroup = [&](const char* GroupName)
+    {
+        const Reader g{file, QLatin1String(GroupName), error};
+        for (const CConfigValues::Value& v : CConfigValues::All())
+            if (qstrcmp(v.group, GroupName) == 0)
+                ReadValue(g, v, model, d, loaded.adjusted);
+    };
 
-    d.m_bAutoDst = limiter.Bool(Key("autodst"), true);
-    d.m_nThresholdRangeMin =
-        limiter.Int(Key("thresholdrangemin"), -24, CLimiterDocument::ThresholdRangeLowest,
-                    CLimiterDocument::ThresholdRangeHighest);
-    d.m_nThresholdRangeMax = limiter.Int(Key("thresholdrangemax"), 6, CLimiterDocument::ThresholdRangeLowest,
-                                         CLimiterDocument::ThresholdRangeHighest);
-    // The lock model's levels are stored 120 dB down: its limits are shifted the same way.
-    const int outputLowest = CLimiterDocument::OutputRangeLowestFor(model) - offset;
-    const int outputHighest = CLimiterDocument::OutputRangeHighestFor(model) - offset;
-    d.m_nOutputRangeMin = limiter.Int(Key("outputrangemin"), -60, outputLowest, outputHighest) + offset;
-    d.m_nOutputRangeMax = limiter.Int(Key("outputrangemax"), 0, outputLowest, outputHighest) + offset;
+    readGroup(GroupLimiter);
+    CheckPair(file, QStringLiteral("thresholdrange"), CLimiterDocument::ThresholdRangeLowest,
+              CLimiterDocument::ThresholdRangeHighest, 0, d.m_nThresholdRangeMin, d.m_nThresholdRangeMax,
+              loaded.adjusted);
+    CheckPair(file, QStringLiteral("outputrange"), CLimiterDocument::OutputRangeLowestFor(model),
+              CLimiterDocument::OutputRangeHighestFor(model), OutputOffset(model), d.m_nOutputRangeMin,
+              d.m_nOutputRangeMax, loaded.adjusted);
 
     if (Limiter.HasSoftpanel())
     {
-        // Held to the limits the limiter's settings list gave, when the document has them.
-        const Reader g{file, QLatin1String(GroupSoftpanel), error};
-        const double output =
-            g.Double(Key("output"), -30.0, d.m_dOutputMin - offset, d.m_dOutputMax - offset);
-        d.m_dOutput = offset != 0 ? Tenths(output + offset) : output;
-        d.m_dThreshold = g.Double(Key("threshold"), -9.0, d.m_dThresholdMin, d.m_dThresholdMax);
-        d.m_bBypassOn = g.Bool(Key("bypass"), false);
-        d.m_bMicOn = g.Bool(Key("mic"), false);
-        d.m_bFrontPanelDisabled = g.Bool(Key("enable"), false);
+        readGroup(GroupSoftpanel);
         loaded.softpanel = true;
     }
-
     if (Limiter.HasPeakLimiter())
     {
-        const Reader g{file, QLatin1String(GroupPeakLimiter), error};
-        const double lowest = CLimiterDocument::PeakLevelMin;
-        const double highest = CLimiterDocument::PeakLevelMax;
-        d.m_bPeakLimiterEnabled = g.Bool(Key("enable"), false);
-        d.m_dPeakThresholdOffset = g.Double(Key("threshold"), 0.0, lowest, highest);
-        d.m_dPeakTriggerLevel = g.Double(Key("triggerlevel"), 6.0, lowest, highest);
-        d.m_nPeakAttackTime = g.Int(Key("attacktime"), 100, 0, CLimiterDocument::PeakAttackTimeMax);
-        d.m_nPeakReleaseTime = g.Int(Key("releasetime"), 500, 0, CLimiterDocument::PeakReleaseTimeMax);
-        d.m_dPeakReductionLevel = g.Double(Key("reductionlevel"), 6.0, lowest, highest);
+        readGroup(GroupPeakLimiter);
         loaded.peakLimiter = true;
     }
-
-    if (IsVrk3Model(fileModel))
+    if (CLimiterModel::HasLiveMusicSettings(fileModel))
     {
-        const Reader g{file, QLatin1String(GroupVrk3Settings), error};
-        // A filter without a list entry leaves the one held before.
-        const int filter = g.Int(Key("filter"), CLimiterDocument::FilterC, 0, 255);
-        if (filter == CLimiterDocument::FilterA || filter == CLimiterDocument::FilterC)
-            d.m_nWeightFilter = filter;
-        d.m_nSanctionTime = g.Int(Key("finalwarningtime"), 20, CLimiterDocument::SanctionTimeMin,
-                                  CLimiterDocument::SanctionTimeMax);
-        d.m_nSanctionResetTime = g.Int(Key("resettime"), 20, CLimiterDocument::SanctionResetTimeMin,
-                                       CLimiterDocument::SanctionResetTimeMax);
-        loaded.vrk3Settings = true;
+        readGroup(GroupLiveMusic);
+        loaded.liveMusicSettings = true;
     }
 
-    if (IsCalendarModel(fileModel))
+    if (CLimiterModel::HasCalendar(fileModel))
     {
         const Reader week{file, QLatin1String(GroupTimeslots), error};
         for (int day = 0; day < CTimeslotTable::Days; ++day)
             for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
                 d.m_Timeslots.SetSlot(
-                    day, slot, week.Int(SlotKey(day, slot, "time"), 0, 0, CTimeslotTable::MinutesPerDay),
-                    week.Int(SlotKey(day, slot, "db"), 0, 0, CTimeslotTable::MaxLevel));
+                    day, slot,
+                    week.Held(SlotKey(day, slot, "time"), 0, CTimeslotTable::MinutesPerDay, "min",
+                              loaded.adjusted),
+                    week.Held(SlotKey(day, slot, "db"), 0, CTimeslotTable::MaxLevel, "", loaded.adjusted));
 
         const Reader bypasses{file, QLatin1String(GroupBypasses), error};
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
@@ -640,6 +759,16 @@ CConfigFile::Status CConfigFile::LoadText(const QByteArray& Text, const Device& 
         loaded.calendar = true;
     }
 
+    if (error.isEmpty())
+    {
+        const QStringList missing = MissingKeys(file, fileModel);
+        if (missing.size() == 1)
+            error = QStringLiteral("the file is incomplete: %1 is missing").arg(missing.first());
+        else if (!missing.isEmpty())
+            error = QStringLiteral("the file is incomplete: %1 and %2 more keys are missing")
+                        .arg(missing.first())
+                        .arg(missing.size() - 1);
+    }
     if (!error.isEmpty())
     {
         SetError(pError, error);

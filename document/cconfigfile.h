@@ -1,8 +1,11 @@
 #ifndef CCONFIGFILE_H
 #define CCONFIGFILE_H
 
+#include "climitermodel.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 
@@ -19,8 +22,12 @@ class CSystemInfo;
 // Loading is all or nothing: a key that is present must read as its kind of
 // value (a whole or decimal number, a boolean, a date-and-time text for an
 // enabled bypass entry), else the file is refused with the key named and the
-// document stays as it was. Numbers are held to the document's limits; a
-// missing key takes its default.
+// document stays as it was. A file is complete, as this tool writes it: every
+// group present holds all its keys, and the groups the file's model implies
+// ("VRK3Settings", "Timeslots", "Bypasses") are there; else it is refused,
+// naming the first missing key. Numbers are held to their limits, and each
+// one held is named in Loaded::adjusted. The single values are the rows of
+// CConfigValues.
 //
 // Saving merges into an existing file only when that file reads as a
 // configuration file; any other file is left untouched.
@@ -45,17 +52,32 @@ public:
         static Device Of(const CSystemInfo& Info);
         bool HasSoftpanel() const { return softwareVersion > SoftpanelAfterVersion; }
         bool HasPeakLimiter() const { return (features & PeakLimiterFeature) != 0; }
-        bool HasVrk3Settings() const { return IsVrk3Model(model); }
-        bool HasCalendar() const { return IsCalendarModel(model); }
+        bool HasLiveMusicSettings() const { return CLimiterModel::HasLiveMusicSettings(model); }
+        bool HasCalendar() const { return CLimiterModel::HasCalendar(model); }
     };
 
     // The groups a load took into the document besides "Limiter".
     struct Loaded
     {
         bool softpanel = false;
-        bool vrk3Settings = false;
+        bool liveMusicSettings = false; // "VRK3Settings"
         bool peakLimiter = false;
         bool calendar = false; // "Timeslots" and "Bypasses"
+
+        // A value outside its field's or the limiter's limits, or a range pair
+        // whose maximum is not RangeGap above its minimum: loaded as the field
+        // would hold it, and named here. limiterctl load refuses such a file;
+        // the window names the values before it offers to store them.
+        struct Adjusted
+        {
+            QString key;      // "Group/key"
+            QString fileText; // the file's own value
+            QString loaded;   // what was loaded in its place, as the file writes it
+            QString reason;   // "Softpanel/threshold -20 lies outside -10 to 0 dB"
+        };
+        QVector<Adjusted> adjusted;
+        // The reasons, each once, joined by "; ".
+        QString AdjustedText() const;
     };
 
     // Larger files are no configuration file (one is about 2 KiB); they are not read.
@@ -67,12 +89,14 @@ public:
         InvalidBypass, // saving: an enabled bypass entry names no date and time; nothing written
         WriteFailed,   // saving: the file could not be written (folder missing, locked, no access)
         InvalidFile,   // loading: unreadable, not INI, a value that does not read, or no known model
-        Refused,       // saving: the existing file is no configuration file to merge into; left as it was
+        Refused,       // saving: the existing file is no configuration file to merge into, or a
+                       // symbolic link another user could have planted; left as it was
     };
 
     virtual ~CConfigFile() = default;
 
-    // The name with ".vrk" appended unless it holds ".vrk" anywhere, in any letter case.
+    // The name with ".vrk" appended unless the file name (not its folder) holds ".vrk"
+    // anywhere, in any letter case.
     static QString WithExtension(const QString& FileName);
     // The file that loading a name reads: the name itself when it is a file,
     // else the name as saving completes it (WithExtension) when that is a file, else the name.
@@ -84,7 +108,9 @@ public:
     // entry's index (0 to 9). An existing file that does not read as a
     // configuration file gives Refused and stays as it was; a lock of the file
     // held on another computer gives WriteFailed at once. The folder must exist.
-    // pError names what failed.
+    // A symbolic link is followed only as CAtomicFile allows (else Refused); a
+    // file that cannot be written whole (a full disk) stays as it was
+    // (WriteFailed). pError names what failed.
     static Status Save(const QString& FileName, const CLimiterDocument& Document, const Device& Limiter,
                        QString* pError = nullptr, int* pInvalidBypass = nullptr);
     // The same in memory: Text gets the bytes of the file after saving into a
@@ -105,9 +131,6 @@ public:
     // The model name of the file (see ExistingName), or an empty text when the
     // file does not read or names none. Reads no other value.
     static QString ModelOf(const QString& FileName);
-
-    static bool IsVrk3Model(int Model) { return Model == 2 || Model == 3 || Model == 4; }
-    static bool IsCalendarModel(int Model) { return Model == 1 || Model == 3 || Model == 4; }
 };
 
 #endif // CCONFIGFILE_H

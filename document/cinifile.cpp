@@ -64,7 +64,13 @@ bool CIniFile::Parse(const QByteArray& Text, QString* pError)
 {
     m_Groups.clear();
     m_CommentLines.clear();
-    const QList<QByteArray> lines = Text.split('\n');
+    // A text editor's byte-order mark is no part of the first line.
+    const QByteArray bom("\xEF\xBB\xBF");
+    QList<QByteArray> lines = (Text.startsWith(bom) ? Text.mid(bom.size()) : Text).split('\n');
+    // split() leaves an empty last piece after the final line end; a last line
+    // without one (as editors leave it) reads the same.
+    if (lines.last().isEmpty())
+        lines.removeLast();
     QMap<QString, QMap<QString, Entry>> groups;
     QMap<QString, Entry>* pGroup = nullptr;
     QString groupName;
@@ -117,10 +123,6 @@ bool CIniFile::Parse(const QByteArray& Text, QString* pError)
             entry.text.clear();
         pGroup->insert(keyName, entry);
     }
-    // split() leaves an empty last piece after the final line end; anything else was cut off.
-    if (!lines.last().isEmpty())
-        return Fail(pError,
-                    QStringLiteral("the file is cut short: line %1 has no line end").arg(lines.size()));
     m_Groups = groups;
     return true;
 }

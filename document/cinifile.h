@@ -15,10 +15,11 @@
 // lines with plain key names (letters, digits, '_', '-', '.'), values either
 // plain or in double quotes with the writer's backslash escapes; besides that
 // blank lines, spaces around names and values, "\r\n" line ends, comment lines
-// starting with ';' or '#', and a group given again (it continues). Any other
-// line, a byte outside printable ASCII, a key given twice in a group, or a
-// last line without its line end (a file cut short) makes the whole text
-// unreadable. A value that is no plain text (Qt's "@Variant(...)",
+// starting with ';' or '#', a group given again (it continues), a UTF-8
+// byte-order mark and a last line without its line end (as text editors leave
+// them). Any other line, a byte outside printable ASCII or a key given twice
+// in a group makes the whole text unreadable; CConfigFile finds a file cut
+// short by its missing keys. A value that is no plain text (Qt's "@Variant(...)",
 // "@ByteArray(...)", a list, an unknown escape, a zero character) is kept as
 // unreadable: its key is there, its text is not.
 //

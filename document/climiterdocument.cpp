@@ -3,8 +3,6 @@
 #include "clevelconversion.h"
 #include "csettinglist.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,15 +25,6 @@ bool FitsSignedByte(int Value)
     return Value >= std::numeric_limits<int8_t>::min() && Value <= std::numeric_limits<int8_t>::max();
 }
 
-// A range pair as its two fields hold it: the minimum first, then the maximum
-// at least the gap above it.
-void LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest)
-{
-    const int gap = CLimiterDocument::RangeGap;
-    Minimum = std::max(Lowest, std::min(Highest - gap, Minimum));
-    Maximum = std::max(Minimum + gap, std::min(Highest, Maximum));
-}
-
 double Clamp(double Value, double Low, double High)
 {
     return CLimiterDocument::OneDecimal(std::max(Low, std::min(High, Value)));
@@ -55,23 +44,13 @@ bool FitsTenths(double Level, int Tenths)
 
 int CLimiterDocument::Tenths(double Level)
 {
-    if (!std::isfinite(Level))
-        return 0;
-    // Far beyond any level: saturate instead of reading digits.
-    const double limit = std::numeric_limits<int>::max() / 20;
-    if (std::fabs(Level) >= limit)
-        return Level < 0 ? -static_cast<int>(limit) * 10 : static_cast<int>(limit) * 10;
-    const QString text = QString::number(std::fabs(Level), 'f', QLocale::FloatingPointShortest);
-    const int point = text.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? text : text.left(point);
-    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    int tenths = whole.toInt() * 10;
-    if (!fraction.isEmpty())
-        tenths += fraction.at(0).digitValue();
-    // Half away from zero: a hundredths digit of 5 or more rounds the magnitude up.
-    if (fraction.size() > 1 && fraction.at(1).digitValue() >= 5)
-        ++tenths;
-    return Level < 0 ? -tenths : tenths;
+    return CLevelConversion::ToTenths(Level);
+}
+
+void CLimiterDocument::LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest)
+{
+    Minimum = std::max(Lowest, std::min(Highest - RangeGap, Minimum));
+    Maximum = std::max(Minimum + RangeGap, std::min(Highest, Maximum));
 }
 
 void CLimiterDocument::Normalize(int Model, bool LimiterControl)

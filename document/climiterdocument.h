@@ -72,6 +72,9 @@ public:
     // Lowest and highest output range bound of a model, as shown.
     static int OutputRangeLowestFor(int model) { return OutputRangeLowest + OutputOffsetDb(model); }
     static int OutputRangeHighestFor(int model) { return OutputRangeHighest + OutputOffsetDb(model); }
+    // A range pair as its two fields hold it: the minimum first within
+    // Lowest..Highest - RangeGap, then the maximum at least RangeGap above it.
+    static void LimitPair(int& Minimum, int& Maximum, int Lowest, int Highest);
 
     // Fills the values from the limiter's settings list (entries 1 to 10 as far
     // as the list has them; the others keep their values). False, and nothing
@@ -112,9 +115,8 @@ public:
     static int ThresholdTenths(double Threshold);
     static int OutputTenths(double Output, int Model);
 
-    // A level in tenths of a dB, rounded half away from zero on its decimal
-    // digits (the shortest text that reads back as the value), not on the
-    // binary double: -12.35 gives -124, 1.45 gives 15, 0.15 gives 2.
+    // A level in tenths of a dB by CLevelConversion::ToTenths, the one rounding
+    // rule of every dB value: -12.35 gives -124, 1.45 gives 15, 0.15 gives 2.
     static int Tenths(double Level);
     // A level held to one decimal by that rule.
     static double OneDecimal(double Level) { return Tenths(Level) / 10.0; }

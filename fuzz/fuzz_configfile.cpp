@@ -27,7 +27,7 @@ bool SameValues(const CLimiterDocument& a, const CLimiterDocument& b, const CCon
         same = same && a.m_bFrontPanelDisabled == b.m_bFrontPanelDisabled && a.m_bMicOn == b.m_bMicOn &&
                a.m_bBypassOn == b.m_bBypassOn && a.m_dThreshold == b.m_dThreshold &&
                a.m_dOutput == b.m_dOutput;
-    if (limiter.HasVrk3Settings())
+    if (limiter.HasLiveMusicSettings())
         same = same && a.m_nWeightFilter == b.m_nWeightFilter && a.m_nSanctionTime == b.m_nSanctionTime &&
                a.m_nSanctionResetTime == b.m_nSanctionResetTime;
     if (limiter.HasPeakLimiter())

@@ -13,19 +13,22 @@ void CStoreJournal::Follow(CLimiterTransfer& Transfer)
 {
     if (!m_pStore)
         return;
-    Transfer.SetJournal(
-        [this](const CLimiterDocument& Target, const CLimiterDocument& Previous)
+    Transfer.SetStoreHook(
+        [this, &Transfer](CLimiterTransfer::StorePoint Point)
         {
-            m_Record.SetConfiguration(Target, m_Record.m_Limiter);
-            m_Record.SetPrevious(Previous, m_Record.m_Limiter);
-            m_Record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeInProgress);
-            m_Record.m_bJournalOpen = true;
-            m_pStore->Add(m_Record);
-        },
-        [this](const CLimiterTransfer::Progress& Part)
-        {
-            if (m_Record.m_nId > 0)
-                m_pStore->SetProgress(m_Record.m_nId, Part.step, Part.n, Part.m);
+            if (Point == CLimiterTransfer::BeforeFirstWrite)
+            {
+                m_Record.SetConfiguration(Transfer.Prepared(), m_Record.m_Limiter);
+                m_Record.SetPrevious(Transfer.Previous(), m_Record.m_Limiter);
+                m_Record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeInProgress);
+                m_Record.m_bJournalOpen = true;
+                m_pStore->Add(m_Record);
+            }
+            else if (Point == CLimiterTransfer::PartBegins && m_Record.m_nId > 0)
+            {
+                const CLimiterTransfer::Progress& part = Transfer.CurrentPart();
+                m_pStore->SetProgress(m_Record.m_nId, part.step, part.n, part.m);
+            }
         });
 }
 

@@ -21,7 +21,7 @@ public:
     CStoreJournal(CHistoryStore* pStore, const CHistoryRecord& Base);
     virtual ~CStoreJournal() = default;
 
-    // Installs the journal's hooks in the transfer (CLimiterTransfer::SetJournal).
+    // Installs the journal's hooks in the transfer (CLimiterTransfer::SetStoreHook).
     void Follow(CLimiterTransfer& Transfer);
     // After the transfer's Write() or StoreAll(): the outcome. pTarget is
     // recorded for a store refused before its first write.

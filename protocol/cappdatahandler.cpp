@@ -59,6 +59,35 @@ bool CAppDataHandler::Transact(const CAppSendReport& request, CAppReplyReport& r
 
 bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyReport& reply, unsigned waitMs)
 {
+    if (m_nResyncAfter >= 0 && !Resynchronise())
+        return false;
+    return WriteAndTake(request, reply, waitMs);
+}
+
+bool CAppDataHandler::Resynchronise()
+{
+    // The reply to the command that timed out may still come, carrying the code a
+    // later command of the same code waits for. A limiter answers in order, so
+    // once the reply to a command of another code is in, nothing late is left.
+    const uint8_t code = m_nResyncAfter == CMD_GET_SYSTEMINFO ? CMD_GET_CLOCK : CMD_GET_SYSTEMINFO;
+    const uint8_t late = static_cast<uint8_t>(m_nResyncAfter);
+    CAppSendReport request;
+    CAppReplyReport reply;
+    if (!PrepareCommand(request, code, 0) || !FinishCommand(request, 0))
+        return false;
+    if (!WriteAndTake(request, reply, CMD_REPLY_TIMEOUT_MS))
+    {
+        SetError(QStringLiteral("command %1 timed out and the limiter did not answer again (%2)")
+                     .arg(Hex(late), m_strLastError));
+        m_nResyncAfter = late;
+        return false;
+    }
+    m_nResyncAfter = -1;
+    return true;
+}
+
+bool CAppDataHandler::WriteAndTake(const CAppSendReport& request, CAppReplyReport& reply, unsigned waitMs)
+{
     CUsbHidPipe* p = pipe();
     if (!p)
     {
@@ -118,6 +147,8 @@ bool CAppDataHandler::TransactTimeout(const CAppSendReport& request, CAppReplyRe
                                  .arg(Hex(firstSkipped), Hex(request.command()));
     if (!taken)
     {
+        if (!m_Replies.IsClosed())
+            m_nResyncAfter = request.command();
         SetError(m_Replies.IsClosed() ? QStringLiteral("no reply to command %1: the limiter was disconnected")
                                             .arg(Hex(request.command()))
                                       : QStringLiteral("no reply to command %1 within %2 ms")

@@ -91,10 +91,16 @@ public:
     // --- transaction engine -------------------------------------------------
     // Writes the request and takes its reply: the first one whose command code is the
     // request's. Replies to other commands that come first are logged and skipped.
+    // After a command got no reply in time, the next one is preceded by a command
+    // of another code whose reply must arrive first (everything before it is
+    // discarded), so that a late reply never answers a later command of its code.
     bool Transact(const CAppSendReport& request, CAppReplyReport& reply);
     bool TransactTimeout(const CAppSendReport& request, CAppReplyReport& reply, unsigned waitMs);
     // Takes the next queued reply; waitMs 0 = do not wait.
     bool TakeReply(CAppReplyReport& reply, unsigned waitMs);
+    // True after a command got no reply in time, until a later command resynchronised:
+    // what that command asked for may or may not have been done.
+    bool ReplyMissing() const { return m_nResyncAfter >= 0; }
     // Commands with one 8-bit / 16-bit value at data index 0; accepted on status.
     bool SendByteCommand(uint8_t code, uint8_t value, uint8_t parameter = 0);
     bool SendWordCommand(uint8_t code, uint16_t value, uint8_t parameter = 0);
@@ -191,6 +197,9 @@ private:
     bool Query(uint8_t code, uint8_t parameter, CAppReplyReport& reply, unsigned minLength,
                unsigned maxLength);
     void SetError(const QString& text) { m_strLastError = text; }
+    bool WriteAndTake(const CAppSendReport& request, CAppReplyReport& reply, unsigned waitMs);
+    // Sends a command of another code than the one that timed out and waits for its reply.
+    bool Resynchronise();
 
     ReplyQueue m_Replies;
     uint32_t m_nServiceGuard = DefaultServiceGuard;
@@ -199,6 +208,8 @@ private:
     // Set by Abort() before it wakes the reply wait; read by the commanding thread.
     std::atomic<bool> m_bAborted{false};
     QString m_strLastError;
+    // Command code whose reply did not come in time, until a resynchronisation succeeded; -1 none.
+    int m_nResyncAfter = -1;
 };
 
 #endif // CAPPDATAHANDLER_H

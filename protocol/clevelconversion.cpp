@@ -2,6 +2,9 @@
 
 #include "climitermodel.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <cmath>
 #include <limits>
 
@@ -9,14 +12,22 @@ int CLevelConversion::ToTenths(double dB)
 {
     if (!std::isfinite(dB))
         return 0;
-    double tenths = dB * 10.0;
-    // Settle binary noise first (0.15 * 10 = 1.4999999999999998), then round half away from zero.
-    tenths = std::round(tenths * 1e6) / 1e6;
-    if (tenths > std::numeric_limits<int>::max() / 2)
-        return std::numeric_limits<int>::max() / 2;
-    if (tenths < std::numeric_limits<int>::min() / 2)
-        return std::numeric_limits<int>::min() / 2;
-    return static_cast<int>(std::lround(tenths));
+    // Far beyond any level: saturate instead of reading digits.
+    const double limit = std::numeric_limits<int>::max() / 20;
+    if (std::fabs(dB) >= limit)
+        return dB < 0 ? -static_cast<int>(limit) * 10 : static_cast<int>(limit) * 10;
+    // The shortest text that reads back as the value is what the user typed or the file holds.
+    const QString text = QString::number(std::fabs(dB), 'f', QLocale::FloatingPointShortest);
+    const int point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    int tenths = whole.toInt() * 10;
+    if (!fraction.isEmpty())
+        tenths += fraction.at(0).digitValue();
+    // Half away from zero: a hundredths digit of 5 or more rounds the magnitude up.
+    if (fraction.size() > 1 && fraction.at(1).digitValue() >= 5)
+        ++tenths;
+    return dB < 0 ? -tenths : tenths;
 }
 
 int16_t CLevelConversion::ToTenths16(double dB)

@@ -10,9 +10,10 @@ class CLevelConversion
 public:
     virtual ~CLevelConversion() {}
 
-    // dB * 10 rounded half away from zero (-12.25 -> -123, 12.25 -> 123).
-    // The product is first rounded to 6 decimals so that decimal inputs such
-    // as 0.15 are not split by binary representation (0.15 -> 2, not 1).
+    // dB * 10 rounded half away from zero on the value's decimal digits (the
+    // shortest text that reads back as the value), not on the binary double:
+    // -12.25 -> -123, -12.35 -> -124, 0.15 -> 2, 3.049999999 -> 30. Every dB
+    // field, the file and the live commands round by this one rule.
     static int ToTenths(double dB);
     // The same saturated to the signed 16-bit range of the word commands.
     static int16_t ToTenths16(double dB);

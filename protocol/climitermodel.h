@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// The model table: what each model code is called and what it supports.
+// The model table: what each model code is called and what it supports, one
+// row per model in climitermodel.cpp; a new model is one row there.
 // Codes 0..4 are known; for any other code IsKnown() is false, Name() and
 // FrontPanelText() are empty (callers keep what they showed), and the model
 // counts as one without calendars that cannot be configured through USB.
@@ -33,7 +34,7 @@ public:
     static bool HasLiveMusicSettings(int model); // live-music and acquisition settings page
     static bool MicSwitchShown(int model);
     static bool ConfigurableThroughUsb(int model); // user data read, editing can be unlocked
-    static bool IsLockModel(int model) { return model == LockModel; }
+    static bool IsLockModel(int model) { return ConfigurationOf(model) == ConfigLock; }
     // Model code of a model name (exact), or -1.
     static int CodeForName(const QString& name);
 };

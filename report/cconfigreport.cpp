@@ -1,11 +1,13 @@
 #include "cconfigreport.h"
 
+#include "catomicfile.h"
 #include "cbypassentry.h"
 #include "cconfigdigest.h"
 #include "climitermodel.h"
 #include "creportpage.h"
 #include "creportweek.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -106,14 +108,15 @@ QVector<CConfigReport::row_t> CConfigReport::SettingRows() const
                   range.arg(Decibel(doc.m_nOutputRangeMin, 0), Decibel(doc.m_nOutputRangeMax, 0)));
     if (m_Data.m_bLimiterControl)
     {
-        rows << row_t(tr("Front panel"), doc.m_bFrontPanelDisabled ? tr("Disabled", "front panel") : tr("Enabled", "front panel"));
+        rows << row_t(tr("Front panel"), doc.m_bFrontPanelDisabled ? tr("Disabled", "front panel")
+                                                                   : tr("Enabled", "front panel"));
         if (!lock)
             rows << row_t(tr("Threshold"), Decibel(doc.m_dThreshold, 1));
         rows << row_t(tr("Sound level"), Decibel(doc.m_dOutput, 1));
         rows << row_t(tr("Microphone switch"), OnOff(doc.m_bMicOn));
         rows << row_t(tr("Bypass switch"), OnOff(doc.m_bBypassOn));
     }
-    if (limiter.HasVrk3Settings())
+    if (limiter.HasLiveMusicSettings())
     {
         rows << row_t(tr("Weighting filter"), doc.m_nWeightFilter == CLimiterDocument::FilterC
                                                   ? QStringLiteral("C")
@@ -131,7 +134,8 @@ QVector<CConfigReport::row_t> CConfigReport::PeakLimiterRows() const
     if (!m_Data.m_Limiter.HasPeakLimiter() || !m_Data.m_bPeakLimiterKnown)
         return rows;
     const CLimiterDocument& doc = m_Data.m_Document;
-    rows << row_t(tr("Peak limiter"), doc.m_bPeakLimiterEnabled ? tr("Enabled", "peak limiter") : tr("Disabled", "peak limiter"));
+    rows << row_t(tr("Peak limiter"),
+                  doc.m_bPeakLimiterEnabled ? tr("Enabled", "peak limiter") : tr("Disabled", "peak limiter"));
     rows << row_t(tr("Threshold offset"), Decibel(doc.m_dPeakThresholdOffset, 1));
     rows << row_t(tr("Trigger level"), Decibel(doc.m_dPeakTriggerLevel, 1));
     rows << row_t(tr("Attack time"), tr("%1 ms").arg(doc.m_nPeakAttackTime));
@@ -157,7 +161,8 @@ void CConfigReport::PaintBypasses(CReportPage& Page) const
         const CBypassEntry& entry = m_Data.m_Document.m_Bypasses[i];
         if (entry.IsDisabled())
         {
-            rows << QStringList{QString::number(i + 1), tr("Off", "bypass entry not used"), QString(), QString()};
+            rows << QStringList{QString::number(i + 1), tr("Off", "bypass entry not used"), QString(),
+                                QString()};
             continue;
         }
         const bool yearly = entry.m_Start.year >= CBypassEntry::YearRepeats;
@@ -260,7 +265,10 @@ bool CConfigReport::WritePdf(const QString& FileName, QString* pError) const
             *pError = tr("the folder %1 does not exist").arg(info.absolutePath());
         return false;
     }
-    QPdfWriter writer(FileName);
+    // Drawn in memory first: the file is replaced only by a whole document, never left half written.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("limiterconfig"));
     writer.setTitle(tr("Limiter configuration report") + QStringLiteral(" - ") +
                     CLimiterModel::Name(m_Data.m_Limiter.model));
@@ -273,5 +281,5 @@ bool CConfigReport::WritePdf(const QString& FileName, QString* pError) const
             *pError = tr("%1 cannot be written").arg(FileName);
         return false;
     }
-    return true;
+    return CAtomicFile::Write(FileName, pdf.data(), pError);
 }

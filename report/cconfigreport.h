@@ -24,7 +24,8 @@ public:
     explicit CConfigReport(const CReportData& Data);
     virtual ~CConfigReport() = default;
 
-    // An A4 PDF. False, with the reason, when the file cannot be written.
+    // An A4 PDF, drawn whole before it replaces the file (CAtomicFile): false,
+    // with the reason, when the file cannot be written; an old file then stays.
     bool WritePdf(const QString& FileName, QString* pError = nullptr) const;
     // Paints every page onto a device the caller has set up (a printer): the
     // first page as it comes, the week page turned to landscape. False when the

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 bool CFileComparison::CheckModel(const QString& File, QString& Error)
 {
     const QString name = CConfigFile::ExistingName(File);
@@ -42,7 +44,8 @@ CFileComparison::Result CFileComparison::Compare(CAppDataHandler& Handler, const
 
     // The file as a store sends it: over the limiter's own values, held to the same limits.
     CLimiterDocument stored = held;
-    if (CConfigFile::Load(file, CConfigFile::Device::Of(info), stored, nullptr, &error) != CConfigFile::Ok)
+    CConfigFile::Loaded loaded;
+    if (CConfigFile::Load(file, CConfigFile::Device::Of(info), stored, &loaded, &error) != CConfigFile::Ok)
         return Fail(InvalidFile, error);
     if (!transfer.Prepare(stored))
         return Fail(transfer.FailedStep() == CLimiterTransfer::StepCalendar ? Failed : InvalidFile,
@@ -67,5 +70,21 @@ CFileComparison::Result CFileComparison::Compare(CAppDataHandler& Handler, const
     held.FromSettings(transfer.Settings(), model);
 
     m_Differences = CConfigDiff::Compare(limiter, stored, transfer.Writes(), held, transfer.Settings());
+    AddAdjusted(loaded);
     return m_Differences.isEmpty() ? Equal : Different;
+}
+
+void CFileComparison::AddAdjusted(const CConfigFile::Loaded& Loaded)
+{
+    // A value the load had to hold to its limits differs from the limiter by
+    // what the file says, also where the limiter holds what was loaded instead.
+    for (const CConfigFile::Loaded::Adjusted& a : Loaded.adjusted)
+    {
+        auto it = std::find_if(m_Differences.begin(), m_Differences.end(),
+                               [&a](const CConfigDiff::Difference& d) { return d.key == a.key; });
+        if (it != m_Differences.end())
+            it->file = a.fileText;
+        else if (a.loaded != a.fileText)
+            m_Differences.append({a.key, a.fileText, a.loaded});
+    }
 }

@@ -2,6 +2,7 @@
 #define CFILECOMPARISON_H
 
 #include "cconfigdiff.h"
+#include "cconfigfile.h"
 
 #include <QString>
 #include <QVector>
@@ -36,6 +37,7 @@ public:
 
 private:
     Result Fail(Result Why, const QString& Error);
+    void AddAdjusted(const CConfigFile::Loaded& Loaded);
 
     QVector<CConfigDiff::Difference> m_Differences;
     QString m_strError;

@@ -33,22 +33,21 @@ public:
     bool Send(Field Which, const CLimiterDocument& Document, int Model);
     virtual ~CLimiterControl() = default;
 
-    bool SendSwitches(const CLimiterDocument& Document);
-    bool SendThreshold(const CLimiterDocument& Document);
-    bool SendOutput(const CLimiterDocument& Document, int Model);
-
-    bool SendPeakThresholdOffset(const CLimiterDocument& Document);
-    bool SendPeakTriggerLevel(const CLimiterDocument& Document);
-    bool SendPeakReductionLevel(const CLimiterDocument& Document);
-    bool SendPeakAttackTime(const CLimiterDocument& Document);
-    // Release time and the enable flag share one word.
-    bool SendPeakReleaseTime(const CLimiterDocument& Document);
     // All five peak-limiter values, in that order; stops at the first refusal.
     bool SendPeakLimiter(const CLimiterDocument& Document);
 
     QString LastError() const { return m_strError; }
 
 private:
+    bool SendSwitches(const CLimiterDocument& Document);
+    bool SendThreshold(const CLimiterDocument& Document);
+    bool SendOutput(const CLimiterDocument& Document, int Model);
+    bool SendPeakThresholdOffset(const CLimiterDocument& Document);
+    bool SendPeakTriggerLevel(const CLimiterDocument& Document);
+    bool SendPeakReductionLevel(const CLimiterDocument& Document);
+    bool SendPeakAttackTime(const CLimiterDocument& Document);
+    // Release time and the enable flag share one word.
+    bool SendPeakReleaseTime(const CLimiterDocument& Document);
     bool Sent(bool Ok, const char* What);
 
     CAppDataHandler& m_Handler;

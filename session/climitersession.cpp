@@ -6,6 +6,9 @@
 #include "cusbhidpipe.h"
 #include "limiterusbid.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstring>
 
 CLimiterSession::CLimiterSession() : m_pManager(new CUsbHidManager), m_pHandler(new CAppDataHandler)
@@ -65,6 +68,42 @@ bool CLimiterSession::MatchesPath(const std::string& path, const QString& node)
     return !node.contains(QLatin1Char('/')) && full.section(QLatin1Char('/'), -1) == node;
 }
 
+bool CLimiterSession::InsideWsl()
+{
+    if (!qEnvironmentVariableIsEmpty("WSL_DISTRO_NAME") ||
+        QFileInfo::exists(QStringLiteral("/proc/sys/fs/binfmt_misc/WSLInterop")) ||
+        QFileInfo::exists(QStringLiteral("/proc/sys/fs/binfmt_misc/WSLInterop-late")))
+        return true;
+    QFile version(QStringLiteral("/proc/version"));
+    return version.open(QIODevice::ReadOnly) &&
+           QString::fromLatin1(version.readAll()).contains(QLatin1String("microsoft"), Qt::CaseInsensitive);
+}
+
+QString CLimiterSession::WslAttachHint()
+{
+    if (!InsideWsl())
+        return QString();
+    return tr("This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL "
+              "first. In a Windows terminal run \"usbipd list\" to find its bus ID, then \"usbipd attach "
+              "--wsl --busid <bus ID>\".");
+}
+
+bool CLimiterSession::IsUsbIp(const std::string& deviceNode)
+{
+    return deviceNode.find("/vhci_hcd.") != std::string::npos;
+}
+
+QString CLimiterSession::BusyText(const CUsbHidClaimHolder& Holder)
+{
+    if (!Holder.isKnown())
+        return tr("another program is using this limiter; which program is not known (close the "
+                  "configuration tool or the program that uses it first)");
+    return tr("another program is using this limiter: used by %1, process %2, user %3 (close it first)")
+        .arg(QString::fromStdString(Holder.program))
+        .arg(Holder.pid)
+        .arg(QString::fromStdString(Holder.user));
+}
+
 bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QString& error, bool& busy)
 {
     Detach();
@@ -86,10 +125,9 @@ bool CLimiterSession::Attach(const Interface& limiter, bool requireClaim, QStrin
     {
         // Only a claim that another program holds means "in use"; any other failure says why.
         busy = claim == HID_IN_USE;
-        const QString reason =
-            busy ? tr("another program is using this limiter (close the configuration tool first)")
-                 : tr("the limiter could not be claimed: %1")
-                       .arg(QString::fromStdString(limiter.device->lastError()));
+        const QString reason = busy ? BusyText(limiter.device->claimHolder())
+                                    : tr("the limiter could not be claimed: %1")
+                                          .arg(QString::fromStdString(limiter.device->lastError()));
         if (busy || requireClaim)
         {
             error = reason;

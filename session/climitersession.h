@@ -52,6 +52,18 @@ public:
     // A claim that cannot be made for another reason fails the attach only
     // with `requireClaim`; otherwise the reason is left in ClaimWarning().
     bool Attach(const Interface& limiter, bool requireClaim, QString& error, bool& busy);
+    // What a busy limiter's `error` says: the holding program, its process and
+    // user when they can be known, else that the program is not known.
+    static QString BusyText(const CUsbHidClaimHolder& Holder);
+
+    // Windows' Linux subsystem (WSL): a limiter plugged into Windows reaches it
+    // only once attached over USB/IP. Known by WSL_DISTRO_NAME, its binfmt
+    // entry or the kernel's version text.
+    static bool InsideWsl();
+    // What to do when no limiter is found inside WSL; empty elsewhere.
+    static QString WslAttachHint();
+    // Whether a USB device (CUsbHidPipe::deviceNode's path) hangs off the USB/IP client (vhci_hcd).
+    static bool IsUsbIp(const std::string& deviceNode);
     // Attaches the first interface of the first limiter that no other program
     // holds. False with the reason in `error`; `busy` tells whether a limiter
     // was passed over because another program holds it.

@@ -15,10 +15,12 @@
 class CAppDataHandler;
 
 // What a limiter held right before a store, byte for byte as it answered, so
-// that a store that fails midway can be undone: the installer's name, the
-// settings entries, the week's timeslot days and the bypass records. Each
-// write-back sends the part again in the store's own way (the tables are
-// transferred, then committed).
+// that a store that fails midway can be undone: the settings entries, the
+// week's timeslot days and the bypass records. Each write-back sends the part
+// again in the store's own way (the calendar information, the table
+// transferred, then committed). The installer's name is never written back:
+// the limiter stamps user data with its own clock, so a name written again
+// would forge the record of who configured it last.
 //
 // Every operation returns bool; a failure leaves the limiter's reason in LastError().
 class CLimiterSnapshot
@@ -26,11 +28,15 @@ class CLimiterSnapshot
 public:
     virtual ~CLimiterSnapshot() = default;
 
-    // Reads the parts asked for; Settings is the list read right before.
-    bool Read(CAppDataHandler& Handler, const CSettingList& Settings, bool Userdata, bool Calendar,
-              unsigned BypassLength);
+    // The calendar information that begins every table transfer, checked
+    // against the sizes the table needs (BypassLength 0: any known bypass
+    // format). False with the reason in Error.
+    static bool BeginTable(CAppDataHandler& Handler, bool Timeslots, unsigned BypassLength, cal_info_t& Info,
+                           QString& Error);
 
-    bool RestoreUserdata(CAppDataHandler& Handler);
+    // Reads the parts asked for; Settings is the list read right before.
+    bool Read(CAppDataHandler& Handler, const CSettingList& Settings, bool Calendar, unsigned BypassLength);
+
     bool RestoreBypasses(CAppDataHandler& Handler);
     // The entries of Writes, in their order, back to their previous values;
     // *pRestored counts the ones written back before a failure.
@@ -41,13 +47,12 @@ public:
     // The values read, as a document of the model; the calendar only when it was read.
     void ToDocument(int Model, CLimiterDocument& Document) const;
 
-    QString Installer() const { return m_strInstaller; }
     QString LastError() const { return m_strError; }
 
 private:
     bool Fail(const QString& Text);
+    bool Begin(CAppDataHandler& Handler, bool Timeslots);
 
-    QString m_strInstaller;
     CSettingList m_Settings;
     unsigned m_nBypassLength = 0;
     bool m_bCalendar = false;

@@ -59,12 +59,26 @@ bool CLimiterTransfer::Succeed(const QString& Message)
     return true;
 }
 
+bool CLimiterTransfer::StopRequested(Step Current)
+{
+    if (!m_StopCheck || !m_StopCheck())
+        return false;
+    FailWrite(Current, "Stopped", tr("stopped on request"), tr("The store was stopped on request."));
+    return true;
+}
+
+void CLimiterTransfer::Notify(StorePoint Point)
+{
+    if (m_StoreHook)
+        m_StoreHook(Point);
+}
+
 void CLimiterTransfer::Report(Step Current, const QString& Name, int N, int M)
 {
+    m_CurrentPart = Progress{Current, Name, N, M};
     if (m_Progress)
-        m_Progress(Progress{Current, Name, N, M});
-    if (m_JournalPart)
-        m_JournalPart(Progress{Current, Name, N, M});
+        m_Progress(m_CurrentPart);
+    Notify(PartBegins);
 }
 
 bool CLimiterTransfer::ReadIdentity()
@@ -95,8 +109,21 @@ bool CLimiterTransfer::ReadCalendarInfo()
     return true;
 }
 
+bool CLimiterTransfer::BeginTable(Step Table)
+{
+    m_bCalInfo = false;
+    QString error;
+    const unsigned length = Table == StepBypasses ? m_nBypassLength : 0;
+    if (!CLimiterSnapshot::BeginTable(m_Handler, Table == StepTimeslots, length, m_CalInfo, error))
+        return Fail(StepCalendar, error);
+    m_bCalInfo = true;
+    return true;
+}
+
 bool CLimiterTransfer::ReadTimeslotDays(CTimeslotTable& Table)
 {
+    if (!BeginTable(StepTimeslots))
+        return false;
     for (int day = 0; day < CTimeslotTable::Days; ++day)
     {
         uint8_t bytes[cal_info_t::DayBytes] = {};
@@ -112,6 +139,8 @@ bool CLimiterTransfer::ReadTimeslotDays(CTimeslotTable& Table)
 
 bool CLimiterTransfer::ReadBypassRecords(BypassEntries& Entries)
 {
+    if (!BeginTable(StepBypasses))
+        return false;
     const unsigned length = m_CalInfo.BypassEntryLength();
     for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
     {
@@ -126,35 +155,18 @@ bool CLimiterTransfer::ReadBypassRecords(BypassEntries& Entries)
 
 bool CLimiterTransfer::ReadTimeslots(CTimeslotTable& Table, cal_info_t& Info)
 {
-    const QString failed = tr("Failed to retrieve timeslot settings.");
-    if (!ReadCalendarInfo())
-        return Fail(StepCalendar, m_strError, failed);
+    m_nBypassLength = 0;
+    const bool read = ReadTimeslotDays(Table);
     Info = m_CalInfo;
-    if (!m_CalInfo.TimeslotsUsable())
-        return Fail(StepCalendar,
-                    QStringLiteral("a timeslot table of %1 days with %2 slots per day is not supported")
-                        .arg(m_CalInfo.days)
-                        .arg(m_CalInfo.slotsPerDay),
-                    failed);
-    if (!ReadTimeslotDays(Table))
-        return Fail(StepTimeslots, m_strError, failed);
-    return true;
+    return read || Fail(m_FailedStep, m_strError, tr("Failed to retrieve timeslot settings."));
 }
 
 bool CLimiterTransfer::ReadBypasses(BypassEntries& Entries, cal_info_t& Info)
 {
-    const QString failed = tr("Failed to retrieve bypass settings.");
-    if (!ReadCalendarInfo())
-        return Fail(StepCalendar, m_strError, failed);
+    m_nBypassLength = 0;
+    const bool read = ReadBypassRecords(Entries);
     Info = m_CalInfo;
-    if (!m_CalInfo.BypassesUsable())
-        return Fail(
-            StepCalendar,
-            QStringLiteral("a bypass calendar of %1 entries is not supported").arg(m_CalInfo.bypasses),
-            failed);
-    if (!ReadBypassRecords(Entries))
-        return Fail(StepBypasses, m_strError, failed);
-    return true;
+    return read || Fail(m_FailedStep, m_strError, tr("Failed to retrieve bypass settings."));
 }
 
 bool CLimiterTransfer::ReadUserdata(QDateTime& Stamp, QString& Name)
@@ -199,7 +211,7 @@ void BlankWithoutControl(CLimiterDocument& d)
 }
 } // namespace
 
-CLimiterDocument CLimiterTransfer::SnapshotDocument() const
+CLimiterDocument CLimiterTransfer::Previous() const
 {
     const CSystemInfo& info = m_Handler.SystemInfo();
     const int model = info.Model();
@@ -208,7 +220,7 @@ CLimiterDocument CLimiterTransfer::SnapshotDocument() const
     if (!info.HasLimiterControl())
         BlankWithoutControl(d);
     LimitAsFields(d, model, info.HasLimiterControl());
-    if (m_bCalInfo)
+    if (m_bWithCalendar)
     {
         const bool withTime = m_CalInfo.FullBypassFormat();
         const int year = QDate::currentDate().year();
@@ -237,8 +249,7 @@ bool CLimiterTransfer::Read(CLimiterDocument& Document)
 
     if (CLimiterModel::HasCalendar(model))
     {
-        if (!ReadCalendarUsable())
-            return false;
+        m_nBypassLength = 0;
         BypassEntries entries;
         if (!ReadTimeslotDays(d.m_Timeslots) || !ReadBypassRecords(entries))
             return false;
@@ -293,11 +304,14 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
     if (info.HasPeakLimiter() && !d.CheckPeakLimiter(&error))
         return Refuse(StepPeakLimiter, error);
 
-    m_bCalInfo = false;
+    m_bWithCalendar = false;
+    m_nBypassLength = 0;
     if (CLimiterModel::HasCalendar(model))
     {
         if (!ReadCalendarUsable())
             return Fail(StepCalendar, m_strError, tr("Failed to set bypass calendar."));
+        // Every later table transfer must find the bypass format the entries were checked for.
+        m_nBypassLength = m_CalInfo.BypassEntryLength();
         const bool withTime = m_CalInfo.FullBypassFormat();
         const int year = QDate::currentDate().year();
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
@@ -310,6 +324,7 @@ bool CLimiterTransfer::Prepare(const CLimiterDocument& Document)
             }
         }
     }
+    m_bWithCalendar = CLimiterModel::HasCalendar(model);
     m_Prepared = d;
     return true;
 }
@@ -428,9 +443,13 @@ bool CLimiterTransfer::SettingWrites(const CLimiterDocument& Document,
 bool CLimiterTransfer::SendPeakLimiter()
 {
     CLimiterControl control(m_Handler);
-    if (!control.SendPeakLimiter(m_Prepared))
-        return Fail(StepPeakLimiter, control.LastError());
-    return true;
+    if (control.SendPeakLimiter(m_Prepared))
+        return true;
+    // The store before it went through: say what the limiter holds now.
+    const QString text = tr("%1 were stored, but %2; the peak limiter may run some of the new values and "
+                            "some of the old ones: load the file again to set them all")
+                             .arg(StepNames(m_StepsDone), control.LastError());
+    return Fail(StepPeakLimiter, text, text);
 }
 
 // ---------------------------------------------------------------- writing
@@ -445,9 +464,14 @@ bool CLimiterTransfer::SendUserdata(const QString& Installer)
 
 bool CLimiterTransfer::SendBypasses(const BypassEntries& Entries)
 {
-    const unsigned length = m_CalInfo.BypassEntryLength();
+    if (!BeginTable(StepBypasses))
+        return FailWrite(StepBypasses, "Failed to transfer bypass data", m_strError,
+                         tr("Failed to transfer bypass data."));
+    const unsigned length = m_nBypassLength;
     for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
     {
+        if (StopRequested(StepBypasses))
+            return false;
         uint8_t bytes[CBypassEntry::FullBytes] = {};
         Entries[i].ToRecord(bytes, length);
         if (!m_Handler.SetBypassEntry(static_cast<uint8_t>(i), bytes, length))
@@ -455,6 +479,8 @@ bool CLimiterTransfer::SendBypasses(const BypassEntries& Entries)
                              QStringLiteral("bypass %1: %2").arg(i + 1).arg(m_Handler.LastError()),
                              tr("Failed to transfer bypass data."));
     }
+    if (StopRequested(StepBypasses))
+        return false;
     if (!m_Handler.CommitBypasses())
         return FailWrite(StepBypasses, "Failed to store bypass data", m_Handler.LastError(),
                          tr("Failed to store bypass data."));
@@ -465,7 +491,9 @@ bool CLimiterTransfer::SendSettings(const QVector<CLimiterDocument::SettingWrite
 {
     m_nSettingsSent = 0;
     for (const CLimiterDocument::SettingWrite& w : Writes)
-        if (++m_nSettingsSent, !m_Handler.SetSetting(m_Settings, w.index, w.value))
+        if (StopRequested(StepSettings))
+            return false;
+        else if (++m_nSettingsSent, !m_Handler.SetSetting(m_Settings, w.index, w.value))
             return FailWrite(StepSettings, "Failed to set limiter settings",
                              QStringLiteral("entry %1: %2").arg(w.index).arg(m_Handler.LastError()),
                              tr("Failed to set limiter settings."), ToneNeutral);
@@ -474,8 +502,13 @@ bool CLimiterTransfer::SendSettings(const QVector<CLimiterDocument::SettingWrite
 
 bool CLimiterTransfer::SendTimeslots(const CTimeslotTable& Table)
 {
+    if (!BeginTable(StepTimeslots))
+        return FailWrite(StepTimeslots, "Failed to transfer timeslot data", m_strError,
+                         tr("Failed to transfer timeslot data."));
     for (int day = 0; day < CTimeslotTable::Days; ++day)
     {
+        if (StopRequested(StepTimeslots))
+            return false;
         uint8_t bytes[cal_info_t::DayBytes] = {};
         Table.DayToBytes(day, bytes);
         if (!m_Handler.SetTimeslotDay(static_cast<uint8_t>(day), bytes))
@@ -483,6 +516,8 @@ bool CLimiterTransfer::SendTimeslots(const CTimeslotTable& Table)
                              QStringLiteral("day %1: %2").arg(day).arg(m_Handler.LastError()),
                              tr("Failed to transfer timeslot data."));
     }
+    if (StopRequested(StepTimeslots))
+        return false;
     if (!m_Handler.CommitTimeslots())
         return FailWrite(StepTimeslots, "Failed to store timeslot data", m_Handler.LastError(),
                          tr("Failed to store timeslot data."));
@@ -493,40 +528,6 @@ bool CLimiterTransfer::StoreUserdata(const QString& Installer)
 {
     m_strInstaller = Installer;
     return SendUserdata(Installer) && Succeed(QString());
-}
-
-bool CLimiterTransfer::StoreBypasses(const BypassEntries& Entries)
-{
-    const QString failed = tr("Failed to set bypass calendar.");
-    if (!ReadCalendarInfo())
-        return Fail(StepCalendar, m_strError, failed);
-    if (!m_CalInfo.BypassesUsable())
-        return Fail(StepCalendar,
-                    QStringLiteral("%1 bypass entries are not supported").arg(m_CalInfo.bypasses), failed);
-    return SendBypasses(Entries) && Succeed(tr("Bypasses programmed successfully."));
-}
-
-bool CLimiterTransfer::StoreSettings(const CLimiterDocument& Document)
-{
-    QVector<CLimiterDocument::SettingWrite> writes;
-    QString error;
-    if (!SettingWrites(Document, writes, &error))
-        return Fail(StepSettings, error, tr("Failed to set limiter settings."), ToneNeutral);
-    return SendSettings(writes) && Succeed(tr("Limiter settings programmed successfully."));
-}
-
-bool CLimiterTransfer::StoreTimeslots(const CTimeslotTable& Table)
-{
-    const QString failed = tr("Failed to set timeslots.");
-    if (!ReadCalendarInfo())
-        return Fail(StepCalendar, m_strError, failed);
-    if (!m_CalInfo.TimeslotsUsable())
-        return Fail(StepCalendar,
-                    QStringLiteral("%1 days with %2 slots per day are not supported")
-                        .arg(m_CalInfo.days)
-                        .arg(m_CalInfo.slotsPerDay),
-                    failed);
-    return SendTimeslots(Table) && Succeed(tr("Timeslots programmed successfully."));
 }
 
 bool CLimiterTransfer::StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata)
@@ -557,22 +558,33 @@ bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata
     m_StepsDone.clear();
     m_FailedStep = StepNone;
     m_bUserdataWritten = false;
+    m_bUserdataUnanswered = false;
     m_bRestored = false;
+    m_CurrentPart = Progress();
     m_nSettingsSent = 0;
     m_strInstaller = Installer;
-    if (!m_Snapshot.Read(m_Handler, m_Settings, WithUserdata, m_bCalInfo, m_CalInfo.BypassEntryLength()))
+    if (!m_Snapshot.Read(m_Handler, m_Settings, m_bWithCalendar, m_nBypassLength))
         return Fail(StepCheck, m_Snapshot.LastError(),
                     tr("Nothing was stored: the limiter's present configuration could not be read (%1).")
                         .arg(m_Snapshot.LastError()));
-    if (m_BeforeWrite)
-        m_BeforeWrite(m_Prepared, SnapshotDocument());
+    if (m_StopCheck && m_StopCheck())
+        return Fail(StepCheck, QStringLiteral("stopped on request before the first write"),
+                    tr("Nothing was stored: the store was stopped on request."));
+    Notify(BeforeFirstWrite);
+    const bool written = WriteParts(Installer, WithUserdata);
+    Notify(Finished);
+    return written;
+}
+
+bool CLimiterTransfer::WriteParts(const QString& Installer, bool WithUserdata)
+{
     QVector<Step> parts;
     if (WithUserdata)
         parts << StepUserdata;
-    if (m_bCalInfo)
+    if (m_bWithCalendar)
         parts << StepBypasses;
     parts << StepSettings;
-    if (m_bCalInfo)
+    if (m_bWithCalendar)
         parts << StepTimeslots;
     for (int i = 0; i < parts.size(); ++i)
     {
@@ -583,6 +595,7 @@ bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata
             Report(StepUserdata, tr("user data"), i + 1, parts.size());
             written = SendUserdata(Installer);
             m_bUserdataWritten = written;
+            m_bUserdataUnanswered = !written && m_Handler.ReplyMissing();
             break;
         case StepBypasses:
             Report(StepBypasses, tr("bypasses"), i + 1, parts.size());
@@ -599,9 +612,19 @@ bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata
         }
         if (!written)
         {
-            // A refused name changed nothing; the window locks again.
+            // A refused name changed nothing; the window locks again. One that got
+            // no answer may have been stored all the same.
             if (parts[i] != StepUserdata)
                 Restore(i, parts);
+            else if (m_bUserdataUnanswered)
+            {
+                const QString maybe =
+                    tr("The limiter did not answer: the installer name %1 may have been stored as the last "
+                       "configuration.")
+                        .arg(m_strInstaller);
+                m_strMessage = QStringLiteral("%1 %2").arg(m_strMessage, maybe);
+                m_strError = QStringLiteral("%1; %2").arg(m_strError, maybe);
+            }
             return false;
         }
         m_StepsDone.append(parts[i]);
@@ -628,9 +651,10 @@ void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
         switch (part)
         {
         case StepUserdata:
-            name = tr("user data");
-            ok = m_Snapshot.RestoreUserdata(m_Handler);
-            break;
+            // The limiter stamped the name with its own clock: writing the old one
+            // back would forge the record, so the name of this store stays.
+            left << part;
+            continue;
         case StepBypasses:
             name = tr("bypasses");
             ok = m_Snapshot.RestoreBypasses(m_Handler);
@@ -647,16 +671,12 @@ void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
         }
         if (ok)
         {
-            if (part == StepUserdata)
-                m_bUserdataWritten = false;
             held << tr("%1: the previous values").arg(name);
             continue;
         }
         restored = false;
         const QString why = m_Snapshot.LastError();
-        if (part == StepUserdata)
-            held << tr("user data: the name %1 (restoring failed: %2)").arg(m_strInstaller, why);
-        else if (part == StepSettings)
+        if (part == StepSettings)
         {
             QStringList entries;
             for (int k = settingsBack; k < m_nSettingsSent; ++k)
@@ -673,12 +693,15 @@ void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
         if (complete)
             left << part;
     }
-    m_bRestored = restored;
     m_StepsDone = left;
-    const QString outcome = restored
-                                ? tr("The previous configuration was restored.")
-                                : tr("Restoring the previous configuration failed; the limiter holds: %1.")
-                                      .arg(held.join(QStringLiteral("; ")));
+    m_bRestored = restored;
+    QString outcome = restored ? tr("The previous configuration was restored.")
+                               : tr("Restoring the previous configuration failed; the limiter holds: %1.")
+                                     .arg(held.join(QStringLiteral("; ")));
+    if (m_bUserdataWritten)
+        outcome += QLatin1Char(' ') + tr("The last configuration is now recorded as made by %1: the limiter "
+                                         "records every store attempt.")
+                                          .arg(m_strInstaller);
     m_strMessage = QStringLiteral("%1 (%2) %3").arg(message, detail, outcome);
     m_Tone = ToneFailure;
     m_strError = QStringLiteral("%1; %2").arg(reason, outcome);
@@ -689,20 +712,24 @@ bool CLimiterTransfer::Verify()
     const int model = m_Handler.SystemInfo().Model();
     m_bUnconfirmed = false;
     CSettingList list;
-    if (!m_Handler.GetSettingList(list))
+    if (!m_Handler.GetSettingList(list) || !list.IsValid())
         return FailUnconfirmed(
             QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
-    for (const CLimiterDocument::SettingWrite& w : m_Writes)
+    // The whole list against what the store leaves (the values sent, the rest as
+    // read before): an entry the store skipped or a list read short shows here.
+    if (list.Count() != m_Settings.Count())
+        return Fail(StepVerify, QStringLiteral("the limiter reports %1 settings entries, not %2")
+                                    .arg(list.Count())
+                                    .arg(m_Settings.Count()));
+    for (int i = 0; i < list.Count(); ++i)
     {
-        const setting_t* pEntry = list.At(w.index);
-        const int sent = pEntry && !pEntry->IsTwoByte() ? (w.value & 0xFF) : w.value;
-        if (!pEntry || EntryValue(*pEntry) != sent)
-            return Fail(StepVerify, QStringLiteral("settings entry %1 holds %2, not %3")
-                                        .arg(w.index)
-                                        .arg(pEntry ? EntryValue(*pEntry) : -1)
-                                        .arg(sent));
+        const int held = EntryValue(*list.At(i));
+        const int target = EntryValue(*m_Settings.At(i));
+        if (held != target)
+            return Fail(StepVerify,
+                        QStringLiteral("settings entry %1 holds %2, not %3").arg(i).arg(held).arg(target));
     }
-    if (m_bCalInfo)
+    if (m_bWithCalendar)
     {
         CTimeslotTable held;
         if (!ReadTimeslotDays(held))
@@ -717,7 +744,7 @@ bool CLimiterTransfer::Verify()
                 return Fail(StepVerify,
                             QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
         }
-        const unsigned length = m_CalInfo.BypassEntryLength();
+        const unsigned length = m_nBypassLength;
         BypassEntries entries;
         if (!ReadBypassRecords(entries))
             return FailUnconfirmed(QStringLiteral("%1 (reading back)").arg(m_strError));
@@ -743,4 +770,39 @@ bool CLimiterTransfer::Verify()
                                         .arg(name, m_strInstaller));
     }
     return true;
+}
+
+bool CLimiterTransfer::CheckListHolds(int LastEntry)
+{
+    if (m_Settings.Count() > LastEntry)
+        return true;
+    const QString reason = tr("the limiter's settings list ends before entry %1, which the file sets and a "
+                              "%2 has; read the limiter again")
+                               .arg(LastEntry)
+                               .arg(CLimiterModel::Name(m_Handler.SystemInfo().Model()));
+    return Fail(StepCheck, reason, tr("Nothing was stored: %1.").arg(reason));
+}
+
+QString CLimiterTransfer::StepNames(const QVector<Step>& Steps)
+{
+    QStringList names;
+    for (Step step : Steps)
+        switch (step)
+        {
+        case StepUserdata:
+            names << tr("the installer name");
+            break;
+        case StepBypasses:
+            names << tr("the bypass calendar");
+            break;
+        case StepSettings:
+            names << tr("the limiter settings");
+            break;
+        case StepTimeslots:
+            names << tr("the timeslots");
+            break;
+        default:
+            break;
+        }
+    return names.join(QStringLiteral(", "));
 }

@@ -27,15 +27,18 @@ class CAppDataHandler;
 //
 // The store-all order: user data, bypasses (transferred, then committed),
 // settings entries, timeslots (transferred, then committed), stopping at the
-// first failure. The connection's reading order: identity, settings list,
+// first failure. Every read or write of a table begins with its own calendar
+// information, whose sizes are checked. The connection's reading order: identity, settings list,
 // timeslots, bypasses, user data.
 //
 // A store changes nothing until every value has passed its check (the
 // limiter's own limits of each settings entry, the bypass editors' rules, the
 // installer name's length, the model). It then reads what the limiter holds,
 // and when a write or commit fails midway it writes that back in the same
-// order with the same commits; Message() says which step failed, why, and
-// whether the previous configuration is back or which parts hold what.
+// order with the same commits, all but the user data (the limiter records
+// every store attempt with its own clock); Message() says which step failed,
+// why, whether the previous configuration is back or which parts hold what,
+// and that the record names this installer.
 class CLimiterTransfer
 {
     Q_DECLARE_TR_FUNCTIONS(CLimiterTransfer)
@@ -71,22 +74,27 @@ public:
         int m = 0;
     };
     using ProgressCallback = std::function<void(const Progress&)>;
+    // Asked before every write command of a store: true stops it there, and
+    // what was written is restored as after a failure.
+    using StopCheck = std::function<bool()>;
+    // The points of a store that a journal of stores needs.
+    enum StorePoint
+    {
+        BeforeFirstWrite, // everything was checked and the previous configuration read:
+                          // Prepared() and Previous() tell what is written over what
+        PartBegins,       // a part of the store is about to be written: CurrentPart()
+        Finished,         // after BeforeFirstWrite: the store went through, failed or was stopped,
+                          // restoring included
+    };
+    using StoreHook = std::function<void(StorePoint)>;
 
     // The handler must be attached; its identity is read by Read() or ReadIdentity().
     explicit CLimiterTransfer(CAppDataHandler& Handler);
     virtual ~CLimiterTransfer() = default;
 
     void SetProgressCallback(ProgressCallback Callback) { m_Progress = std::move(Callback); }
-    // The store's journal: Before runs once the snapshot for the restore is
-    // read, right before the first write, with what is to be written and what
-    // the limiter held (as Read() gives it); Part at the start of every part.
-    using BeforeWriteCallback =
-        std::function<void(const CLimiterDocument& Target, const CLimiterDocument& Previous)>;
-    void SetJournal(BeforeWriteCallback Before, ProgressCallback Part)
-    {
-        m_BeforeWrite = std::move(Before);
-        m_JournalPart = std::move(Part);
-    }
+    void SetStopCheck(StopCheck Check) { m_StopCheck = std::move(Check); }
+    void SetStoreHook(StoreHook Hook) { m_StoreHook = std::move(Hook); }
 
     // --- steps of the connection sequence ----------------------------------------
     bool ReadIdentity();
@@ -102,11 +110,6 @@ public:
 
     // --- steps of the store-all sequence -------------------------------------------
     bool StoreUserdata(const QString& Installer);
-    // Every entry checked by its editor before; the calendar information is read first.
-    bool StoreBypasses(const BypassEntries& Entries);
-    // The document's main settings into the entries of SettingList(), for the attached model.
-    bool StoreSettings(const CLimiterDocument& Document);
-    bool StoreTimeslots(const CTimeslotTable& Table);
     // User data (unless already written), bypasses, settings, timeslots, with
     // progress; success says "All limiter settings programmed successfully.".
     // Reads the settings list again, checks everything (Prepare() and the
@@ -114,12 +117,20 @@ public:
     // step fails midway.
     bool StoreAll(const CLimiterDocument& Document, const QString& Installer, bool WithUserdata);
     // The steps the last StoreAll() or Write() left written, in their order
-    // (none once the previous configuration was restored).
+    // (only the user data once the previous configuration was restored).
     const QVector<Step>& StepsDone() const { return m_StepsDone; }
-    // After a store: whether the limiter now records the installer's name from it.
+    // After a store: whether the limiter now records the installer's name from
+    // it. A failed store keeps the name: the limiter records every attempt.
     bool UserdataWritten() const { return m_bUserdataWritten; }
-    // After a failed store: true when the previous configuration was written back.
+    // After a failed or stopped store: every part written was put back (the
+    // installer's name aside, which the limiter keeps).
     bool Restored() const { return m_bRestored; }
+    // During a store (StoreHook): what the limiter held before it, as Read()
+    // would have given it, and the part being written.
+    CLimiterDocument Previous() const;
+    const Progress& CurrentPart() const { return m_CurrentPart; }
+    // "the installer name, the limiter settings", ... for the steps given.
+    static QString StepNames(const QVector<Step>& Steps);
 
     // --- the whole configuration at once (limiterctl) -------------------------------
     // Identity, settings list and (models with a calendar) timeslots and bypasses,
@@ -135,12 +146,17 @@ public:
     bool Prepare(const CLimiterDocument& Document);
     // False, with the reason, when the limiter cannot keep the name whole.
     bool CheckInstaller(const QString& Installer);
+    // False, with the reason, when the settings list read has no entry LastEntry
+    // although a file sets it: the list was read short, and storing would skip it.
+    bool CheckListHolds(int LastEntry);
     // The peak limiter's live commands (the limiter keeps them without a store).
+    // After Write(): a failure says which parts were stored and which were not.
     bool SendPeakLimiter();
     // The store-all order with the prepared document; Installer is the user
     // data. Restores the previous configuration when a step fails, as StoreAll().
     bool Write(const QString& Installer);
-    // Reads back settings, timeslots, bypasses and user data; false naming the first difference.
+    // Reads back the whole settings list, timeslots, bypasses and user data and
+    // compares them with what the store leaves; false naming the first difference.
     bool Verify();
     // After Verify() failed: true when a read-back failed, so nothing could be
     // compared; false when the limiter holds something else.
@@ -180,7 +196,14 @@ private:
     bool Succeed(const QString& Message);
     bool FailUnconfirmed(const QString& Text); // a read-back in Verify() failed
     void Report(Step Current, const QString& Name, int N, int M);
+    // True, with the failure set, when the stop check asks to stop before the next write.
+    bool StopRequested(Step Current);
+    void Notify(StorePoint Point);
+    bool WriteParts(const QString& Installer, bool WithUserdata);
     bool ReadCalendarInfo();
+    // The calendar information that begins each transfer of a table (StepTimeslots
+    // or StepBypasses), with the sizes checked; a failure is a StepCalendar one.
+    bool BeginTable(Step Table);
     // The calendar information, with a table and calendar of the known sizes.
     bool ReadCalendarUsable();
     bool SettingWrites(const CLimiterDocument& Document, QVector<CLimiterDocument::SettingWrite>& Writes,
@@ -197,8 +220,6 @@ private:
     // The writes of the prepared document with the snapshot kept, and the way back.
     bool WritePrepared(const QString& Installer, bool WithUserdata);
     void Restore(int Failed, const QVector<Step>& Parts);
-    // What the snapshot holds, as Read() would have given it.
-    CLimiterDocument SnapshotDocument() const;
 
     CAppDataHandler& m_Handler;
     CSettingList m_Settings;
@@ -217,11 +238,15 @@ private:
     QString m_strMessage;
     Tone m_Tone = ToneSuccess;
     ProgressCallback m_Progress;
-    BeforeWriteCallback m_BeforeWrite;
-    ProgressCallback m_JournalPart;
+    StopCheck m_StopCheck;
+    StoreHook m_StoreHook;
+    Progress m_CurrentPart;
     QVector<Step> m_StepsDone;
     bool m_bUserdataWritten = false;
     bool m_bRestored = false;
+    bool m_bUserdataUnanswered = false; // the user-data write got no reply: it may have been stored
+    bool m_bWithCalendar = false;       // the prepared store transfers the timeslots and bypasses
+    unsigned m_nBypassLength = 0;       // the bypass record length the entries were checked for; 0 any
     CLimiterSnapshot m_Snapshot;
     int m_nSettingsSent = 0; // settings writes sent by the last store, the failed one included
 };

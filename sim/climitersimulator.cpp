@@ -106,6 +106,7 @@ bool CLimiterSimulator::Unplug()
         m_pDevice->UsbDisconnected();
         m_Commands.clear();
         m_Outgoing.clear();
+        m_LateReply.clear();
     }
     // Outside the lock: the publisher's thread may be waiting for it in OnOutputReport.
     m_pPublisher->Unpublish();
@@ -349,6 +350,12 @@ void CLimiterSimulator::QueueLocked(std::vector<uint8_t> payload, int64_t dueMs)
 void CLimiterSimulator::HandleCommandLocked(const std::vector<uint8_t>& payload, int64_t nowMs)
 {
     const uint8_t code = payload.empty() ? 0 : payload[0];
+    // A reply held back by the late fault goes out now, ahead of this command's.
+    if (!m_LateReply.empty())
+    {
+        QueueLocked(std::move(m_LateReply), nowMs);
+        m_LateReply.clear();
+    }
     CSimFault* fault = ReplyFaultLocked(code);
     if (fault && fault->passed < fault->after)
     {
@@ -374,6 +381,9 @@ void CLimiterSimulator::HandleCommandLocked(const std::vector<uint8_t>& payload,
         break;
     case ESimFault::ReplyDelay:
         QueueLocked(std::move(reply), nowMs + fault->delayMs);
+        break;
+    case ESimFault::Late:
+        m_LateReply = std::move(reply);
         break;
     case ESimFault::StatusZero:
     case ESimFault::Refuse:

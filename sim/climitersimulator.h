@@ -109,6 +109,7 @@ private:
     std::deque<std::vector<uint8_t>> m_Commands; // received, not yet handled
     std::deque<Outgoing> m_Outgoing;             // sorted by due time
     std::vector<CSimFault> m_Faults;
+    std::vector<uint8_t> m_LateReply; // held by the late fault until the next command comes
     uint32_t m_nRandom = 0x9E3779B9;
 
     bool m_bTrace = false;

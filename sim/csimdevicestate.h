@@ -37,6 +37,7 @@ struct CSimDeviceState
     uint8_t currentBypass = 0xFF; // > 9 none
     unsigned timeslotCommits = 0;
     unsigned bypassCommits = 0;
+    unsigned refusedTransfers = 0; // table commands refused for not following the calendar information
 
     // Live values (take effect at once, not stored).
     int16_t threshold = 0; // tenths

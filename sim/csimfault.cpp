@@ -21,6 +21,7 @@ const FaultName kNames[] = {
     {ESimFault::Garbage, "garbage"},
     {ESimFault::NoHeartbeat, "no-heartbeat"},
     {ESimFault::Refuse, "refuse"},
+    {ESimFault::Late, "late"},
 };
 } // namespace
 

@@ -18,6 +18,7 @@ enum class ESimFault
     Garbage,      // a report of random bytes instead of the reply
     NoHeartbeat,  // the heartbeat event stops (everything else goes on)
     Refuse,       // the command is not executed; the reply carries status 0
+    Late,         // the reply is held until the next command comes and goes out ahead of its reply
 };
 
 struct CSimFault
@@ -34,8 +35,11 @@ struct CSimFault
 
     bool AppliesTo(uint8_t code) const { return command == AllCommands || command == code; }
     // Whether the command line's third field counts the commands that pass first
-    // (status 0 and refusals; the fault then strikes once).
-    bool Counts() const { return kind == ESimFault::StatusZero || kind == ESimFault::Refuse; }
+    // (status 0, refusals and late replies; the fault then strikes once).
+    bool Counts() const
+    {
+        return kind == ESimFault::StatusZero || kind == ESimFault::Refuse || kind == ESimFault::Late;
+    }
     static const char* Name(ESimFault kind);
     // From a name as the command line writes it ("no-reply", "delay", ...); false when unknown.
     static bool FromName(const char* name, ESimFault& kind);

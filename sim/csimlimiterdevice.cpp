@@ -141,7 +141,8 @@ void CSimLimiterDevice::PowerOn(int64_t nowMs)
     m_bClockSet = false;
     m_strUserName.clear();
     m_UserStamp.assign(6, 0);
-    m_nTimeslotCommits = m_nBypassCommits = 0;
+    m_nTimeslotCommits = m_nBypassCommits = m_nRefusedTransfers = 0;
+    m_Transfer = ETransfer::None;
     m_nPeakThresholdOffset = 0;
     m_nPeakTriggerLevel = 30;
     m_nPeakReductionLevel = 60;
@@ -159,6 +160,7 @@ void CSimLimiterDevice::PowerOn(int64_t nowMs)
 
 void CSimLimiterDevice::UsbDisconnected()
 {
+    m_Transfer = ETransfer::None;
     m_StagedTimeslots = m_Timeslots;
     m_StagedBypasses = m_Bypasses;
     m_bDebugMode = false;
@@ -398,6 +400,7 @@ CSimDeviceState CSimLimiterDevice::State(int64_t nowMs) const
     s.currentBypass = m_nCurrentBypass;
     s.timeslotCommits = m_nTimeslotCommits;
     s.bypassCommits = m_nBypassCommits;
+    s.refusedTransfers = m_nRefusedTransfers;
     s.threshold = m_nThreshold;
     s.output = m_nOutput;
     s.switches = m_nSwitches;

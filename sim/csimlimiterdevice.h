@@ -96,6 +96,16 @@ private:
     std::string m_strUserName;
     Payload m_UserStamp;
 
+    // Where a table transfer stands: none, begun by the calendar information, or on one table.
+    enum class ETransfer
+    {
+        None,
+        Begun,
+        Timeslots,
+        Bypasses,
+    };
+    ETransfer m_Transfer = ETransfer::None;
+    unsigned m_nRefusedTransfers = 0;
     std::vector<Payload> m_Timeslots, m_StagedTimeslots;
     std::vector<Payload> m_Bypasses, m_StagedBypasses;
     unsigned m_nTimeslotCommits = 0, m_nBypassCommits = 0;

@@ -50,6 +50,26 @@ CSimLimiterDevice::Payload CSimLimiterDevice::HandleCommand(const uint8_t* paylo
     const bool hasPeak = (m_Config.features & 0x04) != 0;
     const bool calendar = m_Config.hasCalendar;
 
+    // A table is read or written in a transfer that begins with the calendar
+    // information and covers one table; any other command ends it, as does a commit.
+    const ETransfer transfer = m_Transfer;
+    const bool timeslotCommand =
+        code == CMD_GET_TIMESLOT_DAY || code == CMD_SET_TIMESLOT_DAY || code == CMD_STORE_TIMESLOTS;
+    const bool bypassCommand = code == CMD_GET_BYPASS || code == CMD_SET_BYPASS || code == CMD_STORE_BYPASSES;
+    if (code != CMD_GET_CALENDAR_INFO && !timeslotCommand && !bypassCommand)
+        m_Transfer = ETransfer::None;
+    if (calendar && (timeslotCommand || bypassCommand))
+    {
+        const ETransfer table = timeslotCommand ? ETransfer::Timeslots : ETransfer::Bypasses;
+        if (transfer != ETransfer::Begun && transfer != table)
+        {
+            m_Transfer = ETransfer::None;
+            ++m_nRefusedTransfers;
+            return fail();
+        }
+        m_Transfer = code == CMD_STORE_TIMESLOTS || code == CMD_STORE_BYPASSES ? ETransfer::None : table;
+    }
+
     switch (code)
     {
     case CMD_GET_SYSTEMINFO:
@@ -165,6 +185,7 @@ CSimLimiterDevice::Payload CSimLimiterDevice::HandleCommand(const uint8_t* paylo
         // A transfer begins here: anything staged and never stored is forgotten.
         m_StagedTimeslots = m_Timeslots;
         m_StagedBypasses = m_Bypasses;
+        m_Transfer = ETransfer::Begun;
         UpdateCalendar(DeviceTime(nowMs));
         const uint8_t info[7] = {m_Config.calendarDays, m_Config.slotsPerDay, m_Config.bypassFormat,
                                  m_Config.bypassCount,  m_nCurrentSlot,       m_nCurrentDay,

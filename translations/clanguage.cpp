@@ -16,6 +16,7 @@ CLanguage::CLanguage() : m_Directories(DefaultDirectories()) {}
 CLanguage::~CLanguage()
 {
     RemoveInstalled();
+    QLocale::setDefault(QLocale::system());
 }
 
 QString CLanguage::FromArguments(const QStringList& Arguments)
@@ -100,6 +101,14 @@ QString CLanguage::Select(const QStringList& Languages)
         m_bOwnInstalled = QCoreApplication::installTranslator(&m_Own);
         break;
     }
+    // Dates, times and numbers follow the language of the texts: the system's own
+    // conventions when it speaks that language (or is the plain C locale under
+    // English texts), else the language's.
+    const QLocale system = QLocale::system();
+    const QLocale chosen(m_strLanguage);
+    const bool keepSystem = system.language() == chosen.language() ||
+                            (system.language() == QLocale::C && chosen.language() == QLocale::English);
+    QLocale::setDefault(keepSystem ? system : chosen);
     // Removing or installing a catalog sends the language change to every widget.
     return m_strLanguage;
 }

@@ -25,8 +25,9 @@ public:
 
     void SetDirectories(const QStringList& Directories) { m_Directories = Directories; }
     // Installs the catalogs of the first of Languages that has one (or that is
-    // English) and removes those installed before. Returns the language chosen,
-    // "en" for English (also when none of Languages has a catalog).
+    // English) and removes those installed before, and makes that language's
+    // locale the default one for dates, times and numbers. Returns the language
+    // chosen, "en" for English (also when none of Languages has a catalog).
     QString Select(const QStringList& Languages);
     QString Current() const { return m_strLanguage; }
 

@@ -251,6 +251,20 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesen %2 übertragen?</translation>
     </message>
+    <message>
+        <source>%1 (%2 is now %3)</source>
+        <translation>%1 (%2 ist jetzt %3)</translation>
+    </message>
+    <message>
+        <source>These values of the file lie outside what the limiter takes and have been adjusted:
+%1
+
+</source>
+        <translation>Diese Werte der Datei liegen außerhalb dessen, was der Limiter annimmt, und wurden angepasst:
+%1
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
@@ -595,6 +609,10 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
         <translation>Ein simulierter Limiter: In einen echten wird nichts übertragen.</translation>
     </message>
+    <message>
+        <source>No Limiter found: in WSL, attach it first with &quot;usbipd attach --wsl&quot; in Windows.</source>
+        <translation>Kein Limiter gefunden: Verbinden Sie ihn in WSL zuerst unter Windows mit „usbipd attach --wsl“.</translation>
+    </message>
 </context>
 <context>
     <name>CDemoMode</name>
@@ -755,10 +773,6 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     <message>
         <source>Manual</source>
         <translation>Handbuch</translation>
-    </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Kein Hilfeprogramm konnte das Handbuch anzeigen. Im Terminal öffnen Sie es mit „man limiterconfig“.</translation>
     </message>
 </context>
 <context>
@@ -1019,95 +1033,6 @@ aus und stecken Sie den Limiter neu ein.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
-    </message>
-    <message>
-        <source>Usage: limiterctl [--device NODE] COMMAND [options]
-Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
-without a window.
-
-Commands:
-  list [--identify]            one line per limiter interface with its node, IDs,
-                               strings and report lengths; interfaces that match but
-                               cannot be opened are named with the reason. With
-                               --identify (-i) each limiter is asked for its model,
-                               firmware and serial number.
-  show [--json]                identity, user data, device clock, settings, timeslot
-                               table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
-                               NAME as the installer who configured it
-  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
-                               added unless the name holds it), as the window saves it
-  load FILE --installer NAME   stores the configuration file FILE into the limiter,
-                               recording NAME as the installer, and reads it back
-  diff FILE                    compares the limiter with the configuration file FILE
-                               as load would store it: one line per difference,
-                               Group/key: file=X limiter=Y; exit status 0 when they
-                               are equal, 1 when they differ. Writes nothing.
-  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
-                               or of the configuration file F without one; reads only
-
-Options:
-  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
-                  are attached
-  -h, --help      this text
-  --version       the version of limiterctl
-
-Results go to standard output, messages to standard error.
-Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
-refuses or does not answer, a file that cannot be written, results that cannot be
-written; 2 usage or invalid input: an unknown command or option, an invalid
-configuration file, or several limiters and no --device.
-The environment variable ZELVO_HID_ROOT roots the device tree (default /).
-</source>
-        <translation>Aufruf: limiterctl [--device KNOTEN] BEFEHL [Optionen]
-Liest und konfiguriert einen Schallpegelbegrenzer (Limiter) über USB HID (Hersteller
-0x22f1, Produkt 0x0010) ohne Fenster.
-
-Befehle:
-  list [--identify]            eine Zeile je Limiter-Schnittstelle mit Knoten, IDs,
-                               Zeichenketten und Report-Längen; Schnittstellen, die
-                               passen, sich aber nicht öffnen lassen, werden mit dem
-                               Grund genannt. Mit --identify (-i) wird jeder Limiter
-                               nach Modell, Firmware und Seriennummer gefragt.
-  show [--json]                Kennung, Benutzerdaten, Geräteuhr, Einstellungen,
-                               Zeitfenstertabelle, Bypass-Kalender, aktuelles
-                               Zeitfenster und aktueller Bypass
-  sync-clock --installer NAME  stellt die Uhr des Limiters auf die dieses Computers
-                               und speichert NAME als Installateur, der ihn
-                               konfiguriert hat
-  save DATEI                   schreibt die Konfiguration des Limiters in DATEI
-                               (&quot;.vrk&quot; wird angehängt, wenn der Name es nicht
-                               enthält), so wie das Fenster sie speichert
-  load DATEI --installer NAME  überträgt die Konfigurationsdatei DATEI in den Limiter,
-                               speichert NAME als Installateur und liest sie zurück
-  diff DATEI                   vergleicht den Limiter mit der Konfigurationsdatei
-                               DATEI, so wie load sie übertragen würde: eine Zeile je
-                               Unterschied, Group/key: file=X limiter=Y; Exit-Status
-                               0, wenn beide gleich sind, 1, wenn sie sich
-                               unterscheiden. Schreibt nichts.
-  report DATEI.pdf [--from D]  schreibt den Konfigurationsbericht (PDF) des Limiters
-                               oder, ohne Limiter, der Konfigurationsdatei D; liest
-                               nur
-
-Optionen:
-  --device KNOTEN  der zu verwendende Limiter (/dev/hidrawN oder hidrawN); nötig,
-                   wenn mehrere angeschlossen sind
-  -h, --help       dieser Text
-  --version        die Version von limiterctl
-
-Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
-Exit-Status: 0 erledigt; 1 abgelehnt oder fehlgeschlagen: kein Limiter, ein belegter
-Limiter, einer, der ablehnt oder nicht antwortet, eine Datei, die sich nicht
-schreiben lässt, Ergebnisse, die sich nicht schreiben lassen; 2 Aufruf oder Eingabe
-ungültig: ein unbekannter Befehl oder eine unbekannte Option, eine ungültige
-Konfigurationsdatei oder mehrere Limiter ohne --device.
-Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
-(Standard /).
-</translation>
-    </message>
-    <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1410,14 +1335,6 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>--json gilt nur für die Liste der Einträge</translation>
     </message>
     <message>
-        <source>recover needs one of --store-again, --restore-previous and --dismiss</source>
-        <translation>recover braucht eine der Optionen --store-again, --restore-previous und --dismiss</translation>
-    </message>
-    <message>
-        <source>--store-again, --restore-previous and --dismiss apply to recover only</source>
-        <translation>--store-again, --restore-previous und --dismiss gelten nur für recover</translation>
-    </message>
-    <message>
         <source>the history could not record this (%1)</source>
         <translation>der Verlauf konnte dies nicht aufzeichnen (%1)</translation>
     </message>
@@ -1462,42 +1379,6 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Eintrag %1 wurde als Konfigurationsdatei gespeichert: %2</translation>
     </message>
     <message>
-        <source>
-History (kept on this computer for every limiter):
-  history [--serial S] [--json]  the records of the attached limiter (or of serial S):
-                               reads, stores, clock settings, files and reports
-  history --show ID            prints the configuration of record ID
-  history --export ID FILE     writes the configuration of record ID as a file
-  recover --store-again|--restore-previous|--dismiss --installer NAME
-                               settles a store that was cut short: stores its
-                               configuration again, stores the one before it, or keeps
-                               what the limiter holds (exit status 2: nothing to settle)
-  --history LOCATION           where the history is kept: a SQLite file (default
-                               $XDG_STATE_HOME/limiterconfig/history.sqlite) or
-                               postgresql://USER:PASSWORD@HOST:PORT/DATABASE
-A command that connects names a store to the limiter that was cut short first, on
-standard error.
-</source>
-        <translation>
-Verlauf (auf diesem Computer für jeden Limiter geführt):
-  history [--serial S] [--json]  die Einträge des angeschlossenen Limiters (oder der
-                               Seriennummer S): Lesen, Übertragungen, Uhrzeit,
-                               Dateien und Berichte
-  history --show ID            gibt die Konfiguration von Eintrag ID aus
-  history --export ID DATEI    schreibt die Konfiguration von Eintrag ID als Datei
-  recover --store-again|--restore-previous|--dismiss --installer NAME
-                               klärt eine abgebrochene Übertragung: überträgt ihre
-                               Konfiguration erneut, überträgt die vorige oder
-                               belässt, was der Limiter enthält (Exit-Status 2:
-                               nichts zu klären)
-  --history ORT                wo der Verlauf geführt wird: eine SQLite-Datei
-                               (Standard $XDG_STATE_HOME/limiterconfig/history.sqlite)
-                               oder postgresql://BENUTZER:PASSWORT@HOST:PORT/DATENBANK
-Ein Befehl, der sich verbindet, nennt eine abgebrochene Übertragung in den Limiter
-zuerst, auf der Standardfehlerausgabe.
-</translation>
-    </message>
-    <message>
         <source>there is no history to settle a store from</source>
         <translation>es gibt keinen Verlauf, aus dem eine Übertragung geklärt werden kann</translation>
     </message>
@@ -1537,6 +1418,202 @@ zuerst, auf der Standardfehlerausgabe.
         <source>The configuration the limiter held before the store cut short (record %1) is back.</source>
         <translation>Die Konfiguration, die der Limiter vor der abgebrochenen Übertragung (Eintrag %1) enthielt, ist wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 braucht eine dieser Optionen: %2</translation>
+    </message>
+    <message>
+        <source>one line per limiter interface with its node, IDs,
+strings and report lengths; interfaces that match but
+cannot be opened are named with the reason. With
+--identify (-i) each limiter is asked for its model,
+firmware and serial number.</source>
+        <translation>eine Zeile je Limiter-Schnittstelle mit Knoten, IDs,
+Zeichenketten und Report-Längen; Schnittstellen, die
+passen, sich aber nicht öffnen lassen, werden mit dem
+Grund genannt. Mit --identify (-i) wird jeder Limiter
+nach Modell, Firmware und Seriennummer gefragt.</translation>
+    </message>
+    <message>
+        <source>identity, user data, device clock, settings, timeslot
+table, bypass calendar, current timeslot and bypass</source>
+        <translation>Kennung, Benutzerdaten, Geräteuhr, Einstellungen,
+Zeitfenstertabelle, Bypass-Kalender, aktuelles
+Zeitfenster und aktueller Bypass</translation>
+    </message>
+    <message>
+        <source>sync-clock --installer NAME</source>
+        <translation>sync-clock --installer NAME</translation>
+    </message>
+    <message>
+        <source>sets the limiter&apos;s clock to this computer&apos;s and records
+NAME as the installer who configured it</source>
+        <translation>stellt die Uhr des Limiters auf die dieses Computers
+und speichert NAME als Installateur, der ihn
+konfiguriert hat</translation>
+    </message>
+    <message>
+        <source>save FILE</source>
+        <translation>save DATEI</translation>
+    </message>
+    <message>
+        <source>writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
+added unless the name holds it), as the window saves it</source>
+        <translation>schreibt die Konfiguration des Limiters in DATEI
+(&quot;.vrk&quot; wird angehängt, wenn der Name es nicht
+enthält), so wie das Fenster sie speichert</translation>
+    </message>
+    <message>
+        <source>load FILE --installer NAME</source>
+        <translation>load DATEI --installer NAME</translation>
+    </message>
+    <message>
+        <source>stores the configuration file FILE into the limiter,
+recording NAME as the installer, and reads it back</source>
+        <translation>überträgt die Konfigurationsdatei DATEI in den Limiter,
+hinterlegt NAME als Installateur und liest sie zurück</translation>
+    </message>
+    <message>
+        <source>diff FILE</source>
+        <translation>diff DATEI</translation>
+    </message>
+    <message>
+        <source>compares the limiter with the configuration file FILE
+as load would store it: one line per difference,
+Group/key: file=X limiter=Y; exit status 0 when they
+are equal, 1 when they differ. Writes nothing.</source>
+        <translation>vergleicht den Limiter mit der Konfigurationsdatei
+DATEI, so wie load sie übertragen würde: eine Zeile je
+Unterschied, Group/key: file=X limiter=Y; Exit-Status
+0, wenn beide gleich sind, 1, wenn sie sich
+unterscheiden. Schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>report FILE.pdf [--from F]</source>
+        <translation>report DATEI.pdf [--from D]</translation>
+    </message>
+    <message>
+        <source>writes the configuration report (PDF) of the limiter,
+or of the configuration file F without one; reads only</source>
+        <translation>schreibt den Konfigurationsbericht (PDF) des Limiters
+oder, ohne Limiter, der Konfigurationsdatei D; liest
+nur</translation>
+    </message>
+    <message>
+        <source>history [--serial S] [--json]</source>
+        <translation>history [--serial S] [--json]</translation>
+    </message>
+    <message>
+        <source>the records of the attached limiter (or of serial S):
+reads, stores, clock settings, files and reports.
+--show ID prints the configuration of record ID,
+--export ID FILE writes it as a configuration file</source>
+        <translation>die Einträge des angeschlossenen Limiters (oder der
+Seriennummer S): Lesen, Übertragungen, Uhrzeit, Dateien
+und Berichte. --show ID gibt die Konfiguration von
+Eintrag ID aus, --export ID DATEI schreibt sie als
+Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>recover HOW --installer NAME</source>
+        <translation>recover WIE --installer NAME</translation>
+    </message>
+    <message>
+        <source>settles a store that was cut short, HOW being
+--store-again: stores its configuration again,
+--restore-previous: stores the one before it, or
+--dismiss: keeps what the limiter holds (no NAME
+needed); exit status 2: nothing to settle</source>
+        <translation>klärt eine abgebrochene Übertragung; WIE ist
+--store-again: überträgt ihre Konfiguration erneut,
+--restore-previous: überträgt die vorige, oder
+--dismiss: belässt, was der Limiter enthält (ohne
+NAME); Exit-Status 2: nichts zu klären</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+</source>
+        <translation>Aufruf: limiterctl [--device KNOTEN] BEFEHL [Optionen]
+Liest und konfiguriert einen Schallpegelbegrenzer (Limiter) über USB HID (Hersteller
+0x22f1, Produkt 0x0010) ohne Fenster.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>
+Optionen:
+  --device KNOTEN  der zu verwendende Limiter (/dev/hidrawN oder hidrawN); nötig,
+                   wenn mehrere angeschlossen sind
+  -h, --help       dieser Text
+  --version        die Version von limiterctl
+
+Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
+Exit-Status: 0 erledigt; 1 abgelehnt oder fehlgeschlagen: kein Limiter, ein belegter
+Limiter, einer, der ablehnt oder nicht antwortet, eine Datei, die sich nicht
+schreiben lässt, Ergebnisse, die sich nicht schreiben lassen; 2 Aufruf oder Eingabe
+ungültig: ein unbekannter Befehl oder eine unbekannte Option, eine ungültige
+Konfigurationsdatei oder mehrere Limiter ohne --device.
+Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
+(Standard /).
+</translation>
+    </message>
+    <message>
+        <source>
+History (kept on this computer for every limiter):
+  --history LOCATION   where the history is kept: a SQLite file (default
+                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or
+                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE
+A command that connects names a store to the limiter that was cut short first, on
+standard error.
+</source>
+        <translation>
+Verlauf (auf diesem Computer für jeden Limiter geführt):
+  --history ORT   wo der Verlauf geführt wird: eine SQLite-Datei (Standard
+                  $XDG_STATE_HOME/limiterconfig/history.sqlite) oder
+                  postgresql://BENUTZER:PASSWORT@HOST:PORT/DATENBANK
+Ein Befehl, der sich verbindet, nennt eine abgebrochene Übertragung in den Limiter
+zuerst, auf der Standardfehlerausgabe.
+</translation>
+    </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>über USB/IP verbunden (über den Controller vhci_hcd)</translation>
+    </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl: sofort beendet; der Limiter ist möglicherweise nur zum Teil beschrieben: laden Sie erneut eine Konfiguration hinein.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Auf Anforderung beendet, nachdem die Übertragung abgeschlossen war; sie wurde nicht zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1; der Rest wird so zurückgelesen, wie er übertragen wurde.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1; Zurücklesen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1545,12 +1622,20 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>kein Limiter</translation>
     </message>
     <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>ein anderes Programm verwendet diesen Limiter (schließen Sie zuerst das Konfigurationsprogramm)</translation>
-    </message>
-    <message>
         <source>the limiter could not be claimed: %1</source>
         <translation>der Limiter konnte nicht belegt werden: %1</translation>
+    </message>
+    <message>
+        <source>This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL first. In a Windows terminal run &quot;usbipd list&quot; to find its bus ID, then &quot;usbipd attach --wsl --busid &lt;bus ID&gt;&quot;.</source>
+        <translation>Dies ist Linux in Windows (WSL): Ein an Windows angeschlossener Limiter muss zuerst mit WSL verbunden werden. Führen Sie in einem Windows-Terminal „usbipd list“ aus, um seine Bus-ID zu finden, dann „usbipd attach --wsl --busid &lt;Bus-ID&gt;“.</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter; which program is not known (close the configuration tool or the program that uses it first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter; welches, ist nicht bekannt (schließen Sie zuerst das Konfigurationsprogramm oder das Programm, das ihn verwendet)</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
+        <translation>ein anderes Programm verwendet diesen Limiter: verwendet von %1, Prozess %2, Benutzer %3 (schließen Sie es zuerst)</translation>
     </message>
 </context>
 <context>
@@ -1815,22 +1900,6 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Der Bypass-Kalender konnte nicht gesetzt werden.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypässe erfolgreich programmiert.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Limiter-Einstellungen erfolgreich programmiert.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Die Zeitfenster konnten nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Zeitfenster erfolgreich programmiert.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>Benutzerdaten</translation>
     </message>
@@ -1939,10 +2008,6 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>%1: die vorherigen Werte</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>Benutzerdaten: der Name %1 (Wiederherstellen fehlgeschlagen: %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>Einstellungen: Einträge %1 die Werte dieser Übertragung, die übrigen die vorherigen Werte (Wiederherstellen fehlgeschlagen: %2)</translation>
     </message>
@@ -1961,6 +2026,50 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>Das Wiederherstellen der vorherigen Konfiguration ist fehlgeschlagen; der Limiter enthält: %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>auf Anforderung beendet</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Die Übertragung wurde auf Anforderung beendet.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 wurden übertragen, aber %2; der Peak-Limiter arbeitet möglicherweise teils mit den neuen, teils mit den alten Werten: laden Sie die Datei erneut, um alle zu setzen</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Nichts wurde übertragen: die Übertragung wurde auf Anforderung beendet.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>Der Limiter hat nicht geantwortet: der Name des Installateurs %1 ist möglicherweise als letzte Konfiguration vermerkt.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>Als Urheber der letzten Konfiguration ist jetzt %1 vermerkt: der Limiter vermerkt jeden Übertragungsversuch.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>die Einstellungsliste des Limiters endet vor Eintrag %1, den die Datei setzt und den ein %2 hat; lesen Sie den Limiter erneut</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>der Name des Installateurs</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>der Bypass-Kalender</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>die Limiter-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>die Zeitfenster</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,20 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
+    <message>
+        <source>%1 (%2 is now %3)</source>
+        <translation>%1 (%2 vaut maintenant %3)</translation>
+    </message>
+    <message>
+        <source>These values of the file lie outside what the limiter takes and have been adjusted:
+%1
+
+</source>
+        <translation>Ces valeurs du fichier sont en dehors de ce que le limiteur accepte et ont été ajustées :
+%1
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
@@ -595,6 +609,10 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <source>A simulated Limiter: nothing is stored in a real one.</source>
         <translation>Un limiteur simulé : rien n’est transféré dans un vrai.</translation>
     </message>
+    <message>
+        <source>No Limiter found: in WSL, attach it first with &quot;usbipd attach --wsl&quot; in Windows.</source>
+        <translation>Aucun limiteur trouvé : sous WSL, rattachez-le d&apos;abord depuis Windows avec « usbipd attach --wsl ».</translation>
+    </message>
 </context>
 <context>
     <name>CDemoMode</name>
@@ -755,10 +773,6 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <source>Manual</source>
         <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Aucun visualiseur d&apos;aide n&apos;a pu afficher le manuel. Dans un terminal, « man limiterconfig » l&apos;affiche.</translation>
     </message>
 </context>
 <context>
@@ -1019,96 +1033,6 @@ et rebranchez le limiteur.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Fichier de configuration du limiteur non valide !</translation>
-    </message>
-    <message>
-        <source>Usage: limiterctl [--device NODE] COMMAND [options]
-Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
-without a window.
-
-Commands:
-  list [--identify]            one line per limiter interface with its node, IDs,
-                               strings and report lengths; interfaces that match but
-                               cannot be opened are named with the reason. With
-                               --identify (-i) each limiter is asked for its model,
-                               firmware and serial number.
-  show [--json]                identity, user data, device clock, settings, timeslot
-                               table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
-                               NAME as the installer who configured it
-  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
-                               added unless the name holds it), as the window saves it
-  load FILE --installer NAME   stores the configuration file FILE into the limiter,
-                               recording NAME as the installer, and reads it back
-  diff FILE                    compares the limiter with the configuration file FILE
-                               as load would store it: one line per difference,
-                               Group/key: file=X limiter=Y; exit status 0 when they
-                               are equal, 1 when they differ. Writes nothing.
-  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
-                               or of the configuration file F without one; reads only
-
-Options:
-  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
-                  are attached
-  -h, --help      this text
-  --version       the version of limiterctl
-
-Results go to standard output, messages to standard error.
-Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
-refuses or does not answer, a file that cannot be written, results that cannot be
-written; 2 usage or invalid input: an unknown command or option, an invalid
-configuration file, or several limiters and no --device.
-The environment variable ZELVO_HID_ROOT roots the device tree (default /).
-</source>
-        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
-Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
-produit 0x0010), sans fenêtre.
-
-Commandes :
-  list [--identify]             une ligne par interface de limiteur avec son nœud, ses
-                                identifiants, ses chaînes et ses longueurs de rapport ;
-                                les interfaces reconnues qui ne peuvent pas être
-                                ouvertes sont indiquées avec la raison. Avec
-                                --identify (-i), chaque limiteur est interrogé sur son
-                                modèle, son micrologiciel et son numéro de série.
-  show [--json]                 identité, données utilisateur, horloge de l&apos;appareil,
-                                réglages, table des plages horaires, calendrier des
-                                bypass, plage horaire et bypass en cours
-  sync-clock --installer NOM    règle l&apos;horloge du limiteur sur celle de cet ordinateur
-                                et enregistre NOM comme l&apos;installateur qui l&apos;a
-                                configuré
-  save FICHIER                  écrit la configuration du limiteur dans FICHIER
-                                (« .vrk » est ajouté si le nom ne le contient pas),
-                                comme la fenêtre l&apos;enregistre
-  load FICHIER --installer NOM  transfère le fichier de configuration FICHIER dans le
-                                limiteur, enregistre NOM comme installateur et le
-                                relit
-  diff FICHIER                  compare le limiteur au fichier de configuration
-                                FICHIER tel que load le transférerait : une ligne par
-                                différence, Group/key: file=X limiter=Y ; code de
-                                sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
-                                N&apos;écrit rien.
-  report FICHIER.pdf [--from F] écrit le rapport de configuration (PDF) du limiteur,
-                                ou, sans limiteur, du fichier de configuration F ;
-                                lecture seule
-
-Options :
-  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
-                  quand plusieurs sont branchés
-  -h, --help      ce texte
-  --version       la version de limiterctl
-
-Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
-Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
-un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
-impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
-inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
-La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
-périphériques (par défaut /).
-</translation>
-    </message>
-    <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1411,14 +1335,6 @@ leur progression quand c&apos;est un terminal.
         <translation>--json ne s&apos;applique qu&apos;à la liste des entrées</translation>
     </message>
     <message>
-        <source>recover needs one of --store-again, --restore-previous and --dismiss</source>
-        <translation>recover demande une des options --store-again, --restore-previous et --dismiss</translation>
-    </message>
-    <message>
-        <source>--store-again, --restore-previous and --dismiss apply to recover only</source>
-        <translation>--store-again, --restore-previous et --dismiss ne s&apos;appliquent qu&apos;à recover</translation>
-    </message>
-    <message>
         <source>the history could not record this (%1)</source>
         <translation>l&apos;historique n&apos;a pas pu enregistrer ceci (%1)</translation>
     </message>
@@ -1463,41 +1379,6 @@ leur progression quand c&apos;est un terminal.
         <translation>L&apos;entrée %1 a été enregistrée comme fichier de configuration : %2</translation>
     </message>
     <message>
-        <source>
-History (kept on this computer for every limiter):
-  history [--serial S] [--json]  the records of the attached limiter (or of serial S):
-                               reads, stores, clock settings, files and reports
-  history --show ID            prints the configuration of record ID
-  history --export ID FILE     writes the configuration of record ID as a file
-  recover --store-again|--restore-previous|--dismiss --installer NAME
-                               settles a store that was cut short: stores its
-                               configuration again, stores the one before it, or keeps
-                               what the limiter holds (exit status 2: nothing to settle)
-  --history LOCATION           where the history is kept: a SQLite file (default
-                               $XDG_STATE_HOME/limiterconfig/history.sqlite) or
-                               postgresql://USER:PASSWORD@HOST:PORT/DATABASE
-A command that connects names a store to the limiter that was cut short first, on
-standard error.
-</source>
-        <translation>
-Historique (tenu sur cet ordinateur pour chaque limiteur) :
-  history [--serial S] [--json]  les entrées du limiteur branché (ou du numéro de
-                               série S) : lectures, transferts, réglages d&apos;horloge,
-                               fichiers et rapports
-  history --show ID            affiche la configuration de l&apos;entrée ID
-  history --export ID FICHIER  écrit la configuration de l&apos;entrée ID dans un fichier
-  recover --store-again|--restore-previous|--dismiss --installer NOM
-                               règle un transfert interrompu : transfère à nouveau sa
-                               configuration, transfère la précédente ou garde ce que
-                               contient le limiteur (code de sortie 2 : rien à régler)
-  --history EMPLACEMENT        où l&apos;historique est tenu : un fichier SQLite (par
-                               défaut $XDG_STATE_HOME/limiterconfig/history.sqlite)
-                               ou postgresql://UTILISATEUR:MOT_DE_PASSE@HÔTE:PORT/BASE
-Une commande qui se connecte signale d&apos;abord, sur la sortie d&apos;erreur, un transfert
-interrompu vers le limiteur.
-</translation>
-    </message>
-    <message>
         <source>there is no history to settle a store from</source>
         <translation>il n&apos;y a pas d&apos;historique pour régler un transfert</translation>
     </message>
@@ -1537,6 +1418,203 @@ interrompu vers le limiteur.
         <source>The configuration the limiter held before the store cut short (record %1) is back.</source>
         <translation>La configuration que contenait le limiteur avant le transfert interrompu (entrée %1) est rétablie.</translation>
     </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 demande une de ces options : %2</translation>
+    </message>
+    <message>
+        <source>one line per limiter interface with its node, IDs,
+strings and report lengths; interfaces that match but
+cannot be opened are named with the reason. With
+--identify (-i) each limiter is asked for its model,
+firmware and serial number.</source>
+        <translation>une ligne par interface de limiteur avec son nœud, ses
+identifiants, ses chaînes et ses longueurs de rapport ;
+les interfaces reconnues qui ne peuvent pas être
+ouvertes sont indiquées avec la raison. Avec
+--identify (-i), chaque limiteur est interrogé sur son
+modèle, son micrologiciel et son numéro de série.</translation>
+    </message>
+    <message>
+        <source>identity, user data, device clock, settings, timeslot
+table, bypass calendar, current timeslot and bypass</source>
+        <translation>identité, données utilisateur, horloge de l&apos;appareil,
+réglages, table des plages horaires, calendrier des
+bypass, plage horaire et bypass en cours</translation>
+    </message>
+    <message>
+        <source>sync-clock --installer NAME</source>
+        <translation>sync-clock --installer NOM</translation>
+    </message>
+    <message>
+        <source>sets the limiter&apos;s clock to this computer&apos;s and records
+NAME as the installer who configured it</source>
+        <translation>règle l&apos;horloge du limiteur sur celle de cet ordinateur
+et enregistre NOM comme l&apos;installateur qui l&apos;a
+configuré</translation>
+    </message>
+    <message>
+        <source>save FILE</source>
+        <translation>save FICHIER</translation>
+    </message>
+    <message>
+        <source>writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
+added unless the name holds it), as the window saves it</source>
+        <translation>écrit la configuration du limiteur dans FICHIER
+(« .vrk » est ajouté si le nom ne le contient pas),
+comme la fenêtre l&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>load FILE --installer NAME</source>
+        <translation>load FICHIER --installer NOM</translation>
+    </message>
+    <message>
+        <source>stores the configuration file FILE into the limiter,
+recording NAME as the installer, and reads it back</source>
+        <translation>transfère le fichier de configuration FICHIER dans le
+limiteur, inscrit NOM comme installateur et le
+relit</translation>
+    </message>
+    <message>
+        <source>diff FILE</source>
+        <translation>diff FICHIER</translation>
+    </message>
+    <message>
+        <source>compares the limiter with the configuration file FILE
+as load would store it: one line per difference,
+Group/key: file=X limiter=Y; exit status 0 when they
+are equal, 1 when they differ. Writes nothing.</source>
+        <translation>compare le limiteur au fichier de configuration
+FICHIER tel que load le transférerait : une ligne par
+différence, Group/key: file=X limiter=Y ; code de
+sortie 0 s&apos;ils sont identiques, 1 s&apos;ils diffèrent.
+N&apos;écrit rien.</translation>
+    </message>
+    <message>
+        <source>report FILE.pdf [--from F]</source>
+        <translation>report FICHIER.pdf [--from F]</translation>
+    </message>
+    <message>
+        <source>writes the configuration report (PDF) of the limiter,
+or of the configuration file F without one; reads only</source>
+        <translation>écrit le rapport de configuration (PDF) du limiteur,
+ou, sans limiteur, du fichier de configuration F ;
+lecture seule</translation>
+    </message>
+    <message>
+        <source>history [--serial S] [--json]</source>
+        <translation>history [--serial S] [--json]</translation>
+    </message>
+    <message>
+        <source>the records of the attached limiter (or of serial S):
+reads, stores, clock settings, files and reports.
+--show ID prints the configuration of record ID,
+--export ID FILE writes it as a configuration file</source>
+        <translation>les entrées du limiteur branché (ou du numéro de
+série S) : lectures, transferts, réglages d&apos;horloge,
+fichiers et rapports. --show ID affiche la configuration
+de l&apos;entrée ID, --export ID FICHIER l&apos;écrit dans un
+fichier de configuration</translation>
+    </message>
+    <message>
+        <source>recover HOW --installer NAME</source>
+        <translation>recover COMMENT --installer NOM</translation>
+    </message>
+    <message>
+        <source>settles a store that was cut short, HOW being
+--store-again: stores its configuration again,
+--restore-previous: stores the one before it, or
+--dismiss: keeps what the limiter holds (no NAME
+needed); exit status 2: nothing to settle</source>
+        <translation>règle un transfert interrompu ; COMMENT vaut
+--store-again : transfère à nouveau sa configuration,
+--restore-previous : transfère la précédente, ou
+--dismiss : garde ce que contient le limiteur (sans
+NOM) ; code de sortie 2 : rien à régler</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+</source>
+        <translation>Utilisation : limiterctl [--device NŒUD] COMMANDE [options]
+Lit et configure un limiteur de niveau sonore par USB HID (fabricant 0x22f1,
+produit 0x0010), sans fenêtre.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>
+Options :
+  --device NŒUD   le limiteur à utiliser (/dev/hidrawN ou hidrawN) ; nécessaire
+                  quand plusieurs sont branchés
+  -h, --help      ce texte
+  --version       la version de limiterctl
+
+Les résultats vont sur la sortie standard, les messages sur la sortie d&apos;erreur.
+Code de sortie : 0 terminé ; 1 refusé ou échoué : aucun limiteur, un limiteur occupé,
+un limiteur qui refuse ou ne répond pas, un fichier impossible à écrire, des résultats
+impossibles à écrire ; 2 utilisation ou entrée non valide : une commande ou une option
+inconnue, un fichier de configuration non valide, ou plusieurs limiteurs sans --device.
+La variable d&apos;environnement ZELVO_HID_ROOT fixe la racine de l&apos;arborescence des
+périphériques (par défaut /).
+</translation>
+    </message>
+    <message>
+        <source>
+History (kept on this computer for every limiter):
+  --history LOCATION   where the history is kept: a SQLite file (default
+                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or
+                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE
+A command that connects names a store to the limiter that was cut short first, on
+standard error.
+</source>
+        <translation>
+Historique (tenu sur cet ordinateur pour chaque limiteur) :
+  --history EMPLACEMENT   où l&apos;historique est tenu : un fichier SQLite (par défaut
+                          $XDG_STATE_HOME/limiterconfig/history.sqlite) ou
+                          postgresql://UTILISATEUR:MOT_DE_PASSE@HÔTE:PORT/BASE
+Une commande qui se connecte signale d&apos;abord, sur la sortie d&apos;erreur, un transfert
+interrompu vers le limiteur.
+</translation>
+    </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>rattaché par USB/IP (via le contrôleur vhci_hcd)</translation>
+    </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl : arrêté immédiatement ; le limiteur n&apos;est peut-être écrit qu&apos;en partie : chargez-y de nouveau une configuration.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Arrêté à la demande après la fin du transfert ; il n&apos;a pas été relu.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1 ; le reste se relit tel qu&apos;il a été transféré.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1 ; relecture : %2</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1545,12 +1623,20 @@ interrompu vers le limiteur.
         <translation>aucun limiteur</translation>
     </message>
     <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>un autre programme utilise ce limiteur (fermez d&apos;abord l&apos;outil de configuration)</translation>
-    </message>
-    <message>
         <source>the limiter could not be claimed: %1</source>
         <translation>impossible de prendre la main sur le limiteur : %1</translation>
+    </message>
+    <message>
+        <source>This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL first. In a Windows terminal run &quot;usbipd list&quot; to find its bus ID, then &quot;usbipd attach --wsl --busid &lt;bus ID&gt;&quot;.</source>
+        <translation>Ceci est Linux dans Windows (WSL) : un limiteur branché sur Windows doit d&apos;abord être rattaché à WSL. Dans un terminal Windows, lancez « usbipd list » pour trouver son identifiant de bus, puis « usbipd attach --wsl --busid &lt;identifiant de bus&gt; ».</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter; which program is not known (close the configuration tool or the program that uses it first)</source>
+        <translation>un autre programme utilise ce limiteur ; on ne sait pas lequel (fermez d&apos;abord l&apos;outil de configuration ou le programme qui l&apos;utilise)</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
+        <translation>un autre programme utilise ce limiteur : utilisé par %1, processus %2, utilisateur %3 (fermez-le d&apos;abord)</translation>
     </message>
 </context>
 <context>
@@ -1815,22 +1901,6 @@ interrompu vers le limiteur.
         <translation>Impossible de programmer le calendrier des bypass.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypass programmés avec succès.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Réglages du limiteur programmés avec succès.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>Impossible de programmer les plages horaires.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Plages horaires programmées avec succès.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>données utilisateur</translation>
     </message>
@@ -1939,10 +2009,6 @@ interrompu vers le limiteur.
         <translation>%1 : les valeurs précédentes</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>données utilisateur : le nom %1 (échec de la restauration : %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>réglages : entrées %1 les valeurs de ce transfert, les autres les valeurs précédentes (échec de la restauration : %2)</translation>
     </message>
@@ -1961,6 +2027,50 @@ interrompu vers le limiteur.
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>arrêté à la demande</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Le transfert a été arrêté à la demande.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 ont été transférés, mais %2 ; le limiteur de crête applique peut-être une partie des nouvelles valeurs et une partie des anciennes : chargez de nouveau le fichier pour les régler toutes</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Rien n&apos;a été transféré : le transfert a été arrêté à la demande.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>Le limiteur n&apos;a pas répondu : le nom de l&apos;installateur %1 a peut-être été consigné comme dernière configuration.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>La dernière configuration est désormais consignée au nom de %1 : le limiteur consigne chaque tentative de transfert.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>la liste des réglages du limiteur s&apos;arrête avant l&apos;entrée %1, que le fichier règle et qu&apos;un %2 possède ; relisez le limiteur</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>le nom de l&apos;installateur</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>le calendrier des bypass</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>les réglages du limiteur</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>les plages horaires</translation>
     </message>
 </context>
 <context>

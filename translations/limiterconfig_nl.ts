@@ -251,6 +251,20 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 programmeren?</translation>
     </message>
+    <message>
+        <source>%1 (%2 is now %3)</source>
+        <translation>%1 (%2 is nu %3)</translation>
+    </message>
+    <message>
+        <source>These values of the file lie outside what the limiter takes and have been adjusted:
+%1
+
+</source>
+        <translation>Deze waarden uit het bestand liggen buiten wat de limiter accepteert en zijn aangepast:
+%1
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
@@ -595,6 +609,10 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <source>A simulated Limiter: nothing is stored in a real one.</source>
         <translation>Een gesimuleerde limiter: er wordt niets in een echte geprogrammeerd.</translation>
     </message>
+    <message>
+        <source>No Limiter found: in WSL, attach it first with &quot;usbipd attach --wsl&quot; in Windows.</source>
+        <translation>Geen limiter gevonden: koppel hem in WSL eerst vanuit Windows met &quot;usbipd attach --wsl&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CDemoMode</name>
@@ -755,10 +773,6 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     <message>
         <source>Manual</source>
         <translation>Handleiding</translation>
-    </message>
-    <message>
-        <source>No help viewer could show the manual. In a terminal, &quot;man limiterconfig&quot; shows it.</source>
-        <translation>Geen helpprogramma kon de handleiding tonen. In een terminal opent u de handleiding met &quot;man limiterconfig&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1019,95 +1033,6 @@ uit en sluit de limiter opnieuw aan.
     <message>
         <source>Invalid Limiter configuration file!</source>
         <translation>Ongeldig configuratiebestand voor de limiter!</translation>
-    </message>
-    <message>
-        <source>Usage: limiterctl [--device NODE] COMMAND [options]
-Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
-without a window.
-
-Commands:
-  list [--identify]            one line per limiter interface with its node, IDs,
-                               strings and report lengths; interfaces that match but
-                               cannot be opened are named with the reason. With
-                               --identify (-i) each limiter is asked for its model,
-                               firmware and serial number.
-  show [--json]                identity, user data, device clock, settings, timeslot
-                               table, bypass calendar, current timeslot and bypass
-  sync-clock --installer NAME  sets the limiter&apos;s clock to this computer&apos;s and records
-                               NAME as the installer who configured it
-  save FILE                    writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
-                               added unless the name holds it), as the window saves it
-  load FILE --installer NAME   stores the configuration file FILE into the limiter,
-                               recording NAME as the installer, and reads it back
-  diff FILE                    compares the limiter with the configuration file FILE
-                               as load would store it: one line per difference,
-                               Group/key: file=X limiter=Y; exit status 0 when they
-                               are equal, 1 when they differ. Writes nothing.
-  report FILE.pdf [--from F]   writes the configuration report (PDF) of the limiter,
-                               or of the configuration file F without one; reads only
-
-Options:
-  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
-                  are attached
-  -h, --help      this text
-  --version       the version of limiterctl
-
-Results go to standard output, messages to standard error.
-Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
-refuses or does not answer, a file that cannot be written, results that cannot be
-written; 2 usage or invalid input: an unknown command or option, an invalid
-configuration file, or several limiters and no --device.
-The environment variable ZELVO_HID_ROOT roots the device tree (default /).
-</source>
-        <translation>Gebruik: limiterctl [--device KNOOPPUNT] OPDRACHT [opties]
-Leest en configureert een geluidsbegrenzer (limiter) via USB HID (leverancier 0x22f1,
-product 0x0010) zonder venster.
-
-Opdrachten:
-  list [--identify]             een regel per limiterinterface met knooppunt, ID&apos;s,
-                                strings en rapportlengtes; interfaces die passen maar
-                                niet geopend kunnen worden, worden met de reden
-                                genoemd. Met --identify (-i) wordt elke limiter
-                                gevraagd naar model, firmware en serienummer.
-  show [--json]                 identiteit, gebruikersgegevens, apparaatklok,
-                                instellingen, tijdvaktabel, bypasskalender, huidig
-                                tijdvak en huidige bypass
-  sync-clock --installer NAAM   zet de klok van de limiter gelijk met die van deze
-                                computer en legt NAAM vast als de installateur die
-                                hem heeft geconfigureerd
-  save BESTAND                  schrijft de configuratie van de limiter naar BESTAND
-                                (&quot;.vrk&quot; wordt toegevoegd als de naam het niet
-                                bevat), zoals het venster die opslaat
-  load BESTAND --installer NAAM zet het configuratiebestand BESTAND in de limiter,
-                                legt NAAM vast als installateur en leest het terug
-  diff BESTAND                  vergelijkt de limiter met het configuratiebestand
-                                BESTAND zoals load het zou opslaan: een regel per
-                                verschil, Group/key: file=X limiter=Y; afsluitstatus
-                                0 als ze gelijk zijn, 1 als ze verschillen. Schrijft
-                                niets.
-  report BESTAND.pdf [--from B] schrijft het configuratierapport (PDF) van de limiter,
-                                of zonder limiter van het configuratiebestand B;
-                                leest alleen
-
-Opties:
-  --device KNOOPPUNT  de te gebruiken limiter (/dev/hidrawN of hidrawN); nodig als
-                      er meerdere zijn aangesloten
-  -h, --help          deze tekst
-  --version           de versie van limiterctl
-
-Resultaten gaan naar de standaarduitvoer, meldingen naar de standaardfoutuitvoer.
-Afsluitstatus: 0 klaar; 1 geweigerd of mislukt: geen limiter, een bezette limiter,
-een die weigert of niet antwoordt, een bestand dat niet geschreven kan worden,
-resultaten die niet geschreven kunnen worden; 2 gebruik of invoer ongeldig: een
-onbekende opdracht of optie, een ongeldig configuratiebestand, of meerdere limiters
-en geen --device.
-De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
-(standaard /).
-</translation>
-    </message>
-    <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
     </message>
     <message>
         <source>not asked: %1</source>
@@ -1410,14 +1335,6 @@ daar hun voortgang als die een terminal is.
         <translation>--json geldt alleen voor de lijst van records</translation>
     </message>
     <message>
-        <source>recover needs one of --store-again, --restore-previous and --dismiss</source>
-        <translation>recover heeft één van --store-again, --restore-previous en --dismiss nodig</translation>
-    </message>
-    <message>
-        <source>--store-again, --restore-previous and --dismiss apply to recover only</source>
-        <translation>--store-again, --restore-previous en --dismiss gelden alleen voor recover</translation>
-    </message>
-    <message>
         <source>the history could not record this (%1)</source>
         <translation>de geschiedenis kon dit niet bijhouden (%1)</translation>
     </message>
@@ -1462,42 +1379,6 @@ daar hun voortgang als die een terminal is.
         <translation>Record %1 is opgeslagen als configuratiebestand: %2</translation>
     </message>
     <message>
-        <source>
-History (kept on this computer for every limiter):
-  history [--serial S] [--json]  the records of the attached limiter (or of serial S):
-                               reads, stores, clock settings, files and reports
-  history --show ID            prints the configuration of record ID
-  history --export ID FILE     writes the configuration of record ID as a file
-  recover --store-again|--restore-previous|--dismiss --installer NAME
-                               settles a store that was cut short: stores its
-                               configuration again, stores the one before it, or keeps
-                               what the limiter holds (exit status 2: nothing to settle)
-  --history LOCATION           where the history is kept: a SQLite file (default
-                               $XDG_STATE_HOME/limiterconfig/history.sqlite) or
-                               postgresql://USER:PASSWORD@HOST:PORT/DATABASE
-A command that connects names a store to the limiter that was cut short first, on
-standard error.
-</source>
-        <translation>
-Geschiedenis (op deze computer bijgehouden voor elke limiter):
-  history [--serial S] [--json]  de records van de aangesloten limiter (of van
-                               serienummer S): lezen, programmeren, klok, bestanden
-                               en rapporten
-  history --show ID            toont de configuratie van record ID
-  history --export ID BESTAND  schrijft de configuratie van record ID als bestand
-  recover --store-again|--restore-previous|--dismiss --installer NAAM
-                               handelt afgebroken programmeren af: programmeert de
-                               configuratie opnieuw, programmeert de vorige, of houdt
-                               wat de limiter bevat (exitstatus 2: niets af te handelen)
-  --history LOCATIE            waar de geschiedenis wordt bijgehouden: een SQLite-
-                               bestand (standaard
-                               $XDG_STATE_HOME/limiterconfig/history.sqlite) of
-                               postgresql://GEBRUIKER:WACHTWOORD@HOST:POORT/DATABASE
-Een opdracht die verbinding maakt, meldt afgebroken programmeren van de limiter eerst,
-op standaardfout.
-</translation>
-    </message>
-    <message>
         <source>there is no history to settle a store from</source>
         <translation>er is geen geschiedenis om het programmeren mee af te handelen</translation>
     </message>
@@ -1537,6 +1418,202 @@ op standaardfout.
         <source>The configuration the limiter held before the store cut short (record %1) is back.</source>
         <translation>De configuratie die de limiter vóór het afgebroken programmeren (record %1) bevatte, is terug.</translation>
     </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 heeft één van deze opties nodig: %2</translation>
+    </message>
+    <message>
+        <source>one line per limiter interface with its node, IDs,
+strings and report lengths; interfaces that match but
+cannot be opened are named with the reason. With
+--identify (-i) each limiter is asked for its model,
+firmware and serial number.</source>
+        <translation>een regel per limiterinterface met knooppunt, ID&apos;s,
+strings en rapportlengtes; interfaces die passen maar
+niet geopend kunnen worden, worden met de reden
+genoemd. Met --identify (-i) wordt elke limiter
+gevraagd naar model, firmware en serienummer.</translation>
+    </message>
+    <message>
+        <source>identity, user data, device clock, settings, timeslot
+table, bypass calendar, current timeslot and bypass</source>
+        <translation>identiteit, gebruikersgegevens, apparaatklok,
+instellingen, tijdvaktabel, bypasskalender, huidig
+tijdvak en huidige bypass</translation>
+    </message>
+    <message>
+        <source>sync-clock --installer NAME</source>
+        <translation>sync-clock --installer NAAM</translation>
+    </message>
+    <message>
+        <source>sets the limiter&apos;s clock to this computer&apos;s and records
+NAME as the installer who configured it</source>
+        <translation>zet de klok van de limiter gelijk met die van deze
+computer en legt NAAM vast als de installateur die
+hem heeft geconfigureerd</translation>
+    </message>
+    <message>
+        <source>save FILE</source>
+        <translation>save BESTAND</translation>
+    </message>
+    <message>
+        <source>writes the limiter&apos;s configuration to FILE (&quot;.vrk&quot; is
+added unless the name holds it), as the window saves it</source>
+        <translation>schrijft de configuratie van de limiter naar BESTAND
+(&quot;.vrk&quot; wordt toegevoegd als de naam het niet
+bevat), zoals het venster die opslaat</translation>
+    </message>
+    <message>
+        <source>load FILE --installer NAME</source>
+        <translation>load BESTAND --installer NAAM</translation>
+    </message>
+    <message>
+        <source>stores the configuration file FILE into the limiter,
+recording NAME as the installer, and reads it back</source>
+        <translation>zet het configuratiebestand BESTAND in de limiter,
+legt NAAM vast als installateur en leest het terug</translation>
+    </message>
+    <message>
+        <source>diff FILE</source>
+        <translation>diff BESTAND</translation>
+    </message>
+    <message>
+        <source>compares the limiter with the configuration file FILE
+as load would store it: one line per difference,
+Group/key: file=X limiter=Y; exit status 0 when they
+are equal, 1 when they differ. Writes nothing.</source>
+        <translation>vergelijkt de limiter met het configuratiebestand
+BESTAND zoals load het zou programmeren: een regel per
+verschil, Group/key: file=X limiter=Y; afsluitstatus
+0 als ze gelijk zijn, 1 als ze verschillen. Schrijft
+niets.</translation>
+    </message>
+    <message>
+        <source>report FILE.pdf [--from F]</source>
+        <translation>report BESTAND.pdf [--from B]</translation>
+    </message>
+    <message>
+        <source>writes the configuration report (PDF) of the limiter,
+or of the configuration file F without one; reads only</source>
+        <translation>schrijft het configuratierapport (PDF) van de limiter,
+of zonder limiter van het configuratiebestand B;
+leest alleen</translation>
+    </message>
+    <message>
+        <source>history [--serial S] [--json]</source>
+        <translation>history [--serial S] [--json]</translation>
+    </message>
+    <message>
+        <source>the records of the attached limiter (or of serial S):
+reads, stores, clock settings, files and reports.
+--show ID prints the configuration of record ID,
+--export ID FILE writes it as a configuration file</source>
+        <translation>de records van de aangesloten limiter (of van
+serienummer S): lezen, programmeren, klok, bestanden
+en rapporten. --show ID toont de configuratie van
+record ID, --export ID BESTAND schrijft haar als
+configuratiebestand</translation>
+    </message>
+    <message>
+        <source>recover HOW --installer NAME</source>
+        <translation>recover HOE --installer NAAM</translation>
+    </message>
+    <message>
+        <source>settles a store that was cut short, HOW being
+--store-again: stores its configuration again,
+--restore-previous: stores the one before it, or
+--dismiss: keeps what the limiter holds (no NAME
+needed); exit status 2: nothing to settle</source>
+        <translation>handelt afgebroken programmeren af; HOE is
+--store-again: programmeert de configuratie opnieuw,
+--restore-previous: programmeert de vorige, of
+--dismiss: houdt wat de limiter bevat (zonder
+NAAM); exitstatus 2: niets af te handelen</translation>
+    </message>
+    <message>
+        <source>Usage: limiterctl [--device NODE] COMMAND [options]
+Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
+without a window.
+
+Commands:
+</source>
+        <translation>Gebruik: limiterctl [--device KNOOPPUNT] OPDRACHT [opties]
+Leest en configureert een geluidsbegrenzer (limiter) via USB HID (leverancier 0x22f1,
+product 0x0010) zonder venster.
+
+Opdrachten:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --device NODE   the limiter to use (/dev/hidrawN or hidrawN); needed when several
+                  are attached
+  -h, --help      this text
+  --version       the version of limiterctl
+
+Results go to standard output, messages to standard error.
+Exit status: 0 done; 1 refused or failed: no limiter, a busy limiter, one that
+refuses or does not answer, a file that cannot be written, results that cannot be
+written; 2 usage or invalid input: an unknown command or option, an invalid
+configuration file, or several limiters and no --device.
+The environment variable ZELVO_HID_ROOT roots the device tree (default /).
+</source>
+        <translation>
+Opties:
+  --device KNOOPPUNT  de te gebruiken limiter (/dev/hidrawN of hidrawN); nodig als
+                      er meerdere zijn aangesloten
+  -h, --help          deze tekst
+  --version           de versie van limiterctl
+
+Resultaten gaan naar de standaarduitvoer, meldingen naar de standaardfoutuitvoer.
+Afsluitstatus: 0 klaar; 1 geweigerd of mislukt: geen limiter, een bezette limiter,
+een die weigert of niet antwoordt, een bestand dat niet geschreven kan worden,
+resultaten die niet geschreven kunnen worden; 2 gebruik of invoer ongeldig: een
+onbekende opdracht of optie, een ongeldig configuratiebestand, of meerdere limiters
+en geen --device.
+De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
+(standaard /).
+</translation>
+    </message>
+    <message>
+        <source>
+History (kept on this computer for every limiter):
+  --history LOCATION   where the history is kept: a SQLite file (default
+                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or
+                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE
+A command that connects names a store to the limiter that was cut short first, on
+standard error.
+</source>
+        <translation>
+Geschiedenis (op deze computer bijgehouden voor elke limiter):
+  --history LOCATIE   waar de geschiedenis wordt bijgehouden: een SQLite-bestand
+                      (standaard $XDG_STATE_HOME/limiterconfig/history.sqlite) of
+                      postgresql://GEBRUIKER:WACHTWOORD@HOST:POORT/DATABASE
+Een opdracht die verbinding maakt, meldt afgebroken programmeren van de limiter eerst,
+op standaardfout.
+</translation>
+    </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>gekoppeld via USB/IP (via de controller vhci_hcd)</translation>
+    </message>
+    <message>
+        <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
+        <translation>limiterctl: direct gestopt; de limiter is mogelijk maar half beschreven: laad er opnieuw een configuratie in.</translation>
+    </message>
+    <message>
+        <source>Stopped on request after the store had gone through; it was not read back.</source>
+        <translation>Op verzoek gestopt nadat het programmeren was voltooid; er is niet teruggelezen.</translation>
+    </message>
+    <message>
+        <source>%1; the rest reads back as stored.</source>
+        <translation>%1; de rest wordt teruggelezen zoals geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>%1; reading back: %2</source>
+        <translation>%1; teruglezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLimiterSession</name>
@@ -1545,12 +1622,20 @@ op standaardfout.
         <translation>geen limiter</translation>
     </message>
     <message>
-        <source>another program is using this limiter (close the configuration tool first)</source>
-        <translation>een ander programma gebruikt deze limiter (sluit eerst het configuratieprogramma)</translation>
-    </message>
-    <message>
         <source>the limiter could not be claimed: %1</source>
         <translation>de limiter kon niet in gebruik worden genomen: %1</translation>
+    </message>
+    <message>
+        <source>This is Linux inside Windows (WSL): a limiter plugged into Windows has to be attached to WSL first. In a Windows terminal run &quot;usbipd list&quot; to find its bus ID, then &quot;usbipd attach --wsl --busid &lt;bus ID&gt;&quot;.</source>
+        <translation>Dit is Linux binnen Windows (WSL): een limiter die op Windows is aangesloten, moet eerst aan WSL worden gekoppeld. Voer in een Windows-terminal &quot;usbipd list&quot; uit om zijn bus-ID te vinden, daarna &quot;usbipd attach --wsl --busid &lt;bus-ID&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter; which program is not known (close the configuration tool or the program that uses it first)</source>
+        <translation>een ander programma gebruikt deze limiter; welk programma is niet bekend (sluit eerst het configuratieprogramma of het programma dat hem gebruikt)</translation>
+    </message>
+    <message>
+        <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
+        <translation>een ander programma gebruikt deze limiter: gebruikt door %1, proces %2, gebruiker %3 (sluit het eerst)</translation>
     </message>
 </context>
 <context>
@@ -1815,22 +1900,6 @@ op standaardfout.
         <translation>De bypasskalender kon niet worden ingesteld.</translation>
     </message>
     <message>
-        <source>Bypasses programmed successfully.</source>
-        <translation>Bypasses met succes geprogrammeerd.</translation>
-    </message>
-    <message>
-        <source>Limiter settings programmed successfully.</source>
-        <translation>Limiterinstellingen met succes geprogrammeerd.</translation>
-    </message>
-    <message>
-        <source>Failed to set timeslots.</source>
-        <translation>De tijdvakken konden niet worden ingesteld.</translation>
-    </message>
-    <message>
-        <source>Timeslots programmed successfully.</source>
-        <translation>Tijdvakken met succes geprogrammeerd.</translation>
-    </message>
-    <message>
         <source>user data</source>
         <translation>gebruikersgegevens</translation>
     </message>
@@ -1939,10 +2008,6 @@ op standaardfout.
         <translation>%1: de vorige waarden</translation>
     </message>
     <message>
-        <source>user data: the name %1 (restoring failed: %2)</source>
-        <translation>gebruikersgegevens: de naam %1 (herstellen mislukt: %2)</translation>
-    </message>
-    <message>
         <source>settings: entries %1 the values of this store, the others the previous values (restoring failed: %2)</source>
         <translation>instellingen: items %1 de waarden van deze programmering, de overige de vorige waarden (herstellen mislukt: %2)</translation>
     </message>
@@ -1961,6 +2026,50 @@ op standaardfout.
     <message>
         <source>Restoring the previous configuration failed; the limiter holds: %1.</source>
         <translation>Het herstellen van de vorige configuratie is mislukt; de limiter bevat: %1.</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>op verzoek gestopt</translation>
+    </message>
+    <message>
+        <source>The store was stopped on request.</source>
+        <translation>Het programmeren is op verzoek gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
+        <translation>%1 zijn geprogrammeerd, maar %2; de peaklimiter werkt mogelijk deels met de nieuwe en deels met de oude waarden: laad het bestand opnieuw om ze allemaal in te stellen</translation>
+    </message>
+    <message>
+        <source>Nothing was stored: the store was stopped on request.</source>
+        <translation>Er is niets geprogrammeerd: het programmeren is op verzoek gestopt.</translation>
+    </message>
+    <message>
+        <source>The limiter did not answer: the installer name %1 may have been stored as the last configuration.</source>
+        <translation>De limiter heeft niet geantwoord: de naam van installateur %1 is mogelijk als laatste configuratie vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The last configuration is now recorded as made by %1: the limiter records every store attempt.</source>
+        <translation>De laatste configuratie staat nu vastgelegd op naam van %1: de limiter legt elke programmeerpoging vast.</translation>
+    </message>
+    <message>
+        <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
+        <translation>de instellingenlijst van de limiter eindigt vóór item %1, dat het bestand instelt en dat een %2 heeft; lees de limiter opnieuw in</translation>
+    </message>
+    <message>
+        <source>the installer name</source>
+        <translation>de naam van de installateur</translation>
+    </message>
+    <message>
+        <source>the bypass calendar</source>
+        <translation>de bypasskalender</translation>
+    </message>
+    <message>
+        <source>the limiter settings</source>
+        <translation>de limiterinstellingen</translation>
+    </message>
+    <message>
+        <source>the timeslots</source>
+        <translation>de tijdvakken</translation>
     </message>
 </context>
 <context>

@@ -160,7 +160,8 @@ UsbHidResult CUsbHid::claimInterface(CUsbHidHandle& claim)
         return HID_NOT_OPEN;
     }
     m_strLastError.clear();
-    return m_pApi->claimInterface(m_hHandle, m_SetupRecord, claim, m_strLastError);
+    m_ClaimHolder = CUsbHidClaimHolder();
+    return m_pApi->claimInterface(m_hHandle, m_SetupRecord, claim, m_ClaimHolder, m_strLastError);
 }
 
 void CUsbHid::getDeviceInfo(CUsbHidDeviceInfo& info) const

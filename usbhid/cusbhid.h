@@ -34,6 +34,8 @@ public:
     // Claims this interface against every other open of it (see CUsbHidDevice::claim);
     // HID_OK with a handle for CUsbHidApiTable::releaseClaim.
     UsbHidResult claimInterface(CUsbHidHandle& claim);
+    // Who held the interface when the last claim gave HID_IN_USE (see CUsbHidClaimHolder).
+    const CUsbHidClaimHolder& claimHolder() const { return m_ClaimHolder; }
 
     void getDeviceInfo(CUsbHidDeviceInfo& info) const;
     // As above; a slow identification (over 1000 ms) adds a line to `diagnostics`.
@@ -59,6 +61,7 @@ protected:
     CUsbHidSetupRecord m_SetupRecord;
     const CUsbHidApiTable* m_pApi = nullptr; // bound while this object holds a CUsbHidApi reference
     std::string m_strLastError;
+    CUsbHidClaimHolder m_ClaimHolder;
 
 private:
     CUsbHid(const CUsbHid&) = delete;

@@ -22,6 +22,17 @@
 using CUsbHidHandle = intptr_t;
 constexpr CUsbHidHandle kUsbHidInvalidHandle = -1;
 
+// The process that holds a claim, as far as the system tells: a process id of 0
+// means it is not known (a claim from another container, or no lock table to read).
+struct CUsbHidClaimHolder
+{
+    int pid = 0;
+    std::string program; // its command name, e.g. "limiterconfig"
+    std::string user;    // its user's login name, or the user id in digits
+
+    bool isKnown() const { return pid > 0; }
+};
+
 // Identity of one HID interface as the device setup lists it; what `open` takes.
 struct CUsbHidSetupRecord
 {
@@ -149,9 +160,10 @@ struct CUsbHidApiTable
     // Claims the interface open on `handle` against every other open of it, whatever
     // the other's user or runtime directory; the OS drops the claim when the process ends.
     // HID_OK with a claim handle to release, HID_IN_USE when another open holds it, or
-    // HID_CLAIM_FAILED with the reason in `error`.
+    // HID_CLAIM_FAILED with the reason in `error`. With HID_IN_USE, `holder` names the
+    // process that holds the claim when that can be found out.
     UsbHidResult (*claimInterface)(CUsbHidHandle handle, const CUsbHidSetupRecord& record,
-                                   CUsbHidHandle& claim, std::string& error);
+                                   CUsbHidHandle& claim, CUsbHidClaimHolder& holder, std::string& error);
     void (*releaseClaim)(CUsbHidHandle claim);
 };
 

@@ -11,13 +11,16 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -374,8 +377,61 @@ void LinuxWaitStop(CUsbHidHandle stopEvent)
 // node conflicts with it, whoever made it, and the kernel drops it with the process.
 // A simulated node is a socket, whose descriptors lock nothing in common; the HID
 // device directory that stands behind it is locked in its place, with the same effect.
+// The holder of an flock on the file `locked`, from the kernel's lock table:
+// lines like "1: FLOCK  ADVISORY  WRITE 4242 00:05:123 0 EOF" (device numbers in
+// hex, then the inode); a waiter's line carries "->" and is no holder.
+CUsbHidClaimHolder FindFlockHolder(const struct stat& locked)
+{
+    CUsbHidClaimHolder holder;
+    std::FILE* pLocks = std::fopen("/proc/locks", "re");
+    if (!pLocks)
+        return holder;
+    char line[256];
+    while (std::fgets(line, sizeof line, pLocks))
+    {
+        char kind[16] = {};
+        char mode[16] = {};
+        char access[16] = {};
+        int pid = 0;
+        unsigned major = 0;
+        unsigned minor = 0;
+        unsigned long long inode = 0;
+        if (std::strstr(line, "->") || std::sscanf(line, "%*d: %15s %15s %15s %d %x:%x:%llu", kind, mode,
+                                                   access, &pid, &major, &minor, &inode) != 7)
+            continue;
+        if (std::strcmp(kind, "FLOCK") != 0 || pid <= 0 || inode != locked.st_ino ||
+            makedev(major, minor) != locked.st_dev)
+            continue;
+        holder.pid = pid;
+        break;
+    }
+    std::fclose(pLocks);
+    if (!holder.isKnown())
+        return holder;
+    const std::string proc = "/proc/" + std::to_string(holder.pid);
+    if (std::FILE* pComm = std::fopen((proc + "/comm").c_str(), "re"))
+    {
+        char name[64] = {};
+        if (std::fgets(name, sizeof name, pComm))
+            holder.program.assign(name, std::strcspn(name, "\n"));
+        std::fclose(pComm);
+    }
+    struct stat process;
+    if (::stat(proc.c_str(), &process) == 0)
+    {
+        passwd entry;
+        passwd* pFound = nullptr;
+        std::vector<char> buffer(4096);
+        if (::getpwuid_r(process.st_uid, &entry, buffer.data(), buffer.size(), &pFound) == 0 && pFound)
+            holder.user = pFound->pw_name;
+        else
+            holder.user = std::to_string(process.st_uid);
+    }
+    return holder;
+}
+
 UsbHidResult LinuxClaimInterface(CUsbHidHandle handle, const CUsbHidSetupRecord& record, CUsbHidHandle& claim,
-                                 std::string& error)
+                                 CUsbHidClaimHolder& holder, std::string& error)
 {
     claim = kUsbHidInvalidHandle;
     if (handle < 0)
@@ -413,10 +469,16 @@ UsbHidResult LinuxClaimInterface(CUsbHidHandle handle, const CUsbHidSetupRecord&
     if (r != 0)
     {
         const int e = errno;
+        struct stat locked;
+        if (e == EWOULDBLOCK && ::fstat(fd, &locked) == 0)
+            holder = FindFlockHolder(locked);
         ::close(fd);
         if (e == EWOULDBLOCK)
         {
             error = target + " is claimed by another process";
+            if (holder.isKnown())
+                error += " (" + holder.program + ", process " + std::to_string(holder.pid) + ", user " +
+                         holder.user + ")";
             return HID_IN_USE;
         }
         error = ErrnoText("lock", target, e);

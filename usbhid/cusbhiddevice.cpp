@@ -50,6 +50,7 @@ UsbHidResult CUsbHidDevice::claim()
     if (!m_Claims.empty())
         return HID_OK;
     m_strLastError.clear();
+    m_ClaimHolder = CUsbHidClaimHolder();
     const CUsbHidApiTable* api = CUsbHidApi::table();
     if (!api)
     {
@@ -69,6 +70,7 @@ UsbHidResult CUsbHidDevice::claim()
         if (result != HID_OK)
         {
             m_strLastError = pipe->lastError();
+            m_ClaimHolder = pipe->claimHolder();
             unclaim();
             return result;
         }

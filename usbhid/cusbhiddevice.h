@@ -38,6 +38,8 @@ public:
     bool isClaimed() const { return !m_Claims.empty(); }
     // Why the last claim was not made, e.g. "/sys/class/hidraw/hidraw0 is claimed by another process".
     const std::string& lastError() const { return m_strLastError; }
+    // Who holds the device when claim() gave HID_IN_USE, as far as it can be known.
+    const CUsbHidClaimHolder& claimHolder() const { return m_ClaimHolder; }
 
 private:
     CUsbHidDevice(const CUsbHidDevice&) = delete;
@@ -49,6 +51,7 @@ private:
     std::vector<CUsbHidHandle> m_Claims; // one per interface while claimed
     const CUsbHidApiTable* m_pClaimApi = nullptr;
     std::string m_strLastError;
+    CUsbHidClaimHolder m_ClaimHolder;
 };
 
 #endif // CUSBHIDDEVICE_H

@@ -275,15 +275,18 @@ void TestCalendarPages::storeWritesInOrderAndCommits()
 
     // The calendar information, then what the limiter holds (kept to restore a
     // failed store); bypasses before the settings, timeslots after them; each
-    // table committed once.
-    QStringList expected{"40/0"};
+    // table committed once. Every transfer of a table begins with the calendar information.
+    QStringList expected{"40/0", "40/0"};
     for (int d = 0; d < 7; ++d)
         expected << QStringLiteral("41/%1").arg(d);
+    expected << "40/0";
     for (int i = 0; i < 10; ++i)
         expected << QStringLiteral("44/%1").arg(i);
+    expected << "40/0";
     for (int i = 0; i < 10; ++i)
         expected << QStringLiteral("45/%1").arg(i);
-    expected << "46/0";
+    expected << "46/0"
+             << "40/0";
     for (int d = 0; d < 7; ++d)
         expected << QStringLiteral("42/%1").arg(d);
     expected << "43/0";
@@ -341,7 +344,7 @@ void TestCalendarPages::failedStoreCommitsNothing()
     QVERIFY(f.WaitIdle());
     QVERIFY2(f.StatusText().startsWith(status), qPrintable(f.StatusText()));
     // Once something was written, what the limiter held is written back.
-    QCOMPARE(f.StatusText().endsWith("The previous configuration was restored."), command != CmdCalendarInfo);
+    QCOMPARE(f.StatusText().contains("The previous configuration was restored."), command != CmdCalendarInfo);
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     f.Simulator()->ClearFaults();
 

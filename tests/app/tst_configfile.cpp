@@ -130,6 +130,7 @@ private slots:
     void limiterctlRefusesFiles();
     void limiterctlLoadsTheNameItSaved();
     void invalidFile();
+    void openNamesAdjustedValues();
     void compareWithFile();
 
 private:
@@ -381,7 +382,8 @@ void TestConfigFileWindow::limiterctlRefusesFiles_data()
                                      << "line 3";
     QByteArray cut = Crafted(25, 60); // in half: up to Sunday's last start time, "6-2-time=93"
     cut.truncate(cut.indexOf("6-2-time=") + 11);
-    QTest::newRow("load cut short") << "load" << cut << 2 << "cut short";
+    QTest::newRow("load cut short")
+        << "load" << cut << 2 << "file.vrk is incomplete: Bypasses/0-enabled and 10 more keys are missing";
     QTest::newRow("load bypass without date")
         << "load" << QByteArray(Crafted(25, 60)).replace("25-07-12_18:30", "99-99-99_99:99") << 2
         << "Bypasses/1-start";
@@ -442,7 +444,11 @@ void TestConfigFileWindow::invalidFile()
     const QString variant = f.Root() + "/variant.vrk";
     WriteFile(variant,
               "[Limiter]\nmodel=VRK3TS\nthresholdrangemin=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
-    for (const QString& name : {bad, f.Root() + "/missing.vrk", variant})
+    // A file cut at a line end is refused, not read with zeros and disabled bypasses.
+    const QString cut = f.Root() + "/cut.vrk";
+    const QByteArray crafted = Crafted(25, 60);
+    WriteFile(cut, crafted.left(crafted.indexOf("3-0-time=")));
+    for (const QString& name : {bad, f.Root() + "/missing.vrk", variant, cut})
     {
         f.Window()->Prompts().PrepareFileName(name);
         f.Window()->Prompts().PrepareButton(QMessageBox::Ok); // the message with the reason
@@ -459,6 +465,31 @@ void TestConfigFileWindow::invalidFile()
     }
     QCOMPARE(pSanction->value(), sanction);
     QCOMPARE(f.CommandCount(0x06), 0);
+}
+
+// Values beyond their limits are named in the question, before anything is stored.
+void TestConfigFileWindow::openNamesAdjustedValues()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    QVERIFY(Connect(f));
+    const QString file = f.Root() + "/adjusted.vrk";
+    WriteFile(file, QByteArray(Crafted(25, 60)).replace("0-1-db=9\n", "0-1-db=99\n"));
+    const int settingWrites = f.CommandCount(0x06);
+    CPageHost& host = *f.Window();
+    host.Prompts().PrepareFileName(file);
+    host.Prompts().PrepareButton(QMessageBox::No);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(host.Prompts().PreparedCount(), 0);
+    const QString question = host.Prompts().LastQuestion();
+    QVERIFY2(question.startsWith("These values of the file lie outside what the limiter takes and have been "
+                                 "adjusted:\nTimeslots/0-1-db \"99\" lies outside 0 to 31 (Timeslots/0-1-db "
+                                 "is now 31)\n\n") &&
+                 question.endsWith("Do you want to store all settings in the limiter now?"),
+             qPrintable(question));
+    QCOMPARE(int(f.Window()->findChild<CTimeslotPage*>()->Table().Slot(0, 1).nLevel), 31);
+    QCOMPARE(f.CommandCount(0x06), settingWrites);
 }
 
 void TestConfigFileWindow::openRefusesFileOfOtherScale_data()
@@ -509,10 +540,10 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
 {
     CAppFixture f;
     CSimConfig config = CAppFixture::ConfigForModel(3);
-    config.settingRanges.push_back({6, -40, 10});
+    config.settingRanges.push_back({6, -30, 10});
     QVERIFY(f.StartSimulator(config));
-    const QString file = f.Root() + "/bare.vrk";
-    WriteFile(file, "[Limiter]\nmodel=VRK3TS\n");
+    const QString file = f.Root() + "/narrow.vrk";
+    WriteFile(file, Crafted(25, 60));
     QVERIFY(Connect(f));
     const Held before = HeldBy(*f.Simulator());
     f.Simulator()->ClearTrace();
@@ -521,8 +552,8 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
     QVERIFY(f.WaitIdle());
-    QCOMPARE(f.StatusText(), QString("Nothing was stored: the sound level range -60 to 0 dB must lie within "
-                                     "-40 to 10 dB, as the limiter reports for entry 6."));
+    QCOMPARE(f.StatusText(), QString("Nothing was stored: the sound level range -35 to -5 dB must lie within "
+                                     "-30 to 10 dB, as the limiter reports for entry 6."));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
     for (uint8_t code : {0x06, 0x21, 0x42, 0x43, 0x45, 0x46, 0x50, 0x51, 0x52, 0x60, 0x64})
         QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));

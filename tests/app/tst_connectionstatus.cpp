@@ -17,6 +17,7 @@ private slots:
     void demoSaysSo();
     void failureReasons_data();
     void failureReasons();
+    void noLimiterInsideWsl();
     void noLimiterReasonInTheStatusBar();
 };
 
@@ -109,6 +110,20 @@ void TestConnectionStatus::failureReasons()
     // The rule as the package installs it, never a path of the source tree.
     QVERIFY(CConnectionStatus::UdevRulePath().startsWith(QLatin1String("/usr/lib/udev/rules.d/")));
     QVERIFY(!CConnectionStatus::UdevRulePath().contains(QLatin1String("packaging")));
+}
+
+// Inside WSL no limiter is found until Windows lends it: the status says how, the tooltip in full.
+void TestConnectionStatus::noLimiterInsideWsl()
+{
+    qputenv("WSL_DISTRO_NAME", "Debian");
+    const CConnectionStatus::Failure failure =
+        CConnectionStatus::Explain(true, QStringList(), false, false, QString(), false);
+    qunsetenv("WSL_DISTRO_NAME");
+    QCOMPARE(
+        failure.text,
+        QStringLiteral("No Limiter found: in WSL, attach it first with \"usbipd attach --wsl\" in Windows."));
+    QVERIFY2(failure.detail.contains(QLatin1String("usbipd attach --wsl --busid")),
+             qPrintable(failure.detail));
 }
 
 void TestConnectionStatus::noLimiterReasonInTheStatusBar()

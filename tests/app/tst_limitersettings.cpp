@@ -507,7 +507,8 @@ void TestLimiterSettings::refusedStoreRestores_data()
 }
 
 // A store the limiter refuses midway writes back what the limiter held
-// before, in red, and the window stays unlocked; the next store goes through.
+// before (all but the installer's name), in red, and the window stays
+// unlocked; the next store goes through.
 void TestLimiterSettings::refusedStoreRestores()
 {
     QFETCH(int, command);
@@ -532,11 +533,16 @@ void TestLimiterSettings::refusedStoreRestores()
 
     f.Find<QPushButton>("pushButtonStoreLimiterSettings")->click();
     QVERIFY(f.WaitIdle());
+    // The name stays: the limiter stamped it with its own clock, and the message says so.
     QVERIFY2(f.StatusText().startsWith(says) &&
-                 f.StatusText().endsWith("The previous configuration was restored."),
+                 f.StatusText().contains("The previous configuration was restored.") &&
+                 f.StatusText().endsWith("The last configuration is now recorded as made by Tester: the "
+                                         "limiter records every store attempt."),
              qPrintable(f.StatusText()));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
-    QVERIFY(HeldBy(*f.Simulator()) == before);
+    Held expected = before;
+    expected.installer = "Tester";
+    QVERIFY(HeldBy(*f.Simulator()) == expected);
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     QVERIFY(!w->IsLocked());
 

@@ -178,7 +178,7 @@ void TestResponsive::failedStoreStaysInView()
                              CAppFixture::ConnectTimeoutMs);
     QVERIFY(f.WaitIdle());
     const QString failure = f.StatusText();
-    QVERIFY2(failure.endsWith(QStringLiteral("The previous configuration was restored.")),
+    QVERIFY2(failure.contains(QStringLiteral("The previous configuration was restored.")),
              qPrintable(failure));
     QCOMPARE(f.StatusStyle(), QString::fromLatin1(MainWindow::StyleFailure));
 

@@ -10,7 +10,6 @@
 
 namespace
 {
-const char* const UserdataFormat = "dddd, dd MMMM yyyy  hh:mm:ss";
 }
 
 class TestWelcome : public QObject
@@ -60,7 +59,9 @@ void TestWelcome::userdataNeverWrittenThenShownWithItsDate()
     // The next start reads the record back: whole minutes, seconds 00.
     f.CreateWindow();
     QVERIFY(f.WaitConnected());
-    const QString expected = QLocale::system().toString(when, QLatin1String(UserdataFormat));
+    const QString expected = QLocale::system().toString(when.date(), QLocale::LongFormat) +
+                             QStringLiteral("  ") +
+                             QLocale::system().toString(when.time(), QStringLiteral("hh:mm:ss"));
     QCOMPARE(f.Find<QLabel>("labelUserdataTimestamp")->text(), expected);
     QVERIFY(expected.endsWith(QLatin1String("2024  14:27:00")));
     QCOMPARE(f.Find<QLabel>("labelUserdataUsername")->text(), QStringLiteral("Jane Doe"));
@@ -127,7 +128,7 @@ void TestWelcome::clockSyncSendsSevenBytes()
     w->UpdateClockLabels();
     QCOMPARE(f.Find<QLabel>("labelCurrentSystemTime")->text(), QStringLiteral("23:59:58"));
     QCOMPARE(f.Find<QLabel>("labelCurrentSystemDate")->text(),
-             QLocale::system().toString(QDate(2023, 12, 31), QStringLiteral("dddd, dd MMMM yyyy")));
+             QLocale::system().toString(QDate(2023, 12, 31), QLocale::LongFormat));
 }
 
 void TestWelcome::failingUserdataWriteLocksAgain()

@@ -1,18 +1,23 @@
-// What the window shows fits where it is shown: no caption, label or field of
-// the pages, the tab bar or the front panel gets less room than its text needs.
-// CTest runs this at a font density of 96 and of 144 DPI (QT_FONT_DPI); the
-// window gets the same desk at both, 1280x900 pixels at 96 DPI, and a desktop's
-// usual 10-point font (the offscreen platform's own is larger than any desktop's).
-// Also the range spans' placeholder while no limiter's values are shown.
+// What the window shows fits where it is shown, in every language of the
+// catalogs: no caption, label or field of the pages, the tab bar or the front
+// panel gets less room than its text needs, and no two controls in view share a
+// mnemonic (Alt+letter would reach only one of them). CTest runs this at a font
+// density of 96 and of 144 DPI (QT_FONT_DPI); the window gets the same desk at
+// both, 1280x900 pixels at 96 DPI, and a desktop's usual 10-point font (the
+// offscreen platform's own is larger than any desktop's). Also the range spans'
+// placeholder while no limiter's values are shown.
 
 #include "appfixture.h"
+#include "clanguage.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -29,6 +34,8 @@ private slots:
 
 private:
     static QStringList Clipped(QWidget* pWindow);
+    // "Alt+E: Unlock, Export" for every letter that two controls in view share.
+    static QStringList MnemonicClashes(QWidget* pWindow);
 };
 
 // "name (class): 80x20 < 95x20" for every shown widget smaller than its text needs.
@@ -59,26 +66,47 @@ QStringList TestWindowLayout::Clipped(QWidget* pWindow)
     return clipped;
 }
 
+QStringList TestWindowLayout::MnemonicClashes(QWidget* pWindow)
+{
+    QMap<QChar, QStringList> owners;
+    for (QWidget* pWidget : pWindow->findChildren<QWidget*>())
+    {
+        if (!pWidget->isVisible())
+            continue;
+        QString text;
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+            text = pButton->text();
+        else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+            text = pLabel->buddy() ? pLabel->text() : QString(); // only a buddy makes a label's & a key
+        else if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
+            text = pGroup->isCheckable() ? pGroup->title() : QString();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            owners[QChar(key[0] & ~Qt::KeyboardModifierMask)] << pWidget->objectName();
+    }
+    QStringList clashes;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1)
+            clashes << QStringLiteral("Alt+%1: %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    return clashes;
+}
+
 void TestWindowLayout::textsFit_data()
 {
     QTest::addColumn<int>("model");
-    QTest::addColumn<QString>("tab");
-    const QStringList tabs = {"Welcome", "LimiterSettings", "PeakLimiterSettings", "TimeslotSettings",
-                              "BypassCalender"};
-    for (const QString& tab : tabs)
-        QTest::newRow(qPrintable("VRK3TS " + tab)) << 3 << tab;
-    for (const QString& tab : tabs)
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "nl", "fr"})
     {
-        // The lock model has no peak limiter page.
-        if (tab != QLatin1String("PeakLimiterSettings"))
-            QTest::newRow(qPrintable("ROVIVIV " + tab)) << 4 << tab;
+        QTest::newRow(qPrintable(QStringLiteral("VRK3TS %1").arg(language))) << 3 << language;
+        QTest::newRow(qPrintable(QStringLiteral("ROVIVIV %1").arg(language))) << 4 << language;
     }
 }
 
+// Every page of the model in turn, in one window.
 void TestWindowLayout::textsFit()
 {
     QFETCH(int, model);
-    QFETCH(QString, tab);
+    QFETCH(QString, language);
 
     QFont font = QApplication::font();
     font.setPointSize(10);
@@ -87,17 +115,31 @@ void TestWindowLayout::textsFit()
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(model)));
     MainWindow* w = f.CreateWindow();
     QVERIFY(f.WaitConnected());
+    // The window switches its language live, as it does at start-up.
+    CLanguage texts;
+    texts.SetDirectories({QStringLiteral(ZELVO_QM_DIR)});
+    QCOMPARE(texts.Select({language}), language);
     const qreal scale = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96.0;
     w->setWindowState(Qt::WindowNoState);
     w->resize(qRound(1280 * scale), qRound(900 * scale));
-
-    QToolButton* pTab = f.Find<QToolButton>(qPrintable("toolButtonTab" + tab));
-    QVERIFY(pTab && pTab->isVisible());
-    pTab->click();
     QTRY_VERIFY(w->width() == qRound(1280 * scale));
-    // Layouts settle over a few turns of the event loop after the resize; a slow
-    // (sanitizer) build may look before they have.
-    QTRY_VERIFY2_WITH_TIMEOUT(Clipped(w).isEmpty(), qPrintable(Clipped(w).join(QStringLiteral("; "))), 10000);
+
+    const QStringList tabs = {"Welcome", "LimiterSettings", "PeakLimiterSettings", "TimeslotSettings",
+                              "BypassCalender"};
+    for (const QString& tab : tabs)
+    {
+        QToolButton* pTab = f.Find<QToolButton>(qPrintable("toolButtonTab" + tab));
+        QVERIFY(pTab);
+        if (!pTab->isVisible())
+            continue; // the lock model has no peak limiter page
+        pTab->click();
+        // Layouts settle over a few turns of the event loop after the resize; a slow
+        // (sanitizer) build may look before they have.
+        QTRY_VERIFY2_WITH_TIMEOUT(Clipped(w).isEmpty(),
+                                  qPrintable(tab + ": " + Clipped(w).join(QStringLiteral("; "))), 10000);
+        QVERIFY2(MnemonicClashes(w).isEmpty(),
+                 qPrintable(tab + ": " + MnemonicClashes(w).join(QStringLiteral("; "))));
+    }
 }
 
 void TestWindowLayout::spanPlaceholderWithoutLimiterValues()

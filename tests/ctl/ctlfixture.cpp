@@ -107,6 +107,9 @@ QByteArray CCtlFixture::CraftedFile(int model)
     f += "[Bypasses]\n0-enabled=true\n0-annualrepeat=true\n0-start=00-07-01_08:00\n0-end=00-07-02_20:00\n"
          "1-enabled=true\n1-annualrepeat=false\n1-start=25-07-12_18:30\n1-end=25-07-14_02:15\n"
          "2-enabled=false\n";
+    // Complete, as the window writes it: every entry says whether it is enabled.
+    for (int i = 3; i < 10; ++i)
+        f += QByteArray::number(i) + "-enabled=false\n";
     return f;
 }
 

@@ -36,6 +36,8 @@ private slots:
     void syncClockRefused_data();
     void syncClockRefused();
     void syncClockWritesNameWhenClockRefused();
+    void installerNameForShortReports_data();
+    void installerNameForShortReports();
     void chooseDevice();
     void busyLimiter();
     void claimNeedsNoRuntimeDirectory();
@@ -376,6 +378,48 @@ void TestLimiterCtl::syncClockWritesNameWhenClockRefused()
     QCOMPARE(sim->State().userName, std::string("Jane"));
 }
 
+// A limiter whose input reports carry 32 bytes returns a name of at most 23
+// bytes with its clock: a longer one is refused before the clock or any
+// setting is written.
+void TestLimiterCtl::installerNameForShortReports_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("nameBytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("sync-clock, 24 bytes") << "sync-clock" << 24 << 2;
+    QTest::newRow("sync-clock, 23 bytes") << "sync-clock" << 23 << 0;
+    QTest::newRow("load, 24 bytes") << "load" << 24 << 2;
+    QTest::newRow("load, 23 bytes") << "load" << 23 << 0;
+}
+
+void TestLimiterCtl::installerNameForShortReports()
+{
+    QFETCH(QString, command);
+    QFETCH(int, nameBytes);
+    QFETCH(int, exitCode);
+    CSimConfig config = Config(3);
+    config.inputPayload = 32;
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    QStringList args{command};
+    if (command == QLatin1String("load"))
+    {
+        const QString file = m_pRoot->filePath("venue.vrk");
+        QVERIFY(WriteFile(file, CraftedFile(3)));
+        args << file;
+    }
+    const Result r = Run(args << "--installer" << QString(nameBytes, 'x'));
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0)
+    {
+        QCOMPARE(sim->State().userName, std::string(nameBytes, 'x'));
+        return;
+    }
+    QVERIFY2(r.err.contains("at most 23 bytes"), qPrintable(r.err));
+    for (uint8_t code : WriteCodes())
+        QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
+}
+
 // ---------------------------------------------------------------- choosing a limiter
 
 void TestLimiterCtl::chooseDevice()
@@ -437,13 +481,20 @@ void TestLimiterCtl::busyLimiter()
     bool busy = false;
     QVERIFY2(other.Attach(other.Interfaces().front(), true, error, busy), qPrintable(error));
 
+    // The holder is named from the kernel's lock table: here this very process.
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    QVERIFY(comm.open(QIODevice::ReadOnly));
+    const QString holder = QStringLiteral("used by %1, process %2, user ")
+                               .arg(QString::fromLocal8Bit(comm.readAll()).trimmed())
+                               .arg(QCoreApplication::applicationPid());
     Result r = Run({"sync-clock", "--installer", "Jane"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("another program is using this limiter"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("another program is using this limiter: " + holder), qPrintable(r.err));
     QVERIFY(Commands(*sim, 0x02).empty());
     r = Run({"list", "--identify"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.out.contains("  not asked: another program is using this limiter"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("  not asked: another program is using this limiter: " + holder),
+             qPrintable(r.out));
     // The claim is the limiter's: another user's runtime directory (or sudo's) sees it too.
     QTemporaryDir otherRuntime;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

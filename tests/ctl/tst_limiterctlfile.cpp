@@ -1,6 +1,7 @@
 // limiterctl save, load and diff in-process against simulated limiters: what
 // travels, what is refused before anything is written, and what is compared.
 #include "climiterctl.h"
+#include "csmalldisk.h"
 #include "ctlfixture.h"
 
 #include <QDir>
@@ -53,12 +54,15 @@ private slots:
     void loadRefused();
     void loadChecksBeforeWriting_data();
     void loadChecksBeforeWriting();
+    void loadAtTheLimits();
     void loadAcrossModelsOfOneScale();
     void loadRestoresAfterRefusal_data();
     void loadRestoresAfterRefusal();
     void loadReadBackUnanswered();
     void saveUnwritable();
     void saveIntoMissingFolder();
+    void saveOnFullDisk();
+    void saveAddsExtensionInAnyFolder();
     void saveLoadAndDiffByTheSameName();
     void diffAfterLoad_data();
     void diffAfterLoad();
@@ -151,6 +155,22 @@ void TestLimiterCtlFile::loadRefusesInvalidFile_data()
                                  << "unknown model";
     QTest::newRow("not ini") << QByteArray("\x89PNG\r\n[Limiter\nmodel=VRK3TS\n") << "Invalid";
     QTest::newRow("bypass end before start") << bad << "bypass 2 is not valid";
+    const QByteArray crafted = CraftedFile(3);
+    QTest::newRow("cut at a line end")
+        << crafted.left(crafted.indexOf("3-0-time="))
+        << "bad.vrk is incomplete: Bypasses/0-enabled and 33 more keys are missing";
+    QTest::newRow("model alone") << QByteArray("[Limiter]\nmodel=VRK3TS\n")
+                                 << "bad.vrk is incomplete: Bypasses/0-enabled and 59 more keys are missing";
+    QTest::newRow("threshold below the limiter's")
+        << QByteArray(crafted).replace("threshold=-2.5\n", "threshold=-99\n")
+        << "Softpanel/threshold \"-99\" lies outside -40 to 20 dB";
+    QTest::newRow("inverted range")
+        << QByteArray(crafted).replace("thresholdrangemin=-20", "thresholdrangemin=2")
+        << "Limiter/thresholdrangemin 2 and Limiter/thresholdrangemax 3 give no range";
+    QTest::newRow("time after midnight") << QByteArray(crafted).replace("0-0-time=60\n", "0-0-time=2000\n")
+                                         << "Timeslots/0-0-time \"2000\" lies outside 0 to 1440 min";
+    QTest::newRow("level beyond mute") << QByteArray(crafted).replace("0-0-db=0\n", "0-0-db=99\n")
+                                       << "Timeslots/0-0-db \"99\" lies outside 0 to 31";
 }
 
 void TestLimiterCtlFile::loadRefusesInvalidFile()
@@ -182,17 +202,20 @@ void TestLimiterCtlFile::loadRefused()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(
         r.err.contains("Failed to transfer timeslot data: day 0: ") &&
-            r.err.contains("Restoring the previous configuration failed; the limiter holds: user data: the "
-                           "previous values; bypasses: the previous values; settings: the previous values; "
-                           "timeslots: not known (restoring failed: timeslot day 0: "),
+            r.err.contains("Restoring the previous configuration failed; the limiter holds: bypasses: the "
+                           "previous values; settings: the previous values; timeslots: not known (restoring "
+                           "failed: timeslot day 0: ") &&
+            r.err.endsWith(
+                "The last configuration is now recorded as made by Jane: the limiter records every "
+                "store attempt.\n"),
         qPrintable(r.err));
     // The store-all order up to the refusal, then the same order back:
-    // user data, bypasses committed, settings.
-    QCOMPARE(Commands(*sim, 0x21).size(), size_t(2));
+    // bypasses committed, settings. The name stays: the limiter stamped it.
+    QCOMPARE(Commands(*sim, 0x21).size(), size_t(1));
     QCOMPARE(Commands(*sim, 0x46).size(), size_t(2));
     QVERIFY(!Commands(*sim, 0x06).empty());
     QVERIFY(Commands(*sim, 0x43).empty());
-    QCOMPARE(sim->State().userName, std::string());
+    QCOMPARE(sim->State().userName, std::string("Jane"));
     sim->Stop();
     m_Simulators.clear();
 
@@ -215,15 +238,27 @@ void TestLimiterCtlFile::loadChecksBeforeWriting_data()
     QTest::addColumn<int>("highest");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("says");
-    QTest::newRow("bare file, narrowed sound level range")
-        << 3 << 6 << -40 << 10 << QByteArray("[Limiter]\nmodel=VRK3TS\n")
-        << "the sound level range -60 to 0 dB must lie within -40 to 10 dB, as the limiter reports for entry "
-           "6";
+    QTest::newRow("narrowed sound level range") << 3 << 6 << -30 << 10 << CraftedFile(3)
+                                                << "the sound level range -35 to -5 dB must lie within -30 "
+                                                   "to 10 dB, as the limiter reports for entry "
+                                                   "6";
     QTest::newRow("threshold range outside its entry")
         << 3 << 5 << -15 << 6 << CraftedFile(3)
         << "the threshold range -20 to 3 dB must lie within -15 to 6 dB";
     QTest::newRow("sanction time outside its entry")
         << 3 << 2 << 10 << 20 << CraftedFile(3) << "the sanction time 25 s must lie within 10 to 20 s";
+    // One step outside each limit, for an entry of one value and a range entry:
+    // the file holds sanction time 25 s and threshold range -20 to 3 dB.
+    QTest::newRow("sanction time one above the maximum")
+        << 3 << 2 << 10 << 24 << CraftedFile(3) << "the sanction time 25 s must lie within 10 to 24 s";
+    QTest::newRow("sanction time one below the minimum")
+        << 3 << 2 << 26 << 60 << CraftedFile(3) << "the sanction time 25 s must lie within 26 to 60 s";
+    QTest::newRow("threshold range one below the minimum")
+        << 3 << 5 << -19 << 6 << CraftedFile(3)
+        << "the threshold range -20 to 3 dB must lie within -19 to 6 dB";
+    QTest::newRow("threshold range one above the maximum")
+        << 3 << 5 << -24 << 2 << CraftedFile(3)
+        << "the threshold range -20 to 3 dB must lie within -24 to 2 dB";
     QTest::newRow("ROVIVIV file, VRK3TS")
         << 3 << -1 << 0 << 0 << CraftedFile(4) << "A ROVIVIV file cannot be stored into a VRK3TS";
     QTest::newRow("VRK3TS file, ROVIVIV")
@@ -256,6 +291,23 @@ void TestLimiterCtlFile::loadChecksBeforeWriting()
     QVERIFY(HeldBy(*sim) == before);
 }
 
+// Values right at the limits their entries report are stored.
+void TestLimiterCtlFile::loadAtTheLimits()
+{
+    CSimConfig config = Config(3);
+    config.settingRanges.push_back({2u, int16_t(25), int16_t(25)});
+    config.settingRanges.push_back({8u, int16_t(-25), int16_t(-25)});
+    config.settingRanges.push_back({5u, int16_t(-20), int16_t(3)});
+    CLimiterSimulator* sim = StartSimulator(config);
+    QVERIFY(sim);
+    const QString file = m_pRoot->filePath("file.vrk");
+    QVERIFY(WriteFile(file, CraftedFile(3)));
+    const Result r = Run({"load", file, "--installer", "Jane"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(sim->State().settings[2].value, uint16_t(25));
+    QCOMPARE(sim->State().settings[8].value, uint16_t(int16_t(-25)));
+}
+
 // The scale rule refuses only the ROVIVIV's files and files for it: a VRK2TS
 // file still loads into a VRK3TS.
 void TestLimiterCtlFile::loadAcrossModelsOfOneScale()
@@ -286,8 +338,9 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal_data()
     QTest::newRow("timeslot commit") << refuse << 0x43 << 0 << "Failed to store timeslot data: ";
 }
 
-// A store the limiter refuses midway leaves it exactly as it was: what was
-// written is written back in the same order, with the same commits.
+// A store the limiter refuses midway leaves it as it was: what was written is
+// written back in the same order, with the same commits. Only the user data
+// keeps this store's name (the limiter records every attempt), and the message says so.
 void TestLimiterCtlFile::loadRestoresAfterRefusal()
 {
     QFETCH(int, kind);
@@ -302,8 +355,8 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
     const Held before = HeldBy(*sim);
     QByteArray other = CraftedFile(3);
     other.replace("finalwarningtime=25", "finalwarningtime=15").replace("resettime=45", "resettime=50");
-    other.replace("-db=", "-db=1")
-        .replace("2-enabled=false\n", "2-enabled=true\n2-start=26-01-02_10:00\n"
+    other.replace("-db=1", "-db=2")
+        .replace("2-enabled=false\n", "2-enabled=true\n2-annualrepeat=false\n2-start=26-01-02_10:00\n"
                                       "2-end=26-01-03_10:00\n");
     QVERIFY(WriteFile(file, other));
     CSimFault fault;
@@ -313,12 +366,20 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
     fault.once = true;
     sim->SetFault(fault);
     const Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.exitCode == 1, qPrintable(r.err));
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     // A refused name changed nothing, so there is nothing to restore.
-    QVERIFY2(r.err.contains("The previous configuration was restored.") == (command != 0x21),
-             qPrintable(r.err));
-    QVERIFY(HeldBy(*sim) == before);
+    const bool nameStored = command != 0x21;
+    QVERIFY2(r.err.contains("The previous configuration was restored.") == nameStored, qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains("The last configuration is now recorded as made by Jane: the limiter records every "
+                       "store attempt.") == nameStored,
+        qPrintable(r.err));
+    Held expected = before;
+    if (nameStored)
+        expected.installer = "Jane";
+    QVERIFY(HeldBy(*sim) == expected);
+    QCOMPARE(Commands(*sim, 0x21).size(), size_t(2)); // the earlier store's and this one's
 }
 
 void TestLimiterCtlFile::loadReadBackUnanswered()
@@ -327,15 +388,13 @@ void TestLimiterCtlFile::loadReadBackUnanswered()
     QVERIFY(WriteFile(file, CraftedFile(3)));
     CLimiterSimulator* sim = StartSimulator(Config(3));
     QVERIFY(sim);
-    // Everything is written; only the read-back of the user data goes
-    // unanswered (its read before the store is answered).
+    // Everything is written; only the read-back of the user data goes unanswered.
     CSimFault fault;
     fault.kind = ESimFault::NoReply;
     fault.command = 0x20;
-    fault.after = 1;
     sim->SetFault(fault);
     const Result r = Run({"load", file, "--installer", "Jane"});
-    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.exitCode == 1, qPrintable(r.err));
     QCOMPARE(Commands(*sim, 0x43).size(), size_t(1));
     QVERIFY2(
         r.err.startsWith("limiterctl: the limiter's configuration could not be confirmed: reading the user "
@@ -378,6 +437,46 @@ void TestLimiterCtlFile::saveIntoMissingFolder()
              qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(m_pRoot->filePath("missing")));
+}
+
+// The disk: 64 KiB, the saved file and a filler leave one page, which
+// the lock file takes. The save fails with the reason; the file stays as it was.
+void TestLimiterCtlFile::saveOnFullDisk()
+{
+    CSmallDisk disk;
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Reason()));
+    CLimiterSimulator* sim = StartSimulator(Config(3));
+    QVERIFY(sim);
+    const QString venue = disk.FilePath(QStringLiteral("venue.vrk"));
+    QCOMPARE(Run({"save", venue}).exitCode, 0);
+    QFile saved(venue);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray old = saved.readAll();
+    saved.close();
+    QVERIFY(WriteFile(m_pRoot->filePath("other.vrk"), CraftedFile(3)));
+    QCOMPARE(Run({"load", m_pRoot->filePath("other.vrk"), "--installer", "Jane"}).exitCode, 0);
+    QVERIFY(disk.Fill(14));
+
+    const Result r = Run({"save", venue});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("No space left on device") && r.err.contains("left as it was"),
+             qPrintable(r.err));
+    QVERIFY(!r.out.contains("successfully"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), old);
+    QCOMPARE(disk.Files(), QStringList{QStringLiteral("venue.vrk")});
+}
+
+// Only the file's own name decides: a folder named like a configuration file adds nothing.
+void TestLimiterCtlFile::saveAddsExtensionInAnyFolder()
+{
+    QVERIFY(StartSimulator(Config(3)));
+    QVERIFY(QDir(m_pRoot->path()).mkdir(QStringLiteral("venues.vrk")));
+    const Result r = Run({"save", m_pRoot->filePath("venues.vrk/club")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(QFileInfo(m_pRoot->filePath("venues.vrk/club.vrk")).isFile());
+    QVERIFY(!QFileInfo::exists(m_pRoot->filePath("venues.vrk/club")));
 }
 
 void TestLimiterCtlFile::saveLoadAndDiffByTheSameName()
@@ -443,6 +542,16 @@ void TestLimiterCtlFile::diff_data()
                                  << QStringList{"Limiter/model: file=VRK3 limiter=VRK3TS"};
     QTest::newRow("invalid file") << QByteArray("model=VRK3TS") << QByteArray("model=VRK9") << 2
                                   << QStringList();
+    // Values a load would refuse are shown as the file has them, not as they would be held.
+    QTest::newRow("level beyond the limiter's")
+        << QByteArray("threshold=-2.5\n") << QByteArray("threshold=-99\n") << 1
+        << QStringList{"Softpanel/threshold: file=-99 limiter=-2.5"};
+    QTest::newRow("time after midnight") << QByteArray("0-0-time=60\n") << QByteArray("0-0-time=2000\n") << 1
+                                         << QStringList{"Timeslots/0-0-time: file=2000 limiter=60"};
+    QTest::newRow("incomplete") << QByteArray("resettime=45\n") << QByteArray() << 2 << QStringList();
+    // A text editor's byte-order mark and a last line without its end change nothing.
+    QTest::newRow("text editor") << QByteArray("[Limiter]") << QByteArray("\xEF\xBB\xBF[Limiter]") << 0
+                                 << QStringList();
 }
 
 void TestLimiterCtlFile::diff()
@@ -465,6 +574,8 @@ void TestLimiterCtlFile::diff()
         QVERIFY2(changed.contains(from), from.constData());
         changed.replace(from, to);
     }
+    if (QByteArray(QTest::currentDataTag()) == "text editor")
+        changed.chop(1);
     QVERIFY(WriteFile(file, changed));
     const Result r = Run({"diff", file});
     QCOMPARE(r.exitCode, exitCode);

@@ -157,7 +157,7 @@ void TestLimiterCtlHistory::historyUsage_data()
                                                     QStringLiteral("--installer"), QStringLiteral("Bob")}
                                      << QStringLiteral("recover needs one of");
     QTest::newRow("settlement elsewhere") << QStringList{QStringLiteral("show"), QStringLiteral("--dismiss")}
-                                          << QStringLiteral("apply to recover only");
+                                          << QStringLiteral("--dismiss does not apply to show");
     QTest::newRow("store again without name")
         << QStringList{QStringLiteral("recover"), QStringLiteral("--store-again")}
         << QStringLiteral("needs --installer NAME");

@@ -18,6 +18,7 @@ private slots:
     void listsAndIdentifies();
     void identifyWithoutAnswer();
     void noLimiter();
+    void noLimiterInsideWsl();
     void help();
     void messagesInTheUsersLanguage_data();
     void messagesInTheUsersLanguage();
@@ -155,6 +156,23 @@ void TestLimiterCtlList::noLimiter()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.contains(QLatin1String("No limiter found.")), qPrintable(r.out));
     QCOMPARE(m_pForeign->AcceptedCount(), size_t(0));
+}
+
+// Inside WSL a limiter plugged into Windows is not there until it is attached: list says how.
+void TestLimiterCtlList::noLimiterInsideWsl()
+{
+    QVERIFY(PublishForeign());
+    const QString attach = QStringLiteral("usbipd attach --wsl --busid");
+    Result r = Run({});
+    QCOMPARE(r.exitCode, 1);
+    if (!qEnvironmentVariableIsSet("WSL_DISTRO_NAME") &&
+        !QFileInfo::exists(QStringLiteral("/proc/sys/fs/binfmt_misc/WSLInterop")))
+        QVERIFY2(!r.out.contains(attach), qPrintable(r.out));
+    qputenv("WSL_DISTRO_NAME", "Debian");
+    r = Run({});
+    qunsetenv("WSL_DISTRO_NAME");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains(QLatin1String("No limiter found.")) && r.out.contains(attach), qPrintable(r.out));
 }
 
 void TestLimiterCtlList::help()

@@ -3,7 +3,9 @@
 // file, the bypass texts, the lock model's output levels and write errors.
 #include "cbypasstext.h"
 #include "cconfigfile.h"
+#include "cinifile.h"
 #include "climiterdocument.h"
+#include "climitermodel.h"
 #include "documentfixture.h"
 
 #include <QtTest>
@@ -64,6 +66,28 @@ QStringList Groups(const QString& fileName)
     QSettings s(fileName, QSettings::IniFormat);
     return s.childGroups();
 }
+
+// A complete file of the model as saving writes it, with the keys that Lines
+// ("[Group]\nkey=value" text) hold in place of the saved ones.
+QByteArray Completed(int model, const QByteArray& Lines)
+{
+    QByteArray saved;
+    CConfigFile::SaveText(Sample(model), Dev(model), QByteArray(), saved);
+    CIniFile replaced;
+    replaced.Parse(Lines);
+    QByteArray out;
+    QString group;
+    for (const QByteArray& line : saved.split('\n'))
+    {
+        const int equals = line.indexOf('=');
+        if (line.startsWith('['))
+            group = QString::fromLatin1(line.mid(1, line.size() - 2));
+        else if (equals < 0 || replaced.Contains(group, QString::fromLatin1(line.left(equals))))
+            continue;
+        out += line + '\n';
+    }
+    return out + Lines;
+}
 } // namespace
 
 class TestConfigFile : public QObject
@@ -103,6 +127,11 @@ private slots:
     void lockOfAnotherHostRefusedAtOnce();
     void sameBytesAsTheSettingsClass_data();
     void sameBytesAsTheSettingsClass();
+    void incompleteFilesRefused_data();
+    void incompleteFilesRefused();
+    void completeFilesOfEveryModelLoad();
+    void inverseRangesNamed();
+    void textEditorFiles();
 };
 
 void TestConfigFile::roundTrip_data()
@@ -126,8 +155,8 @@ void TestConfigFile::roundTrip()
     CConfigFile::Loaded groups;
     QCOMPARE(CConfigFile::Load(file, device, loaded, &groups), CConfigFile::Ok);
     QVERIFY(groups.softpanel && groups.peakLimiter);
-    QCOMPARE(groups.vrk3Settings, CConfigFile::IsVrk3Model(model));
-    QCOMPARE(groups.calendar, CConfigFile::IsCalendarModel(model));
+    QCOMPARE(groups.liveMusicSettings, CLimiterModel::HasLiveMusicSettings(model));
+    QCOMPARE(groups.calendar, CLimiterModel::HasCalendar(model));
 
     QCOMPARE(loaded.m_bAutoDst, saved.m_bAutoDst);
     QCOMPARE(loaded.m_nThresholdRangeMin, saved.m_nThresholdRangeMin);
@@ -145,7 +174,7 @@ void TestConfigFile::roundTrip()
     QCOMPARE(loaded.m_dPeakReductionLevel, saved.m_dPeakReductionLevel);
     QCOMPARE(loaded.m_nPeakAttackTime, saved.m_nPeakAttackTime);
     QCOMPARE(loaded.m_nPeakReleaseTime, saved.m_nPeakReleaseTime);
-    if (CConfigFile::IsVrk3Model(model))
+    if (CLimiterModel::HasLiveMusicSettings(model))
     {
         QCOMPARE(loaded.m_nWeightFilter, saved.m_nWeightFilter);
         QCOMPARE(loaded.m_nSanctionTime, saved.m_nSanctionTime);
@@ -155,7 +184,7 @@ void TestConfigFile::roundTrip()
     {
         QCOMPARE(loaded.m_nWeightFilter, int(CLimiterDocument::FilterC));
     }
-    if (CConfigFile::IsCalendarModel(model))
+    if (CLimiterModel::HasCalendar(model))
     {
         QVERIFY(loaded.m_Timeslots == saved.m_Timeslots);
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
@@ -214,7 +243,7 @@ void TestConfigFile::loadConditionsFollowTheFilesModel()
     CLimiterDocument d;
     CConfigFile::Loaded groups;
     QCOMPARE(CConfigFile::Load(file, Dev(1, 45, 0), d, &groups), CConfigFile::Ok);
-    QVERIFY(!groups.softpanel && !groups.peakLimiter && groups.vrk3Settings && groups.calendar);
+    QVERIFY(!groups.softpanel && !groups.peakLimiter && groups.liveMusicSettings && groups.calendar);
     QCOMPARE(d.m_nSanctionTime, saved.m_nSanctionTime);
     QCOMPARE(d.m_dOutput, CLimiterDocument().m_dOutput);
     QCOMPARE(d.m_nPeakAttackTime, CLimiterDocument().m_nPeakAttackTime);
@@ -224,7 +253,7 @@ void TestConfigFile::loadConditionsFollowTheFilesModel()
     QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Limiter/model"), QStringLiteral("VRK2"));
     CLimiterDocument v;
     QCOMPARE(CConfigFile::Load(file, Dev(3), v, &groups), CConfigFile::Ok);
-    QVERIFY(groups.softpanel && groups.peakLimiter && !groups.vrk3Settings && !groups.calendar);
+    QVERIFY(groups.softpanel && groups.peakLimiter && !groups.liveMusicSettings && !groups.calendar);
     QVERIFY(v.m_Timeslots == CTimeslotTable());
     QCOMPARE(v.m_nSanctionTime, CLimiterDocument().m_nSanctionTime);
     QCOMPARE(v.m_dThreshold, saved.m_dThreshold);
@@ -321,47 +350,52 @@ void TestConfigFile::invalidFiles()
     QCOMPARE(CConfigFile::Load(m_Dir.path(), Dev(3), e), CConfigFile::InvalidFile);
 }
 
-// Every form of a value that reads; missing keys take their defaults. Line
-// ends, spaces around '=', quotes and a group given twice do not matter.
+// Every form of a value that reads. Line ends, spaces around '=', quotes and
+// a group given twice do not matter.
 void TestConfigFile::conversionsAndDefaults()
 {
     const QString file = Path(QStringLiteral("values.vrk"));
-    Write(file, "[Limiter]\r\nmodel=ROVIVIV\r\nautodst = FALSE\r\n\r\n"
-                "[Softpanel]\nthreshold=\"-7.25\"\nbypass=1\nmic=0\n"
-                "[VRK3Settings]\nfilter=7\n"
-                "[Peaklimiter]\nenable=False\nattacktime=+5\n"
-                "[Timeslots]\n0-0-db=40\n0-1-time=2000\n"
-                "[Bypasses]\n0-enabled=true\n0-start=24-12-01_10:00\n0-end=24-12-02_10:00\n"
-                "1-enabled=false\n1-start=never read\n"
-                "[Softpanel]\nenable=true\n");
+    Write(file, Completed(3, "[Limiter]\r\nmodel=ROVIVIV\r\nautodst = FALSE\r\n\r\n"
+                             "[Softpanel]\nthreshold=\"-7.25\"\nbypass=1\nmic=0\n"
+                             "[VRK3Settings]\nfilter=7\n"
+                             "[Peaklimiter]\nenable=False\nattacktime=+5\n"
+                             "[Timeslots]\n0-0-db=40\n0-1-time=2000\n"
+                             "[Bypasses]\n0-enabled=true\n0-annualrepeat=false\n0-start=24-12-01_10:00\n"
+                             "0-end=24-12-02_10:00\n1-enabled=false\n1-start=never read\n"
+                             "[Softpanel]\nenable=true\n"));
     // Model 3 connected: the lock model's offsets do not apply.
     CLimiterDocument d = Sample(3);
+    const CLimiterDocument saved = Sample(3);
+    CConfigFile::Loaded loaded;
     QString error;
-    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::Ok);
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, &loaded, &error), CConfigFile::Ok);
     QCOMPARE(d.m_bAutoDst, false);
-    QCOMPARE(d.m_nThresholdRangeMin, -24);
-    QCOMPARE(d.m_nThresholdRangeMax, 6);
-    QCOMPARE(d.m_nOutputRangeMin, -60);
-    QCOMPARE(d.m_nOutputRangeMax, 0);
-    QCOMPARE(d.m_dOutput, -30.0);
+    QCOMPARE(d.m_nThresholdRangeMin, saved.m_nThresholdRangeMin);
     QCOMPARE(d.m_dThreshold, -7.25);
     QCOMPARE(d.m_bBypassOn, true);
     QCOMPARE(d.m_bMicOn, false);
     QCOMPARE(d.m_bFrontPanelDisabled, true);
     QCOMPARE(d.m_nWeightFilter, int(CLimiterDocument::FilterA)); // no list entry: kept
-    QCOMPARE(d.m_nSanctionTime, 20);
-    QCOMPARE(d.m_nSanctionResetTime, 20);
     QCOMPARE(d.m_bPeakLimiterEnabled, false);
-    QCOMPARE(d.m_dPeakThresholdOffset, 0.0);
-    QCOMPARE(d.m_dPeakTriggerLevel, 6.0);
     QCOMPARE(d.m_nPeakAttackTime, 5);
-    QCOMPARE(d.m_nPeakReleaseTime, 500);
-    QCOMPARE(d.m_dPeakReductionLevel, 6.0);
-    QCOMPARE(d.m_Timeslots.Slot(0, 0), (timeslot_t{0, 31}));
-    QCOMPARE(d.m_Timeslots.Slot(0, 1), (timeslot_t{1440, 0}));
-    QCOMPARE(d.m_Timeslots.Slot(3, 1), (timeslot_t{0, 0}));
+    // Held to their limits, and named.
+    QCOMPARE(d.m_Timeslots.Slot(0, 0).nLevel, uint8_t(31));
+    QCOMPARE(d.m_Timeslots.Slot(0, 1).nStart, uint16_t(1440));
+    QStringList adjusted;
+    for (const CConfigFile::Loaded::Adjusted& a : loaded.adjusted)
+        adjusted << a.key + QLatin1Char('=') + a.fileText + QLatin1Char('>') + a.loaded;
+    QCOMPARE(adjusted, (QStringList{"VRK3Settings/filter=7>1", "Timeslots/0-0-db=40>31",
+                                    "Timeslots/0-1-time=2000>1440"}));
+    QVERIFY2(loaded.AdjustedText().contains("Timeslots/0-1-time \"2000\" lies outside 0 to 1440 min"),
+             qPrintable(loaded.AdjustedText()));
     QVERIFY(d.m_Bypasses[0] == Entry({0, 10, 1, 12, 24, 0, 10, 2, 12, 24}));
     QVERIFY(d.m_Bypasses[1] == CBypassEntry::Disabled());
+
+    // A group the limiter takes but the file does not hold gets its defaults.
+    Write(file, Completed(3, QByteArray()).replace("[Softpanel]", "[Other]"));
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::Ok);
+    QCOMPARE(d.m_dOutput, -30.0);
+    QCOMPARE(d.m_dThreshold, -9.0);
 }
 
 void TestConfigFile::bypassTexts_data()
@@ -432,14 +466,12 @@ void TestConfigFile::lockModelOutputLevels()
     QCOMPARE(CConfigFile::Load(file, Dev(2), vrk3), CConfigFile::Ok);
     QCOMPARE(vrk3.m_nOutputRangeMin, -57);
     QCOMPARE(vrk3.m_dOutput, -29.9);
-    Write(file, "[Limiter]\nmodel=ROVIVIV\n[Softpanel]\nmic=true\n");
+    // Saved by a limiter without the "Softpanel" group: the sound level takes the model's default.
+    QFile::remove(file);
+    QCOMPARE(CConfigFile::Save(file, d, Dev(4, 45)), CConfigFile::Ok);
     QCOMPARE(CConfigFile::Load(file, Dev(4), back), CConfigFile::Ok);
-    QCOMPARE(back.m_nOutputRangeMin, 60);
-    QCOMPARE(back.m_nOutputRangeMax, 120);
     QCOMPARE(back.m_dOutput, 90.0);
     QCOMPARE(CConfigFile::Load(file, Dev(3), vrk3), CConfigFile::Ok);
-    QCOMPARE(vrk3.m_nOutputRangeMin, -60);
-    QCOMPARE(vrk3.m_nOutputRangeMax, 0);
     QCOMPARE(vrk3.m_dOutput, -30.0);
 }
 
@@ -481,7 +513,7 @@ void TestConfigFile::unreadableValuesRefused_data()
                                           << "Bypasses/5-start";
     QTest::newRow("bypass without end")
         << QByteArray("[Bypasses]\n5-enabled=true\n5-start=24-01-01_00:00\n") << "Bypasses/5-end";
-    QTest::newRow("cut short") << QByteArray("[Timeslots]\n6-2-time=12") << "cut short";
+    QTest::newRow("cut short") << QByteArray("[Timeslots]\n6-2-time=12") << "is incomplete";
     QTest::newRow("open group") << QByteArray("[x\n") << "line";
     QTest::newRow("no key") << QByteArray("[Limiter]\nprecious\n") << "line";
     QTest::newRow("raw byte")
@@ -505,7 +537,7 @@ void TestConfigFile::unreadableValuesRefused()
     CConfigFile::ModelOf(file);
 }
 
-// Numbers outside their limits are held there, never wrapped or zeroed.
+// Numbers outside their limits are held there and named, never wrapped or zeroed.
 void TestConfigFile::numbersHeldToLimits_data()
 {
     QTest::addColumn<QByteArray>("group");
@@ -546,10 +578,16 @@ void TestConfigFile::numbersHeldToLimits()
     QFETCH(QString, field);
     QFETCH(double, value);
     const QString file = Path(QStringLiteral("limits-%1.vrk").arg(QTest::currentDataTag()));
-    Write(file, "[Limiter]\nmodel=VRK3TS\n[" + group + "]\n" + line + "\n");
+    Write(file, Completed(3, "[" + group + "]\n" + line + "\n"));
     CLimiterDocument d = Sample(3);
     QString error;
-    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::Ok);
+    CConfigFile::Loaded loaded;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, &loaded, &error), CConfigFile::Ok);
+    // Named as held: the key, the file's own value, and the limits.
+    QVERIFY(!loaded.adjusted.isEmpty());
+    QCOMPARE(loaded.adjusted.first().key.section(QLatin1Char('/'), 0, 0), QString::fromLatin1(group));
+    QCOMPARE(loaded.adjusted.first().fileText, QString::fromLatin1(line.mid(line.indexOf('=') + 1)));
+    QVERIFY2(loaded.AdjustedText().contains(" lies outside "), qPrintable(loaded.AdjustedText()));
     const QMap<QString, double> fields{
         {"db", d.m_Timeslots.Slot(2, 1).nLevel},       {"time", d.m_Timeslots.Slot(2, 1).nStart},
         {"thresholdrangemin", d.m_nThresholdRangeMin}, {"thresholdrangemax", d.m_nThresholdRangeMax},
@@ -577,8 +615,6 @@ void TestConfigFile::saveKeepsFilesItCannotMergeInto_data()
                                      << false << "line 3";
     QTest::newRow("comment") << QByteArray("; venue A\n[Limiter]\nmodel=VRK3\n") << false << "comment";
     QTest::newRow("other ini") << QByteArray("[Window]\nwidth=800\n") << false << "no Limiter/model";
-    QTest::newRow("cut short") << QByteArray("[Limiter]\nmodel=VRK3\n[Timeslots]\n0-0-time=6") << false
-                               << "cut short";
 }
 
 void TestConfigFile::saveKeepsFilesItCannotMergeInto()
@@ -700,6 +736,124 @@ void TestConfigFile::sameBytesAsTheSettingsClass()
             reference.setValue(key, keys.value(key).toString());
     }
     QCOMPARE(Text(mine), Text(theirs));
+}
+
+// A file is complete as this tool writes it: a group present holds all its
+// keys, and the groups the file's model implies are there. The refusal names
+// the first missing key and leaves the document as it was.
+void TestConfigFile::incompleteFilesRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");
+    QByteArray saved;
+    CConfigFile::SaveText(Sample(3), Dev(3), QByteArray(), saved);
+    // Cut at a line end: the groups are written in name order, Timeslots before VRK3Settings.
+    const QByteArray cut = saved.left(saved.indexOf("3-0-time="));
+    QTest::newRow("cut before 3-0-time")
+        << cut << "is incomplete: Timeslots/3-0-time and 25 more keys are missing";
+    QTest::newRow("model alone") << QByteArray("[Limiter]\nmodel=VRK3TS\n")
+                                 << "is incomplete: Bypasses/0-enabled and 59 more keys are missing";
+    QTest::newRow("one key of a present group")
+        << QByteArray(saved).replace("mic=true\n", "") << "is incomplete: Softpanel/mic is missing";
+    QTest::newRow("group the model implies")
+        << QByteArray(saved).replace("[VRK3Settings]", "[Old]")
+        << "is incomplete: VRK3Settings/filter and 2 more keys are missing";
+    QTest::newRow("enabled bypass without its repeat")
+        << QByteArray(saved).replace("1-annualrepeat=false\n", "")
+        << "is incomplete: Bypasses/1-annualrepeat is missing";
+    QTest::newRow("calendar group in a VRK2 file")
+        << QByteArray("[Limiter]\nmodel=VRK2\nautodst=true\nthresholdrangemin=-20\nthresholdrangemax=0\n"
+                      "outputrangemin=-40\noutputrangemax=0\n[Timeslots]\n0-0-time=60\n")
+        << "is incomplete: Timeslots/0-0-db and 40 more keys are missing";
+}
+
+void TestConfigFile::incompleteFilesRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    const QString file = Path(QStringLiteral("venue.vrk"));
+    Write(file, content);
+    CLimiterDocument d;
+    QString error;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), d, nullptr, &error), CConfigFile::InvalidFile);
+    QCOMPARE(error.left(file.size() + 1), file + QLatin1Char(' '));
+    QVERIFY2(error.endsWith(says), qPrintable(error));
+    QVERIFY(d.m_Timeslots == CLimiterDocument().m_Timeslots);
+    QCOMPARE(d.m_nSanctionTime, CLimiterDocument().m_nSanctionTime);
+}
+
+// What saving writes for each model loads back, and a VRK2 file of the
+// "Limiter" group alone is complete.
+void TestConfigFile::completeFilesOfEveryModelLoad()
+{
+    for (int model = 0; model < CLimiterModel::Count; ++model)
+    {
+        QByteArray saved;
+        QCOMPARE(CConfigFile::SaveText(Sample(model), Dev(model, 45, 0), QByteArray(), saved),
+                 CConfigFile::Ok);
+        CLimiterDocument d;
+        QString error;
+        CConfigFile::Loaded loaded;
+        QVERIFY2(CConfigFile::LoadText(saved, Dev(model), d, &loaded, &error) == CConfigFile::Ok,
+                 qPrintable(error));
+        QVERIFY(loaded.adjusted.isEmpty());
+        QCOMPARE(loaded.calendar, CLimiterModel::HasCalendar(model));
+    }
+}
+
+// A range pair whose maximum is not 3 dB above its minimum is held as the
+// fields would hold it, and both keys are named with the file's values.
+void TestConfigFile::inverseRangesNamed()
+{
+    CLimiterDocument d;
+    CConfigFile::Loaded loaded;
+    QCOMPARE(CConfigFile::LoadText(Completed(3, "[Limiter]\nthresholdrangemin=10\nthresholdrangemax=-10\n"),
+                                   Dev(3), d, &loaded),
+             CConfigFile::Ok);
+    QCOMPARE(d.m_nThresholdRangeMin, 3);
+    QCOMPARE(d.m_nThresholdRangeMax, 6);
+    QCOMPARE(loaded.adjusted.size(), 3); // the minimum beyond 6 dB, then the pair
+    QCOMPARE(loaded.adjusted.at(1).key, QString("Limiter/thresholdrangemin"));
+    QCOMPARE(loaded.adjusted.at(1).fileText, QString("10"));
+    QCOMPARE(loaded.adjusted.at(2).key, QString("Limiter/thresholdrangemax"));
+    QCOMPARE(loaded.adjusted.at(2).fileText, QString("-10"));
+    QVERIFY2(
+        loaded.AdjustedText().contains("Limiter/thresholdrangemin \"10\" lies outside -24 to 6 dB; "
+                                       "Limiter/thresholdrangemin 6 and Limiter/thresholdrangemax -10 give "
+                                       "no range"),
+        qPrintable(loaded.AdjustedText()));
+
+    // The lock model's file holds its output range 120 dB down, and is named so.
+    CLimiterDocument lock;
+    QCOMPARE(CConfigFile::LoadText(Completed(4, "[Limiter]\noutputrangemin=-10\noutputrangemax=-50\n"),
+                                   Dev(4), lock, &loaded),
+             CConfigFile::Ok);
+    QVERIFY2(
+        loaded.AdjustedText().contains("Limiter/outputrangemin -10 and Limiter/outputrangemax -50 give no "
+                                       "range"),
+        qPrintable(loaded.AdjustedText()));
+    QCOMPARE(lock.m_nOutputRangeMin, 110);
+    QCOMPARE(lock.m_nOutputRangeMax, 113);
+}
+
+// A text editor's byte-order mark and a missing final line end read as the
+// file without them.
+void TestConfigFile::textEditorFiles()
+{
+    QByteArray saved;
+    CConfigFile::SaveText(Sample(3), Dev(3), QByteArray(), saved);
+    for (const QByteArray& text :
+         {QByteArray("\xEF\xBB\xBF") + saved, saved.left(saved.size() - 1),
+          QByteArray("\xEF\xBB\xBF") + QByteArray(saved).replace("\n", "\r\n").chopped(2)})
+    {
+        CLimiterDocument d;
+        QString error;
+        QVERIFY2(CConfigFile::LoadText(text, Dev(3), d, nullptr, &error) == CConfigFile::Ok,
+                 qPrintable(error));
+        QVERIFY(d.m_Timeslots == Sample(3).m_Timeslots);
+        QCOMPARE(d.m_nSanctionResetTime, Sample(3).m_nSanctionResetTime);
+        QCOMPARE(d.m_bAutoDst, Sample(3).m_bAutoDst);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

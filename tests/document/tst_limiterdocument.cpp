@@ -1,5 +1,6 @@
 // The limiter document: what it takes from a settings list, the writes that
 // store it back, and the values that would not travel unchanged.
+#include "clevelconversion.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "csettinglist.h"
@@ -408,6 +409,7 @@ void TestLimiterDocument::tenthsOnDecimalDigits_data()
     QTest::newRow("-2.5") << -2.5 << -25;
     QTest::newRow("100.35") << 100.35 << 1004;
     QTest::newRow("whole") << 7.0 << 70;
+    QTest::newRow("3.049999999") << 3.049999999 << 30;
 }
 
 void TestLimiterDocument::tenthsOnDecimalDigits()
@@ -417,6 +419,8 @@ void TestLimiterDocument::tenthsOnDecimalDigits()
     QCOMPARE(CLimiterDocument::Tenths(level), tenths);
     QCOMPARE(CLimiterDocument::ThresholdTenths(level), tenths);
     QCOMPARE(CLimiterDocument::OneDecimal(level), tenths / 10.0);
+    // The live commands and the service page round the same way.
+    QCOMPARE(CLevelConversion::ToTenths(level), tenths);
 }
 
 void TestLimiterDocument::normalize()

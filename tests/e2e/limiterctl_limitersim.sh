@@ -103,6 +103,37 @@ grep -q '"model": "VRK3TS"' <<<"$(ZELVO_HID_ROOT="$root" "$ctl" show --json --de
   || fail "--device $root/dev/hidraw4 did not pick the VRK3TS"
 stop_sims
 
+# SIGINT or SIGTERM during a load: the first lets the command under way finish, puts
+# back what was written and exits 128 + the signal; a second one exits at once and
+# says the limiter may be half-written. A slow limiter leaves time to signal mid-store.
+start_sim "$root/sim.out" --model VRK3TS --trace --frame-delay 15
+ZELVO_HID_ROOT="$root" "$ctl" save "$root/before.vrk" >/dev/null 2>&1 || fail "limiterctl save before the stops failed"
+sed 's/finalwarningtime=.*/finalwarningtime=17/' "$root/before.vrk" >"$root/changed.vrk"
+# load_until_store SIGNALS...: starts a load, sends the signals once its first settings write is in.
+load_until_store() {
+  : >"$root/sim.out"
+  ZELVO_HID_ROOT="$root" "$ctl" load "$root/changed.vrk" --installer "Stopped" >"$root/load.out" 2>&1 &
+  local pid=$!
+  for _ in $(seq 1 300); do grep -q "< 06 01" "$root/sim.out" && break; sleep 0.02; done
+  # A pause between two signals: two of the same kind pending at once are delivered as one.
+  for s in "$@"; do kill "-$s" "$pid"; sleep 0.05; done
+  wait "$pid"
+}
+for stop in INT TERM; do
+  load_until_store "$stop"
+  status=$?
+  expected=$((128 + $(kill -l "$stop")))
+  [ $status -eq $expected ] || fail "load stopped by SIG$stop exited $status, expected $expected: $(cat "$root/load.out")"
+  grep -q "The previous configuration was restored." "$root/load.out" || fail "SIG$stop: no restore: $(cat "$root/load.out")"
+  ZELVO_HID_ROOT="$root" "$ctl" save "$root/after.vrk" >/dev/null 2>&1 || fail "limiterctl save after SIG$stop failed"
+  cmp -s "$root/before.vrk" "$root/after.vrk" || fail "SIG$stop left changes: $(diff "$root/before.vrk" "$root/after.vrk")"
+done
+load_until_store TERM TERM
+status=$?
+[ $status -eq 143 ] || fail "load stopped by two SIGTERMs exited $status, expected 143: $(cat "$root/load.out")"
+grep -q "may be half-written" "$root/load.out" || fail "two SIGTERMs: no warning: $(cat "$root/load.out")"
+stop_sims
+
 # With nothing published no limiter is found.
 ZELVO_HID_ROOT="$root" "$ctl" list >/dev/null 2>&1
 status=$?

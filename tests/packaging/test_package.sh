@@ -91,6 +91,8 @@ done
 for lang in de nl fr; do
   [ -s "$root/usr/share/limiterconfig/translations/limiterconfig_$lang.qm" ] \
     || fail "no translation usr/share/limiterconfig/translations/limiterconfig_$lang.qm"
+  [ -s "$root/usr/share/man/$lang/man1/limiterconfig.1.gz" ] \
+    || fail "no manual page usr/share/man/$lang/man1/limiterconfig.1.gz"
 done
 cmp -s "$root/usr/share/bash-completion/completions/limiterctl" "$src/packaging/limiterctl.bash-completion" \
   || fail "limiterctl's bash completion missing or not the shipped one"

@@ -165,6 +165,10 @@ void TestRecords::tenths_data()
     QTest::newRow("0.15 decimal half") << 0.15 << 2 << 2 << 2;
     QTest::newRow("-0.05") << -0.05 << -1 << -1 << 0xFF;
     QTest::newRow("0.04") << 0.04 << 0 << 0 << 0;
+    // Decided on the decimal digits, as the document and the fields round.
+    QTest::newRow("3.049999999 below the half") << 3.049999999 << 30 << 30 << 30;
+    QTest::newRow("-12.35 binary below the half") << -12.35 << -124 << -124 << (-124 & 0xFF);
+    QTest::newRow("1.45 binary below the half") << 1.45 << 15 << 15 << 15;
     QTest::newRow("12.7 travels") << 12.7 << 127 << 127 << 127;
     QTest::newRow("-12.8 travels") << -12.8 << -128 << -128 << 0x80;
     QTest::newRow("12.8 keeps low byte") << 12.8 << 128 << 128 << 0x80;

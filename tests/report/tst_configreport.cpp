@@ -4,6 +4,7 @@
 #include "climiterctl.h"
 #include "climitermodel.h"
 #include "climitersimulator.h"
+#include "csmalldisk.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,6 +52,7 @@ private slots:
     void sameDigestFromLimiterAndItsFile();
     void refused_data();
     void refused();
+    void fullDiskKeepsTheOldReport();
 
 private:
     struct Result
@@ -327,6 +329,29 @@ void TestConfigReport::refused()
     // A refused report leaves the file as it was.
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), QByteArray("not a report\n"));
+}
+
+// The permit.pdf: 8,000 bytes on a 64 KiB disk with no page left. The
+// report fails with the reason; the old file stays byte for byte.
+void TestConfigReport::fullDiskKeepsTheOldReport()
+{
+    CSmallDisk disk;
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Reason()));
+    const QString venue = WriteVenueFile(QStringLiteral("venue.vrk"));
+    const QString permit = disk.FilePath(QStringLiteral("permit.pdf"));
+    const QByteArray old(8000, 'p');
+    QFile file(permit);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    QVERIFY(disk.Fill(14));
+    const Result r = Run({"report", permit, "--from", venue});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("No space left on device"), qPrintable(r.err));
+    QVERIFY(!r.out.contains("written"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(disk.Files(), QStringList{QStringLiteral("permit.pdf")});
 }
 
 QTEST_MAIN(TestConfigReport)

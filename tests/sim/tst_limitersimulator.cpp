@@ -314,6 +314,8 @@ const std::vector<CCommandCase>& Cases()
          {
              uint8_t entry[10] = {};
              const uint8_t expected[10] = {0, 20, 31, 12, 100, 59, 23, 31, 12, 100};
+             cal_info_t info; // a table transfer begins with the calendar information
+             h.GetCalendarInfo(info);
              return h.GetBypassEntry(0, entry, 10) && std::equal(entry, entry + 10, expected);
          },
          [](int) {
@@ -421,6 +423,7 @@ private slots:
     void faults();
     void faultForOneCommand();
     void lateReplyIsDiscarded();
+    void lateReplyOutOfOrder();
     void unaskedReplyIsSkipped();
     void floodOverflowsQueue();
     void heartbeatStops();
@@ -487,6 +490,7 @@ void TestLimiterSimulator::readWholeState()
         for (uint8_t d = 0; d < 7; ++d)
             QVERIFY(rig.handler.GetTimeslotDay(d, day));
         uint8_t entry[10];
+        QVERIFY(rig.handler.GetCalendarInfo(info));
         for (uint8_t b = 0; b < 10; ++b)
             QVERIFY(rig.handler.GetBypassEntry(b, entry, info.BypassEntryLength()));
     }
@@ -518,20 +522,25 @@ void TestLimiterSimulator::calendarCommit()
     QVERIFY(rig.Start(ModelConfig(3)));
     cal_info_t info;
     uint8_t before[9], after[9];
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.GetTimeslotDay(3, before));
     // A transfer that ends without its store command stores nothing.
     QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.SetTimeslotDay(3, kDay));
-    QVERIFY(rig.handler.SetBypassEntry(9, kBypass, 10));
     QVERIFY(rig.handler.GetTimeslotDay(3, after));
     QVERIFY(std::equal(before, before + 9, after));
+    QVERIFY(rig.handler.GetCalendarInfo(info));
+    QVERIFY(rig.handler.SetBypassEntry(9, kBypass, 10));
     // The next transfer starts afresh: committing it does not bring the abandoned day back.
     QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.CommitTimeslots());
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.CommitBypasses());
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.GetTimeslotDay(3, after));
     QVERIFY(std::equal(before, before + 9, after));
     uint8_t entry[10];
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.GetBypassEntry(9, entry, 10));
     QCOMPARE(int(entry[2]), 0);
     // With the commit both tables are stored.
@@ -542,11 +551,13 @@ void TestLimiterSimulator::calendarCommit()
     QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.SetBypassEntry(9, kBypass, 10));
     QVERIFY(rig.handler.CommitBypasses());
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     for (uint8_t d = 0; d < 7; ++d)
     {
         QVERIFY(rig.handler.GetTimeslotDay(d, after));
         QVERIFY(std::equal(kDay, kDay + 9, after));
     }
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.GetBypassEntry(9, entry, 10));
     QVERIFY(std::equal(kBypass, kBypass + 10, entry));
     // The slot in force follows the stored table (Monday 12:00 is now slot 1, from 10:00).
@@ -560,6 +571,7 @@ void TestLimiterSimulator::calendarCommit()
                                          { return e.code == EV_TS_CURRENT && e.data == 0x0001; }),
                              15000);
     // A date-only read of a full-format table fails on its length.
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(!rig.handler.GetBypassEntry(0, entry, 6));
 }
 
@@ -580,6 +592,7 @@ void TestLimiterSimulator::calendarFormats()
     uint8_t day[9];
     QVERIFY(!rig.handler.GetTimeslotDay(0, day));
     // Bypasses move in the date-only form only, and are stored by their commit.
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     uint8_t entry[10];
     QVERIFY(!rig.handler.GetBypassEntry(2, entry, 10));
     QVERIFY(rig.handler.GetBypassEntry(2, entry, 6));
@@ -590,6 +603,7 @@ void TestLimiterSimulator::calendarFormats()
     QVERIFY(rig.handler.SetBypassEntry(4, written, 6));
     QVERIFY(rig.handler.CommitBypasses());
     QCOMPARE(rig.sim->State().bypassCommits, 1u);
+    QVERIFY(rig.handler.GetCalendarInfo(info));
     QVERIFY(rig.handler.GetBypassEntry(4, entry, 6));
     QVERIFY(std::equal(written, written + 6, entry));
 }
@@ -685,6 +699,37 @@ void TestLimiterSimulator::lateReplyIsDiscarded()
     fault.delayMs = 300;
     rig.sim->SetFault(fault);
     QVERIFY(rig.handler.GetSystemInfo());
+}
+
+// A reply held back past the host's wait and sent ahead of the next command's
+// reply: the next commands of its code get their own replies, not shifted ones.
+void TestLimiterSimulator::lateReplyOutOfOrder()
+{
+    CSimRig rig;
+    QVERIFY(rig.Start(ModelConfig(3)));
+    CSettingList clean;
+    QVERIFY(rig.handler.GetSettingList(clean));
+    CSimFault fault;
+    fault.kind = ESimFault::Late;
+    fault.command = CMD_GET_SETTING_INFO;
+    fault.after = 3;
+    fault.once = true;
+    rig.sim->SetFault(fault);
+    CSettingList list;
+    QVERIFY(!rig.handler.GetSettingList(list));
+    QVERIFY2(rig.handler.LastError().contains("no reply to command 0x04"),
+             qPrintable(rig.handler.LastError()));
+    QVERIFY(rig.handler.ReplyMissing());
+    QVERIFY2(rig.handler.GetSettingList(list), qPrintable(rig.handler.LastError()));
+    QVERIFY(!rig.handler.ReplyMissing());
+    QCOMPARE(list.Count(), clean.Count());
+    for (int i = 0; i < list.Count(); ++i)
+    {
+        QCOMPARE(list.At(i)->Value(), clean.At(i)->Value());
+        QCOMPARE(list.At(i)->name, clean.At(i)->name);
+    }
+    // The held reply went out ahead of the command that resynchronised.
+    QVERIFY(rig.sim->Faults().empty());
 }
 
 void TestLimiterSimulator::unaskedReplyIsSkipped()

@@ -57,6 +57,7 @@ void TestSimCommandLine::faultCodeIsHex_data()
     QTest::newRow("ms in hex") << "delay 45 0x10" << false << 0 << 0 << 0;
     QTest::newRow("one word too many") << "delay 45 10 3" << false << 0 << 0 << 0;
     QTest::newRow("unknown kind") << "sometimes 45" << false << 0 << 0 << 0;
+    QTest::newRow("late after 3") << "late 04 3" << true << int(ESimFault::Late) << 0x04 << 3;
 }
 
 void TestSimCommandLine::faultCodeIsHex()

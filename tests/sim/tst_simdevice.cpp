@@ -78,6 +78,7 @@ private slots:
     void clockRunsFromWhenSet();
     void userdataStampedWithClock();
     void timeslotCommit();
+    void tableTransfers();
     void bypassCommitAndCurrent();
     void storedTablesAnnounceNewCurrentEntries();
     void unknownAndUnsupportedCommands();
@@ -223,6 +224,7 @@ void TestSimDevice::userdataStampedWithClock()
 void TestSimDevice::timeslotCommit()
 {
     CSimLimiterDevice device(Model(3));
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     const std::vector<uint8_t> before = Data(Command(device, CMD_GET_TIMESLOT_DAY, 2, {}, 0));
     QCOMPARE(before.size(), size_t(9));
     const std::vector<uint8_t> day = {0, 3, 3, 30, 7, 0, 0, 24, 31}; // 03:00, 07:30, 24:00 (mute)
@@ -233,11 +235,13 @@ void TestSimDevice::timeslotCommit()
     // A new transfer forgets what was staged and never stored.
     QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     QCOMPARE(int(Command(device, CMD_STORE_TIMESLOTS, 0, {}, 0)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     QCOMPARE(Data(Command(device, CMD_GET_TIMESLOT_DAY, 2, {}, 0)), before);
     // A whole transfer with its commit stores.
     QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     QCOMPARE(int(Command(device, CMD_SET_TIMESLOT_DAY, 2, day, 0)[1]), 1);
     QCOMPARE(int(Command(device, CMD_STORE_TIMESLOTS, 0, {}, 0)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     QCOMPARE(Data(Command(device, CMD_GET_TIMESLOT_DAY, 2, {}, 0)), day);
     // Invalid slots are refused: minute 60, hour 24 with minutes, level 32, day 7.
     QCOMPARE(int(Command(device, CMD_SET_TIMESLOT_DAY, 0, {60, 0, 0, 0, 9, 0, 0, 22, 0}, 0)[1]), 0);
@@ -262,6 +266,38 @@ void TestSimDevice::timeslotCommit()
     QCOMPARE(int(info[5]), 1);
 }
 
+// Every read or write of a table follows its own calendar information: one
+// that does not is refused and not executed.
+void TestSimDevice::tableTransfers()
+{
+    CSimLimiterDevice device(Model(3));
+    const std::vector<uint8_t> day = {0, 3, 3, 30, 7, 0, 0, 24, 31};
+    const std::vector<uint8_t> entry = {0, 9, 1, 6, 24, 30, 17, 2, 6, 24};
+    auto status = [&](uint8_t code, uint8_t param, const std::vector<uint8_t>& data = {})
+    { return int(Command(device, code, param, data, 0)[1]); };
+    // Without the calendar information first.
+    QCOMPARE(status(CMD_GET_TIMESLOT_DAY, 0), 0);
+    QCOMPARE(status(CMD_SET_BYPASS, 3, entry), 0);
+    // Another command ends a transfer.
+    QCOMPARE(status(CMD_GET_CALENDAR_INFO, 0), 1);
+    QCOMPARE(status(CMD_GET_USERDATA, 0), 1);
+    QCOMPARE(status(CMD_GET_TIMESLOT_DAY, 0), 0);
+    // A transfer covers one table.
+    QCOMPARE(status(CMD_GET_CALENDAR_INFO, 0), 1);
+    QCOMPARE(status(CMD_GET_TIMESLOT_DAY, 0), 1);
+    QCOMPARE(status(CMD_GET_BYPASS, 0), 0);
+    // Its commit ends it: the next write is refused and nothing of it staged.
+    QCOMPARE(status(CMD_GET_CALENDAR_INFO, 0), 1);
+    QCOMPARE(status(CMD_SET_TIMESLOT_DAY, 4, day), 1);
+    QCOMPARE(status(CMD_STORE_TIMESLOTS, 0), 1);
+    QCOMPARE(status(CMD_SET_TIMESLOT_DAY, 5, day), 0);
+    QCOMPARE(status(CMD_STORE_TIMESLOTS, 0), 0);
+    const CSimDeviceState state = device.State(0);
+    QCOMPARE(state.timeslots[4], day);
+    QVERIFY(state.stagedTimeslots[5] != day);
+    QCOMPARE(state.refusedTransfers, 6u);
+}
+
 void TestSimDevice::bypassCommitAndCurrent()
 {
     CSimLimiterDevice device(Model(1));
@@ -270,9 +306,11 @@ void TestSimDevice::bypassCommitAndCurrent()
     QCOMPARE(int(Command(device, CMD_SET_BYPASS, 3, entry, 0)[1]), 1);
     QVERIFY(Data(Command(device, CMD_GET_BYPASS, 3, {}, 0)) != entry);
     QCOMPARE(int(Command(device, CMD_STORE_BYPASSES, 0, {}, 0)[1]), 1);
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     QCOMPARE(Data(Command(device, CMD_GET_BYPASS, 3, {}, 0)), entry);
     QCOMPARE(device.State(0).bypassCommits, 1u);
     // Bad entries are refused; a disabled one is taken as it is.
+    QCOMPARE(int(Command(device, CMD_GET_CALENDAR_INFO, 0, {}, 0)[1]), 1);
     QCOMPARE(int(Command(device, CMD_SET_BYPASS, 4, {0, 9, 32, 6, 24, 0, 9, 2, 6, 24}, 0)[1]), 0);
     QCOMPARE(int(Command(device, CMD_SET_BYPASS, 4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0)[1]), 1);
     QCOMPARE(int(Command(device, CMD_SET_BYPASS, 10, entry, 0)[1]), 0);

@@ -414,7 +414,15 @@ void TstUsbHidLinux::claimsWithinOneProcess()
     QCOMPARE(int(second.deviceCount()), 2);
     QCOMPARE(first.device(0)->claim(), HID_OK);
     QCOMPARE(second.device(0)->claim(), HID_IN_USE);
-    QVERIFY2(QString::fromStdString(second.device(0)->lastError()).endsWith("is claimed by another process"),
+    // The kernel's lock table names the holder: here this very process.
+    const CUsbHidClaimHolder& holder = second.device(0)->claimHolder();
+    QCOMPARE(holder.pid, int(getpid()));
+    QVERIFY(!holder.program.empty() && !holder.user.empty());
+    QVERIFY2(QString::fromStdString(second.device(0)->lastError())
+                 .endsWith(QStringLiteral("is claimed by another process (%1, process %2, user %3)")
+                               .arg(QString::fromStdString(holder.program))
+                               .arg(holder.pid)
+                               .arg(QString::fromStdString(holder.user))),
              second.device(0)->lastError().c_str());
     QVERIFY(!second.device(0)->isClaimed());
     QCOMPARE(second.device(1)->claim(), HID_OK);

@@ -1,0 +1,146 @@
+#include "cconfigvalues.h"
+
+#include "climiterdocument.h"
+#include "csettinglist.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace
+{
+using Doc = CLimiterDocument;
+using V = CConfigValues;
+
+double Flag(bool Value)
+{
+    return Value ? 1.0 : 0.0;
+}
+} // namespace
+
+// clang-format off
+const std::vector<CConfigValues::Value>& CConfigValues::All()
+{
+    static const std::vector<Value> values = {
+        {GroupLimiter, "autodst", Boolean, SETTING_AUTO_DST, 1, Fixed, 0, 1, "", false,
+         [](const Doc& d) { return Flag(d.m_bAutoDst); }, [](Doc& d, double v) { d.m_bAutoDst = v != 0; }},
+        {GroupLimiter, "thresholdrangemin", Whole, SETTING_THRESHOLD_RANGE, -24, Fixed,
+         Doc::ThresholdRangeLowest, Doc::ThresholdRangeHighest, "dB", false,
+         [](const Doc& d) { return double(d.m_nThresholdRangeMin); },
+         [](Doc& d, double v) { d.m_nThresholdRangeMin = int(v); }},
+        {GroupLimiter, "thresholdrangemax", Whole, SETTING_THRESHOLD_RANGE, 6, Fixed,
+         Doc::ThresholdRangeLowest, Doc::ThresholdRangeHighest, "dB", false,
+         [](const Doc& d) { return double(d.m_nThresholdRangeMax); },
+         [](Doc& d, double v) { d.m_nThresholdRangeMax = int(v); }},
+        {GroupLimiter, "outputrangemin", Whole, SETTING_OUTPUT_RANGE, -60, OutputLimiter,
+         Doc::OutputRangeLowest, Doc::OutputRangeHighest, "dB", true,
+         [](const Doc& d) { return double(d.m_nOutputRangeMin); },
+         [](Doc& d, double v) { d.m_nOutputRangeMin = int(v); }},
+        {GroupLimiter, "outputrangemax", Whole, SETTING_OUTPUT_RANGE, 0, OutputLimiter,
+         Doc::OutputRangeLowest, Doc::OutputRangeHighest, "dB", true,
+         [](const Doc& d) { return double(d.m_nOutputRangeMax); },
+         [](Doc& d, double v) { d.m_nOutputRangeMax = int(v); }},
+
+        // "enable" holds whether the front panel is disabled, as the file has always written it.
+        {GroupSoftpanel, "enable", Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
+         [](const Doc& d) { return Flag(d.m_bFrontPanelDisabled); },
+         [](Doc& d, double v) { d.m_bFrontPanelDisabled = v != 0; }},
+        {GroupSoftpanel, "mic", Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
+         [](const Doc& d) { return Flag(d.m_bMicOn); }, [](Doc& d, double v) { d.m_bMicOn = v != 0; }},
+        {GroupSoftpanel, "bypass", Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
+         [](const Doc& d) { return Flag(d.m_bBypassOn); }, [](Doc& d, double v) { d.m_bBypassOn = v != 0; }},
+        {GroupSoftpanel, "threshold", Decimal, SETTING_THRESHOLD, -9, LimiterList, 0, 0, "dB", false,
+         [](const Doc& d) { return d.m_dThreshold; }, [](Doc& d, double v) { d.m_dThreshold = v; }},
+        {GroupSoftpanel, "output", Decimal, SETTING_OUTPUT, -30, LimiterList, 0, 0, "dB", true,
+         [](const Doc& d) { return d.m_dOutput; }, [](Doc& d, double v) { d.m_dOutput = v; }},
+
+        {GroupLiveMusic, "filter", Whole, SETTING_WEIGHTING_FILTER, Doc::FilterC, Fixed, Doc::FilterA,
+         Doc::FilterC, "", false,
+         [](const Doc& d) { return double(static_cast<uint8_t>(d.m_nWeightFilter)); },
+         [](Doc& d, double v) { d.m_nWeightFilter = int(v); }},
+        {GroupLiveMusic, "finalwarningtime", Whole, SETTING_SANCTION_TIME, 20, Fixed, Doc::SanctionTimeMin,
+         Doc::SanctionTimeMax, "s", false,
+         [](const Doc& d) { return double(d.m_nSanctionTime); },
+         [](Doc& d, double v) { d.m_nSanctionTime = int(v); }},
+        {GroupLiveMusic, "resettime", Whole, SETTING_SANCTION_RESET_TIME, 20, Fixed, Doc::SanctionResetTimeMin,
+         Doc::SanctionResetTimeMax, "s", false,
+         [](const Doc& d) { return double(d.m_nSanctionResetTime); },
+         [](Doc& d, double v) { d.m_nSanctionResetTime = int(v); }},
+
+        {GroupPeakLimiter, "enable", Boolean, -1, 0, Fixed, 0, 1, "", false,
+         [](const Doc& d) { return Flag(d.m_bPeakLimiterEnabled); },
+         [](Doc& d, double v) { d.m_bPeakLimiterEnabled = v != 0; }},
+        {GroupPeakLimiter, "threshold", Decimal, -1, 0, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB", false,
+         [](const Doc& d) { return d.m_dPeakThresholdOffset; },
+         [](Doc& d, double v) { d.m_dPeakThresholdOffset = v; }},
+        {GroupPeakLimiter, "triggerlevel", Decimal, -1, 6, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB",
+         false, [](const Doc& d) { return d.m_dPeakTriggerLevel; },
+         [](Doc& d, double v) { d.m_dPeakTriggerLevel = v; }},
+        {GroupPeakLimiter, "attacktime", Whole, -1, 100, Fixed, 0, Doc::PeakAttackTimeMax, "ms", false,
+         [](const Doc& d) { return double(d.m_nPeakAttackTime); },
+         [](Doc& d, double v) { d.m_nPeakAttackTime = int(v); }},
+        {GroupPeakLimiter, "releasetime", Whole, -1, 500, Fixed, 0, Doc::PeakReleaseTimeMax, "ms", false,
+         [](const Doc& d) { return double(d.m_nPeakReleaseTime); },
+         [](Doc& d, double v) { d.m_nPeakReleaseTime = int(v); }},
+        {GroupPeakLimiter, "reductionlevel", Decimal, -1, 6, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB",
+         false, [](const Doc& d) { return d.m_dPeakReductionLevel; },
+         [](Doc& d, double v) { d.m_dPeakReductionLevel = v; }},
+    };
+    return values;
+}
+// clang-format on
+
+const CConfigValues::Value* CConfigValues::Find(const QString& Group, const QString& Key)
+{
+    for (const Value& v : All())
+        if (Group == QLatin1String(v.group) && Key == QLatin1String(v.key))
+            return &v;
+    return nullptr;
+}
+
+QString CConfigValues::Value::Name() const
+{
+    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key);
+}
+
+bool CConfigValues::Value::Range(const CLimiterDocument& Document, int Model, double& Lowest,
+                                 double& Highest) const
+{
+    switch (limits)
+    {
+    case Fixed:
+        Lowest = lowest;
+        Highest = highest;
+        return true;
+    case OutputLimiter:
+        Lowest = lowest + CLimiterDocument::OutputOffsetDb(Model);
+        Highest = highest + CLimiterDocument::OutputOffsetDb(Model);
+        return true;
+    case LimiterList:
+    {
+        const bool output = setting == SETTING_OUTPUT;
+        Lowest = output ? Document.m_dOutputMin : Document.m_dThresholdMin;
+        Highest = output ? Document.m_dOutputMax : Document.m_dThresholdMax;
+        // Without the limiter's list both are 0: nothing to hold the value to.
+        return Lowest < Highest;
+    }
+    }
+    return false;
+}
+
+QString CConfigValues::Value::FileText(const CLimiterDocument& Document, int Model) const
+{
+    const double shown = get(Document);
+    const int offset = outputLevel ? CLimiterDocument::OutputOffsetDb(Model) : 0;
+    switch (kind)
+    {
+    case Boolean:
+        return shown != 0 ? QStringLiteral("true") : QStringLiteral("false");
+    case Whole:
+        return QString::number(static_cast<qint64>(shown) - offset);
+    case Decimal:
+        // The offset must not add binary noise to the text: back to one decimal after it.
+        return QVariant(offset != 0 ? std::round((shown - offset) * 10.0) / 10.0 : shown).toString();
+    }
+    return QString();
+}

@@ -1,0 +1,73 @@
+#ifndef CCONFIGVALUES_H
+#define CCONFIGVALUES_H
+
+#include <QString>
+
+#include <vector>
+
+class CLimiterDocument;
+
+// The configuration's single values, one row each: the file's group and key,
+// the kind of value, its default, limits, unit and rounding, the settings
+// entry that carries it, and where the document keeps it. The file codec, the
+// completeness and range checks, the digest and the diff read this table; a
+// new value of the file is one row in cconfigvalues.cpp. The calendar's keys
+// ("Timeslots", "Bypasses") follow patterns and are made by CConfigFile.
+class CConfigValues
+{
+public:
+    static constexpr const char* GroupLimiter = "Limiter";
+    static constexpr const char* GroupSoftpanel = "Softpanel";
+    static constexpr const char* GroupLiveMusic = "VRK3Settings";
+    static constexpr const char* GroupPeakLimiter = "Peaklimiter";
+    static constexpr const char* GroupTimeslots = "Timeslots";
+    static constexpr const char* GroupBypasses = "Bypasses";
+
+    enum Kind
+    {
+        Boolean,
+        Whole,
+        Decimal, // one decimal, rounded by CLevelConversion::ToTenths
+    };
+
+    // Where a value's limits come from.
+    enum Limits
+    {
+        Fixed,         // lowest..highest below
+        LimiterList,   // the limits the limiter's settings list gives (none without one)
+        OutputLimiter, // lowest..highest, 120 dB up for the lock model
+    };
+
+    struct Value
+    {
+        const char* group;
+        const char* key;
+        Kind kind;
+        int setting; // the settings entry that carries it, or -1 (the peak limiter's live values)
+        double defaultValue;
+        Limits limits;
+        double lowest;
+        double highest;
+        const char* unit; // "dB", "s", "ms" or empty
+        // The lock model keeps it 120 dB below what is shown; the file has the kept value.
+        bool outputLevel;
+        // Shown units, as the document holds it.
+        double (*get)(const CLimiterDocument& Document);
+        void (*set)(CLimiterDocument& Document, double Value);
+
+        QString Name() const; // "Group/key"
+        // The limits for a document of this model; false when there are none.
+        bool Range(const CLimiterDocument& Document, int Model, double& Lowest, double& Highest) const;
+        // The value as the file writes it (the lock model's offset taken off).
+        QString FileText(const CLimiterDocument& Document, int Model) const;
+    };
+
+    virtual ~CConfigValues() = default;
+
+    // In the file's order of groups, each group's keys in the order they load.
+    static const std::vector<Value>& All();
+    // The row of "Group/key", or nullptr.
+    static const Value* Find(const QString& Group, const QString& Key);
+};
+
+#endif // CCONFIGVALUES_H
