@@ -1,6 +1,7 @@
 #ifndef CBYPASSPAGE_H
 #define CBYPASSPAGE_H
 
+#include "cattachedlimiter.h"
 #include "cbypasscalendar.h"
 #include "cconfigurationpage.h"
 
@@ -47,6 +48,7 @@ public:
     void SetEntries(const CBypassCalendar& Calendar);
     CBypassWidget* Editor(int Index) const;
     bool CollectFields(int* pInvalidBypass) override;
+    int EditedPart() const override { return CAttachedLimiter::PartBypasses; }
     void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 private slots:

@@ -65,6 +65,11 @@ public:
     // entry, when a field holds what cannot be stored (its editor says why).
     // ApplyFields shows the document's values of the groups a file brought.
     virtual bool CollectFields(int* pInvalidBypass);
+    // The part of the configuration (a CAttachedLimiter::Part) the page edits; -1 for none.
+    virtual int EditedPart() const { return -1; }
+    // The page shows values of a file or the limiter field by field: its
+    // fields do not hold one configuration until it has finished.
+    virtual bool IsFilling() const { return false; }
     virtual void ApplyFields(const CConfigFile::Loaded& Groups);
 
     // The limiter went quiet or away.

@@ -1,5 +1,7 @@
 #include "ceditmarks.h"
 
+#include "cattachedlimiter.h"
+
 #include "cbypasswidget.h"
 #include "cconfigurationpage.h"
 #include "ctimeslotswidget.h"
@@ -23,7 +25,17 @@ bool HoldsValue(const QAbstractButton* pButton)
 }
 } // namespace
 
-CEditMarks::CEditMarks(QWidget* pWindow) : QObject(pWindow), m_pWindow(pWindow) {}
+CEditMarks::CEditMarks(QWidget* pWindow, CAttachedLimiter& Limiter)
+    : QObject(pWindow), m_pWindow(pWindow), m_Limiter(Limiter)
+{
+    // Live values sent or sent back change the marks without a field of a page changing.
+    connect(&m_Limiter, &CAttachedLimiter::sig_EditsChanged, this,
+            [this]()
+            {
+                if (!m_bPaused)
+                    ShowMarks();
+            });
+}
 
 CEditMarks::~CEditMarks() {}
 
@@ -43,7 +55,7 @@ void CEditMarks::AddPage(CConfigurationPage* pPage)
     Watched page;
     page.pPage = pPage;
     page.pTab = m_pWindow->findChild<QToolButton*>(pPage->TabButtonName());
-    page.baseline = FieldState(pPage);
+    page.part = pPage->EditedPart();
     m_Pages << page;
     // A language change sets the generated caption again: the mark is put back after it.
     if (page.pTab)
@@ -94,48 +106,27 @@ CEditMarks::Watched* CEditMarks::Find(const QObject* pObject)
     return nullptr;
 }
 
-QString CEditMarks::FieldState(const CConfigurationPage* pPage)
+void CEditMarks::Collect(Watched& Page)
 {
-    QString state;
-    for (const CTimeslotsWidget* pEditor : pPage->findChildren<CTimeslotsWidget*>())
-    {
-        const CTimeslotTable& table = pEditor->Table();
-        for (int day = 0; day < CTimeslotTable::Days; ++day)
-        {
-            for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
-            {
-                const timeslot_t t = table.Slot(day, slot);
-                state += QStringLiteral("%1/%2 ").arg(t.nStart).arg(t.nLevel);
-            }
-        }
-    }
-    for (const QSpinBox* pField : pPage->findChildren<QSpinBox*>())
-        state += QString::number(pField->value()) + QLatin1Char(';');
-    for (const QDoubleSpinBox* pField : pPage->findChildren<QDoubleSpinBox*>())
-        state += QString::number(pField->value()) + QLatin1Char(';');
-    for (const QDateTimeEdit* pField : pPage->findChildren<QDateTimeEdit*>())
-        state += pField->dateTime().toString(Qt::ISODate) + QLatin1Char(';');
-    for (const QComboBox* pField : pPage->findChildren<QComboBox*>())
-        state += QString::number(pField->currentIndex()) + QLatin1Char(';');
-    for (const QAbstractButton* pField : pPage->findChildren<QAbstractButton*>())
-    {
-        if (HoldsValue(pField))
-            state += QLatin1Char(pField->isChecked() ? '1' : '0');
-    }
-    for (const QGroupBox* pField : pPage->findChildren<QGroupBox*>())
-    {
-        if (pField->isCheckable())
-            state += QLatin1Char(pField->isChecked() ? '1' : '0');
-    }
-    return state;
+    int invalid = -1;
+    Page.invalid = !Page.pPage->CollectFields(&invalid);
 }
 
 void CEditMarks::Compare(CConfigurationPage* pPage)
 {
-    if (m_bPaused)
+    // Taken once the page has finished: a half-filled page would mix two configurations.
+    if (m_bPaused || pPage->IsFilling())
         return;
-    if (const Watched* p = Find(pPage))
-        pPage->SetUnstoredEdits(FieldState(pPage) != p->baseline);
+    if (Watched* p = Find(pPage))
+        Collect(*p);
+    m_Limiter.CheckEdits();
+    ShowMarks();
+}
+
+void CEditMarks::ShowMarks()
+{
+    for (Watched& page : m_Pages)
+        page.pPage->SetUnstoredEdits(page.invalid || m_Limiter.IsEdited(CAttachedLimiter::Part(page.part)));
 }
 
 void CEditMarks::Pause()
@@ -146,18 +137,26 @@ void CEditMarks::Pause()
 void CEditMarks::Resume()
 {
     m_bPaused = false;
+    Recheck();
+}
+
+void CEditMarks::Recheck()
+{
+    if (m_bPaused)
+        return;
     for (Watched& page : m_Pages)
-        Compare(page.pPage);
+        Collect(page);
+    m_Limiter.CheckEdits();
+    ShowMarks();
 }
 
 void CEditMarks::SetInStep()
 {
     m_bPaused = false;
     for (Watched& page : m_Pages)
-    {
-        page.baseline = FieldState(page.pPage);
-        page.pPage->SetUnstoredEdits(false);
-    }
+        Collect(page);
+    m_Limiter.SetInStep();
+    ShowMarks();
 }
 
 bool CEditMarks::HasUnstoredEdits() const

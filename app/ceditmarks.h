@@ -6,33 +6,36 @@
 #include <QStringList>
 #include <QVector>
 
+class CAttachedLimiter;
 class CConfigurationPage;
 class QToolButton;
 class QWidget;
 
-// Says which pages hold edits that the limiter does not have: on the page
+// Shows which pages hold edits that the limiter does not have: on the page
 // (CConfigurationPage's unstored-edits flag) and on its tab button (a mark
-// after the caption). The fields of every page with a store button are
-// watched from outside, so a page needs no code of its own: a page counts as
-// edited while what its fields show differs from what they showed after the
-// last complete read or store (an undo back to it clears the mark).
+// after the caption). Whether a page is edited is the attached limiter's
+// answer for the page's part (edited or live values differ from the held
+// ones); this class only takes a page's fields into the edited configuration
+// when one of them changes, so a page needs no code of its own.
 class CEditMarks : public QObject
 {
     Q_OBJECT
 
 public:
     // Window: where the tab buttons are found by their object names.
-    explicit CEditMarks(QWidget* pWindow);
+    CEditMarks(QWidget* pWindow, CAttachedLimiter& Limiter);
     ~CEditMarks() override;
 
     void AddPage(CConfigurationPage* pPage);
     // Fields filled from the limiter are no edits: from here until SetInStep
-    // changes are not compared; the marks stay as they are.
+    // or Resume changes are not taken; the marks stay as they are.
     void Pause();
-    // Every page now shows what the limiter holds (a complete read or store).
+    // Every page now shows what the limiter holds (a complete read).
     void SetInStep();
-    // Compares again against what the limiter held before Pause (its fields were kept).
+    // Takes the fields again and compares with what the limiter held before Pause (its fields were kept).
     void Resume();
+    // Takes every page's fields again (after a store or a file filled them) and shows the marks.
+    void Recheck();
     bool HasUnstoredEdits() const;
     // Captions of the tabs of the pages with unstored edits, without the mark.
     QStringList EditedPageNames() const;
@@ -47,17 +50,20 @@ private:
     {
         CConfigurationPage* pPage = nullptr;
         QToolButton* pTab = nullptr;
-        QString baseline; // what the fields showed when last in step
+        int part = -1;        // the attached limiter's part the page edits
+        bool invalid = false; // a field holds what cannot be stored
     };
 
-    // What the page's fields show, as one comparable text.
-    static QString FieldState(const CConfigurationPage* pPage);
     void WatchFields(CConfigurationPage* pPage);
+    // The page's fields into the edited configuration.
+    void Collect(Watched& Page);
     void Compare(CConfigurationPage* pPage);
+    void ShowMarks();
     void ShowMark(const Watched& Page);
     Watched* Find(const QObject* pObject);
 
     QWidget* m_pWindow;
+    CAttachedLimiter& m_Limiter;
     QVector<Watched> m_Pages;
     bool m_bPaused = true; // until the first read
 };

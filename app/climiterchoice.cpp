@@ -63,16 +63,40 @@ CLimiterChoice::Decision CLimiterChoice::Decide(const QVector<CLimiterScan::Limi
     else if (others.size() == 1)
     {
         const CLimiterScan::Limiter& other = others.first();
-        const QMessageBox::StandardButton answer = m_Prompts.Question(
-            m_pDialogParent, tr("Another Limiter"),
-            tr("The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) "
-               "is.\n\nWork with the Limiter %3 now?")
-                .arg(m_strModel, m_strSerial, other.modelName, other.serial),
-            QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes)
-            chosen = 0;
+        if (!m_EditedPages.isEmpty())
+        {
+            // Edits of the other limiter's configuration fit only a limiter of the same model.
+            const QMessageBox::StandardButton answer = m_Prompts.AskKeepEdits(
+                m_pDialogParent, tr("Another Limiter"),
+                tr("The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) "
+                   "is.\n\nThese pages have changes that are not stored: %5.\n\nWork with the Limiter %3 "
+                   "now?")
+                    .arg(m_strModel, m_strSerial, other.modelName, other.serial,
+                         m_EditedPages.join(QStringLiteral(", "))),
+                other.modelName == m_strModel);
+            if (answer == QMessageBox::Yes || answer == QMessageBox::Discard)
+            {
+                decision.edits = answer == QMessageBox::Yes ? EditsKept : EditsDiscarded;
+                chosen = 0;
+            }
+            else
+            {
+                m_Declined.insert(other.serial);
+            }
+        }
         else
-            m_Declined.insert(other.serial);
+        {
+            const QMessageBox::StandardButton answer = m_Prompts.Question(
+                m_pDialogParent, tr("Another Limiter"),
+                tr("The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) "
+                   "is.\n\nWork with the Limiter %3 now?")
+                    .arg(m_strModel, m_strSerial, other.modelName, other.serial),
+                QMessageBox::Yes | QMessageBox::No);
+            if (answer == QMessageBox::Yes)
+                chosen = 0;
+            else
+                m_Declined.insert(other.serial);
+        }
     }
     else if (others.size() > 1)
     {

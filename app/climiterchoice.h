@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class CUserPrompts;
@@ -28,12 +29,20 @@ public:
         Waiting,  // the chosen limiter is not there; Status says so
         NotChosen // the person chose none of those there; Status says so
     };
+    enum EditsChoice
+    {
+        EditsNotAsked,
+        EditsKept,     // for the other limiter, to store there
+        EditsDiscarded // the other limiter's configuration is shown
+    };
     struct Decision
     {
         Outcome outcome = NoneFree;
         QString node;
         QString serial;
         QString status;
+        // With unstored edits, what the person said about them when moving to another limiter.
+        EditsChoice edits = EditsNotAsked;
     };
 
     CLimiterChoice(CUserPrompts& Prompts, QWidget* pDialogParent);
@@ -46,6 +55,9 @@ public:
     void Stay(const QString& Serial, const QString& ModelName);
     QString Serial() const { return m_strSerial; }
     bool HasChosen() const { return !m_strSerial.isEmpty(); }
+    // Captions of the pages with unstored edits: a move to another limiter asks
+    // whether to keep them for it or discard them.
+    void SetEditedPages(const QStringList& Pages) { m_EditedPages = Pages; }
 
 private:
     // The person picks one of Candidates; declined all when cancelled.
@@ -56,6 +68,7 @@ private:
     QString m_strSerial; // the limiter the window stays with; empty until the first one
     QString m_strModel;
     QSet<QString> m_Declined; // serial numbers the person did not want
+    QStringList m_EditedPages;
 };
 
 #endif // CLIMITERCHOICE_H

@@ -1,6 +1,7 @@
 #ifndef CLIMITERSETTINGSPAGE_H
 #define CLIMITERSETTINGSPAGE_H
 
+#include "cattachedlimiter.h"
 #include "cconfigurationpage.h"
 
 #include <memory>
@@ -58,6 +59,8 @@ public:
     // The fields into the document.
     void UpdateDocument();
     bool CollectFields(int* pInvalidBypass) override;
+    int EditedPart() const override { return CAttachedLimiter::PartSettings; }
+    bool IsFilling() const override { return m_bFilling; }
     void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 private slots:

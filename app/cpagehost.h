@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class CAttachedLimiter;
 class CClock;
 class CLimiterDocument;
 class CLimiterWorker;
@@ -38,7 +39,10 @@ public:
     // Writes one settings entry now; the window's list and every page hear of
     // it (SettingStored). Done gets the outcome and the limiter's reason.
     virtual void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) = 0;
+    // The edited configuration: what the fields show.
     virtual CLimiterDocument& Document() = 0;
+    // The attached limiter: held, edited and live configurations, lock and installer record.
+    virtual CAttachedLimiter& Limiter() = 0;
     virtual CClock& Clock() = 0;
     virtual CUserPrompts& Prompts() = 0;
     // Parent for dialogs.

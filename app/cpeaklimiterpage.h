@@ -1,6 +1,7 @@
 #ifndef CPEAKLIMITERPAGE_H
 #define CPEAKLIMITERPAGE_H
 
+#include "cattachedlimiter.h"
 #include "cconfigurationpage.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
     // The fields into the document.
     void UpdateDocument();
     bool CollectFields(int* pInvalidBypass) override;
+    int EditedPart() const override { return CAttachedLimiter::PartPeakLimiter; }
     void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 private slots:

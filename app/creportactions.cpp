@@ -1,10 +1,12 @@
 #include "creportactions.h"
 
 #include "cappdatahandler.h"
+#include "cattachedlimiter.h"
 #include "cclock.h"
 #include "cconfigreport.h"
 #include "cconfigurationpage.h"
 #include "climitermodel.h"
+#include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
 #include "creportdata.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QtDebug>
 
 #include <memory>
 
@@ -29,14 +32,32 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
         m_Host.ReportFailure(tr("Connect a limiter first: the report shows the connected limiter."));
         return;
     }
-    // The report shows what the fields show; an invalid bypass entry is shown as it stands.
+    // By default the report shows what the limiter holds, read from it now, so
+    // its digest is the one limiterctl gives. With changes not stored the
+    // installer chooses; the report says which one it shows.
+    bool window = false;
+    if (m_Host.Limiter().HasUnstoredEdits())
+    {
+        const QMessageBox::StandardButton answer = m_Host.Prompts().AskTwoWays(
+            m_Host.DialogParent(), tr("Configuration report"),
+            tr("Some pages have changes that are not stored in the Limiter.\n\nWhich configuration should "
+               "the "
+               "report show?"),
+            tr("The &Limiter's configuration"), tr("The &window's configuration"));
+        if (answer == QMessageBox::Cancel)
+            return;
+        window = answer == QMessageBox::No;
+    }
+    // An invalid bypass entry is shown as it stands.
     for (CConfigurationPage* pPage : m_Pages)
     {
         int invalid = -1;
         pPage->CollectFields(&invalid);
     }
     auto data = std::make_shared<CReportData>();
-    data->m_Document = m_Host.Document();
+    // The peak limiter, which a limiter never reports, as last sent.
+    data->m_Document = window ? m_Host.Document() : m_Host.Limiter().Held();
+    data->m_bUnstoredEdits = window;
     data->m_Limiter = CConfigFile::Device::Of(info);
     data->m_bLimiterControl = info.HasLimiterControl();
     data->m_strSerial = info.SerialNumberText();
@@ -44,10 +65,12 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
     data->m_bUserdata = CLimiterModel::ConfigurableThroughUsb(info.Model());
     auto failure = std::make_shared<QString>();
     m_Host.RunOnLimiter(
-        [data, failure](CLimiterWorker& Worker)
+        [data, failure, window](CLimiterWorker& Worker)
         {
             CAppDataHandler& handler = Worker.Handler();
-            if (data->m_bUserdata && !handler.GetUserdata(data->m_ConfiguredAt, data->m_strInstaller))
+            if (!window && !Worker.Transfer().Read(data->m_Document))
+                *failure = tr("The Limiter's configuration could not be read for the report.");
+            else if (data->m_bUserdata && !handler.GetUserdata(data->m_ConfiguredAt, data->m_strInstaller))
                 *failure = tr("Failed to retrieve userdata.");
             else if (!handler.GetDeviceClock(data->m_LimiterClock))
                 *failure = tr("Failed to read the limiter's clock.");
@@ -61,6 +84,10 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
             }
             data->m_ComputerClock = Host.Clock().Now();
             data->m_ReportDate = data->m_ComputerClock;
+            // A support call compares this with the filed report and limiterctl show --json.
+            qInfo("Configuration report of %s, SHA-256 %s",
+                  data->m_bUnstoredEdits ? "the window's configuration" : "the limiter's configuration",
+                  qPrintable(CConfigReport(*data).Digest()));
             Then(*data);
         },
         true);

@@ -1,6 +1,7 @@
 #ifndef CTIMESLOTPAGE_H
 #define CTIMESLOTPAGE_H
 
+#include "cattachedlimiter.h"
 #include "cconfigurationpage.h"
 #include "ctimeslottable.h"
 
@@ -47,6 +48,7 @@ public:
     void SetTable(const CTimeslotTable& Table);
     CTimeslotsWidget* Editor() const;
     bool CollectFields(int* pInvalidBypass) override;
+    int EditedPart() const override { return CAttachedLimiter::PartTimeslots; }
     void ApplyFields(const CConfigFile::Loaded& Groups) override;
 
 public slots:

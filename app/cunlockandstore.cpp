@@ -12,7 +12,38 @@
 
 #include <memory>
 
+namespace
+{
+// The controls that start a store; disabled while one runs.
+const char* const StoreButtons[] = {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings",
+                                    "pushButtonStoreTimeslots", "pushButtonStoreBypasses",
+                                    "pushButtonImportFromFile"};
+} // namespace
+
 CUnlockAndStore::CUnlockAndStore(MainWindow& Window) : m_Window(Window) {}
+
+void CUnlockAndStore::SetStoring(bool Storing)
+{
+    for (const char* name : StoreButtons)
+    {
+        // Back to what the lock state gives them (Open follows its page's lock).
+        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
+        if (QWidget* pButton = m_Window.findChild<QWidget*>(QLatin1String(name)))
+            pButton->setEnabled(!Storing && (!store || !m_Window.IsLocked()));
+    }
+}
+
+bool CUnlockAndStore::SendHeldLiveValuesBack()
+{
+    CAttachedLimiter& limiter = m_Window.m_Limiter;
+    if (limiter.LiveFieldsAway().isEmpty() || !m_Window.IsConnected())
+        return false;
+    for (int field : limiter.DiscardEdits())
+        m_Window.m_pJobs->PostLive(field, limiter.Held(), m_Window.m_nModel);
+    // Jobs run in order: this one ends after the live values went out.
+    m_Window.RunOnLimiter([](CLimiterWorker&) {}, [this]() { m_Window.close(); });
+    return true;
+}
 
 void CUnlockAndStore::Unlock(const QString& Installer, quint64 SerialAsked)
 {
@@ -73,13 +104,11 @@ void CUnlockAndStore::Unlock(const QString& Installer, quint64 SerialAsked)
 
 void CUnlockAndStore::UnlockAs(const QString& Installer)
 {
-    m_Window.m_strInstaller = Installer;
-    m_Window.m_bLocked = false;
+    m_Window.m_Limiter.Unlock(Installer);
     for (CConfigurationPage* pPage : m_Window.m_Pages)
         pPage->SetLocked(false, false);
-    if (m_Window.m_bStoring)
-        m_Window.SetStoring(true);
-    m_Window.m_bUserdataStored = false;
+    if (m_Window.m_Limiter.IsStoring())
+        SetStoring(true);
 }
 
 void CUnlockAndStore::SyncClock()
@@ -98,8 +127,9 @@ void CUnlockAndStore::SyncClock()
     auto outcome = std::make_shared<Outcome>();
     const QDateTime now = m_Window.m_Clock.Now();
     // The installer's name goes with it, once per unlock.
-    const bool withUserdata = !m_Window.m_bLocked && !m_Window.m_bUserdataStored;
-    const QString installer = m_Window.m_strInstaller;
+    // Claimed now: a store posted before this job ends does not write the name again.
+    const bool withUserdata = m_Window.m_Limiter.ClaimUserdataWrite();
+    const QString installer = m_Window.m_Limiter.Installer();
     const quint64 serial = m_Window.m_nConnectionSerial;
     m_Window.RunOnLimiter(
         [outcome, now, withUserdata, installer](CLimiterWorker& Worker)
@@ -128,9 +158,8 @@ void CUnlockAndStore::SyncClock()
             }
             if (!outcome->userdataTried || serial != m_Window.m_nConnectionSerial)
                 return;
-            if (outcome->userdataStored)
-                m_Window.m_bUserdataStored = true;
-            else
+            m_Window.m_Limiter.UserdataWriteEnded(outcome->userdataStored);
+            if (!outcome->userdataStored)
                 UserdataRefused(outcome->userdataError, outcome->userdataMessage);
         });
 }
@@ -144,7 +173,7 @@ void CUnlockAndStore::UserdataRefused(const QString& Reason, const QString& Mess
 
 bool CUnlockAndStore::StoreAllSettings()
 {
-    if (!m_Window.IsConnected() || m_Window.m_bLocked || m_Window.m_bStoring)
+    if (!m_Window.IsConnected() || m_Window.IsLocked() || m_Window.IsStoring())
         return false;
     // Every field into the document and every bypass entry checked before the first write.
     for (CConfigurationPage* pPage : m_Window.m_Pages)
@@ -166,12 +195,19 @@ bool CUnlockAndStore::StoreAllSettings()
         QString message;
         CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
         CSettingList settings;
+        bool recordRead = false;
+        QDateTime recordStamp;
+        QString recordName;
     };
     auto outcome = std::make_shared<Outcome>();
-    const bool withUserdata = !m_Window.m_bUserdataStored;
-    const CLimiterDocument document = m_Window.m_Document;
-    const QString installer = m_Window.m_strInstaller;
-    m_Window.SetStoring(true);
+    CAttachedLimiter& limiter = m_Window.m_Limiter;
+    CLimiterDocument document;
+    if (!limiter.BeginStore(&document))
+        return false;
+    // Claimed now: a clock synchronisation posted before the store ends does not write the name again.
+    const bool withUserdata = limiter.ClaimUserdataWrite();
+    const QString installer = limiter.Installer();
+    SetStoring(true);
     m_Window.m_pJobs->Post(
         [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
         {
@@ -184,15 +220,21 @@ bool CUnlockAndStore::StoreAllSettings()
             outcome->message = transfer.Message();
             outcome->tone = transfer.MessageTone();
             outcome->settings = transfer.Settings();
+            // The record the limiter now keeps, with its own clock's stamp, for the Welcome page.
+            if (outcome->stored && outcome->userdataWritten)
+                outcome->recordRead = transfer.ReadUserdata(outcome->recordStamp, outcome->recordName);
         },
         [this, outcome, withUserdata]()
         {
-            m_Window.SetStoring(false);
+            CAttachedLimiter& attached = m_Window.m_Limiter;
+            SetStoring(false);
             m_Window.m_Settings = outcome->settings;
             const CLimiterTransfer::Step failed = outcome->failed;
             // A store refused before its first write, or restored, leaves the name to write again.
-            if (withUserdata && outcome->userdataWritten)
-                m_Window.m_bUserdataStored = true;
+            if (withUserdata)
+                attached.UserdataWriteEnded(outcome->userdataWritten);
+            if (outcome->recordRead)
+                attached.SetRecord(outcome->recordStamp, outcome->recordName);
             for (CLimiterTransfer::Step step : outcome->steps)
                 for (CConfigurationPage* pPage : m_Window.m_Pages)
                     pPage->Stored(step);
@@ -210,9 +252,11 @@ bool CUnlockAndStore::StoreAllSettings()
             }
             else
             {
-                m_Window.m_pEditMarks->SetInStep();
                 m_Window.ReportSuccess(outcome->message);
             }
+            // Held is what was written: edits made while the store ran stay marked.
+            attached.EndStore(outcome->stored);
+            m_Window.m_pEditMarks->Recheck();
             if (m_Window.m_bQuitAfterStore)
                 m_Window.close();
         },

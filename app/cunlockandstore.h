@@ -25,6 +25,11 @@ public:
     void SyncClock();
     // False when no store was started (not connected, locked, a store runs, a field invalid).
     bool StoreAllSettings();
+    // While a store runs, the controls that would start another are disabled.
+    void SetStoring(bool Storing);
+    // Discarding edits: the live values that differ from the stored ones are
+    // sent back, and the window closes once they went out. False when none runs.
+    bool SendHeldLiveValuesBack();
 
 private:
     // The limiter refused the installer's name: locked again, and said so.

@@ -129,6 +129,46 @@ QMessageBox::StandardButton CUserPrompts::AskStoreEdits(QWidget* pParent, const 
     return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
 }
 
+QMessageBox::StandardButton CUserPrompts::AskKeepEdits(QWidget* pParent, const QString& Title,
+                                                       const QString& Text, bool CanKeep)
+{
+    Answer a;
+    if (TakeAnswer(a))
+    {
+        if (a.kind != KindButton || (a.button == QMessageBox::Yes && !CanKeep))
+            return QMessageBox::Cancel;
+        return a.button;
+    }
+    QMessageBox box(QMessageBox::Question, Title, Text, QMessageBox::NoButton, pParent);
+    if (CanKeep)
+        box.addButton(QMessageBox::Yes)->setText(tr("&Keep the changes"));
+    box.addButton(QMessageBox::Discard)->setText(tr("&Discard the changes"));
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
+QMessageBox::StandardButton CUserPrompts::AskTwoWays(QWidget* pParent, const QString& Title,
+                                                     const QString& Text, const QString& First,
+                                                     const QString& Second)
+{
+    Answer a;
+    if (TakeAnswer(a))
+        return a.kind == KindButton ? a.button : QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, Title, Text, QMessageBox::NoButton, pParent);
+    box.addButton(QMessageBox::Yes)->setText(First);
+    box.addButton(QMessageBox::No)->setText(Second);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
 int CUserPrompts::ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates)
 {
     Answer a;

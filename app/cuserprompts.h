@@ -57,6 +57,13 @@ public:
     // (shown as "Store"), Discard or Cancel. Without CanStore only Discard and Cancel are offered.
     QMessageBox::StandardButton AskStoreEdits(QWidget* pParent, const QString& Title, const QString& Text,
                                               bool CanStore);
+    // Unstored edits and another limiter to work with: Yes keeps the edits for
+    // it (offered when CanKeep), Discard drops them, Cancel stays without it.
+    QMessageBox::StandardButton AskKeepEdits(QWidget* pParent, const QString& Title, const QString& Text,
+                                             bool CanKeep);
+    // One of two ways or Cancel: Yes for the first button, No for the second.
+    QMessageBox::StandardButton AskTwoWays(QWidget* pParent, const QString& Title, const QString& Text,
+                                           const QString& First, const QString& Second);
     // Index of the limiter chosen among Candidates; -1 when cancelled.
     int ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates);
     // Empty when cancelled.

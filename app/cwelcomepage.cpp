@@ -1,5 +1,6 @@
 #include "cwelcomepage.h"
 
+#include "cattachedlimiter.h"
 #include "cconnectionread.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
@@ -22,9 +23,21 @@ CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
     ui->setupUi(this);
     ui->labelUserdataTimestamp->clear();
     ui->labelUserdataUsername->clear();
+    // A store that wrote the installer's name leaves the record the limiter now keeps.
+    connect(&Host.Limiter(), &CAttachedLimiter::sig_RecordChanged, this, &CWelcomePage::ShowRecord);
 }
 
 CWelcomePage::~CWelcomePage() {}
+
+void CWelcomePage::ShowRecord(const QDateTime& Stamp, const QString& Name)
+{
+    // A limiter that never received user data answers with a date that does not exist.
+    ui->labelUserdataTimestamp->setText(
+        Stamp.isValid() ? QLocale().toString(Stamp.date(), QLocale::LongFormat) + QStringLiteral("  ") +
+                              QLocale().toString(Stamp.time(), QLatin1String(UserdataTimeFormat))
+                        : QString());
+    ui->labelUserdataUsername->setText(Name);
+}
 
 void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
 {
@@ -46,14 +59,7 @@ bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
         Host().ReportFailure(Read.m_strMessage);
         return false;
     }
-    const QDateTime& stamp = Read.m_UserdataStamp;
-    const QString& name = Read.m_strUserdataName;
-    // A limiter that never received user data answers with a date that does not exist.
-    ui->labelUserdataTimestamp->setText(
-        stamp.isValid() ? QLocale().toString(stamp.date(), QLocale::LongFormat) + QStringLiteral("  ") +
-                              QLocale().toString(stamp.time(), QLatin1String(UserdataTimeFormat))
-                        : QString());
-    ui->labelUserdataUsername->setText(name);
+    ShowRecord(Read.m_UserdataStamp, Read.m_strUserdataName);
     return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "cconfigurationpage.h"
 
+#include <QDateTime>
+#include <QString>
+
 #include <memory>
 
 namespace Ui
@@ -36,6 +39,8 @@ private:
     QString AskInstallerName(bool* pAccepted);
     // The last-configured row for a model that cannot be configured, or back to normal.
     void ShowNotConfigurable(bool NotConfigurable);
+    // The installer record the limiter keeps: when and by whom it was last configured.
+    void ShowRecord(const QDateTime& Stamp, const QString& Name);
 
     bool m_bNotConfigurable = false; // labelUserdataTimestamp holds that message
     std::unique_ptr<Ui::CWelcomePage> ui;

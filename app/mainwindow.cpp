@@ -46,10 +46,6 @@ namespace
 const int ClockIntervalMs = 1000;
 const uint8_t FirmwareNeedsUpdate = 40;    // version 4.0 must be updated before use
 const uint8_t FirmwareReductionMeter = 44; // newer versions report the gain reduction
-// The controls that start a store; disabled while one runs.
-const char* const StoreButtons[] = {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings",
-                                    "pushButtonStoreTimeslots", "pushButtonStoreBypasses",
-                                    "pushButtonImportFromFile"};
 } // namespace
 
 // The window's icons live in the widgets library (static), so register them once
@@ -93,7 +89,7 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     ui = new Ui::MainWindow;
     ui->setupUi(this);
-    m_pEditMarks = new CEditMarks(this);
+    m_pEditMarks = new CEditMarks(this, m_Limiter);
     m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
     m_pUnlockAndStore.reset(new CUnlockAndStore(*this));
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
@@ -327,7 +323,7 @@ void MainWindow::ConnectStep()
     auto found = std::make_shared<QVector<CLimiterScan::Limiter>>();
     const QString node = m_strWantedNode;
     m_strWantedNode.clear();
-    const CLimiterDocument probe = m_Document;
+    const CLimiterDocument probe = m_Limiter.Edited();
     m_pJobs->Post(
         [read, found, probe, node](CLimiterWorker& Worker)
         {
@@ -355,9 +351,12 @@ void MainWindow::ConnectStep()
 
 void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
 {
+    m_pChoice->SetEditedPages(m_pEditMarks->EditedPageNames());
     const CLimiterChoice::Decision decision = m_pChoice->Decide(Found);
     if (decision.outcome == CLimiterChoice::Attach)
     {
+        // A limiter picked from several keeps the edits, unless the person discarded them.
+        m_bKeepEditsForNext = decision.edits != CLimiterChoice::EditsDiscarded;
         m_strWantedNode = decision.node;
         ConnectStep();
         return;
@@ -413,7 +412,7 @@ void MainWindow::UpdateClockLabels()
 void MainWindow::closeEvent(QCloseEvent* pEvent)
 {
     // A store is let finish (or restore) first; asked again, the window closes at once.
-    if (m_bStoring && !m_bQuitAfterStore)
+    if (IsStoring() && !m_bQuitAfterStore)
     {
         m_bQuitAfterStore = true;
         ShowStatus(tr("Storing into the Limiter; the window closes when the store has finished."), QString());
@@ -422,18 +421,26 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
     }
     // Only a close that would lose edits asks. Store closes the window once the
     // store has gone through; a failed one asks again.
-    if (m_pEditMarks->HasUnstoredEdits() && !m_bStoring)
+    if (m_pEditMarks->HasUnstoredEdits() && !IsStoring() && !m_bQuitAfterDiscard)
     {
         const QMessageBox::StandardButton answer =
             m_Prompts.AskStoreEdits(this, tr("Changes not stored"),
                                     tr("These pages have changes that are not stored in the Limiter: "
                                        "%1.\n\nStore them before closing?")
                                         .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
-                                    IsConnected() && !m_bLocked);
+                                    IsConnected() && !IsLocked());
         if (answer != QMessageBox::Discard)
         {
             if (answer == QMessageBox::Save && StoreAllSettings())
                 m_bQuitAfterStore = true;
+            pEvent->ignore();
+            return;
+        }
+        // Discarded: the limiter must run what it stores, so the values sent
+        // live go back to the stored ones before the window lets go of it.
+        if (m_pUnlockAndStore->SendHeldLiveValuesBack())
+        {
+            m_bQuitAfterDiscard = true;
             pEvent->ignore();
             return;
         }
@@ -555,13 +562,20 @@ bool MainWindow::ShowAttached(const CConnectionRead& Read)
     if (!Read.m_strClaimWarning.isEmpty())
         LogConnectFailureOnce(QStringLiteral("claim %1: %2").arg(Read.m_strNode, Read.m_strClaimWarning));
     // The window stays with its limiter: another one is taken only when the person says so.
-    const bool sameLimiter =
-        m_pChoice->HasChosen() && m_pChoice->Serial() == Read.m_Identity.SerialNumberText();
+    const QString serial = Read.m_Identity.SerialNumberText();
+    const bool sameLimiter = !m_strHeldSerial.isEmpty() && m_strHeldSerial == serial;
     if (Read.Reached(CConnectionRead::StageSettings) && !AcceptLimiter(Read))
         return false;
-    // Back after a short unplug: the edits not stored yet stay, and the limiter is not read over them.
-    m_bKeptEdits =
-        sameLimiter && m_pEditMarks->HasUnstoredEdits() && Read.Failed() == CConnectionRead::StageDone;
+    const bool keepForOther = !sameLimiter && m_bKeepEditsForNext;
+    m_bKeepEditsForNext = false;
+    // Back after a short unplug, or another limiter that the person keeps the
+    // edits for: the edits not stored yet stay, and the limiter is not read over them.
+    m_bKeptEdits = (sameLimiter || keepForOther) && m_pEditMarks->HasUnstoredEdits() &&
+                   Read.Failed() == CConnectionRead::StageDone;
+    m_bKeptForOther = m_bKeptEdits && keepForOther;
+    if (m_bKeptForOther)
+        m_Limiter.SetHeld(CAttachedLimiter::ReadConfiguration(m_Limiter.Held(), Read));
+    m_strHeldSerial = serial;
     m_bReconnect = false;
     m_strConnectedNode = Read.m_strNode;
     m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
@@ -636,9 +650,14 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
     limiter.modelName = CLimiterModel::IsKnown(limiter.model) ? CLimiterModel::Name(limiter.model)
                                                               : QString::number(limiter.model);
     limiter.serial = Read.m_Identity.SerialNumberText();
+    m_pChoice->SetEditedPages(m_pEditMarks->EditedPageNames());
     const CLimiterChoice::Decision decision = m_pChoice->Decide({limiter});
     if (decision.outcome == CLimiterChoice::Attach)
+    {
+        if (decision.edits != CLimiterChoice::EditsNotAsked)
+            m_bKeepEditsForNext = decision.edits == CLimiterChoice::EditsKept;
         return true;
+    }
     RunOnLimiter([](CLimiterWorker& Worker) { Worker.Session().Close(); }, {});
     ShowNotChosen(decision.status);
     return false;
@@ -647,8 +666,12 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
 void MainWindow::OfferToStoreKeptEdits()
 {
     Lock(IsConfigurableModel());
-    if (!m_bKeptEdits || !IsConfigurableModel() || m_strInstaller.isEmpty())
+    // Edits kept for another limiter wait for its own unlock and store.
+    if (!m_bKeptEdits || m_bKeptForOther || !IsConfigurableModel() || Installer().isEmpty())
+    {
+        m_bKeptEdits = false;
         return;
+    }
     m_bKeptEdits = false;
     const QMessageBox::StandardButton answer = m_Prompts.Question(
         this, tr("Changes not stored"),
@@ -658,7 +681,7 @@ void MainWindow::OfferToStoreKeptEdits()
     // Asked while the limiter was away and back, under the name given when it was unlocked.
     if (answer == QMessageBox::Yes && IsConnected())
     {
-        UnlockAs(m_strInstaller);
+        UnlockAs(Installer());
         StoreAllSettings();
     }
 }
@@ -701,8 +724,10 @@ void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::fu
 
 void MainWindow::SendLive(int Field)
 {
-    if (IsConnected())
-        m_pJobs->PostLive(Field, m_Document, m_nModel);
+    if (!IsConnected())
+        return;
+    m_pJobs->PostLive(Field, m_Limiter.Edited(), m_nModel);
+    m_Limiter.SentLive(Field);
 }
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
@@ -718,23 +743,11 @@ void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool
                           });
 }
 
-void MainWindow::SetStoring(bool Storing)
-{
-    m_bStoring = Storing;
-    for (const char* name : StoreButtons)
-    {
-        // Back to what the lock state gives them (Open follows its page's lock).
-        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
-        if (QWidget* pButton = findChild<QWidget*>(QLatin1String(name)))
-            pButton->setEnabled(!Storing && (!store || !m_bLocked));
-    }
-}
-
 // ---------------------------------------------------------------- lock state
 
 void MainWindow::Lock(bool EnableUnlockButton)
 {
-    m_bLocked = true;
+    m_Limiter.Lock();
     for (CConfigurationPage* pPage : m_Pages)
         pPage->SetLocked(true, EnableUnlockButton);
 }
@@ -767,6 +780,8 @@ void MainWindow::SaveConfigurationFile()
 void MainWindow::OpenConfigurationFile()
 {
     CConfigFileActions(*this, m_Pages).Open();
+    // The file's values are edits until a store makes them the limiter's, however they reached the fields.
+    m_pEditMarks->Recheck();
 }
 
 void MainWindow::CompareWithFile()

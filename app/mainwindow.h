@@ -3,6 +3,7 @@
 
 #include "cappoptions.h"
 #include "cappreplyreport.h"
+#include "cattachedlimiter.h"
 #include "cclock.h"
 #include "climiterdocument.h"
 #include "climiterscan.h"
@@ -66,12 +67,13 @@ public:
                       bool Read = false) override;
     void SendLive(int Field) override;
     void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) override;
-    CLimiterDocument& Document() override { return m_Document; }
+    CLimiterDocument& Document() override { return m_Limiter.Edited(); }
+    CAttachedLimiter& Limiter() override { return m_Limiter; }
     CClock& Clock() override { return m_Clock; }
     CUserPrompts& Prompts() override { return m_Prompts; }
     QWidget* DialogParent() override { return this; }
     bool IsConnected() const override { return m_bConnected; }
-    bool IsLocked() const override { return m_bLocked; }
+    bool IsLocked() const override { return m_Limiter.IsLocked(); }
     bool IsDebug() const override { return m_bDebug; }
     uint8_t Model() const override { return m_nModel; }
     QString ModelName() const override { return m_strModel; }
@@ -83,7 +85,7 @@ public:
     // Locks editing; the Unlock button gets the given enabled state.
     void Lock(bool EnableUnlockButton) override;
     void Unlock(const QString& Installer, quint64 SerialAsked) override;
-    QString Installer() const override { return m_strInstaller; }
+    QString Installer() const override { return m_Limiter.Installer(); }
     void SyncClock() override;
     bool StoreAllSettings() override;
     void SaveConfigurationFile() override;
@@ -102,7 +104,7 @@ public:
     void Reconnect();
     // No job for the limiter waits or runs.
     bool IsIdle() const { return m_pWorker->IsIdle() && !m_bConnecting; }
-    bool IsStoring() const { return m_bStoring; }
+    bool IsStoring() const { return m_Limiter.IsStoring(); }
 
     static const char* const StyleFailure; // "color: red;"
 
@@ -163,8 +165,6 @@ private:
     // until it changes and shows Status (or "Could not connect to Limiter.").
     bool ConnectFailed(const QString& Reason, const QString& Status = QString());
     void LogConnectFailureOnce(const QString& Reason);
-    // While a store runs, the controls that would start another are disabled.
-    void SetStoring(bool Storing);
     void ShowPending(const QString& Text, const QString& StyleSheet);
 
     Ui::MainWindow* ui = nullptr;
@@ -177,8 +177,11 @@ private:
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
     std::unique_ptr<CUnlockAndStore> m_pUnlockAndStore;
-    QString m_strWantedNode;   // the limiter chosen among several, for the next connection job
-    bool m_bKeptEdits = false; // the limiter came back and its edits were kept
+    QString m_strWantedNode;          // the limiter chosen among several, for the next connection job
+    bool m_bKeptEdits = false;        // the limiter came back and its edits were kept
+    bool m_bKeptForOther = false;     // ... for another limiter than the one they were made for
+    bool m_bKeepEditsForNext = false; // the person kept the edits for the limiter to attach next
+    QString m_strHeldSerial;          // the limiter whose configuration the window holds
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
     bool m_bHeartbeat = false;
@@ -192,15 +195,13 @@ private:
     int m_nMaxUserdataBytes = 0;
     bool m_bConnected = false;  // the connection job attached and read the limiter
     bool m_bConnecting = false; // the connection job runs or its outcome is being shown
-    bool m_bStoring = false;    // a store job runs
     bool m_bQuitAfterStore = false;
-    CJobProgress* m_pJobs = nullptr; // posts the jobs and shows their progress
+    bool m_bQuitAfterDiscard = false; // live values go back to the stored ones, then the window closes
+    CJobProgress* m_pJobs = nullptr;  // posts the jobs and shows their progress
     // A failure the installer has not acted on yet: the connection's own success text does not replace it.
     bool m_bFailureShown = false;
-    CLimiterDocument m_Document;
-    bool m_bLocked = true;
-    bool m_bUserdataStored = false;
-    QString m_strInstaller;
+    // What the limiter holds, what the fields edit and what runs live; lock and installer.
+    CAttachedLimiter m_Limiter;
 
     CAppOptions m_Options;
     CClock m_Clock;

@@ -87,9 +87,12 @@ QVector<CConfigReport::row_t> CConfigReport::HeaderRows() const
                          .arg(d.m_ConfiguredAt.isValid() ? DateTimeText(d.m_ConfiguredAt, false) : unknown,
                               d.m_strInstaller.isEmpty() ? unknown : d.m_strInstaller);
     rows << row_t(tr("Last configured"), configured);
-    rows << row_t(tr("Read from"), d.m_strSourceFile.isEmpty()
-                                       ? tr("the limiter")
-                                       : tr("the configuration file %1").arg(d.m_strSourceFile));
+    QString source = tr("the limiter");
+    if (!d.m_strSourceFile.isEmpty())
+        source = tr("the configuration file %1").arg(d.m_strSourceFile);
+    else if (d.m_bUnstoredEdits)
+        source = tr("the window, with changes not stored in the limiter");
+    rows << row_t(tr("Read from"), source);
     return rows;
 }
 

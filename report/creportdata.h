@@ -29,12 +29,13 @@ public:
     // or the window's fields hold them.
     bool m_bPeakLimiterKnown = false;
 
-    QString m_strSerial;       // empty: not known
-    QString m_strFirmware;     // "v1.2"; empty: not known
-    QString m_strSourceFile;   // the configuration file read; empty: read from a limiter
-    QDateTime m_LimiterClock;  // invalid: not known
-    QDateTime m_ComputerClock; // the computer's clock when the limiter's was read
-    bool m_bUserdata = false;  // the limiter keeps the last installer (configurable through USB)
+    QString m_strSerial;           // empty: not known
+    QString m_strFirmware;         // "v1.2"; empty: not known
+    QString m_strSourceFile;       // the configuration file read; empty: read from a limiter
+    bool m_bUnstoredEdits = false; // the window's configuration, with changes not stored in the limiter
+    QDateTime m_LimiterClock;      // invalid: not known
+    QDateTime m_ComputerClock;     // the computer's clock when the limiter's was read
+    bool m_bUserdata = false;      // the limiter keeps the last installer (configurable through USB)
     QString m_strInstaller;
     QDateTime m_ConfiguredAt; // invalid: never configured
     QDateTime m_ReportDate;

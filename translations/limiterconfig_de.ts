@@ -547,6 +547,10 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <comment>bypass entry not used</comment>
         <translation>Nicht belegt</translation>
     </message>
+    <message>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>dem Fenster, mit Änderungen, die nicht in den Limiter übertragen sind</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -905,6 +909,18 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
     <message>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+These pages have changes that are not stored: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Diese Seiten haben Änderungen, die noch nicht übertragen sind: %5.
+
+Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2224,30 @@ zuerst, auf der Standardfehlerausgabe.
         <source>The configuration report could not be printed.</source>
         <translation>Der Konfigurationsbericht konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Configuration report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <source>Some pages have changes that are not stored in the Limiter.
+
+Which configuration should the report show?</source>
+        <translation>Einige Seiten haben Änderungen, die nicht in den Limiter übertragen sind.
+
+Welche Konfiguration soll der Bericht zeigen?</translation>
+    </message>
+    <message>
+        <source>The &amp;Limiter&apos;s configuration</source>
+        <translation>Die Konfiguration des &amp;Limiters</translation>
+    </message>
+    <message>
+        <source>The &amp;window&apos;s configuration</source>
+        <translation>Die Konfiguration des &amp;Fensters</translation>
+    </message>
+    <message>
+        <source>The Limiter&apos;s configuration could not be read for the report.</source>
+        <translation>Die Konfiguration des Limiters konnte für den Bericht nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CService2Page</name>
@@ -2482,6 +2522,14 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <source>&amp;Store</source>
         <translation>&amp;Übertragen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the changes</source>
+        <translation>Änderungen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the changes</source>
+        <translation>Änderungen &amp;verwerfen</translation>
     </message>
 </context>
 <context>

@@ -547,6 +547,10 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <comment>bypass entry not used</comment>
         <translation>Désactivé</translation>
     </message>
+    <message>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>la fenêtre, avec des modifications non transférées dans le limiteur</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -905,6 +909,18 @@ Travailler maintenant avec le limiteur %3 ?</translation>
     <message>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+These pages have changes that are not stored: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
+
+Ces pages ont des modifications qui ne sont pas encore transférées : %5.
+
+Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2225,30 @@ interrompu vers le limiteur.
         <source>The configuration report could not be printed.</source>
         <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
     </message>
+    <message>
+        <source>Configuration report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <source>Some pages have changes that are not stored in the Limiter.
+
+Which configuration should the report show?</source>
+        <translation>Certaines pages ont des modifications qui ne sont pas transférées dans le limiteur.
+
+Quelle configuration le rapport doit-il montrer ?</translation>
+    </message>
+    <message>
+        <source>The &amp;Limiter&apos;s configuration</source>
+        <translation>La configuration du &amp;limiteur</translation>
+    </message>
+    <message>
+        <source>The &amp;window&apos;s configuration</source>
+        <translation>La configuration de la &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>The Limiter&apos;s configuration could not be read for the report.</source>
+        <translation>La configuration du limiteur n’a pas pu être lue pour le rapport.</translation>
+    </message>
 </context>
 <context>
     <name>CService2Page</name>
@@ -2483,6 +2523,14 @@ interrompu vers le limiteur.
     <message>
         <source>&amp;Store</source>
         <translation>&amp;Transférer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the changes</source>
+        <translation>&amp;Garder les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the changes</source>
+        <translation>&amp;Rejeter les modifications</translation>
     </message>
 </context>
 <context>

@@ -547,6 +547,10 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <comment>bypass entry not used</comment>
         <translation>Niet gebruikt</translation>
     </message>
+    <message>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>het venster, met wijzigingen die niet in de limiter zijn geprogrammeerd</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionRead</name>
@@ -905,6 +909,18 @@ Nu met de limiter %3 werken?</translation>
     <message>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
+    </message>
+    <message>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+These pages have changes that are not stored: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+Deze pagina’s hebben wijzigingen die nog niet zijn geprogrammeerd: %5.
+
+Nu met de limiter %3 werken?</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2224,30 @@ op standaardfout.
         <source>The configuration report could not be printed.</source>
         <translation>Het configuratierapport kon niet worden afgedrukt.</translation>
     </message>
+    <message>
+        <source>Configuration report</source>
+        <translation>Configuratierapport</translation>
+    </message>
+    <message>
+        <source>Some pages have changes that are not stored in the Limiter.
+
+Which configuration should the report show?</source>
+        <translation>Sommige pagina’s hebben wijzigingen die niet in de limiter zijn geprogrammeerd.
+
+Welke configuratie moet het rapport tonen?</translation>
+    </message>
+    <message>
+        <source>The &amp;Limiter&apos;s configuration</source>
+        <translation>De configuratie van de &amp;limiter</translation>
+    </message>
+    <message>
+        <source>The &amp;window&apos;s configuration</source>
+        <translation>De configuratie van het &amp;venster</translation>
+    </message>
+    <message>
+        <source>The Limiter&apos;s configuration could not be read for the report.</source>
+        <translation>De configuratie van de limiter kon voor het rapport niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>CService2Page</name>
@@ -2482,6 +2522,14 @@ op standaardfout.
     <message>
         <source>&amp;Store</source>
         <translation>&amp;Programmeren</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the changes</source>
+        <translation>Wijzigingen &amp;behouden</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the changes</source>
+        <translation>Wijzigingen &amp;verwerpen</translation>
     </message>
 </context>
 <context>

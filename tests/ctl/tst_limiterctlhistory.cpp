@@ -80,7 +80,8 @@ void TestLimiterCtlHistory::actionsRecorded()
     const QJsonObject after = ParseJson(Run({QStringLiteral("show"), QStringLiteral("--json")}).out);
     // Refused before writing: a bypass its editor refuses.
     QByteArray bad = CraftedFile(3);
-    bad.replace("[Bypasses]", "[Bypasses]\n9-enabled=true\n9-start=30-06-10_10:00\n9-end=30-06-01_10:00");
+    bad.replace("9-enabled=false\n",
+                "9-enabled=true\n9-annualrepeat=false\n9-start=30-06-10_10:00\n9-end=30-06-01_10:00\n");
     const QString badFile = m_pRoot->filePath(QStringLiteral("bad.vrk"));
     QVERIFY(WriteFile(badFile, bad));
     const Result refused =

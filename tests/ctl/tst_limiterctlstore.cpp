@@ -81,8 +81,9 @@ CLimiterSimulator* TestLimiterCtlStore::StoredOnce(QString& file)
         return nullptr;
     QByteArray other = CraftedFile(3);
     other.replace("finalwarningtime=25", "finalwarningtime=15").replace("resettime=45", "resettime=50");
-    other.replace("-db=", "-db=1")
-        .replace("2-enabled=false\n", "2-enabled=true\n2-start=26-01-02_10:00\n"
+    // Levels stay within 0 to 31 and an enabled period says whether it repeats, or load refuses the file.
+    other.replace("-db=1", "-db=2")
+        .replace("2-enabled=false\n", "2-enabled=true\n2-annualrepeat=false\n2-start=26-01-02_10:00\n"
                                       "2-end=26-01-03_10:00\n");
     if (!WriteFile(file, other))
         return nullptr;

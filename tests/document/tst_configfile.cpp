@@ -308,8 +308,9 @@ void TestConfigFile::extension_data()
                               << "/tmp/venue.VRK";
     QTest::newRow("middle") << "/tmp/a.Vrk.backup"
                             << "/tmp/a.Vrk.backup";
+    // Only the file's own name counts, not a folder named like a configuration file.
     QTest::newRow("directory") << "/tmp/x.vrk/venue"
-                               << "/tmp/x.vrk/venue";
+                               << "/tmp/x.vrk/venue.vrk";
 }
 
 void TestConfigFile::extension()
