@@ -62,10 +62,15 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     if (parser.values(device).size() > 1)
         return Refuse(tr("--device may be given once"));
 
+    const QString history = QStringLiteral("history");
+    if (parser.values(history).size() > 1 || (parser.isSet(history) && parser.value(history).isEmpty()))
+        return Refuse(tr("--history needs one location: a SQLite file or postgresql://…"));
+
     const CCtlCommandTable::Command* row = CCtlCommandTable::Find(command);
     if (!row)
         return Refuse(tr("unknown command \"%1\" (limiterctl --help lists the commands)").arg(command));
-    const bool takesFile = row->operand != nullptr;
+    const bool takesFile =
+        row->operand != nullptr && (!row->operandWith || parser.isSet(QLatin1String(row->operandWith->name)));
     if (takesFile && (words.size() < 2 || words.at(1).isEmpty()))
     {
         const QString text = tr(row->missingOperand);
@@ -77,8 +82,47 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     for (const CCtlCommandTable::Option* o : CCtlCommandTable::OwnedOptions())
         if (parser.isSet(QLatin1String(o->name)) && !row->Takes(*o))
             return Refuse(tr("--%1 does not apply to %2").arg(QLatin1String(o->name), command));
+    if (!row->oneOf.empty())
+    {
+        QStringList choices;
+        int given = 0;
+        for (const CCtlCommandTable::Option* o : row->oneOf)
+        {
+            choices << QStringLiteral("--") + QLatin1String(o->name);
+            given += int(parser.isSet(QLatin1String(o->name)));
+        }
+        if (given != 1)
+            return Refuse(tr("%1 needs one of %2").arg(command, choices.join(QStringLiteral(", "))));
+    }
+    if (command == history)
+    {
+        const QString serial = QStringLiteral("serial");
+        const QString showId = QStringLiteral("show");
+        const QString exportId = QStringLiteral("export");
+        for (const QString& o : {serial, showId, exportId})
+            if (parser.values(o).size() > 1)
+                return Refuse(tr("--%1 may be given once").arg(o));
+        if (int(parser.isSet(serial)) + int(parser.isSet(showId)) + int(parser.isSet(exportId)) > 1)
+            return Refuse(tr("history takes one of --serial, --show and --export"));
+        for (const QString& o : {showId, exportId})
+            if (parser.isSet(o))
+            {
+                bool number = false;
+                const qint64 id = parser.value(o).toLongLong(&number);
+                if (!number || id <= 0)
+                    return Refuse(tr("--%1 needs the number of a record, as history lists it").arg(o));
+                (o == showId ? m_nShowId : m_nExportId) = id;
+            }
+        if (parser.isSet(QStringLiteral("json")) && (parser.isSet(showId) || parser.isSet(exportId)))
+            return Refuse(tr("--json applies to the list of records only"));
+        m_strSerial = parser.value(serial);
+    }
+    m_Settle = parser.isSet(QStringLiteral("store-again"))        ? SettleStoreAgain
+               : parser.isSet(QStringLiteral("restore-previous")) ? SettleRestorePrevious
+               : parser.isSet(QStringLiteral("dismiss"))          ? SettleDismiss
+                                                                  : SettleNone;
 
-    if (row->required)
+    if (row->required && !(row->requiredUnless && parser.isSet(QLatin1String(row->requiredUnless->name))))
     {
         const QString name = QLatin1String(row->required->name);
         if (!parser.isSet(name))
@@ -94,6 +138,7 @@ CCtlArguments::Result CCtlArguments::Parse(const QStringList& arguments)
     const QString from = QStringLiteral("from");
     m_strCommand = command;
     m_strFile = takesFile ? words.at(1) : QString();
+    m_strHistory = parser.value(history);
     m_strInstaller = parser.value(installer);
     m_strNode = parser.value(device);
     m_bJson = parser.isSet(json);

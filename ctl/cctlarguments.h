@@ -38,6 +38,21 @@ public:
     bool Identify() const { return m_bIdentify; }
     // No progress on standard error.
     bool Quiet() const { return m_bQuiet; }
+    // The history database (--history); empty: the default SQLite file.
+    const QString& History() const { return m_strHistory; }
+    // history: --serial, --show ID, --export ID (with File() the file to write); 0 when not given.
+    const QString& Serial() const { return m_strSerial; }
+    qint64 ShowId() const { return m_nShowId; }
+    qint64 ExportId() const { return m_nExportId; }
+    // recover: how the store cut short is settled.
+    enum Settlement
+    {
+        SettleNone,
+        SettleStoreAgain,
+        SettleRestorePrevious,
+        SettleDismiss,
+    };
+    Settlement Settle() const { return m_Settle; }
 
 private:
     Result Refuse(const QString& error);
@@ -48,6 +63,11 @@ private:
     QString m_strInstaller;
     QString m_strNode;
     QString m_strFrom;
+    QString m_strHistory;
+    QString m_strSerial;
+    qint64 m_nShowId = 0;
+    qint64 m_nExportId = 0;
+    Settlement m_Settle = SettleNone;
     bool m_bJson = false;
     bool m_bIdentify = false;
     bool m_bQuiet = false;

@@ -1,5 +1,8 @@
 #include "cctlcommand.h"
 
+#include "chistorystore.h"
+#include "climitermodel.h"
+#include "csysteminfo.h"
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
 
@@ -70,6 +73,50 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
     if (!session.ClaimWarning().isEmpty())
         m_Output.Warn(session.ClaimWarning());
     return CCtlOutput::ExitOk;
+}
+
+CHistoryStore* CCtlCommand::History()
+{
+    if (!m_bHistoryTried)
+    {
+        m_bHistoryTried = true;
+        m_pHistory.reset(new CHistoryStore);
+        m_pHistory->Open(m_strHistoryLocation);
+        if (!m_pHistory->Notice().isEmpty())
+            m_Output.Warn(m_pHistory->Notice());
+    }
+    return m_pHistory->IsOpen() ? m_pHistory.get() : nullptr;
+}
+
+CHistoryRecord CCtlCommand::NewRecord(const CSystemInfo& info, const char* action, const QString& installer)
+{
+    CHistoryRecord record;
+    record.m_Limiter = CConfigFile::Device::Of(info);
+    record.m_strSerial = info.SerialNumberText();
+    record.m_strProgram = QStringLiteral("limiterctl");
+    record.m_strInstaller = installer;
+    record.m_strAction = QString::fromLatin1(action);
+    record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeDone);
+    return record;
+}
+
+void CCtlCommand::Record(CHistoryRecord& record)
+{
+    if (CHistoryStore* pHistory = History())
+        if (pHistory->Add(record) <= 0)
+            m_Output.Warn(tr("the history could not record this (%1)").arg(pHistory->LastError()));
+}
+
+void CCtlCommand::CheckInterrupted(CLimiterSession& session)
+{
+    m_Interrupted = CHistoryRecord();
+    CHistoryStore* pHistory = History();
+    CAppDataHandler& handler = session.Handler();
+    if (!pHistory || !CLimiterModel::IsKnown(handler.SystemInfo().Model()))
+        return;
+    const CSystemInfo& info = handler.SystemInfo();
+    if (pHistory->Interrupted(info.Model(), info.SerialNumberText(), m_Interrupted))
+        m_Output.Warn(m_Interrupted.InterruptedNotice());
 }
 
 int CCtlCommand::CheckInstaller(CLimiterSession& session, const QString& name)

@@ -1,8 +1,10 @@
 #include "cctlcommandtable.h"
 
 #include "cdiffcommand.h"
+#include "chistorycommand.h"
 #include "clistcommand.h"
 #include "cloadcommand.h"
+#include "crecovercommand.h"
 #include "creportcommand.h"
 #include "csavecommand.h"
 #include "cshowcommand.h"
@@ -16,6 +18,12 @@ const CCtlCommandTable::Option kIdentify{"identify", "i", nullptr};
 const CCtlCommandTable::Option kJson{"json", nullptr, nullptr};
 const CCtlCommandTable::Option kInstaller{"installer", nullptr, "NAME"};
 const CCtlCommandTable::Option kFrom{"from", nullptr, "FILE"};
+const CCtlCommandTable::Option kSerial{"serial", nullptr, "SERIAL"};
+const CCtlCommandTable::Option kShowRecord{"show", nullptr, "ID"};
+const CCtlCommandTable::Option kExportRecord{"export", nullptr, "ID"};
+const CCtlCommandTable::Option kStoreAgain{"store-again", nullptr, nullptr};
+const CCtlCommandTable::Option kRestorePrevious{"restore-previous", nullptr, nullptr};
+const CCtlCommandTable::Option kDismiss{"dismiss", nullptr, nullptr};
 
 const char* const kNeedsConfigurationFile =
     QT_TRANSLATE_NOOP("CLimiterCtl", "%1 needs the configuration file: %1 FILE");
@@ -32,7 +40,7 @@ std::unique_ptr<CCtlCommand> MakeWithClock(CCtlOutput& output, const CCtlCommand
 }
 
 // Width of the synopsis column in --help, two spaces after the longest synopsis included.
-constexpr int kSynopsisWidth = 29;
+constexpr int kSynopsisWidth = 31;
 } // namespace
 
 bool CCtlCommandTable::Command::Takes(const Option& option) const
@@ -114,6 +122,34 @@ const std::vector<CCtlCommandTable::Command>& CCtlCommandTable::Commands()
          QT_TRANSLATE_NOOP("CLimiterCtl", "writes the configuration report (PDF) of the limiter,\n"
                                           "or of the configuration file F without one; reads only"),
          &MakeWithClock<CReportCommand>},
+        {"history",
+         "FILE",
+         QT_TRANSLATE_NOOP("CLimiterCtl",
+                           "history --export needs the file to write: history --export ID FILE.vrk"),
+         {&kJson, &kSerial, &kShowRecord, &kExportRecord},
+         nullptr,
+         QT_TRANSLATE_NOOP("CLimiterCtl", "history [--serial S] [--json]"),
+         QT_TRANSLATE_NOOP("CLimiterCtl", "the records of the attached limiter (or of serial S):\n"
+                                          "reads, stores, clock settings, files and reports.\n"
+                                          "--show ID prints the configuration of record ID,\n"
+                                          "--export ID FILE writes it as a configuration file"),
+         &Make<CHistoryCommand>,
+         &kExportRecord},
+        {"recover",
+         nullptr,
+         nullptr,
+         {&kStoreAgain, &kRestorePrevious, &kDismiss, &kInstaller},
+         &kInstaller,
+         QT_TRANSLATE_NOOP("CLimiterCtl", "recover HOW --installer NAME"),
+         QT_TRANSLATE_NOOP("CLimiterCtl", "settles a store that was cut short, HOW being\n"
+                                          "--store-again: stores its configuration again,\n"
+                                          "--restore-previous: stores the one before it, or\n"
+                                          "--dismiss: keeps what the limiter holds (no NAME\n"
+                                          "needed); exit status 2: nothing to settle"),
+         &Make<CRecoverCommand>,
+         nullptr,
+         {&kStoreAgain, &kRestorePrevious, &kDismiss},
+         &kDismiss},
     };
     return commands;
 }
@@ -128,13 +164,16 @@ const CCtlCommandTable::Command* CCtlCommandTable::Find(const QString& name)
 
 const std::vector<const CCtlCommandTable::Option*>& CCtlCommandTable::OwnedOptions()
 {
-    static const std::vector<const Option*> options = {&kIdentify, &kJson, &kInstaller, &kFrom};
+    static const std::vector<const Option*> options = {
+        &kIdentify,     &kJson,       &kInstaller,       &kFrom,   &kSerial, &kShowRecord,
+        &kExportRecord, &kStoreAgain, &kRestorePrevious, &kDismiss};
     return options;
 }
 
 const std::vector<CCtlCommandTable::Option>& CCtlCommandTable::GlobalOptions()
 {
-    static const std::vector<Option> options = {{"device", nullptr, "NODE"}, {"quiet", "q", nullptr}};
+    static const std::vector<Option> options = {
+        {"device", nullptr, "NODE"}, {"history", nullptr, "LOCATION"}, {"quiet", "q", nullptr}};
     return options;
 }
 

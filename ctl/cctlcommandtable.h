@@ -51,6 +51,13 @@ public:
         const char* synopsis;
         const char* description;
         Factory create;
+        // The option that brings the operand (history's --export): without it
+        // the command takes none. nullptr: the operand is always needed.
+        const Option* operandWith = nullptr;
+        // Options of which exactly one must be given (recover's ways of settling).
+        std::vector<const Option*> oneOf = {};
+        // An option of oneOf with which `required` is not needed.
+        const Option* requiredUnless = nullptr;
 
         bool Takes(const Option& option) const;
     };
@@ -62,7 +69,7 @@ public:
     static const Command* Find(const QString& name);
     // Options that only some commands take.
     static const std::vector<const Option*>& OwnedOptions();
-    // Options every command takes: "device" (with a value) and "quiet".
+    // Options every command takes: "device" and "history" (with a value) and "quiet".
     static const std::vector<Option>& GlobalOptions();
 
     // The --help lines of all commands, "  SYNOPSIS   description".

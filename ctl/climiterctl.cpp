@@ -36,7 +36,14 @@ QString CLimiterCtl::UsageText()
               "configuration file, or several limiters and no --device.\n"
               "The environment variable ZELVO_HID_ROOT roots the device tree (default /).\n") +
            tr("With --quiet (-q) nothing but messages goes to standard error; otherwise load and save show\n"
-              "their progress there when it is a terminal.\n");
+              "their progress there when it is a terminal.\n") +
+           tr("\n"
+              "History (kept on this computer for every limiter):\n"
+              "  --history LOCATION   where the history is kept: a SQLite file (default\n"
+              "                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or\n"
+              "                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE\n"
+              "A command that connects names a store to the limiter that was cut short first, on\n"
+              "standard error.\n");
 }
 
 QString CLimiterCtl::VersionText()
@@ -79,5 +86,6 @@ int CLimiterCtl::RunCommand(CCtlOutput& output, const QStringList& arguments)
             CCtlOutput::ExitUsage,
             tr("unknown command \"%1\" (limiterctl --help lists the commands)").arg(parsed.Command()));
     const std::unique_ptr<CCtlCommand> command = row->create(output, m_Now);
+    command->SetHistoryLocation(parsed.History());
     return command->Run(parsed);
 }

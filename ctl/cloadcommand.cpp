@@ -6,6 +6,9 @@
 #include "climitertransfer.h"
 #include "csettinglist.h"
 #include "cstopsignals.h"
+#include "cstorejournal.h"
+
+#include <QFileInfo>
 
 int CLoadCommand::Run(const CCtlArguments& arguments)
 {
@@ -37,6 +40,7 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     progress.Step(tr("Reading the limiter"), 0, 0);
     if (!transfer.ReadIdentity())
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    CheckInterrupted(session);
     const CSystemInfo& info = handler.SystemInfo();
     if (!CLimiterModel::ConfigurableThroughUsb(info.Model()))
         return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
@@ -60,9 +64,14 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
         return Fail(CCtlOutput::ExitUsage, QStringLiteral("%1 (%2: %3)")
                                                .arg(tr(CCtlOutput::InvalidFile), CCtlOutput::Printable(file),
                                                     loaded.AdjustedText()));
+    CHistoryRecord base = NewRecord(info, CHistoryRecord::ActionStore, name);
+    base.m_strDetail = QFileInfo(file).absoluteFilePath();
+    CStoreJournal journal(History(), base);
+    journal.Follow(transfer);
     // Everything is checked before the first command that changes the limiter.
     if (!transfer.Prepare(document))
     {
+        journal.Finish(transfer, false, &document);
         const bool fileFault = transfer.FailedStep() != CLimiterTransfer::StepCalendar;
         return Fail(fileFault ? CCtlOutput::ExitUsage : CCtlOutput::ExitFailed,
                     fileFault
@@ -71,7 +80,10 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     }
     // A list read short would leave entries the file sets unwritten.
     if (!transfer.CheckListHolds(loaded.softpanel ? SETTING_OUTPUT : SETTING_OUTPUT_RANGE))
+    {
+        journal.Finish(transfer, false, &document);
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
+    }
 
     // Ctrl-C or SIGTERM from here on: the command under way finishes, and the
     // store puts back what it wrote; a second signal ends at once.
@@ -82,6 +94,8 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     transfer.SetStopCheck([] { return CStopSignals::Received() != 0; });
     // The live peak-limiter values go out only once the store has gone through.
     const bool written = transfer.Write(name);
+    // A store stopped by a signal has put back what it wrote: the journal says so.
+    journal.Finish(transfer, written, &document);
     if (const int signal = CStopSignals::Received())
         return Fail(CStopSignals::ExitStatus(signal),
                     written ? tr("Stopped on request after the store had gone through; it was not read back.")
@@ -98,10 +112,14 @@ int CLoadCommand::Run(const CCtlArguments& arguments)
     }
     progress.Step(tr("Reading back"), 0, 0);
     if (!transfer.Verify())
-        return Fail(CCtlOutput::ExitFailed,
-                    (transfer.Unconfirmed() ? tr("the limiter's configuration could not be confirmed: %1")
-                                            : tr("the limiter does not hold what was sent: %1"))
-                        .arg(transfer.LastError()));
+    {
+        const QString why =
+            (transfer.Unconfirmed() ? tr("the limiter's configuration could not be confirmed: %1")
+                                    : tr("the limiter does not hold what was sent: %1"))
+                .arg(transfer.LastError());
+        journal.FailAfterwards(why);
+        return Fail(CCtlOutput::ExitFailed, why);
+    }
     Out() << tr("All limiter settings programmed successfully.") << "\n";
     Out().flush();
     return CCtlOutput::ExitOk;

@@ -6,6 +6,7 @@
 #include "creportdata.h"
 #include "csysteminfo.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstring>
@@ -31,7 +32,9 @@ int CReportCommand::ReadLimiter(const QString& node, CReportData& data)
         return opened;
     CAppDataHandler& handler = session.Handler();
     CLimiterTransfer transfer(handler);
-    if (!transfer.Read(data.m_Document))
+    const bool read = transfer.Read(data.m_Document);
+    CheckInterrupted(session);
+    if (!read)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     const CSystemInfo& info = handler.SystemInfo();
     const int model = info.Model();
@@ -47,6 +50,8 @@ int CReportCommand::ReadLimiter(const QString& node, CReportData& data)
     session.Detach();
 
     data.m_Limiter = CConfigFile::Device::Of(info);
+    m_Record = NewRecord(info, CHistoryRecord::ActionReport, QString());
+    m_Record.SetConfiguration(data.m_Document, data.m_Limiter);
     data.m_bLimiterControl = info.HasLimiterControl();
     data.m_strSerial = info.SerialNumberText();
     data.m_strFirmware = CSystemInfo::VersionText(info.SoftwareVersionByte());
@@ -78,7 +83,18 @@ int CReportCommand::Run(const CCtlArguments& arguments)
 
     const CConfigReport report(data);
     QString error;
-    if (!report.WritePdf(arguments.File(), &error))
+    const bool written = report.WritePdf(arguments.File(), &error);
+    if (m_Record.m_Limiter.model >= 0)
+    {
+        m_Record.m_strDetail = QFileInfo(arguments.File()).absoluteFilePath();
+        if (!written)
+        {
+            m_Record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeFailed);
+            m_Record.m_strDetail += QStringLiteral(": ") + error;
+        }
+        Record(m_Record);
+    }
+    if (!written)
         return Fail(CCtlOutput::ExitFailed,
                     tr("Failed to write the report: %1").arg(CCtlOutput::Printable(error)));
     Out() << tr("Configuration report written: %1").arg(CCtlOutput::Printable(arguments.File())) << "\n"

@@ -33,6 +33,7 @@ private:
     int ReadLimiter(const QString& node, CReportData& data);
 
     std::function<QDateTime()> m_Now;
+    CHistoryRecord m_Record; // of the limiter read; its model stays -1 for a report from a file
 };
 
 #endif // CREPORTCOMMAND_H

@@ -32,6 +32,7 @@ int CSaveCommand::Run(const CCtlArguments& arguments)
         progress.Step(tr("Reading the limiter"), 0, 0);
         read = transfer.Read(document);
     }
+    CheckInterrupted(session);
     if (!read)
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     session.Detach();
@@ -45,6 +46,15 @@ int CSaveCommand::Run(const CCtlArguments& arguments)
     QString error;
     const CConfigFile::Status status =
         CConfigFile::Save(name, document, CConfigFile::Device::Of(info), &error);
+    CHistoryRecord record = NewRecord(info, CHistoryRecord::ActionSave, QString());
+    record.SetConfiguration(document, CConfigFile::Device::Of(info));
+    record.m_strDetail = QFileInfo(name).absoluteFilePath();
+    if (status != CConfigFile::Ok)
+    {
+        record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeFailed);
+        record.m_strDetail += QStringLiteral(": ") + error;
+    }
+    Record(record);
     if (status != CConfigFile::Ok)
         return Fail(CCtlOutput::ExitFailed, tr("Failed to save the limiter configuration: %1").arg(error));
     Out() << tr("Limiter configuration has been saved successfully: %1").arg(CCtlOutput::Printable(name))

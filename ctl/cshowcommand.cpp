@@ -100,7 +100,9 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
     // The window's reading order: identity, settings, timeslots, bypasses, user data; the clock last.
     CLimiterTransfer transfer(handler);
     CLimiterDocument& document = m_Document;
-    if (!transfer.Read(document))
+    const bool read = transfer.Read(document);
+    CheckInterrupted(session);
+    if (!read)
     {
         Fail(CCtlOutput::ExitFailed, transfer.LastError());
         return false;
@@ -347,7 +349,30 @@ int CShowCommand::Run(const CCtlArguments& arguments)
     // Nothing reaches the output until everything was read: half a readout looks like a whole one.
     if (!ReadAll(session, result))
         return CCtlOutput::ExitFailed;
+    const CSystemInfo& info = session.Handler().SystemInfo();
+    CHistoryRecord record = NewRecord(info, CHistoryRecord::ActionRead, QString());
+    record.SetConfiguration(m_Document, CConfigFile::Device::Of(info));
+    Record(record);
     session.Detach();
+    // A store cut short, as the notice on standard error names it.
+    QJsonValue interrupted;
+    if (Interrupted().m_nId > 0)
+    {
+        const CHistoryRecord& r = Interrupted();
+        QJsonObject o;
+        o[QStringLiteral("record")] = r.m_nId;
+        o[QStringLiteral("time")] = r.m_Time.toString(Qt::ISODate);
+        o[QStringLiteral("installer")] = r.m_strInstaller;
+        o[QStringLiteral("program")] = r.m_strProgram;
+        o[QStringLiteral("progress")] = r.ProgressText();
+        o[QStringLiteral("part")] = r.m_nPart;
+        o[QStringLiteral("parts")] = r.m_nParts;
+        o[QStringLiteral("targetSha256")] = r.m_strSha256;
+        o[QStringLiteral("previousSha256")] = r.m_strPreviousSha256;
+        o[QStringLiteral("message")] = r.InterruptedNotice();
+        interrupted = o;
+    }
+    result[QStringLiteral("interruptedStore")] = interrupted;
     if (arguments.Json())
     {
         out << QJsonDocument(result).toJson(QJsonDocument::Indented);

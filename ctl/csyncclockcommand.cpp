@@ -24,6 +24,7 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
 
     if (!handler.GetSystemInfo())
         return Fail(CCtlOutput::ExitFailed, tr("reading the identity failed: %1").arg(handler.LastError()));
+    CheckInterrupted(session);
     if (!CLimiterModel::ConfigurableThroughUsb(handler.SystemInfo().Model()))
         return Fail(CCtlOutput::ExitFailed, tr("This Limiter model cannot be configured through USB."));
 
@@ -32,6 +33,14 @@ int CSyncClockCommand::Run(const CCtlArguments& arguments)
     const bool clockSet = handler.SetDeviceClock(m_Now());
     const QString clockError = handler.LastError();
     const bool userdataStored = handler.SetUserdata(name);
+    CHistoryRecord record = NewRecord(handler.SystemInfo(), CHistoryRecord::ActionClock, name);
+    record.m_strDetail = m_Now().toString(Qt::ISODate);
+    if (!clockSet || !userdataStored)
+    {
+        record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeFailed);
+        record.m_strDetail = !clockSet ? clockError : handler.LastError();
+    }
+    Record(record);
     if (!clockSet)
         Fail(CCtlOutput::ExitFailed, tr("Failed to synchronize the limiter clock: %1").arg(clockError));
     if (!userdataStored)

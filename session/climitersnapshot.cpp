@@ -50,6 +50,7 @@ bool CLimiterSnapshot::Read(CAppDataHandler& Handler, const CSettingList& Settin
 {
     m_Settings = Settings;
     m_nBypassLength = BypassLength;
+    m_bCalendar = false;
     if (!Calendar)
         return true;
     if (!Begin(Handler, true))
@@ -63,7 +64,19 @@ bool CLimiterSnapshot::Read(CAppDataHandler& Handler, const CSettingList& Settin
     for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         if (!Handler.GetBypassEntry(static_cast<uint8_t>(i), m_Bypasses[i].data(), BypassLength))
             return Fail(QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(Handler.LastError()));
+    m_bCalendar = true;
     return true;
+}
+
+void CLimiterSnapshot::ToDocument(int Model, CLimiterDocument& Document) const
+{
+    Document.FromSettings(m_Settings, Model);
+    if (!m_bCalendar)
+        return;
+    for (unsigned day = 0; day < cal_info_t::Days; ++day)
+        Document.m_Timeslots.DayFromBytesClamped(static_cast<int>(day), m_Days[day].data());
+    for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
+        CBypassEntry::FromRecord(m_Bypasses[i].data(), m_nBypassLength, Document.m_Bypasses[i]);
 }
 
 bool CLimiterSnapshot::RestoreBypasses(CAppDataHandler& Handler)

@@ -44,6 +44,9 @@ public:
                          const QVector<CLimiterDocument::SettingWrite>& Writes, int* pRestored);
     bool RestoreTimeslots(CAppDataHandler& Handler);
 
+    // The values read, as a document of the model; the calendar only when it was read.
+    void ToDocument(int Model, CLimiterDocument& Document) const;
+
     QString LastError() const { return m_strError; }
 
 private:
@@ -52,6 +55,7 @@ private:
 
     CSettingList m_Settings;
     unsigned m_nBypassLength = 0;
+    bool m_bCalendar = false;
     std::array<std::array<uint8_t, cal_info_t::DayBytes>, cal_info_t::Days> m_Days{};
     std::array<std::array<uint8_t, CBypassEntry::FullBytes>, CLimiterDocument::BypassCount> m_Bypasses{};
     QString m_strError;

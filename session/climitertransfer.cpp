@@ -75,8 +75,10 @@ void CLimiterTransfer::Notify(StorePoint Point)
 
 void CLimiterTransfer::Report(Step Current, const QString& Name, int N, int M)
 {
+    m_CurrentPart = Progress{Current, Name, N, M};
     if (m_Progress)
-        m_Progress(Progress{Current, Name, N, M});
+        m_Progress(m_CurrentPart);
+    Notify(PartBegins);
 }
 
 bool CLimiterTransfer::ReadIdentity()
@@ -195,6 +197,43 @@ bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int Cu
     return fields.ToEntry(WithTime, Result);
 }
 
+namespace
+{
+// Without limiter control these fields are never filled from the limiter.
+void BlankWithoutControl(CLimiterDocument& d)
+{
+    const CLimiterDocument blank;
+    d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
+    d.m_bMicOn = blank.m_bMicOn;
+    d.m_bBypassOn = blank.m_bBypassOn;
+    d.m_dThreshold = blank.m_dThreshold;
+    d.m_dOutput = blank.m_dOutput;
+}
+} // namespace
+
+CLimiterDocument CLimiterTransfer::Previous() const
+{
+    const CSystemInfo& info = m_Handler.SystemInfo();
+    const int model = info.Model();
+    CLimiterDocument d;
+    m_Snapshot.ToDocument(model, d);
+    if (!info.HasLimiterControl())
+        BlankWithoutControl(d);
+    LimitAsFields(d, model, info.HasLimiterControl());
+    if (m_bWithCalendar)
+    {
+        const bool withTime = m_CalInfo.FullBypassFormat();
+        const int year = QDate::currentDate().year();
+        for (CBypassEntry& entry : d.m_Bypasses)
+        {
+            CBypassEntry shown;
+            if (AsEditor(entry, withTime, year, shown))
+                entry = shown;
+        }
+    }
+    return d;
+}
+
 bool CLimiterTransfer::Read(CLimiterDocument& Document)
 {
     m_nInvalidBypass = -1;
@@ -205,15 +244,7 @@ bool CLimiterTransfer::Read(CLimiterDocument& Document)
     CLimiterDocument d = Document;
     d.FromSettings(m_Settings, model);
     if (!info.HasLimiterControl())
-    {
-        // Without limiter control these fields are never filled from the limiter.
-        const CLimiterDocument blank;
-        d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
-        d.m_bMicOn = blank.m_bMicOn;
-        d.m_bBypassOn = blank.m_bBypassOn;
-        d.m_dThreshold = blank.m_dThreshold;
-        d.m_dOutput = blank.m_dOutput;
-    }
+        BlankWithoutControl(d);
     LimitAsFields(d, model, info.HasLimiterControl());
 
     if (CLimiterModel::HasCalendar(model))
@@ -504,6 +535,7 @@ bool CLimiterTransfer::StoreAll(const CLimiterDocument& Document, const QString&
     m_StepsDone.clear();
     m_FailedStep = StepNone;
     m_bUserdataWritten = false;
+    m_bRestored = false;
     // The limits and values in force now: live changes since the connection count.
     if (!ReadSettings() || !Prepare(Document))
         return false;
@@ -527,6 +559,8 @@ bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata
     m_FailedStep = StepNone;
     m_bUserdataWritten = false;
     m_bUserdataUnanswered = false;
+    m_bRestored = false;
+    m_CurrentPart = Progress();
     m_nSettingsSent = 0;
     m_strInstaller = Installer;
     if (!m_Snapshot.Read(m_Handler, m_Settings, m_bWithCalendar, m_nBypassLength))
@@ -660,6 +694,7 @@ void CLimiterTransfer::Restore(int Failed, const QVector<Step>& Parts)
             left << part;
     }
     m_StepsDone = left;
+    m_bRestored = restored;
     QString outcome = restored ? tr("The previous configuration was restored.")
                                : tr("Restoring the previous configuration failed; the limiter holds: %1.")
                                      .arg(held.join(QStringLiteral("; ")));

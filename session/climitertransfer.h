@@ -80,7 +80,9 @@ public:
     // The points of a store that a journal of stores needs.
     enum StorePoint
     {
-        BeforeFirstWrite, // everything was checked and the previous configuration read
+        BeforeFirstWrite, // everything was checked and the previous configuration read:
+                          // Prepared() and Previous() tell what is written over what
+        PartBegins,       // a part of the store is about to be written: CurrentPart()
         Finished,         // after BeforeFirstWrite: the store went through, failed or was stopped,
                           // restoring included
     };
@@ -120,6 +122,13 @@ public:
     // After a store: whether the limiter now records the installer's name from
     // it. A failed store keeps the name: the limiter records every attempt.
     bool UserdataWritten() const { return m_bUserdataWritten; }
+    // After a failed or stopped store: every part written was put back (the
+    // installer's name aside, which the limiter keeps).
+    bool Restored() const { return m_bRestored; }
+    // During a store (StoreHook): what the limiter held before it, as Read()
+    // would have given it, and the part being written.
+    CLimiterDocument Previous() const;
+    const Progress& CurrentPart() const { return m_CurrentPart; }
     // "the installer name, the limiter settings", ... for the steps given.
     static QString StepNames(const QVector<Step>& Steps);
 
@@ -231,8 +240,10 @@ private:
     ProgressCallback m_Progress;
     StopCheck m_StopCheck;
     StoreHook m_StoreHook;
+    Progress m_CurrentPart;
     QVector<Step> m_StepsDone;
     bool m_bUserdataWritten = false;
+    bool m_bRestored = false;
     bool m_bUserdataUnanswered = false; // the user-data write got no reply: it may have been stored
     bool m_bWithCalendar = false;       // the prepared store transfers the timeslots and bypasses
     unsigned m_nBypassLength = 0;       // the bypass record length the entries were checked for; 0 any

@@ -800,6 +800,104 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CHistoryRecord</name>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>refused, nothing written</source>
+        <translation>abgelehnt, nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>failed, previous configuration restored</source>
+        <translation>fehlgeschlagen, vorige Konfiguration wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>store</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>Uhr gestellt</translation>
+    </message>
+    <message>
+        <source>saved to file</source>
+        <translation>in Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>opened from file</source>
+        <translation>aus Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>The last store to this limiter (%1, %2, %3, %4) was cut short before its first write finished: the limiter may hold parts of two configurations.</source>
+        <translation>Die letzte Übertragung in diesen Limiter (%1, %2, %3, %4) wurde abgebrochen, bevor ihr erster Schreibvorgang fertig war: Der Limiter kann Teile zweier Konfigurationen enthalten.</translation>
+    </message>
+    <message>
+        <source>The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may hold parts of two configurations.</source>
+        <translation>Die letzte Übertragung in diesen Limiter (%1, %2, %3, %4) wurde nach %5 abgebrochen: Der Limiter kann Teile zweier Konfigurationen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryStore</name>
+    <message>
+        <source>The history database %1 cannot be used (%2); this time nothing is recorded.</source>
+        <translation>Die Verlaufsdatenbank %1 ist nicht verwendbar (%2); diesmal wird nichts aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The history database %1 is damaged (%2); it was moved to %3 and a new one started.</source>
+        <translation>Die Verlaufsdatenbank %1 ist beschädigt (%2); sie wurde nach %3 verschoben und eine neue angelegt.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt5sql5-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt fehlt (Paket libqt5sql5-sqlite)</translation>
+    </message>
+    <message>
+        <source>not a valid address</source>
+        <translation>keine gültige Adresse</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is missing (package libqt5sql5-psql)</source>
+        <translation>der PostgreSQL-Treiber von Qt fehlt (Paket libqt5sql5-psql)</translation>
+    </message>
+    <message>
+        <source>its schema version %1 is newer than this program&apos;s %2</source>
+        <translation>ihre Schemaversion %1 ist neuer als die dieses Programms (%2)</translation>
+    </message>
+    <message>
+        <source>no history database is open</source>
+        <translation>keine Verlaufsdatenbank ist geöffnet</translation>
+    </message>
+    <message>
+        <source>there is no record %1</source>
+        <translation>es gibt keinen Eintrag %1</translation>
+    </message>
+</context>
+<context>
     <name>CJobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1249,6 +1347,118 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Zurücklesen</translation>
     </message>
     <message>
+        <source>--history needs one location: a SQLite file or postgresql://…</source>
+        <translation>--history braucht genau einen Ort: eine SQLite-Datei oder postgresql://…</translation>
+    </message>
+    <message>
+        <source>--%1 may be given once</source>
+        <translation>--%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>history takes one of --serial, --show and --export</source>
+        <translation>history nimmt nur eine der Optionen --serial, --show und --export an</translation>
+    </message>
+    <message>
+        <source>--%1 needs the number of a record, as history lists it</source>
+        <translation>--%1 braucht die Nummer eines Eintrags, wie history sie auflistet</translation>
+    </message>
+    <message>
+        <source>history --export needs the file to write: history --export ID FILE.vrk</source>
+        <translation>history --export braucht die Datei, die geschrieben werden soll: history --export ID DATEI.vrk</translation>
+    </message>
+    <message>
+        <source>--json applies to the list of records only</source>
+        <translation>--json gilt nur für die Liste der Einträge</translation>
+    </message>
+    <message>
+        <source>the history could not record this (%1)</source>
+        <translation>der Verlauf konnte dies nicht aufzeichnen (%1)</translation>
+    </message>
+    <message>
+        <source>there is no history to list</source>
+        <translation>es gibt keinen Verlauf zum Auflisten</translation>
+    </message>
+    <message>
+        <source>the history could not be read: %1</source>
+        <translation>der Verlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No records of the limiter %1.</source>
+        <translation>Keine Einträge zum Limiter %1.</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>nach %1</translation>
+    </message>
+    <message>
+        <source>by &quot;%1&quot;</source>
+        <translation>von „%1“</translation>
+    </message>
+    <message>
+        <source>there is no history to read</source>
+        <translation>es gibt keinen Verlauf zum Lesen</translation>
+    </message>
+    <message>
+        <source>the history holds no record %1</source>
+        <translation>der Verlauf enthält keinen Eintrag %1</translation>
+    </message>
+    <message>
+        <source>record %1 holds no configuration</source>
+        <translation>Eintrag %1 enthält keine Konfiguration</translation>
+    </message>
+    <message>
+        <source>record %1 cannot be read back: %2</source>
+        <translation>Eintrag %1 lässt sich nicht zurücklesen: %2</translation>
+    </message>
+    <message>
+        <source>Record %1 has been saved as a configuration file: %2</source>
+        <translation>Eintrag %1 wurde als Konfigurationsdatei gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>there is no history to settle a store from</source>
+        <translation>es gibt keinen Verlauf, aus dem eine Übertragung geklärt werden kann</translation>
+    </message>
+    <message>
+        <source>Nothing to settle: no store to this limiter was cut short.</source>
+        <translation>Nichts zu klären: Keine Übertragung in diesen Limiter wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>kept what the limiter holds (%1)</source>
+        <translation>belassen, was der Limiter enthält (%1)</translation>
+    </message>
+    <message>
+        <source>the history could not record the settlement: %1</source>
+        <translation>der Verlauf konnte die Klärung nicht aufzeichnen: %1</translation>
+    </message>
+    <message>
+        <source>The store cut short (record %1) is settled: the limiter keeps what it holds.</source>
+        <translation>Die abgebrochene Übertragung (Eintrag %1) ist geklärt: Der Limiter behält, was er enthält.</translation>
+    </message>
+    <message>
+        <source>record %1 holds no configuration that can be stored (%2)</source>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich übertragen lässt (%2)</translation>
+    </message>
+    <message>
+        <source>recovery of record %1: stored again</source>
+        <translation>Wiederherstellung von Eintrag %1: erneut übertragen</translation>
+    </message>
+    <message>
+        <source>recovery of record %1: the previous configuration</source>
+        <translation>Wiederherstellung von Eintrag %1: die vorige Konfiguration</translation>
+    </message>
+    <message>
+        <source>The configuration of the store cut short (record %1) is stored again.</source>
+        <translation>Die Konfiguration der abgebrochenen Übertragung (Eintrag %1) ist erneut übertragen.</translation>
+    </message>
+    <message>
+        <source>The configuration the limiter held before the store cut short (record %1) is back.</source>
+        <translation>Die Konfiguration, die der Limiter vor der abgebrochenen Übertragung (Eintrag %1) enthielt, ist wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 braucht eine dieser Optionen: %2</translation>
+    </message>
+    <message>
         <source>one line per limiter interface with its node, IDs,
 strings and report lengths; interfaces that match but
 cannot be opened are named with the reason. With
@@ -1326,6 +1536,37 @@ oder, ohne Limiter, der Konfigurationsdatei D; liest
 nur</translation>
     </message>
     <message>
+        <source>history [--serial S] [--json]</source>
+        <translation>history [--serial S] [--json]</translation>
+    </message>
+    <message>
+        <source>the records of the attached limiter (or of serial S):
+reads, stores, clock settings, files and reports.
+--show ID prints the configuration of record ID,
+--export ID FILE writes it as a configuration file</source>
+        <translation>die Einträge des angeschlossenen Limiters (oder der
+Seriennummer S): Lesen, Übertragungen, Uhrzeit, Dateien
+und Berichte. --show ID gibt die Konfiguration von
+Eintrag ID aus, --export ID DATEI schreibt sie als
+Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>recover HOW --installer NAME</source>
+        <translation>recover WIE --installer NAME</translation>
+    </message>
+    <message>
+        <source>settles a store that was cut short, HOW being
+--store-again: stores its configuration again,
+--restore-previous: stores the one before it, or
+--dismiss: keeps what the limiter holds (no NAME
+needed); exit status 2: nothing to settle</source>
+        <translation>klärt eine abgebrochene Übertragung; WIE ist
+--store-again: überträgt ihre Konfiguration erneut,
+--restore-previous: überträgt die vorige, oder
+--dismiss: belässt, was der Limiter enthält (ohne
+NAME); Exit-Status 2: nichts zu klären</translation>
+    </message>
+    <message>
         <source>Usage: limiterctl [--device NODE] COMMAND [options]
 Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
 without a window.
@@ -1372,6 +1613,28 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
 </translation>
     </message>
     <message>
+        <source>
+History (kept on this computer for every limiter):
+  --history LOCATION   where the history is kept: a SQLite file (default
+                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or
+                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE
+A command that connects names a store to the limiter that was cut short first, on
+standard error.
+</source>
+        <translation>
+Verlauf (auf diesem Computer für jeden Limiter geführt):
+  --history ORT   wo der Verlauf geführt wird: eine SQLite-Datei (Standard
+                  $XDG_STATE_HOME/limiterconfig/history.sqlite) oder
+                  postgresql://BENUTZER:PASSWORT@HOST:PORT/DATENBANK
+Ein Befehl, der sich verbindet, nennt eine abgebrochene Übertragung in den Limiter
+zuerst, auf der Standardfehlerausgabe.
+</translation>
+    </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>über USB/IP verbunden (über den Controller vhci_hcd)</translation>
+    </message>
+    <message>
         <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
         <translation>limiterctl: sofort beendet; der Limiter ist möglicherweise nur zum Teil beschrieben: laden Sie erneut eine Konfiguration hinein.</translation>
     </message>
@@ -1386,10 +1649,6 @@ Die Umgebungsvariable ZELVO_HID_ROOT legt die Wurzel des Gerätebaums fest
     <message>
         <source>%1; reading back: %2</source>
         <translation>%1; Zurücklesen: %2</translation>
-    </message>
-    <message>
-        <source>attached over USB/IP (through the vhci_hcd controller)</source>
-        <translation>über USB/IP verbunden (über den Controller vhci_hcd)</translation>
     </message>
 </context>
 <context>

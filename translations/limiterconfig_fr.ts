@@ -800,6 +800,104 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CHistoryRecord</name>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>refused, nothing written</source>
+        <translation>refusé, rien écrit</translation>
+    </message>
+    <message>
+        <source>failed, previous configuration restored</source>
+        <translation>échoué, configuration précédente rétablie</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>store</source>
+        <translation>transfert</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>horloge réglée</translation>
+    </message>
+    <message>
+        <source>saved to file</source>
+        <translation>enregistré dans un fichier</translation>
+    </message>
+    <message>
+        <source>opened from file</source>
+        <translation>ouvert depuis un fichier</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>The last store to this limiter (%1, %2, %3, %4) was cut short before its first write finished: the limiter may hold parts of two configurations.</source>
+        <translation>Le dernier transfert vers ce limiteur (%1, %2, %3, %4) a été interrompu avant la fin de sa première écriture : le limiteur peut contenir des parties de deux configurations.</translation>
+    </message>
+    <message>
+        <source>The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may hold parts of two configurations.</source>
+        <translation>Le dernier transfert vers ce limiteur (%1, %2, %3, %4) a été interrompu après %5 : le limiteur peut contenir des parties de deux configurations.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryStore</name>
+    <message>
+        <source>The history database %1 cannot be used (%2); this time nothing is recorded.</source>
+        <translation>La base de l&apos;historique %1 est inutilisable (%2) ; cette fois, rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>The history database %1 is damaged (%2); it was moved to %3 and a new one started.</source>
+        <translation>La base de l&apos;historique %1 est endommagée (%2) ; elle a été déplacée vers %3 et une nouvelle a été créée.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt5sql5-sqlite)</source>
+        <translation>le pilote SQLite de Qt est absent (paquet libqt5sql5-sqlite)</translation>
+    </message>
+    <message>
+        <source>not a valid address</source>
+        <translation>adresse non valide</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is missing (package libqt5sql5-psql)</source>
+        <translation>le pilote PostgreSQL de Qt est absent (paquet libqt5sql5-psql)</translation>
+    </message>
+    <message>
+        <source>its schema version %1 is newer than this program&apos;s %2</source>
+        <translation>sa version de schéma %1 est plus récente que celle de ce programme (%2)</translation>
+    </message>
+    <message>
+        <source>no history database is open</source>
+        <translation>aucune base d&apos;historique n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>there is no record %1</source>
+        <translation>il n&apos;y a pas d&apos;entrée %1</translation>
+    </message>
+</context>
+<context>
     <name>CJobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1249,6 +1347,118 @@ leur progression quand c&apos;est un terminal.
         <translation>Relecture</translation>
     </message>
     <message>
+        <source>--history needs one location: a SQLite file or postgresql://…</source>
+        <translation>--history demande un seul emplacement : un fichier SQLite ou postgresql://…</translation>
+    </message>
+    <message>
+        <source>--%1 may be given once</source>
+        <translation>--%1 ne peut être donné qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>history takes one of --serial, --show and --export</source>
+        <translation>history accepte une seule des options --serial, --show et --export</translation>
+    </message>
+    <message>
+        <source>--%1 needs the number of a record, as history lists it</source>
+        <translation>--%1 demande le numéro d&apos;une entrée, tel que history l&apos;affiche</translation>
+    </message>
+    <message>
+        <source>history --export needs the file to write: history --export ID FILE.vrk</source>
+        <translation>history --export demande le fichier à écrire : history --export ID FICHIER.vrk</translation>
+    </message>
+    <message>
+        <source>--json applies to the list of records only</source>
+        <translation>--json ne s&apos;applique qu&apos;à la liste des entrées</translation>
+    </message>
+    <message>
+        <source>the history could not record this (%1)</source>
+        <translation>l&apos;historique n&apos;a pas pu enregistrer ceci (%1)</translation>
+    </message>
+    <message>
+        <source>there is no history to list</source>
+        <translation>il n&apos;y a pas d&apos;historique à afficher</translation>
+    </message>
+    <message>
+        <source>the history could not be read: %1</source>
+        <translation>l&apos;historique n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>No records of the limiter %1.</source>
+        <translation>Aucune entrée pour le limiteur %1.</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>après %1</translation>
+    </message>
+    <message>
+        <source>by &quot;%1&quot;</source>
+        <translation>par « %1 »</translation>
+    </message>
+    <message>
+        <source>there is no history to read</source>
+        <translation>il n&apos;y a pas d&apos;historique à lire</translation>
+    </message>
+    <message>
+        <source>the history holds no record %1</source>
+        <translation>l&apos;historique ne contient pas d&apos;entrée %1</translation>
+    </message>
+    <message>
+        <source>record %1 holds no configuration</source>
+        <translation>l&apos;entrée %1 ne contient aucune configuration</translation>
+    </message>
+    <message>
+        <source>record %1 cannot be read back: %2</source>
+        <translation>l&apos;entrée %1 ne peut pas être relue : %2</translation>
+    </message>
+    <message>
+        <source>Record %1 has been saved as a configuration file: %2</source>
+        <translation>L&apos;entrée %1 a été enregistrée comme fichier de configuration : %2</translation>
+    </message>
+    <message>
+        <source>there is no history to settle a store from</source>
+        <translation>il n&apos;y a pas d&apos;historique pour régler un transfert</translation>
+    </message>
+    <message>
+        <source>Nothing to settle: no store to this limiter was cut short.</source>
+        <translation>Rien à régler : aucun transfert vers ce limiteur n&apos;a été interrompu.</translation>
+    </message>
+    <message>
+        <source>kept what the limiter holds (%1)</source>
+        <translation>conservé ce que contient le limiteur (%1)</translation>
+    </message>
+    <message>
+        <source>the history could not record the settlement: %1</source>
+        <translation>l&apos;historique n&apos;a pas pu enregistrer le règlement : %1</translation>
+    </message>
+    <message>
+        <source>The store cut short (record %1) is settled: the limiter keeps what it holds.</source>
+        <translation>Le transfert interrompu (entrée %1) est réglé : le limiteur garde ce qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>record %1 holds no configuration that can be stored (%2)</source>
+        <translation>l&apos;entrée %1 ne contient aucune configuration transférable (%2)</translation>
+    </message>
+    <message>
+        <source>recovery of record %1: stored again</source>
+        <translation>reprise de l&apos;entrée %1 : transférée à nouveau</translation>
+    </message>
+    <message>
+        <source>recovery of record %1: the previous configuration</source>
+        <translation>reprise de l&apos;entrée %1 : la configuration précédente</translation>
+    </message>
+    <message>
+        <source>The configuration of the store cut short (record %1) is stored again.</source>
+        <translation>La configuration du transfert interrompu (entrée %1) est de nouveau transférée.</translation>
+    </message>
+    <message>
+        <source>The configuration the limiter held before the store cut short (record %1) is back.</source>
+        <translation>La configuration que contenait le limiteur avant le transfert interrompu (entrée %1) est rétablie.</translation>
+    </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 demande une de ces options : %2</translation>
+    </message>
+    <message>
         <source>one line per limiter interface with its node, IDs,
 strings and report lengths; interfaces that match but
 cannot be opened are named with the reason. With
@@ -1328,6 +1538,37 @@ ou, sans limiteur, du fichier de configuration F ;
 lecture seule</translation>
     </message>
     <message>
+        <source>history [--serial S] [--json]</source>
+        <translation>history [--serial S] [--json]</translation>
+    </message>
+    <message>
+        <source>the records of the attached limiter (or of serial S):
+reads, stores, clock settings, files and reports.
+--show ID prints the configuration of record ID,
+--export ID FILE writes it as a configuration file</source>
+        <translation>les entrées du limiteur branché (ou du numéro de
+série S) : lectures, transferts, réglages d&apos;horloge,
+fichiers et rapports. --show ID affiche la configuration
+de l&apos;entrée ID, --export ID FICHIER l&apos;écrit dans un
+fichier de configuration</translation>
+    </message>
+    <message>
+        <source>recover HOW --installer NAME</source>
+        <translation>recover COMMENT --installer NOM</translation>
+    </message>
+    <message>
+        <source>settles a store that was cut short, HOW being
+--store-again: stores its configuration again,
+--restore-previous: stores the one before it, or
+--dismiss: keeps what the limiter holds (no NAME
+needed); exit status 2: nothing to settle</source>
+        <translation>règle un transfert interrompu ; COMMENT vaut
+--store-again : transfère à nouveau sa configuration,
+--restore-previous : transfère la précédente, ou
+--dismiss : garde ce que contient le limiteur (sans
+NOM) ; code de sortie 2 : rien à régler</translation>
+    </message>
+    <message>
         <source>Usage: limiterctl [--device NODE] COMMAND [options]
 Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
 without a window.
@@ -1373,6 +1614,28 @@ périphériques (par défaut /).
 </translation>
     </message>
     <message>
+        <source>
+History (kept on this computer for every limiter):
+  --history LOCATION   where the history is kept: a SQLite file (default
+                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or
+                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE
+A command that connects names a store to the limiter that was cut short first, on
+standard error.
+</source>
+        <translation>
+Historique (tenu sur cet ordinateur pour chaque limiteur) :
+  --history EMPLACEMENT   où l&apos;historique est tenu : un fichier SQLite (par défaut
+                          $XDG_STATE_HOME/limiterconfig/history.sqlite) ou
+                          postgresql://UTILISATEUR:MOT_DE_PASSE@HÔTE:PORT/BASE
+Une commande qui se connecte signale d&apos;abord, sur la sortie d&apos;erreur, un transfert
+interrompu vers le limiteur.
+</translation>
+    </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>rattaché par USB/IP (via le contrôleur vhci_hcd)</translation>
+    </message>
+    <message>
         <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
         <translation>limiterctl : arrêté immédiatement ; le limiteur n&apos;est peut-être écrit qu&apos;en partie : chargez-y de nouveau une configuration.</translation>
     </message>
@@ -1387,10 +1650,6 @@ périphériques (par défaut /).
     <message>
         <source>%1; reading back: %2</source>
         <translation>%1 ; relecture : %2</translation>
-    </message>
-    <message>
-        <source>attached over USB/IP (through the vhci_hcd controller)</source>
-        <translation>rattaché par USB/IP (via le contrôleur vhci_hcd)</translation>
     </message>
 </context>
 <context>

@@ -800,6 +800,104 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CHistoryRecord</name>
+    <message>
+        <source>done</source>
+        <translation>gelukt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>refused, nothing written</source>
+        <translation>geweigerd, niets geschreven</translation>
+    </message>
+    <message>
+        <source>failed, previous configuration restored</source>
+        <translation>mislukt, vorige configuratie hersteld</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>bezig</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>afgebroken</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelezen</translation>
+    </message>
+    <message>
+        <source>store</source>
+        <translation>programmeren</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>klok gezet</translation>
+    </message>
+    <message>
+        <source>saved to file</source>
+        <translation>in bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>opened from file</source>
+        <translation>uit bestand geopend</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>The last store to this limiter (%1, %2, %3, %4) was cut short before its first write finished: the limiter may hold parts of two configurations.</source>
+        <translation>Het laatste programmeren van deze limiter (%1, %2, %3, %4) is afgebroken voordat het eerste schrijven klaar was: de limiter kan delen van twee configuraties bevatten.</translation>
+    </message>
+    <message>
+        <source>The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may hold parts of two configurations.</source>
+        <translation>Het laatste programmeren van deze limiter (%1, %2, %3, %4) is afgebroken na %5: de limiter kan delen van twee configuraties bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryStore</name>
+    <message>
+        <source>The history database %1 cannot be used (%2); this time nothing is recorded.</source>
+        <translation>De geschiedenisdatabase %1 is niet bruikbaar (%2); deze keer wordt niets bijgehouden.</translation>
+    </message>
+    <message>
+        <source>The history database %1 is damaged (%2); it was moved to %3 and a new one started.</source>
+        <translation>De geschiedenisdatabase %1 is beschadigd (%2); ze is verplaatst naar %3 en er is een nieuwe begonnen.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt5sql5-sqlite)</source>
+        <translation>het SQLite-stuurprogramma van Qt ontbreekt (pakket libqt5sql5-sqlite)</translation>
+    </message>
+    <message>
+        <source>not a valid address</source>
+        <translation>geen geldig adres</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is missing (package libqt5sql5-psql)</source>
+        <translation>het PostgreSQL-stuurprogramma van Qt ontbreekt (pakket libqt5sql5-psql)</translation>
+    </message>
+    <message>
+        <source>its schema version %1 is newer than this program&apos;s %2</source>
+        <translation>de schemaversie %1 is nieuwer dan die van dit programma (%2)</translation>
+    </message>
+    <message>
+        <source>no history database is open</source>
+        <translation>er is geen geschiedenisdatabase geopend</translation>
+    </message>
+    <message>
+        <source>there is no record %1</source>
+        <translation>er is geen record %1</translation>
+    </message>
+</context>
+<context>
     <name>CJobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1249,6 +1347,118 @@ daar hun voortgang als die een terminal is.
         <translation>Teruglezen</translation>
     </message>
     <message>
+        <source>--history needs one location: a SQLite file or postgresql://…</source>
+        <translation>--history heeft één locatie nodig: een SQLite-bestand of postgresql://…</translation>
+    </message>
+    <message>
+        <source>--%1 may be given once</source>
+        <translation>--%1 mag maar één keer worden opgegeven</translation>
+    </message>
+    <message>
+        <source>history takes one of --serial, --show and --export</source>
+        <translation>history neemt één van --serial, --show en --export</translation>
+    </message>
+    <message>
+        <source>--%1 needs the number of a record, as history lists it</source>
+        <translation>--%1 heeft het nummer van een record nodig, zoals history het toont</translation>
+    </message>
+    <message>
+        <source>history --export needs the file to write: history --export ID FILE.vrk</source>
+        <translation>history --export heeft het bestand nodig dat geschreven moet worden: history --export ID BESTAND.vrk</translation>
+    </message>
+    <message>
+        <source>--json applies to the list of records only</source>
+        <translation>--json geldt alleen voor de lijst van records</translation>
+    </message>
+    <message>
+        <source>the history could not record this (%1)</source>
+        <translation>de geschiedenis kon dit niet bijhouden (%1)</translation>
+    </message>
+    <message>
+        <source>there is no history to list</source>
+        <translation>er is geen geschiedenis om te tonen</translation>
+    </message>
+    <message>
+        <source>the history could not be read: %1</source>
+        <translation>de geschiedenis kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>No records of the limiter %1.</source>
+        <translation>Geen records van de limiter %1.</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>na %1</translation>
+    </message>
+    <message>
+        <source>by &quot;%1&quot;</source>
+        <translation>door &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no history to read</source>
+        <translation>er is geen geschiedenis om te lezen</translation>
+    </message>
+    <message>
+        <source>the history holds no record %1</source>
+        <translation>de geschiedenis bevat geen record %1</translation>
+    </message>
+    <message>
+        <source>record %1 holds no configuration</source>
+        <translation>record %1 bevat geen configuratie</translation>
+    </message>
+    <message>
+        <source>record %1 cannot be read back: %2</source>
+        <translation>record %1 kan niet worden teruggelezen: %2</translation>
+    </message>
+    <message>
+        <source>Record %1 has been saved as a configuration file: %2</source>
+        <translation>Record %1 is opgeslagen als configuratiebestand: %2</translation>
+    </message>
+    <message>
+        <source>there is no history to settle a store from</source>
+        <translation>er is geen geschiedenis om het programmeren mee af te handelen</translation>
+    </message>
+    <message>
+        <source>Nothing to settle: no store to this limiter was cut short.</source>
+        <translation>Niets af te handelen: geen programmeren van deze limiter is afgebroken.</translation>
+    </message>
+    <message>
+        <source>kept what the limiter holds (%1)</source>
+        <translation>gehouden wat de limiter bevat (%1)</translation>
+    </message>
+    <message>
+        <source>the history could not record the settlement: %1</source>
+        <translation>de geschiedenis kon de afhandeling niet bijhouden: %1</translation>
+    </message>
+    <message>
+        <source>The store cut short (record %1) is settled: the limiter keeps what it holds.</source>
+        <translation>Het afgebroken programmeren (record %1) is afgehandeld: de limiter houdt wat hij bevat.</translation>
+    </message>
+    <message>
+        <source>record %1 holds no configuration that can be stored (%2)</source>
+        <translation>record %1 bevat geen configuratie die kan worden geprogrammeerd (%2)</translation>
+    </message>
+    <message>
+        <source>recovery of record %1: stored again</source>
+        <translation>herstel van record %1: opnieuw geprogrammeerd</translation>
+    </message>
+    <message>
+        <source>recovery of record %1: the previous configuration</source>
+        <translation>herstel van record %1: de vorige configuratie</translation>
+    </message>
+    <message>
+        <source>The configuration of the store cut short (record %1) is stored again.</source>
+        <translation>De configuratie van het afgebroken programmeren (record %1) is opnieuw geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>The configuration the limiter held before the store cut short (record %1) is back.</source>
+        <translation>De configuratie die de limiter vóór het afgebroken programmeren (record %1) bevatte, is terug.</translation>
+    </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 heeft één van deze opties nodig: %2</translation>
+    </message>
+    <message>
         <source>one line per limiter interface with its node, IDs,
 strings and report lengths; interfaces that match but
 cannot be opened are named with the reason. With
@@ -1326,6 +1536,37 @@ of zonder limiter van het configuratiebestand B;
 leest alleen</translation>
     </message>
     <message>
+        <source>history [--serial S] [--json]</source>
+        <translation>history [--serial S] [--json]</translation>
+    </message>
+    <message>
+        <source>the records of the attached limiter (or of serial S):
+reads, stores, clock settings, files and reports.
+--show ID prints the configuration of record ID,
+--export ID FILE writes it as a configuration file</source>
+        <translation>de records van de aangesloten limiter (of van
+serienummer S): lezen, programmeren, klok, bestanden
+en rapporten. --show ID toont de configuratie van
+record ID, --export ID BESTAND schrijft haar als
+configuratiebestand</translation>
+    </message>
+    <message>
+        <source>recover HOW --installer NAME</source>
+        <translation>recover HOE --installer NAAM</translation>
+    </message>
+    <message>
+        <source>settles a store that was cut short, HOW being
+--store-again: stores its configuration again,
+--restore-previous: stores the one before it, or
+--dismiss: keeps what the limiter holds (no NAME
+needed); exit status 2: nothing to settle</source>
+        <translation>handelt afgebroken programmeren af; HOE is
+--store-again: programmeert de configuratie opnieuw,
+--restore-previous: programmeert de vorige, of
+--dismiss: houdt wat de limiter bevat (zonder
+NAAM); exitstatus 2: niets af te handelen</translation>
+    </message>
+    <message>
         <source>Usage: limiterctl [--device NODE] COMMAND [options]
 Reads and sets up a sound-level limiter over USB HID (vendor 0x22f1, product 0x0010)
 without a window.
@@ -1372,6 +1613,28 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
 </translation>
     </message>
     <message>
+        <source>
+History (kept on this computer for every limiter):
+  --history LOCATION   where the history is kept: a SQLite file (default
+                       $XDG_STATE_HOME/limiterconfig/history.sqlite) or
+                       postgresql://USER:PASSWORD@HOST:PORT/DATABASE
+A command that connects names a store to the limiter that was cut short first, on
+standard error.
+</source>
+        <translation>
+Geschiedenis (op deze computer bijgehouden voor elke limiter):
+  --history LOCATIE   waar de geschiedenis wordt bijgehouden: een SQLite-bestand
+                      (standaard $XDG_STATE_HOME/limiterconfig/history.sqlite) of
+                      postgresql://GEBRUIKER:WACHTWOORD@HOST:POORT/DATABASE
+Een opdracht die verbinding maakt, meldt afgebroken programmeren van de limiter eerst,
+op standaardfout.
+</translation>
+    </message>
+    <message>
+        <source>attached over USB/IP (through the vhci_hcd controller)</source>
+        <translation>gekoppeld via USB/IP (via de controller vhci_hcd)</translation>
+    </message>
+    <message>
         <source>limiterctl: stopped at once; the Limiter may be half-written: load a configuration into it again.</source>
         <translation>limiterctl: direct gestopt; de limiter is mogelijk maar half beschreven: laad er opnieuw een configuratie in.</translation>
     </message>
@@ -1386,10 +1649,6 @@ De omgevingsvariabele ZELVO_HID_ROOT bepaalt de wortel van de apparaatboom
     <message>
         <source>%1; reading back: %2</source>
         <translation>%1; teruglezen: %2</translation>
-    </message>
-    <message>
-        <source>attached over USB/IP (through the vhci_hcd controller)</source>
-        <translation>gekoppeld via USB/IP (via de controller vhci_hcd)</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@ bool CCtlFixture::Init()
     if (!m_pRoot->isValid())
         return false;
     qputenv("ZELVO_HID_ROOT", QFile::encodeName(m_pRoot->path()));
+    // Each test keeps its own history: a store one test leaves cut short is no other's notice.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_pRoot->path() + QStringLiteral("/state")));
     m_Now = QDateTime(QDate(2031, 3, 4), QTime(5, 6, 7));
     return true;
 }
@@ -23,6 +25,7 @@ void CCtlFixture::Cleanup()
         sim->Stop();
     m_Simulators.clear();
     qunsetenv("ZELVO_HID_ROOT");
+    qunsetenv("XDG_STATE_HOME");
     m_pRoot.reset();
 }
 

@@ -24,18 +24,22 @@ expect() {
     failed=1
   fi
 }
-expect "diff help list load report save show sync-clock" limiterctl ""
+expect "diff help history list load recover report save show sync-clock" limiterctl ""
 expect "save show sync-clock" limiterctl s
-expect "--device --help --quiet --version" limiterctl --
+expect "--device --help --history --quiet --version" limiterctl --
 expect "$root/dev/hidraw3 $root/dev/hidraw4" limiterctl --device ""
 expect "show" limiterctl --device "$root/dev/hidraw3" sh
-expect "--device --help --identify --quiet" limiterctl list -
-expect "--device --help --json --quiet" limiterctl show --
-expect "--device --help --installer --quiet" limiterctl load "$root/files/venue.vrk" --
-expect "--device --help --installer --quiet" limiterctl sync-clock --
-expect "--device --from --help --quiet" limiterctl report permit.pdf --
+expect "--device --help --history --identify --quiet" limiterctl list -
+expect "--device --help --history --json --quiet" limiterctl show --
+expect "--device --help --history --installer --quiet" limiterctl load "$root/files/venue.vrk" --
+expect "--device --help --history --installer --quiet" limiterctl sync-clock --
+expect "--device --from --help --history --quiet" limiterctl report permit.pdf --
 expect "$root/files/venue.vrk" limiterctl report permit.pdf --from "$root/files/"
 expect "$root/files/venue.vrk" limiterctl diff "$root/files/"
 expect "" limiterctl sync-clock --installer ""
+expect "--device --dismiss --help --history --installer --quiet --restore-previous --store-again" limiterctl recover --
+expect "--device --export --help --history --json --quiet --serial --show" limiterctl history --
+expect "" limiterctl history --show ""
+expect "show" limiterctl --history "$root/h.sqlite" sh
 [ $failed -eq 0 ] && echo PASS
 exit $failed

@@ -84,8 +84,10 @@ void TestCtlCommands::parserTakesEveryRow()
     {
         const QString name = QLatin1String(command.name);
         QStringList args{QStringLiteral("limiterctl"), name};
-        if (command.operand)
+        if (command.operand && !command.operandWith)
             args << QStringLiteral("file");
+        if (!command.oneOf.empty())
+            args << QStringLiteral("--") + QLatin1String(command.oneOf.front()->name);
         if (command.required)
             args << QStringLiteral("--") + QLatin1String(command.required->name) << QStringLiteral("Jane");
         CCtlArguments parsed;

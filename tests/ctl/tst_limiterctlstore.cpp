@@ -4,6 +4,9 @@
 #include "climiterctl.h"
 #include "ctlfixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <csignal>
@@ -290,6 +293,15 @@ void TestLimiterCtlStore::stoppedBySignal()
     if (written)
         expected.installer = "Jane";
     QVERIFY(StoredIn(*sim) == expected);
+    // The history keeps the stop as put back (or as nothing written), never as a store under way.
+    const Result history = Run({"history", "--json"});
+    QCOMPARE(history.exitCode, 0);
+    QVERIFY2(!history.err.contains("cut short"), qPrintable(history.err));
+    const QJsonArray records = QJsonDocument::fromJson(history.out.toUtf8()).array();
+    QVERIFY(!records.isEmpty());
+    const QJsonObject newest = records.at(0).toObject();
+    QCOMPARE(newest["action"].toString(), QStringLiteral("store"));
+    QCOMPARE(newest["outcome"].toString(), written ? QStringLiteral("restored") : QStringLiteral("refused"));
 }
 
 QTEST_GUILESS_MAIN(TestLimiterCtlStore)

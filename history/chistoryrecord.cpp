@@ -1,0 +1,129 @@
+#include "chistoryrecord.h"
+
+#include "cconfigdigest.h"
+#include "climiterdocument.h"
+#include "climitermodel.h"
+#include "climitertransfer.h"
+
+#include <QList>
+
+void CHistoryRecord::SetConfiguration(const CLimiterDocument& Document, const CConfigFile::Device& Limiter)
+{
+    m_Limiter = Limiter;
+    m_Configuration = CConfigDigest::CanonicalText(Document, Limiter);
+    m_strSha256 = CConfigDigest::Sha256(Document, Limiter);
+}
+
+void CHistoryRecord::SetPrevious(const CLimiterDocument& Document, const CConfigFile::Device& Limiter)
+{
+    m_Previous = CConfigDigest::CanonicalText(Document, Limiter);
+    m_strPreviousSha256 = CConfigDigest::Sha256(Document, Limiter);
+}
+
+QByteArray CHistoryRecord::FileText(const QByteArray& Canonical)
+{
+    // "Group/key=value" lines, grouped in their order, become the file's groups.
+    QByteArray text;
+    QByteArray group;
+    for (const QByteArray& line : Canonical.split('\n'))
+    {
+        const int slash = line.indexOf('/');
+        if (line.isEmpty() || slash <= 0)
+            continue;
+        const QByteArray name = line.left(slash);
+        if (name != group)
+        {
+            if (!group.isEmpty())
+                text += '\n';
+            text += '[' + name + "]\n";
+            group = name;
+        }
+        text += line.mid(slash + 1) + '\n';
+    }
+    return text;
+}
+
+bool CHistoryRecord::ToDocument(const QByteArray& Canonical, CLimiterDocument& Document,
+                                QString* pError) const
+{
+    return CConfigFile::LoadText(FileText(Canonical), m_Limiter, Document, nullptr, pError) ==
+           CConfigFile::Ok;
+}
+
+QString CHistoryRecord::LimiterText() const
+{
+    return QStringLiteral("%1 %2").arg(CLimiterModel::Name(m_Limiter.model), m_strSerial);
+}
+
+QString CHistoryRecord::OutcomeText(const QString& Outcome)
+{
+    if (Outcome == QLatin1String(OutcomeDone))
+        return tr("done");
+    if (Outcome == QLatin1String(OutcomeFailed))
+        return tr("failed");
+    if (Outcome == QLatin1String(OutcomeRefused))
+        return tr("refused, nothing written");
+    if (Outcome == QLatin1String(OutcomeRestored))
+        return tr("failed, previous configuration restored");
+    if (Outcome == QLatin1String(OutcomeInProgress))
+        return tr("in progress");
+    if (Outcome == QLatin1String(OutcomeCutShort))
+        return tr("cut short");
+    return Outcome;
+}
+
+QString CHistoryRecord::ActionText(const QString& Action)
+{
+    if (Action == QLatin1String(ActionRead))
+        return tr("read");
+    if (Action == QLatin1String(ActionStore))
+        return tr("store");
+    if (Action == QLatin1String(ActionClock))
+        return tr("clock set");
+    if (Action == QLatin1String(ActionSave))
+        return tr("saved to file");
+    if (Action == QLatin1String(ActionOpen))
+        return tr("opened from file");
+    if (Action == QLatin1String(ActionReport))
+        return tr("report");
+    return Action;
+}
+
+QString CHistoryRecord::ProgressText() const
+{
+    if (m_nParts <= 0)
+        return QString();
+    // The names the store's progress shows, in the same words.
+    const char* name = "settings";
+    switch (m_nStep)
+    {
+    case CLimiterTransfer::StepUserdata:
+        name = "user data";
+        break;
+    case CLimiterTransfer::StepBypasses:
+        name = "bypasses";
+        break;
+    case CLimiterTransfer::StepTimeslots:
+        name = "timeslots";
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("%1 %2/%3")
+        .arg(QCoreApplication::translate("CLimiterTransfer", name))
+        .arg(m_nPart)
+        .arg(m_nParts);
+}
+
+QString CHistoryRecord::InterruptedNotice() const
+{
+    const QString when = m_Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const QString progress = ProgressText();
+    if (progress.isEmpty())
+        return tr("The last store to this limiter (%1, %2, %3, %4) was cut short before its first write "
+                  "finished: the limiter may hold parts of two configurations.")
+            .arg(LimiterText(), when, m_strInstaller, m_strProgram);
+    return tr("The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may "
+              "hold parts of two configurations.")
+        .arg(LimiterText(), when, m_strInstaller, m_strProgram, progress);
+}
