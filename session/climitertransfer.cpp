@@ -21,6 +21,17 @@ QString Level(int Tenths)
 {
     return QString::number(Tenths / 10.0, 'f', 1);
 }
+
+// Without limiter control these fields are never filled from the limiter.
+void BlankWithoutControl(CLimiterDocument& d)
+{
+    const CLimiterDocument blank;
+    d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
+    d.m_bMicOn = blank.m_bMicOn;
+    d.m_bBypassOn = blank.m_bBypassOn;
+    d.m_dThreshold = blank.m_dThreshold;
+    d.m_dOutput = blank.m_dOutput;
+}
 } // namespace
 
 CLimiterTransfer::CLimiterTransfer(CAppDataHandler& Handler) : m_Handler(Handler) {}
@@ -196,20 +207,6 @@ bool CLimiterTransfer::AsEditor(const CBypassEntry& Entry, bool WithTime, int Cu
     }
     return fields.ToEntry(WithTime, Result);
 }
-
-namespace
-{
-// Without limiter control these fields are never filled from the limiter.
-void BlankWithoutControl(CLimiterDocument& d)
-{
-    const CLimiterDocument blank;
-    d.m_bFrontPanelDisabled = blank.m_bFrontPanelDisabled;
-    d.m_bMicOn = blank.m_bMicOn;
-    d.m_bBypassOn = blank.m_bBypassOn;
-    d.m_dThreshold = blank.m_dThreshold;
-    d.m_dOutput = blank.m_dOutput;
-}
-} // namespace
 
 CLimiterDocument CLimiterTransfer::Previous() const
 {
@@ -787,22 +784,14 @@ QString CLimiterTransfer::StepNames(const QVector<Step>& Steps)
 {
     QStringList names;
     for (Step step : Steps)
-        switch (step)
-        {
-        case StepUserdata:
-            names << tr("the installer name");
-            break;
-        case StepBypasses:
-            names << tr("the bypass calendar");
-            break;
-        case StepSettings:
-            names << tr("the limiter settings");
-            break;
-        case StepTimeslots:
-            names << tr("the timeslots");
-            break;
-        default:
-            break;
-        }
+    {
+        const QString name = step == StepUserdata    ? tr("the installer name")
+                             : step == StepBypasses  ? tr("the bypass calendar")
+                             : step == StepSettings  ? tr("the limiter settings")
+                             : step == StepTimeslots ? tr("the timeslots")
+                                                     : QString();
+        if (!name.isEmpty())
+            names << name;
+    }
     return names.join(QStringLiteral(", "));
 }
