@@ -25,6 +25,7 @@
 #include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -148,6 +149,9 @@ void MainWindow::Construct(const CAppOptions& Options)
 
 MainWindow::~MainWindow()
 {
+    // A field that commits its value when it loses the focus must not reach a closing window.
+    for (QAbstractSpinBox* pField : findChildren<QAbstractSpinBox*>())
+        pField->blockSignals(true);
     // Abandons what the limiter was asked, ends the I/O thread, then lets go
     // of pipe, device and claim: before the pages its jobs report to.
     m_pWorker.reset();
@@ -721,8 +725,6 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
                               bool Read)
 {
-    if (!m_pWorker)
-        return; // the window closes: a field that commits its value on losing focus sends nothing
     m_pJobs->Post(std::move(Work), std::move(Done),
                   Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
 }
