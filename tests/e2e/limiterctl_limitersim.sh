@@ -9,6 +9,8 @@ set -uo pipefail
 sim=$1
 ctl=$2
 root=$(mktemp -d)
+# A history of its own for every run: a store this script cuts short must not greet the next run.
+export XDG_STATE_HOME=$root/state
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
