@@ -1,11 +1,7 @@
 #include "cjobprogress.h"
 
-#include "cappdatahandler.h"
-#include "climitercontrol.h"
-#include "climiterdocument.h"
-#include "climitertransfer.h"
+#include "climiterlink.h"
 #include "climiterworker.h"
-#include "csettinglist.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -13,9 +9,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include <memory>
-
-CJobProgress::CJobProgress(CLimiterWorker& Worker, QWidget* pParent) : QWidget(pParent), m_Worker(Worker)
+CJobProgress::CJobProgress(CLimiterLink& Link, QWidget* pParent) : QWidget(pParent), m_Link(Link)
 {
     setObjectName(QStringLiteral("widgetLimiterProgress"));
     QHBoxLayout* pLayout = new QHBoxLayout(this);
@@ -34,51 +28,33 @@ CJobProgress::CJobProgress(CLimiterWorker& Worker, QWidget* pParent) : QWidget(p
     // On the window, so Escape works wherever the focus is.
     QShortcut* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), pParent);
     connect(pEscape, &QShortcut::activated, this, &CJobProgress::slot_CancelRead);
-    connect(&m_Worker, &CLimiterWorker::sig_Progress, this, &CJobProgress::slot_Progress);
+    connect(&m_Link.Worker(), &CLimiterWorker::sig_Progress, this, &CJobProgress::slot_Progress);
+    connect(&m_Link, &CLimiterLink::sig_JobPosted, this, &CJobProgress::slot_JobPosted);
+    connect(&m_Link, &CLimiterLink::sig_JobEnded, this, &CJobProgress::slot_JobEnded);
     m_pCancel->hide();
     hide();
 }
 
-void CJobProgress::Post(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done, int Kind)
+void CJobProgress::slot_JobPosted(int Kind)
 {
     // Single commands come and go too fast to show.
-    const bool shown = Kind != CLimiterWorker::KindCommand;
-    const bool read = Kind == CLimiterWorker::KindRead;
-    if (shown && m_nShown++ == 0)
+    if (Kind == CLimiterWorker::KindCommand)
+        return;
+    if (m_nShown++ == 0)
     {
         m_pBar->setRange(0, 0);
         m_pBar->setFormat(QString());
         show();
     }
-    if (read && m_nReads++ == 0)
+    if (Kind == CLimiterWorker::KindRead && m_nReads++ == 0)
         m_pCancel->show();
-    m_Worker.Post(
-        std::move(Work),
-        [this, shown, read, Done = std::move(Done)]()
-        {
-            if (shown)
-                Ended(read);
-            if (Done)
-                Done();
-        },
-        static_cast<CLimiterWorker::Kind>(Kind));
 }
 
-void CJobProgress::PostLive(int Field, const CLimiterDocument& Document, int Model)
+void CJobProgress::slot_JobEnded(int Kind)
 {
-    m_Worker.PostLive(Field,
-                      [Field, Document, Model](CLimiterWorker& Worker)
-                      {
-                          CLimiterControl& control = Worker.Control();
-                          return control.Send(static_cast<CLimiterControl::Field>(Field), Document, Model)
-                                     ? QString()
-                                     : control.LastError();
-                      });
-}
-
-void CJobProgress::Ended(bool Read)
-{
-    if (Read && --m_nReads == 0)
+    if (Kind == CLimiterWorker::KindCommand)
+        return;
+    if (Kind == CLimiterWorker::KindRead && --m_nReads == 0)
         m_pCancel->hide();
     if (--m_nShown == 0)
         hide();
@@ -96,5 +72,5 @@ void CJobProgress::slot_Progress(const QString& Text, int N, int M)
 void CJobProgress::slot_CancelRead()
 {
     if (m_nReads > 0)
-        m_Worker.CancelRead();
+        m_Link.Worker().CancelRead();
 }

@@ -3,39 +3,29 @@
 
 #include <QWidget>
 
-#include <cstdint>
-#include <functional>
-
-class CLimiterDocument;
-class CLimiterWorker;
-class CSettingList;
+class CLimiterLink;
 class QProgressBar;
 class QToolButton;
 
-// The window's jobs for the limiter and their progress in the status bar: a
-// bar with the step ("Reading the timeslots 3/5") while a read or a store
-// runs, and beside it a button (and Escape) that cancels a read.
+// The progress of the jobs for the limiter in the status bar: a bar with the
+// step ("Reading the timeslots 3/5") while a read or a store runs, and beside
+// it a button (and Escape) that cancels a read.
 class CJobProgress : public QWidget
 {
     Q_OBJECT
 
 public:
-    CJobProgress(CLimiterWorker& Worker, QWidget* pParent);
-
-    // Posts Work (a CLimiterWorker::Kind) to the I/O thread; Done runs on the GUI thread when it ended.
-    void Post(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done, int Kind);
-    // A live value (a CLimiterControl::Field) of the document; a newer one of the field replaces it while it
-    // waits.
-    void PostLive(int Field, const CLimiterDocument& Document, int Model);
+    CJobProgress(CLimiterLink& Link, QWidget* pParent);
 
 private slots:
+    // A job of a CLimiterWorker::Kind was posted, or ended.
+    void slot_JobPosted(int Kind);
+    void slot_JobEnded(int Kind);
     void slot_Progress(const QString& Text, int N, int M);
     void slot_CancelRead();
 
 private:
-    void Ended(bool Read);
-
-    CLimiterWorker& m_Worker;
+    CLimiterLink& m_Link;
     QProgressBar* m_pBar = nullptr;
     QToolButton* m_pCancel = nullptr;
     int m_nShown = 0; // reads and stores posted whose done has not run

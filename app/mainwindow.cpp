@@ -20,8 +20,8 @@
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagefactory.h"
+#include "cstatusmessage.h"
 #include "ctabshortcuts.h"
-#include "cunlockandstore.h"
 #include "cwindowsettings.h"
 #include "ui_mainwindow.h"
 
@@ -40,7 +40,7 @@
 #include <algorithm>
 #include <memory>
 
-const char* const MainWindow::StyleFailure = "color: red;";
+const char* const MainWindow::StyleFailure = "color: red;"; // as CStatusMessage::StyleFailure
 
 namespace
 {
@@ -79,12 +79,11 @@ MainWindow::MainWindow(const CAppOptions& Options, QWidget* parent) : QMainWindo
 void MainWindow::Construct(const CAppOptions& Options)
 {
     InitResources();
-    m_pWorker.reset(new CLimiterWorker);
+    m_pLink.reset(new CLimiterLink(m_Limiter));
     // Events may arrive as soon as the reader runs; they come on the reader's
     // thread and are queued to this one.
-    m_pWorker->Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent, &MainWindow::slot_pAsyncDebug,
-                                        true);
-    connect(m_pWorker.get(), &CLimiterWorker::sig_LiveFailure, this, &MainWindow::ReportLiveFailure);
+    m_pLink->Worker().Handler().ConnectSignals(this, &MainWindow::slot_pAsyncEvent,
+                                               &MainWindow::slot_pAsyncDebug, true);
     m_Options = Options;
     m_bDebug = Options.m_bDebug;
 
@@ -92,7 +91,6 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->setupUi(this);
     m_pEditMarks = new CEditMarks(this, m_Limiter);
     m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
-    m_pUnlockAndStore.reset(new CUnlockAndStore(*this));
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
         AddPage(pPage);
     ApplyTitle();
@@ -107,8 +105,6 @@ void MainWindow::Construct(const CAppOptions& Options)
 
     showMaximized();
 
-    m_strModel.clear();
-    m_nModel = CLimiterModel::NoModel;
     ui->widgetFrontPanel->ShowPeakMeters();
     ui->toolButtonTabPeakLimiterSettings->hide();
 
@@ -121,11 +117,13 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pLabelFirmware->setObjectName(QStringLiteral("labelFirmware"));
     m_pLabelFirmware->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     statusBar()->addPermanentWidget(m_pLabelFirmware);
+    m_pStatus = new CStatusMessage(statusBar());
     m_pConnectionStatus = new CConnectionStatus(this);
     m_pConnectionStatus->ShowDemo(m_Options.m_bSimulate);
     statusBar()->addPermanentWidget(m_pConnectionStatus);
-    m_pJobs = new CJobProgress(*m_pWorker, this);
+    m_pJobs = new CJobProgress(*m_pLink, this);
     statusBar()->addPermanentWidget(m_pJobs);
+    ConnectLink();
 
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
@@ -154,7 +152,7 @@ MainWindow::~MainWindow()
         pField->blockSignals(true);
     // Abandons what the limiter was asked, ends the I/O thread, then lets go
     // of pipe, device and claim: before the pages its jobs report to.
-    m_pWorker.reset();
+    m_pLink->EndWorker();
     delete ui;
 }
 
@@ -170,6 +168,9 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
     for (uint8_t code : pPage->EventCodes())
         m_EventPages[code] << pPage;
     m_pEditMarks->AddPage(pPage);
+    if (QToolButton* pTab = findChild<QToolButton*>(pPage->TabButtonName()))
+        connect(pTab, &QToolButton::clicked, this,
+                [this, pPage]() { ui->stackedWidgetConfigurationPages->setCurrentWidget(pPage); });
 }
 
 void MainWindow::ApplyTitle()
@@ -189,68 +190,21 @@ void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
     activateWindow();
 }
 
-// ---------------------------------------------------------------- tabs
-
-void MainWindow::ShowPage(const char* TabButtonName)
-{
-    const QString name = QString::fromLatin1(TabButtonName);
-    for (CConfigurationPage* pPage : m_Pages)
-    {
-        if (pPage->TabButtonName() == name)
-            ui->stackedWidgetConfigurationPages->setCurrentWidget(pPage);
-    }
-}
-
-void MainWindow::on_toolButtonTabWelcome_clicked()
-{
-    ShowPage("toolButtonTabWelcome");
-}
-
-void MainWindow::on_toolButtonTabLimiterSettings_clicked()
-{
-    ShowPage("toolButtonTabLimiterSettings");
-}
-
-void MainWindow::on_toolButtonTabPeakLimiterSettings_clicked()
-{
-    ShowPage("toolButtonTabPeakLimiterSettings");
-}
-
-void MainWindow::on_toolButtonTabTimeslotSettings_clicked()
-{
-    ShowPage("toolButtonTabTimeslotSettings");
-}
-
-void MainWindow::on_toolButtonTabBypassCalender_clicked()
-{
-    ShowPage("toolButtonTabBypassCalender");
-}
-
-void MainWindow::on_toolButtonTabDEBUG_clicked()
-{
-    ShowPage("toolButtonTabDEBUG");
-}
-
-void MainWindow::on_toolButtonTabDEBUG2_clicked()
-{
-    ShowPage("toolButtonTabDEBUG2");
-}
-
 // ---------------------------------------------------------------- status bar
 
 void MainWindow::ReportSuccess(const QString& Text)
 {
-    ShowStatus(Text, QString());
+    ShowStatus(Text, false);
 }
 
 void MainWindow::ReportFailure(const QString& Text)
 {
-    ShowStatus(Text, QString::fromLatin1(StyleFailure));
+    ShowStatus(Text, true);
 }
 
 void MainWindow::ReportNeutral(const QString& Text)
 {
-    ShowStatus(Text, QString());
+    ShowStatus(Text, false);
 }
 
 void MainWindow::ReportLiveFailure(const QString& Reason)
@@ -265,21 +219,13 @@ void MainWindow::NotifySettingStored(int Index)
         pPage->SettingStored(Index);
 }
 
-void MainWindow::ShowStatus(const QString& Text, const QString& StyleSheet)
+void MainWindow::ShowStatus(const QString& Text, bool Failure)
 {
-    statusBar()->showMessage(Text);
-    // A new style sheet polishes every widget of the status bar again: only when it changes.
-    if (statusBar()->styleSheet() != StyleSheet)
-        statusBar()->setStyleSheet(StyleSheet);
-    m_bFailureShown = !StyleSheet.isEmpty();
-    // A support call reads the log to learn what the user saw; a message that
-    // repeats on every connect tick is written once until it changes.
-    if (Text != m_strLoggedStatus || StyleSheet != m_strLoggedStyle)
-    {
-        m_strLoggedStatus = Text;
-        m_strLoggedStyle = StyleSheet;
-        qInfo().noquote() << (StyleSheet.isEmpty() ? "Status:" : "Status (error):") << Text;
-    }
+    // The pages report their steps of the connection sequence like any outcome.
+    if (m_bConnecting)
+        m_pStatus->ShowConnection(Text, Failure);
+    else
+        m_pStatus->Show(Text, Failure);
 }
 
 // ---------------------------------------------------------------- timers and events
@@ -316,19 +262,18 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
 
 void MainWindow::ConnectStep()
 {
-    if (m_bConnecting || (IsConnected() && !m_bReconnect) || m_pChoice->IsAsking())
+    if (m_bConnecting || (IsConnected() && !m_pLink->IsReconnectDue()) || m_pChoice->IsAsking())
         return;
     m_bConnecting = true;
     Lock(false);
-    ++m_nConnectionSerial;
+    m_pLink->BeginConnection();
     m_strConnectedNode.clear();
-    m_bConnected = false;
     auto read = std::make_shared<CConnectionRead>();
     auto found = std::make_shared<QVector<CLimiterScan::Limiter>>();
     const QString node = m_strWantedNode;
     m_strWantedNode.clear();
     const CLimiterDocument probe = m_Limiter.Edited();
-    m_pJobs->Post(
+    m_pLink->Post(
         [read, found, probe, node](CLimiterWorker& Worker)
         {
             read->Run(Worker, probe, node);
@@ -377,15 +322,15 @@ void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
 
 void MainWindow::ShowNotChosen(const QString& Status)
 {
-    m_bConnected = false;
+    m_pLink->SetConnected(false);
     ui->widgetFrontPanel->ShowNoLimiter();
     m_pConnectionStatus->ShowText(Status);
-    ReportNeutral(Status);
+    m_pStatus->ShowConnection(Status, false);
 }
 
 void MainWindow::LimiterLost()
 {
-    m_bReconnect = true;
+    m_pLink->SetReconnectDue(true);
     ui->stackedWidgetMain->setCurrentIndex(0);
     m_pLabelInvertedLines->hide();
     ui->widgetFrontPanel->ShowNoLimiter();
@@ -421,7 +366,8 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
     if (IsStoring() && !m_bQuitAfterStore)
     {
         m_bQuitAfterStore = true;
-        ShowStatus(tr("Storing into the Limiter; the window closes when the store has finished."), QString());
+        m_pStatus->Show(tr("Storing into the Limiter; the window closes when the store has finished."),
+                        false);
         pEvent->ignore();
         return;
     }
@@ -444,7 +390,7 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
         }
         // Discarded: the limiter must run what it stores, so the values sent
         // live go back to the stored ones before the window lets go of it.
-        if (m_pUnlockAndStore->SendHeldLiveValuesBack())
+        if (m_pLink->SendHeldLiveValuesBack([this]() { close(); }))
         {
             m_bQuitAfterDiscard = true;
             pEvent->ignore();
@@ -501,11 +447,6 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
 
 // ---------------------------------------------------------------- connection
 
-bool MainWindow::IsConfigurableModel() const
-{
-    return CLimiterModel::ConfigurableThroughUsb(m_nModel);
-}
-
 void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step)
 {
     // Step 0: the attach, the choice of limiter and the identity; then the pages
@@ -534,7 +475,7 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
         LogConnectFailureOnce(detail);
         m_strLoggedConnection.clear();
         // The job has let go of the limiter.
-        m_bConnected = false;
+        m_pLink->SetConnected(false);
         // The installer stopped it: not a fault of the limiter.
         if (Read->m_bCancelled)
             ReportNeutral(tr("Reading the Limiter was cancelled; it is read again at the next attempt."));
@@ -582,19 +523,17 @@ bool MainWindow::ShowAttached(const CConnectionRead& Read)
     if (m_bKeptForOther)
         m_Limiter.SetHeld(CAttachedLimiter::ReadConfiguration(m_Limiter.Held(), Read));
     m_strHeldSerial = serial;
-    m_bReconnect = false;
     m_strConnectedNode = Read.m_strNode;
-    m_nMaxUserdataBytes = Read.m_nMaxUserdataBytes;
-    m_Settings = Read.m_Settings;
     // The pages show what was read as if the limiter were connected (fields
     // that change send their value).
-    m_bConnected = true;
+    m_pLink->Attached(Read);
     return true;
 }
 
 void MainWindow::ShowConnected()
 {
-    const CSystemInfo& info = m_Identity;
+    const CSystemInfo& info = m_pLink->Identity();
+    const QString model = m_pLink->ModelName();
     ui->stackedWidgetMain->setCurrentIndex(info.SoftwareVersionByte() == FirmwareNeedsUpdate ? 1 : 0);
     // Pages filled while hidden do not pass their new size on: the window would
     // take its new minimum at some unrelated later moment (a failed reconnect,
@@ -602,7 +541,7 @@ void MainWindow::ShowConnected()
     ui->stackedWidgetConfigurationPages->updateGeometry();
     const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
                                    .arg(m_strConnectedNode, QString::number(info.Model()),
-                                        m_strModel.isEmpty() ? QStringLiteral("(unknown)") : m_strModel,
+                                        model.isEmpty() ? QStringLiteral("(unknown)") : model,
                                         info.FirmwareText(), info.SerialNumberText());
     // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
     const bool logged = connection == m_strLoggedConnection;
@@ -612,7 +551,7 @@ void MainWindow::ShowConnected()
         qInfo().noquote() << "Connected:" << connection;
     }
     m_strLoggedFailure.clear();
-    m_pConnectionStatus->ShowLimiter(m_strModel.isEmpty() ? QString::number(info.Model()) : m_strModel,
+    m_pConnectionStatus->ShowLimiter(model.isEmpty() ? QString::number(info.Model()) : model,
                                      info.SerialNumberText());
     if (m_bKeptEdits)
         m_pEditMarks->Resume();
@@ -620,9 +559,9 @@ void MainWindow::ShowConnected()
         m_pEditMarks->SetInStep();
     // A failure the installer has not acted on stays in view across a
     // reconnect to the same limiter.
-    if (!(logged && m_bFailureShown))
-        ReportSuccess(tr("Connected to Limiter."));
-    Lock(IsConfigurableModel());
+    if (!(logged && m_pStatus->IsFailureShown()))
+        m_pStatus->ShowConnection(tr("Connected to Limiter."), false);
+    Lock(m_pLink->IsConfigurableModel());
     if (m_bDebug)
         RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
 }
@@ -631,9 +570,9 @@ bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
 {
     ui->widgetFrontPanel->ShowNoLimiter();
     m_strLoggedConnection.clear();
-    m_bConnected = false;
+    m_pLink->SetConnected(false);
     LogConnectFailureOnce(Reason);
-    ReportFailure(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status);
+    m_pStatus->ShowConnection(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status, true);
     return false;
 }
 
@@ -672,9 +611,9 @@ bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
 
 void MainWindow::OfferToStoreKeptEdits()
 {
-    Lock(IsConfigurableModel());
+    Lock(m_pLink->IsConfigurableModel());
     // Edits kept for another limiter wait for its own unlock and store.
-    if (!m_bKeptEdits || m_bKeptForOther || !IsConfigurableModel() || Installer().isEmpty())
+    if (!m_bKeptEdits || m_bKeptForOther || !m_pLink->IsConfigurableModel() || Installer().isEmpty())
     {
         m_bKeptEdits = false;
         return;
@@ -683,12 +622,12 @@ void MainWindow::OfferToStoreKeptEdits()
     const QMessageBox::StandardButton answer = m_Prompts.Question(
         this, tr("Changes not stored"),
         tr("The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?")
-            .arg(m_strModel, m_Identity.SerialNumberText()),
+            .arg(ModelName(), Identity().SerialNumberText()),
         QMessageBox::Yes | QMessageBox::No);
     // Asked while the limiter was away and back, under the name given when it was unlocked.
     if (answer == QMessageBox::Yes && IsConnected())
     {
-        UnlockAs(Installer());
+        m_pLink->UnlockAs(Installer());
         StoreAllSettings();
     }
 }
@@ -700,17 +639,16 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
         ReportFailure(Read.m_strMessage);
         return false;
     }
-    m_Identity = Read.m_Identity;
-    const CSystemInfo& info = m_Identity;
-    m_nModel = info.Model();
-    if (CLimiterModel::IsKnown(m_nModel))
+    m_pLink->SetIdentity(Read.m_Identity);
+    const CSystemInfo& info = m_pLink->Identity();
+    const uint8_t model = info.Model();
+    if (CLimiterModel::IsKnown(model))
     {
-        m_strModel = CLimiterModel::Name(m_nModel);
-        if (CLimiterModel::ConfigurationOf(m_nModel) == CLimiterModel::ConfigLock)
+        if (CLimiterModel::ConfigurationOf(model) == CLimiterModel::ConfigLock)
             ui->widgetFrontPanel->ShowLevelMeters();
         else
             ui->widgetFrontPanel->ShowPeakMeters();
-        ui->widgetFrontPanel->SetModelText(CLimiterModel::FrontPanelText(m_nModel, info.Features()));
+        ui->widgetFrontPanel->SetModelText(CLimiterModel::FrontPanelText(model, info.Features()));
         for (int i = 0; ConfigurePages && i < m_Pages.size(); ++i)
             m_Pages.at(i)->ConfigureForModel(info);
     }
@@ -725,50 +663,107 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
                               bool Read)
 {
-    m_pJobs->Post(std::move(Work), std::move(Done),
+    m_pLink->Post(std::move(Work), std::move(Done),
                   Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
 }
 
 void MainWindow::SendLive(int Field)
 {
-    if (!IsConnected() || !m_pWorker)
-        return;
-    m_pJobs->PostLive(Field, m_Limiter.Edited(), m_nModel);
-    m_Limiter.SentLive(Field);
+    m_pLink->SendLive(Field);
 }
 
 void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
 {
-    m_pUnlockAndStore->StoreSetting(Index, Value, std::move(Done));
+    m_pLink->StoreSetting(Index, Value, std::move(Done));
 }
 
-// ---------------------------------------------------------------- lock state
+// ---------------------------------------------------------------- lock state and stores
+
+void MainWindow::ConnectLink()
+{
+    connect(m_pLink.get(), &CLimiterLink::sig_LiveFailure, this, &MainWindow::ReportLiveFailure);
+    connect(m_pLink.get(), &CLimiterLink::sig_Outcome, this,
+            [this](const QString& Text, int Tone)
+            { ShowStatus(Text, Tone == CLimiterTransfer::ToneFailure); });
+    // Held until the installer acts: the reconnect that an unplug brings must not replace it.
+    connect(m_pLink.get(), &CLimiterLink::sig_StoreFailed, this,
+            [this](const QString& Text, int Tone)
+            { m_pStatus->Hold(Text, Tone != CLimiterTransfer::ToneNeutral); });
+    connect(m_pLink.get(), &CLimiterLink::sig_Lost, this, &MainWindow::LimiterLost);
+    connect(m_pLink.get(), &CLimiterLink::sig_SettingStored, this, &MainWindow::NotifySettingStored);
+    connect(m_pLink.get(), &CLimiterLink::sig_Locked, this,
+            [this](bool CanUnlock)
+            {
+                for (CConfigurationPage* pPage : m_Pages)
+                    pPage->SetLocked(true, CanUnlock);
+            });
+    connect(m_pLink.get(), &CLimiterLink::sig_Unlocked, this,
+            [this]()
+            {
+                for (CConfigurationPage* pPage : m_Pages)
+                    pPage->SetLocked(false, false);
+                if (IsStoring())
+                    SetStoring(true);
+            });
+    connect(&m_Limiter, &CAttachedLimiter::sig_StoringChanged, this, &MainWindow::SetStoring);
+    connect(m_pLink.get(), &CLimiterLink::sig_StepStored, this,
+            [this](int Step)
+            {
+                for (CConfigurationPage* pPage : m_Pages)
+                    pPage->Stored(Step);
+            });
+    connect(m_pLink.get(), &CLimiterLink::sig_StoreEnded, this,
+            [this]()
+            {
+                m_pEditMarks->Recheck();
+                if (m_bQuitAfterStore)
+                    close();
+            });
+}
+
+void MainWindow::SetStoring(bool Storing)
+{
+    // The controls that start a store; back to what the lock state gives them (Open follows its page's lock).
+    for (const char* name :
+         {"pushButtonStoreLimiterSettings", "pushButtonStorePeakLimiterSettings", "pushButtonStoreTimeslots",
+          "pushButtonStoreBypasses", "pushButtonImportFromFile"})
+    {
+        const bool store = QLatin1String(name).startsWith(QLatin1String("pushButtonStore"));
+        if (QWidget* pButton = findChild<QWidget*>(QLatin1String(name)))
+            pButton->setEnabled(!Storing && (!store || !IsLocked()));
+    }
+}
 
 void MainWindow::Lock(bool EnableUnlockButton)
 {
-    m_Limiter.Lock();
-    for (CConfigurationPage* pPage : m_Pages)
-        pPage->SetLocked(true, EnableUnlockButton);
+    m_pLink->Lock(EnableUnlockButton);
 }
 
 void MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
 {
-    m_pUnlockAndStore->Unlock(Installer, SerialAsked);
-}
-
-void MainWindow::UnlockAs(const QString& Installer)
-{
-    m_pUnlockAndStore->UnlockAs(Installer);
+    m_pLink->Unlock(Installer, SerialAsked);
 }
 
 void MainWindow::SyncClock()
 {
-    m_pUnlockAndStore->SyncClock();
+    m_pLink->SyncClock(m_Clock.Now());
 }
 
 bool MainWindow::StoreAllSettings()
 {
-    return m_pUnlockAndStore->StoreAllSettings();
+    if (!IsConnected() || IsLocked() || IsStoring())
+        return false;
+    // Every field into the document and every bypass entry checked before the first write.
+    for (CConfigurationPage* pPage : m_Pages)
+    {
+        int invalid = -1;
+        if (!pPage->CollectFields(&invalid))
+        {
+            ReportFailure(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1));
+            return false;
+        }
+    }
+    return m_pLink->StoreAll();
 }
 
 void MainWindow::SaveConfigurationFile()

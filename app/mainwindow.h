@@ -6,6 +6,7 @@
 #include "cattachedlimiter.h"
 #include "cclock.h"
 #include "climiterdocument.h"
+#include "climiterlink.h"
 #include "climiterscan.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
@@ -36,20 +37,18 @@ class CConnectionRead;
 class CDeviceNodeWatcher;
 class CJobProgress;
 class CLimiterChoice;
-class CUnlockAndStore;
+class CStatusMessage;
 class QLabel;
 
 // The window shell: tab bar and pages, status bar, timers, the connection
-// sequence, the heartbeat watchdog and the lock state. Everything a page shows
-// lives in its page class; the shell reaches the pages through
-// CConfigurationPage only. The limiter is talked to on the I/O thread of
-// CLimiterWorker only: the window posts jobs and shows their outcome when they
-// end, so it never waits on the limiter.
+// sequence, the heartbeat watchdog and the close question. Everything a page
+// shows lives in its page class; the shell reaches the pages through
+// CConfigurationPage only. The work on the limiter (its I/O thread, unlock,
+// clock, stores) is CLimiterLink's: the window starts it and shows the
+// outcomes its signals bring, so it never waits on the limiter.
 class MainWindow : public QMainWindow, public CPageHost
 {
     Q_OBJECT
-    // Works on the lock state, the installer and the store flags below.
-    friend class CUnlockAndStore;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -61,8 +60,8 @@ public:
     void UpdateClockLabels();
 
     // CPageHost
-    const CSystemInfo& Identity() const override { return m_Identity; }
-    const CSettingList& Settings() const override { return m_Settings; }
+    const CSystemInfo& Identity() const override { return m_pLink->Identity(); }
+    const CSettingList& Settings() const override { return m_pLink->Settings(); }
     void RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
                       bool Read = false) override;
     void SendLive(int Field) override;
@@ -72,11 +71,11 @@ public:
     CClock& Clock() override { return m_Clock; }
     CUserPrompts& Prompts() override { return m_Prompts; }
     QWidget* DialogParent() override { return this; }
-    bool IsConnected() const override { return m_bConnected; }
+    bool IsConnected() const override { return m_pLink->IsConnected(); }
     bool IsLocked() const override { return m_Limiter.IsLocked(); }
     bool IsDebug() const override { return m_bDebug; }
-    uint8_t Model() const override { return m_nModel; }
-    QString ModelName() const override { return m_strModel; }
+    uint8_t Model() const override { return m_pLink->Model(); }
+    QString ModelName() const override { return m_pLink->ModelName(); }
     void ReportSuccess(const QString& Text) override;
     void ReportFailure(const QString& Text) override;
     void ReportNeutral(const QString& Text) override;
@@ -94,31 +93,24 @@ public:
     void PrintReport() override;
     void CompareWithFile() override;
 
-    const CSystemInfo& SystemInfo() const { return m_Identity; }
+    const CSystemInfo& SystemInfo() const { return m_pLink->Identity(); }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
-    int MaxInstallerNameBytes() const { return m_nMaxUserdataBytes; }
-    quint64 ConnectionSerial() const override { return m_nConnectionSerial; }
+    int MaxInstallerNameBytes() const { return m_pLink->MaxUserdataBytes(); }
+    quint64 ConnectionSerial() const override { return m_pLink->ConnectionSerial(); }
     // The limiter's I/O thread (tests reach the limiter through it).
-    CLimiterWorker& Worker() { return *m_pWorker; }
+    CLimiterWorker& Worker() { return m_pLink->Worker(); }
+    // The work on the limiter that needs no window.
+    CLimiterLink& Link() { return *m_pLink; }
     // Reads the limiter again from the start, as after a lost heartbeat.
     void Reconnect();
     // No job for the limiter waits or runs.
-    bool IsIdle() const { return m_pWorker->IsIdle() && !m_bConnecting; }
+    bool IsIdle() const { return m_pLink->Worker().IsIdle() && !m_bConnecting; }
     bool IsStoring() const { return m_Limiter.IsStoring(); }
 
     static const char* const StyleFailure; // "color: red;"
 
 public slots:
     void slot_ShowWithActivateAndRestoreWindowSizeAndPosition();
-
-private slots:
-    void on_toolButtonTabWelcome_clicked();
-    void on_toolButtonTabLimiterSettings_clicked();
-    void on_toolButtonTabPeakLimiterSettings_clicked();
-    void on_toolButtonTabTimeslotSettings_clicked();
-    void on_toolButtonTabBypassCalender_clicked();
-    void on_toolButtonTabDEBUG_clicked();
-    void on_toolButtonTabDEBUG2_clicked();
 
 public slots:
     void slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t Event);
@@ -137,9 +129,8 @@ private:
     void AddPage(CConfigurationPage* pPage);
     // The form's title, in demo mode with the simulated model.
     void ApplyTitle();
-    void ShowPage(const char* ObjectName);
-    void ShowStatus(const QString& Text, const QString& StyleSheet);
-    bool IsConfigurableModel() const;
+    // An outcome: while the connection sequence runs, one of the connection's.
+    void ShowStatus(const QString& Text, bool Failure);
     // The connect step of the timer, the first show and the node watch: starts
     // the connection job unless one runs or the limiter is connected.
     void ConnectStep();
@@ -158,7 +149,10 @@ private:
     void ShowNotChosen(const QString& Status);
     // After a connection: locks, and for a limiter back with edits not stored offers to store them.
     void OfferToStoreKeptEdits();
-    void UnlockAs(const QString& Installer);
+    // What the link says: its outcomes, the lock and the end of a store.
+    void ConnectLink();
+    // While a store runs, the controls that would start another are disabled.
+    void SetStoring(bool Storing);
     // The limiter went quiet or its node went away: reconnect at the next connect step.
     void LimiterLost();
     // No limiter could be attached: drops the connection, logs the reason once
@@ -168,15 +162,12 @@ private:
     void ShowPending(const QString& Text, const QString& StyleSheet);
 
     Ui::MainWindow* ui = nullptr;
-    QString m_strModel;
-    uint8_t m_nModel = 255;
     bool m_bDebug = false;
     QLabel* m_pLabelFirmware = nullptr;
     QLabel* m_pLabelInvertedLines = nullptr;
     CConnectionStatus* m_pConnectionStatus = nullptr;
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
-    std::unique_ptr<CUnlockAndStore> m_pUnlockAndStore;
     QString m_strWantedNode;          // the limiter chosen among several, for the next connection job
     bool m_bKeptEdits = false;        // the limiter came back and its edits were kept
     bool m_bKeptForOther = false;     // ... for another limiter than the one they were made for
@@ -185,23 +176,17 @@ private:
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
     bool m_bHeartbeat = false;
-    bool m_bReconnect = false;
     int m_nWatchdogTimer = 0;
-    // The session, transfer and live control of the limiter, on their own
-    // thread; first to go when the window closes.
-    std::unique_ptr<CLimiterWorker> m_pWorker;
-    CSystemInfo m_Identity;  // read at connection
-    CSettingList m_Settings; // read at connection, live writes included
-    int m_nMaxUserdataBytes = 0;
-    bool m_bConnected = false;  // the connection job attached and read the limiter
     bool m_bConnecting = false; // the connection job runs or its outcome is being shown
     bool m_bQuitAfterStore = false;
     bool m_bQuitAfterDiscard = false; // live values go back to the stored ones, then the window closes
     CJobProgress* m_pJobs = nullptr;  // posts the jobs and shows their progress
-    // A failure the installer has not acted on yet: the connection's own success text does not replace it.
-    bool m_bFailureShown = false;
+    // The status message; a failure the installer has not acted on yet stays in view across a reconnect.
+    CStatusMessage* m_pStatus = nullptr;
     // What the limiter holds, what the fields edit and what runs live; lock and installer.
     CAttachedLimiter m_Limiter;
+    // The limiter's I/O thread and the work on it; its thread is the first to go when the window closes.
+    std::unique_ptr<CLimiterLink> m_pLink;
 
     CAppOptions m_Options;
     CClock m_Clock;
@@ -212,10 +197,7 @@ private:
     std::array<QVector<CConfigurationPage*>, 256> m_EventPages; // by event code
     CDeviceNodeWatcher* m_pNodeWatcher = nullptr;
     QString m_strConnectedNode; // node path of the connected limiter
-    quint64 m_nConnectionSerial = 0;
 
-    QString m_strLoggedStatus; // last status text that reached the log, with its style
-    QString m_strLoggedStyle;
     QString m_strLoggedFailure;          // last connection failure reason in the log
     QString m_strLoggedConnection;       // last successful connection in the log, until a failure
     bool m_bHeartbeatLossLogged = false; // until the next heartbeat

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt5/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 # The directories whose sources hold texts the user reads (as translations/CMakeLists.txt).
-sources=(app widgets ctl session history document report forms)
+sources=(app widgets ctl session limiter history document report forms)
 files=(translations/limiterconfig_de.ts translations/limiterconfig_nl.ts translations/limiterconfig_fr.ts)
 
 if [ "${1:-}" = --update ]; then

@@ -24,6 +24,7 @@
 namespace
 {
 const uint8_t CmdSetUserdata = 0x21;
+const uint8_t CmdWriteBypass = 0x45;
 
 CConfigurationPage* PageOf(CAppFixture& f, const QString& tab)
 {
@@ -85,6 +86,7 @@ private slots:
     void reportSaysWhatItShows();
     void switchingLimiterAsksAboutEdits_data();
     void switchingLimiterAsksAboutEdits();
+    void storeCutShortStaysInView();
 };
 
 // Sanction time 25 stored; reset time 40 and a live threshold typed while the
@@ -294,6 +296,52 @@ void TestHeldAndEdited::switchingLimiterAsksAboutEdits()
     }
     f.CloseWindow();
     other.Stop();
+}
+
+// Unplugged while the bypasses are written: the failure names what was
+// written and what to do, and neither the reconnect attempts nor the limiter's
+// return replace it; a click on it lets the connection's own status through.
+void TestHeldAndEdited::storeCutShortStaysInView()
+{
+    CAppFixture f;
+    QVERIFY(ConnectAndUnlock(f, true));
+    f.Find<QToolButton>("toolButtonTabLimiterSettings")->click();
+    QSpinBox* sanction = f.Find<QSpinBox>("spinBoxSanctionTime");
+    sanction->setValue(sanction->value() == 25 ? 26 : 25);
+    QVERIFY(f.Window()->StoreAllSettings());
+    QTRY_VERIFY_WITH_TIMEOUT(f.CommandCount(CmdWriteBypass) >= 1, CAppFixture::ConnectTimeoutMs);
+    QVERIFY(f.Simulator()->Unplug());
+    QVERIFY(QTest::qWaitFor([&f]() { return !f.Window()->IsStoring(); }, CAppFixture::ConnectTimeoutMs));
+    const QString failure = f.StatusText();
+    QVERIFY2(failure.startsWith(QLatin1String("Failed to transfer bypass data.")), qPrintable(failure));
+    QVERIFY2(
+        failure.endsWith(QLatin1String("This store left written in the Limiter: the installer name. Check "
+                                       "that the Limiter is connected, then store again: the changes stay "
+                                       "marked until they are stored.")),
+        qPrintable(failure));
+    QCOMPARE(f.StatusStyle(), QString::fromLatin1(MainWindow::StyleFailure));
+
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        QVERIFY(f.WaitIdle());
+        f.Window()->Reconnect();
+        QVERIFY(f.WaitIdle());
+        QVERIFY(!f.Window()->IsConnected());
+        QCOMPARE(f.StatusText(), failure);
+    }
+    // Back with the edits kept: asked whether to store them, not now.
+    f.Window()->Prompts().PrepareButton(QMessageBox::No);
+    QVERIFY(f.Simulator()->Plug());
+    QVERIFY(QTest::qWaitFor([&f]()
+                            { return f.Window()->Prompts().PreparedCount() == 0 && f.Window()->IsIdle(); },
+                            CAppFixture::ConnectTimeoutMs));
+    QVERIFY(f.Window()->IsConnected());
+    QCOMPARE(f.StatusText(), failure);
+    QVERIFY(PageOf(f, "toolButtonTabLimiterSettings")->HasUnstoredEdits());
+
+    QTest::mouseClick(f.Window()->statusBar(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QCOMPARE(f.StatusText(), QStringLiteral("Connected to Limiter."));
+    QCOMPARE(f.StatusStyle(), QString());
 }
 
 QTEST_MAIN(TestHeldAndEdited)
