@@ -1652,6 +1652,41 @@ zuerst, auf der Standardfehlerausgabe.
     </message>
 </context>
 <context>
+    <name>CLimiterLink</name>
+    <message>
+        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
+        <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
+    </message>
+    <message>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
+    </message>
+    <message>
+        <source>Limiter is now unlocked. Changes can be stored.</source>
+        <translation>Der Limiter ist jetzt entsperrt. Änderungen können übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Check that the Limiter is connected, unlock it again and store again: the changes stay marked until they are stored.</source>
+        <translation>Prüfen Sie, ob der Limiter angeschlossen ist, entsperren Sie ihn erneut und übertragen Sie noch einmal: Die Änderungen bleiben markiert, bis sie übertragen sind.</translation>
+    </message>
+    <message>
+        <source>This store left written in the Limiter: %1.</source>
+        <translation>Diese Übertragung hat im Limiter hinterlassen: %1.</translation>
+    </message>
+    <message>
+        <source>Check that the Limiter is connected, then store again: the changes stay marked until they are stored.</source>
+        <translation>Prüfen Sie, ob der Limiter angeschlossen ist, und übertragen Sie dann noch einmal: Die Änderungen bleiben markiert, bis sie übertragen sind.</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSession</name>
     <message>
         <source>no limiter</source>
@@ -2511,33 +2546,6 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
     </message>
 </context>
 <context>
-    <name>CUnlockAndStore</name>
-    <message>
-        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
-    </message>
-    <message>
-        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
-    </message>
-    <message>
-        <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>Der Limiter ist jetzt entsperrt. Änderungen können übertragen werden.</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
-    </message>
-</context>
-<context>
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
@@ -2733,6 +2741,10 @@ Vor dem Schließen übertragen?</translation>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
         <translation>Das Lesen des Limiters wurde abgebrochen; beim nächsten Versuch wird er erneut gelesen.</translation>
+    </message>
+    <message>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
 </context>
 </TS>

@@ -1653,6 +1653,41 @@ interrompu vers le limiteur.
     </message>
 </context>
 <context>
+    <name>CLimiterLink</name>
+    <message>
+        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
+        <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
+    </message>
+    <message>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>Le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+    </message>
+    <message>
+        <source>Limiter is now unlocked. Changes can be stored.</source>
+        <translation>Le limiteur est déverrouillé. Les modifications peuvent être transférées.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>L'horloge du limiteur est maintenant synchronisée.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>Impossible de synchroniser l'horloge du limiteur.</translation>
+    </message>
+    <message>
+        <source>Check that the Limiter is connected, unlock it again and store again: the changes stay marked until they are stored.</source>
+        <translation>Vérifiez que le limiteur est branché, déverrouillez-le à nouveau et transférez encore une fois : les modifications restent marquées tant qu’elles ne sont pas transférées.</translation>
+    </message>
+    <message>
+        <source>This store left written in the Limiter: %1.</source>
+        <translation>Ce transfert a laissé écrit dans le limiteur : %1.</translation>
+    </message>
+    <message>
+        <source>Check that the Limiter is connected, then store again: the changes stay marked until they are stored.</source>
+        <translation>Vérifiez que le limiteur est branché, puis transférez encore une fois : les modifications restent marquées tant qu’elles ne sont pas transférées.</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSession</name>
     <message>
         <source>no limiter</source>
@@ -2512,33 +2547,6 @@ Quelle configuration le rapport doit-il montrer ?</translation>
     </message>
 </context>
 <context>
-    <name>CUnlockAndStore</name>
-    <message>
-        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
-    </message>
-    <message>
-        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
-    </message>
-    <message>
-        <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>Le limiteur est déverrouillé. Les modifications peuvent être transférées.</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
-    </message>
-</context>
-<context>
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
@@ -2733,6 +2741,10 @@ Les transférer avant de fermer ?</translation>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
         <translation>La lecture du limiteur a été annulée ; il sera relu à la prochaine tentative.</translation>
+    </message>
+    <message>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Le bypass %1 n'est pas valide. Corrigez l'erreur.</translation>
     </message>
 </context>
 </TS>

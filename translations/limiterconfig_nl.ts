@@ -1652,6 +1652,41 @@ op standaardfout.
     </message>
 </context>
 <context>
+    <name>CLimiterLink</name>
+    <message>
+        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
+        <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
+    </message>
+    <message>
+        <source>Limiter is now unlocked. Changes can be stored.</source>
+        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>Limiter clock is now synchronized.</source>
+        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Failed to synchronize the limiter clock.</source>
+        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Check that the Limiter is connected, unlock it again and store again: the changes stay marked until they are stored.</source>
+        <translation>Controleer of de limiter is aangesloten, ontgrendel hem opnieuw en programmeer nogmaals: de wijzigingen blijven gemarkeerd tot ze zijn geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>This store left written in the Limiter: %1.</source>
+        <translation>Deze programmering heeft in de limiter achtergelaten: %1.</translation>
+    </message>
+    <message>
+        <source>Check that the Limiter is connected, then store again: the changes stay marked until they are stored.</source>
+        <translation>Controleer of de limiter is aangesloten en programmeer dan nogmaals: de wijzigingen blijven gemarkeerd tot ze zijn geprogrammeerd.</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSession</name>
     <message>
         <source>no limiter</source>
@@ -2511,33 +2546,6 @@ Welke configuratie moet het rapport tonen?</translation>
     </message>
 </context>
 <context>
-    <name>CUnlockAndStore</name>
-    <message>
-        <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
-        <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
-    </message>
-    <message>
-        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
-    </message>
-    <message>
-        <source>Limiter is now unlocked. Changes can be stored.</source>
-        <translation>De limiter is nu ontgrendeld. Wijzigingen kunnen worden geprogrammeerd.</translation>
-    </message>
-    <message>
-        <source>Limiter clock is now synchronized.</source>
-        <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>Failed to synchronize the limiter clock.</source>
-        <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
-    </message>
-</context>
-<context>
     <name>CUserPrompts</name>
     <message>
         <source>&amp;Store</source>
@@ -2733,6 +2741,10 @@ Programmeren voor het sluiten?</translation>
     <message>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
         <translation>Het lezen van de limiter is afgebroken; bij de volgende poging wordt hij opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>Bypass %1 is not valid. Please fix the error.</source>
+        <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 </TS>
