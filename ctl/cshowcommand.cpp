@@ -200,7 +200,7 @@ void CShowCommand::PrintSettings()
     // The values line up after the longest caption, at least in the usual column.
     QList<QPair<QString, QString>> rows;
     const auto row = [&rows](const QString& caption, const QString& value) { rows.append({caption, value}); };
-    const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
+    const auto onOff = [](bool on) { return on ? tr("on", "switch") : tr("off", "switch"); };
     const auto has = [entries](int index) { return index < entries; };
 
     out << "\n" << tr("Settings:") << "\n";
@@ -315,17 +315,20 @@ void CShowCommand::PrintText(const QJsonObject& r)
         << (r.value(QLatin1String("bypassTimes")).toBool() ? tr("Bypasses:") : tr("Bypasses (dates only):"))
         << "\n";
     const QJsonArray bypasses = r.value(QLatin1String("bypasses")).toArray();
+    const QString used = tr("on", "bypass entry in use");
+    const QString unused = tr("off", "bypass entry not used");
+    // The dates line up after the longer of the two words.
+    const int column = std::max(used.size(), unused.size()) + 1;
     for (int i = 0; i < bypasses.size(); ++i)
     {
         const QJsonObject b = bypasses.at(i).toObject();
         out << QStringLiteral("  %1  ").arg(i + 1, 2);
         if (!b.value(QLatin1String("enabled")).toBool())
         {
-            out << tr("off") << "\n";
+            out << unused << "\n";
             continue;
         }
-        // "on" pads to the width of the usual "off" so the dates line up.
-        out << QStringLiteral("%1 ").arg(tr("on"), -4)
+        out << QStringLiteral("%1 ").arg(used, -column)
             << tr("%1 to %2")
                    .arg(b.value(QLatin1String("start")).toString(), b.value(QLatin1String("end")).toString());
         if (b.value(QLatin1String("annual")).toBool())
