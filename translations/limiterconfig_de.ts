@@ -1362,7 +1362,7 @@ aus und stecken Sie den Limiter neu ein.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../ctl/cshowcommand.cpp" line="+275"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+284"/>
         <location filename="../ctl/csyncclockcommand.cpp" line="+15"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
@@ -1438,7 +1438,7 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Die Konfiguration wurde nicht gespeichert! Bypass %1 ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../ctl/chistorycommand.cpp" line="+118"/>
+        <location filename="../ctl/chistorycommand.cpp" line="+119"/>
         <location filename="../ctl/csavecommand.cpp" line="+16"/>
         <source>Failed to save the limiter configuration: %1</source>
         <translation>Die Limiter-Konfiguration konnte nicht gespeichert werden: %1</translation>
@@ -1584,12 +1584,12 @@ aus und stecken Sie den Limiter neu ein.
         <translation>nicht belegt</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>every year</source>
         <translation>jedes Jahr</translation>
     </message>
@@ -1625,7 +1625,7 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
     </message>
     <message>
-        <location filename="../ctl/cshowcommand.cpp" line="-131"/>
+        <location filename="../ctl/cshowcommand.cpp" line="-133"/>
         <source>Microphone weight filter:</source>
         <translation>Mikrofon-Bewertungsfilter:</translation>
     </message>
@@ -2263,7 +2263,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../app/climitersettingspage.cpp" line="+48"/>
+        <location filename="../app/climitersettingspage.cpp" line="+50"/>
         <location line="+125"/>
         <source>&amp;Store settings</source>
         <translation>Einstellungen &amp;übertragen</translation>
@@ -3244,13 +3244,13 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
         <translation>Limiter &amp;entsperren, um Einstellungen zu ändern</translation>
     </message>
     <message>
-        <location filename="../app/cwelcomepage.cpp" line="+52"/>
-        <location line="+22"/>
+        <location filename="../app/cwelcomepage.cpp" line="+54"/>
+        <location line="+36"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Unlock the limiter</source>
         <translation>Limiter entsperren</translation>
     </message>
@@ -3347,7 +3347,7 @@ Kalender</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sehr geehrte Anwenderin, sehr geehrter Anwender,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Für diesen Limiter ist ein &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringendes&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; Firmware-Update erforderlich. Bitte wenden Sie sich an ZELVO, um die Firmware aktualisieren zu lassen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Mit freundlichen Grüßen&lt;br/&gt;&lt;br/&gt;Ihr ZELVO-Team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+115"/>
+        <location filename="../app/mainwindow.cpp" line="+116"/>
         <location line="+350"/>
         <source>Inverted lines detected!</source>
         <translation>Vertauschte Leitungen erkannt!</translation>

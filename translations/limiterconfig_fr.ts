@@ -1362,7 +1362,7 @@ et rebranchez le limiteur.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../ctl/cshowcommand.cpp" line="+275"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+284"/>
         <location filename="../ctl/csyncclockcommand.cpp" line="+15"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Ce modèle de limiteur ne peut pas être configuré par USB.</translation>
@@ -1438,7 +1438,7 @@ et rebranchez le limiteur.
         <translation>La configuration n&apos;a pas été enregistrée ! Le bypass %1 n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location filename="../ctl/chistorycommand.cpp" line="+118"/>
+        <location filename="../ctl/chistorycommand.cpp" line="+119"/>
         <location filename="../ctl/csavecommand.cpp" line="+16"/>
         <source>Failed to save the limiter configuration: %1</source>
         <translation>Impossible d&apos;enregistrer la configuration du limiteur : %1</translation>
@@ -1584,12 +1584,12 @@ et rebranchez le limiteur.
         <translation>désactivé</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 to %2</source>
         <translation>du %1 au %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>every year</source>
         <translation>chaque année</translation>
     </message>
@@ -1625,7 +1625,7 @@ et rebranchez le limiteur.
         <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
-        <location filename="../ctl/cshowcommand.cpp" line="-131"/>
+        <location filename="../ctl/cshowcommand.cpp" line="-133"/>
         <source>Microphone weight filter:</source>
         <translation>Filtre de pondération du micro :</translation>
     </message>
@@ -2264,7 +2264,7 @@ interrompu vers le limiteur.
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/climitersettingspage.cpp" line="+48"/>
+        <location filename="../app/climitersettingspage.cpp" line="+50"/>
         <location line="+125"/>
         <source>&amp;Store settings</source>
         <translation>&amp;Transférer les réglages</translation>
@@ -3245,13 +3245,13 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
         <translation>&amp;Déverrouiller le limiteur pour modifier les réglages</translation>
     </message>
     <message>
-        <location filename="../app/cwelcomepage.cpp" line="+52"/>
-        <location line="+22"/>
+        <location filename="../app/cwelcomepage.cpp" line="+54"/>
+        <location line="+36"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Ce modèle de limiteur ne se configure pas par USB.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Unlock the limiter</source>
         <translation>Déverrouiller le limiteur</translation>
     </message>
@@ -3347,7 +3347,7 @@ calendar</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Madame, Monsieur,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Une mise à jour &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critique&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; du micrologiciel est nécessaire pour ce limiteur. Veuillez contacter ZELVO pour faire mettre à jour le micrologiciel :&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Téléphone : +31 (0)20 555 0142&lt;br/&gt;E-mail : &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web : &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Veuillez agréer nos salutations distinguées,&lt;br/&gt;&lt;br/&gt;L’équipe ZELVO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+115"/>
+        <location filename="../app/mainwindow.cpp" line="+116"/>
         <location line="+350"/>
         <source>Inverted lines detected!</source>
         <translation>Inversion de lignes détectée !</translation>

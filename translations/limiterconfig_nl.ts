@@ -1362,7 +1362,7 @@ uit en sluit de limiter opnieuw aan.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../ctl/cshowcommand.cpp" line="+275"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+284"/>
         <location filename="../ctl/csyncclockcommand.cpp" line="+15"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
@@ -1438,7 +1438,7 @@ uit en sluit de limiter opnieuw aan.
         <translation>De configuratie is niet opgeslagen! Bypass %1 is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../ctl/chistorycommand.cpp" line="+118"/>
+        <location filename="../ctl/chistorycommand.cpp" line="+119"/>
         <location filename="../ctl/csavecommand.cpp" line="+16"/>
         <source>Failed to save the limiter configuration: %1</source>
         <translation>De limiterconfiguratie kon niet worden opgeslagen: %1</translation>
@@ -1584,12 +1584,12 @@ uit en sluit de limiter opnieuw aan.
         <translation>niet gebruikt</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 to %2</source>
         <translation>%1 tot %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>every year</source>
         <translation>elk jaar</translation>
     </message>
@@ -1625,7 +1625,7 @@ uit en sluit de limiter opnieuw aan.
         <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
     </message>
     <message>
-        <location filename="../ctl/cshowcommand.cpp" line="-131"/>
+        <location filename="../ctl/cshowcommand.cpp" line="-133"/>
         <source>Microphone weight filter:</source>
         <translation>Microfoonweegfilter:</translation>
     </message>
@@ -2263,7 +2263,7 @@ op standaardfout.
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../app/climitersettingspage.cpp" line="+48"/>
+        <location filename="../app/climitersettingspage.cpp" line="+50"/>
         <location line="+125"/>
         <source>&amp;Store settings</source>
         <translation>Instellingen &amp;programmeren</translation>
@@ -3244,13 +3244,13 @@ Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthou
         <translation>Limiter &amp;ontgrendelen om instellingen te wijzigen</translation>
     </message>
     <message>
-        <location filename="../app/cwelcomepage.cpp" line="+52"/>
-        <location line="+22"/>
+        <location filename="../app/cwelcomepage.cpp" line="+54"/>
+        <location line="+36"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Unlock the limiter</source>
         <translation>Limiter ontgrendelen</translation>
     </message>
@@ -3347,7 +3347,7 @@ kalender</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Beste gebruiker,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Voor deze limiter is een &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringende&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware-update nodig. Neem contact op met ZELVO om de firmware te laten bijwerken:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefoon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Met vriendelijke groet,&lt;br/&gt;&lt;br/&gt;Het ZELVO-team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+115"/>
+        <location filename="../app/mainwindow.cpp" line="+116"/>
         <location line="+350"/>
         <source>Inverted lines detected!</source>
         <translation>Verwisselde lijnen gedetecteerd!</translation>
