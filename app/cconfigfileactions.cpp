@@ -8,7 +8,13 @@
 #include "climitermodel.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
+#include "csysteminfo.h"
 #include "cuserprompts.h"
+#include "cwindowsettings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
 
 #include <QtDebug>
 
@@ -39,15 +45,22 @@ void CConfigFileActions::Save()
             return;
         }
     }
-    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
-                                                 QString(), Filter());
+    // The file says where it came from, and its suggested name does too.
+    CSavingRecord saving;
+    saving.m_strModel = m_Host.IsConnected() ? m_Host.ModelName() : QString();
+    saving.m_strSerial = m_Host.IsConnected() ? m_Host.Identity().SerialNumberText() : QString();
+    saving.m_strInstaller = m_Host.Installer();
+    saving.m_Time = QDateTime::currentDateTime();
+    QString name = m_Host.Prompts().SaveFileName(
+        m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
+        QDir(CWindowSettings::LastFolder()).filePath(saving.SuggestedFileName()), Filter());
     if (name.isEmpty())
         return;
     name = CConfigFile::WithExtension(name);
     QString error;
     int invalid = -1;
     const CConfigFile::Status status = CConfigFile::Save(
-        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid);
+        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid, &saving);
     switch (status)
     {
     case CConfigFile::Ok:
@@ -111,6 +124,9 @@ void CConfigFileActions::Open()
                   .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model))
             : tr("The settings file has been read successfully. Do you want to store all settings in the "
                  "limiter now?");
+    const QString saved = SavedText(loaded.saved);
+    if (!saved.isEmpty())
+        question = saved + QStringLiteral("\n\n") + question;
     // Values held to their limits are named before anything can be stored.
     if (!loaded.adjusted.isEmpty())
     {
@@ -128,6 +144,20 @@ void CConfigFileActions::Open()
     if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         m_Host.StoreAllSettings();
+}
+
+QString CConfigFileActions::SavedText(const CSavingRecord& Saved)
+{
+    if (!Saved.m_Time.isValid())
+        return QString();
+    const QString when = QLocale().toString(Saved.m_Time.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                         QLocale().toString(Saved.m_Time.time(), QLocale::ShortFormat);
+    const QString limiter = (Saved.m_strModel + QLatin1Char(' ') + Saved.m_strSerial).trimmed();
+    if (Saved.m_strSerial.isEmpty())
+        return tr("The file was saved on %1.").arg(when);
+    if (Saved.m_strInstaller.isEmpty())
+        return tr("The file was saved on %1 from the limiter %2.").arg(when, limiter);
+    return tr("The file was saved on %1 from the limiter %2 by %3.").arg(when, limiter, Saved.m_strInstaller);
 }
 
 void CConfigFileActions::Refuse(const QString& Text)

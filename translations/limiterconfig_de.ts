@@ -426,6 +426,18 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>The file was saved on %1.</source>
+        <translation>Die Datei wurde am %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file was saved on %1 from the limiter %2.</source>
+        <translation>Die Datei wurde am %1 aus dem Limiter %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file was saved on %1 from the limiter %2 by %3.</source>
+        <translation>Die Datei wurde am %1 von %3 aus dem Limiter %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>

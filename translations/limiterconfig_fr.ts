@@ -426,6 +426,18 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 
 </translation>
     </message>
+    <message>
+        <source>The file was saved on %1.</source>
+        <translation>Le fichier a été enregistré le %1.</translation>
+    </message>
+    <message>
+        <source>The file was saved on %1 from the limiter %2.</source>
+        <translation>Le fichier a été enregistré le %1 depuis le limiteur %2.</translation>
+    </message>
+    <message>
+        <source>The file was saved on %1 from the limiter %2 by %3.</source>
+        <translation>Le fichier a été enregistré le %1 par %3 depuis le limiteur %2.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>

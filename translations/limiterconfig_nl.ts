@@ -426,6 +426,18 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>The file was saved on %1.</source>
+        <translation>Het bestand is op %1 opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The file was saved on %1 from the limiter %2.</source>
+        <translation>Het bestand is op %1 opgeslagen vanuit de limiter %2.</translation>
+    </message>
+    <message>
+        <source>The file was saved on %1 from the limiter %2 by %3.</source>
+        <translation>Het bestand is op %1 door %3 opgeslagen vanuit de limiter %2.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigReport</name>
