@@ -317,19 +317,19 @@
 <context>
     <name>CConfigFileActions</name>
     <message>
-        <location filename="../app/cconfigfileactions.cpp" line="+24"/>
+        <location filename="../app/cconfigfileactions.cpp" line="+30"/>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
         <translation>Zelvo-Limiter-Dateien (*.vrk);;Alle Dateien (*.* *)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Invalid Bypass setting detected</source>
         <translation>Ungültige Bypass-Einstellung erkannt</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-29"/>
+        <location line="+30"/>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
@@ -354,22 +354,22 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+64"/>
+        <location line="+81"/>
         <source>Open Zelvo Limiter file</source>
         <translation>Zelvo-Limiter-Datei öffnen</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-23"/>
         <source>Store settings into limiter?</source>
         <translation>Einstellungen in den Limiter übertragen?</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-19"/>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Die Einstellungsdatei wurde erfolgreich gelesen. Sollen jetzt alle Einstellungen in den Limiter übertragen werden?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+49"/>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
         <translation>Bitte zuerst einen Limiter verbinden: Der Vergleich liest den verbundenen Limiter.</translation>
     </message>
@@ -380,8 +380,8 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Mit Zelvo-Limiter-Datei vergleichen</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+79"/>
+        <location line="-126"/>
+        <location line="+96"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Ungültige Limiter-Konfigurationsdatei! (%1)</translation>
     </message>
@@ -401,7 +401,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Der Limiter enthält nicht, was %1 enthält: %2.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-115"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Eine %1-Datei kann nicht in einen %2 übertragen werden: Die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
@@ -411,7 +411,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesen %2 übertragen?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>%1 (%2 is now %3)</source>
         <translation>%1 (%2 ist jetzt %3)</translation>
     </message>
@@ -427,14 +427,17 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 </translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>The file was saved on %1.</source>
         <translation>Die Datei wurde am %1 gespeichert.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file was saved on %1 from the limiter %2.</source>
         <translation>Die Datei wurde am %1 aus dem Limiter %2 gespeichert.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The file was saved on %1 from the limiter %2 by %3.</source>
         <translation>Die Datei wurde am %1 von %3 aus dem Limiter %2 gespeichert.</translation>
     </message>

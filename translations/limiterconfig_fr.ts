@@ -317,19 +317,19 @@
 <context>
     <name>CConfigFileActions</name>
     <message>
-        <location filename="../app/cconfigfileactions.cpp" line="+24"/>
+        <location filename="../app/cconfigfileactions.cpp" line="+30"/>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
         <translation>Fichiers de limiteur Zelvo (*.vrk);;Tous les fichiers (*.* *)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Invalid Bypass setting detected</source>
         <translation>Réglage de bypass non valide</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-29"/>
+        <location line="+30"/>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
@@ -354,22 +354,22 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <location line="+7"/>
-        <location line="+64"/>
+        <location line="+81"/>
         <source>Open Zelvo Limiter file</source>
         <translation>Ouvrir un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-23"/>
         <source>Store settings into limiter?</source>
         <translation>Transférer les réglages dans le limiteur ?</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-19"/>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Le fichier de réglages a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans le limiteur ?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+49"/>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
         <translation>Connectez d&apos;abord un limiteur : la comparaison lit le limiteur connecté.</translation>
     </message>
@@ -380,8 +380,8 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Comparer avec un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+79"/>
+        <location line="-126"/>
+        <location line="+96"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Fichier de configuration de limiteur non valide ! (%1)</translation>
     </message>
@@ -401,7 +401,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Le limiteur ne contient pas ce que contient %1 : %2.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-115"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Un fichier %1 ne peut pas être transféré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
@@ -411,7 +411,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>%1 (%2 is now %3)</source>
         <translation>%1 (%2 vaut maintenant %3)</translation>
     </message>
@@ -427,14 +427,17 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 </translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>The file was saved on %1.</source>
         <translation>Le fichier a été enregistré le %1.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file was saved on %1 from the limiter %2.</source>
         <translation>Le fichier a été enregistré le %1 depuis le limiteur %2.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The file was saved on %1 from the limiter %2 by %3.</source>
         <translation>Le fichier a été enregistré le %1 par %3 depuis le limiteur %2.</translation>
     </message>

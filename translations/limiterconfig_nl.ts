@@ -317,19 +317,19 @@
 <context>
     <name>CConfigFileActions</name>
     <message>
-        <location filename="../app/cconfigfileactions.cpp" line="+24"/>
+        <location filename="../app/cconfigfileactions.cpp" line="+30"/>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
         <translation>Zelvo-limiterbestanden (*.vrk);;Alle bestanden (*.* *)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Invalid Bypass setting detected</source>
         <translation>Ongeldige bypass-instelling gevonden</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-29"/>
+        <location line="+30"/>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
@@ -354,22 +354,22 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+64"/>
+        <location line="+81"/>
         <source>Open Zelvo Limiter file</source>
         <translation>Zelvo-limiterbestand openen</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-23"/>
         <source>Store settings into limiter?</source>
         <translation>Instellingen in de limiter programmeren?</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-19"/>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Het instellingenbestand is met succes gelezen. Wilt u nu alle instellingen in de limiter programmeren?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+49"/>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
         <translation>Verbind eerst een limiter: de vergelijking leest de verbonden limiter.</translation>
     </message>
@@ -380,8 +380,8 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Vergelijken met Zelvo-limiterbestand</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+79"/>
+        <location line="-126"/>
+        <location line="+96"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Ongeldig limiterconfiguratiebestand! (%1)</translation>
     </message>
@@ -401,7 +401,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>De limiter bevat niet wat %1 bevat: %2.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-115"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Een %1-bestand kan niet in een %2 worden geprogrammeerd: de twee meten niveaus op verschillende schalen.</translation>
     </message>
@@ -411,7 +411,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 programmeren?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>%1 (%2 is now %3)</source>
         <translation>%1 (%2 is nu %3)</translation>
     </message>
@@ -427,14 +427,17 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 </translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>The file was saved on %1.</source>
         <translation>Het bestand is op %1 opgeslagen.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file was saved on %1 from the limiter %2.</source>
         <translation>Het bestand is op %1 opgeslagen vanuit de limiter %2.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The file was saved on %1 from the limiter %2 by %3.</source>
         <translation>Het bestand is op %1 door %3 opgeslagen vanuit de limiter %2.</translation>
     </message>
