@@ -208,18 +208,20 @@ void CConfigFileActions::ShowComparison(CPageHost& Host, const CFileComparison& 
     case CFileComparison::Different:
         break;
     }
+    QStringList keyLines;
     QStringList lines;
-    QStringList keys;
+    QStringList labels;
     for (const CConfigDiff::Difference& difference : Comparison.Differences())
     {
-        lines << difference.Line();
-        keys << difference.key;
+        keyLines << difference.Line();
+        lines << difference.Sentence();
+        labels << difference.label;
     }
-    qInfo().noquote() << "The limiter differs from" << Name << "in:" << lines.join(QStringLiteral("; "));
-    // The status bar names the keys; the message box gives both values of each.
+    qInfo().noquote() << "The limiter differs from" << Name << "in:" << keyLines.join(QStringLiteral("; "));
+    // The status bar names the values; the message box gives both sides of each, in the window's words.
     constexpr int ShownKeys = 4;
-    QString named = QStringList(keys.mid(0, ShownKeys)).join(QStringLiteral(", "));
-    if (keys.size() > ShownKeys)
+    QString named = QStringList(labels.mid(0, ShownKeys)).join(QStringLiteral(", "));
+    if (labels.size() > ShownKeys)
         named += QStringLiteral(", …");
     const QString summary = tr("The limiter does not hold what %1 holds: %2.").arg(Name, named);
     Host.ReportNeutral(summary);

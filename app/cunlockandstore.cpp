@@ -171,7 +171,7 @@ void CUnlockAndStore::StoreSetting(int Index, uint16_t Value, std::function<void
     if (m_Window.IsLocked() || !m_Window.IsConnected())
     {
         if (Done)
-            Done(false, QStringLiteral("the limiter is locked or not connected"));
+            Done(false, tr("the limiter is locked or not connected"));
         return;
     }
     struct Outcome

@@ -95,7 +95,10 @@ void CUserPrompts::Warning(QWidget* pParent, const QString& Title, const QString
 {
     Answer a;
     if (TakeAnswer(a))
+    {
+        m_strLastQuestion = Text;
         return;
+    }
     QMessageBox::warning(pParent, Title, Text);
 }
 
@@ -113,6 +116,7 @@ QMessageBox::StandardButton CUserPrompts::AskStoreEdits(QWidget* pParent, const 
     Answer a;
     if (TakeAnswer(a))
     {
+        m_strLastQuestion = Text;
         if (a.kind != KindButton || (a.button == QMessageBox::Save && !CanStore))
             return QMessageBox::Cancel;
         return a.button;

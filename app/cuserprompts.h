@@ -39,7 +39,7 @@ public:
 
     // The suggestion that the last text question or file dialog for saving offered.
     QString LastSuggestion() const { return m_strLastSuggestion; }
-    // The text of the last question answered from a prepared answer.
+    // The text of the last question or warning answered from a prepared answer.
     QString LastQuestion() const { return m_strLastQuestion; }
 
     int PreparedCount() const { return static_cast<int>(m_Answers.size()); }

@@ -370,7 +370,7 @@ void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
     }
     if (decision.outcome == CLimiterChoice::NoneFree)
     {
-        ConnectFailed(QStringLiteral("no limiter found could be identified or is free"));
+        ConnectFailed(tr("none of the limiters found could be identified or is free"));
         return;
     }
     ShowNotChosen(decision.status);
@@ -430,12 +430,8 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
     // store has gone through; a failed one asks again.
     if (m_pEditMarks->HasUnstoredEdits() && !IsStoring() && !m_bQuitAfterDiscard)
     {
-        const QMessageBox::StandardButton answer =
-            m_Prompts.AskStoreEdits(this, tr("Changes not stored"),
-                                    tr("These pages have changes that are not stored in the Limiter: "
-                                       "%1.\n\nStore them before closing?")
-                                        .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
-                                    IsConnected() && !IsLocked());
+        const QMessageBox::StandardButton answer = m_Prompts.AskStoreEdits(
+            this, tr("Changes not stored"), m_pEditMarks->CloseQuestion(), IsConnected() && !IsLocked());
         if (answer != QMessageBox::Discard)
         {
             if (answer == QMessageBox::Save && StoreAllSettings())
@@ -717,7 +713,7 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
     }
     ui->widgetFrontPanel->SetReductionMeterVisible(info.SoftwareVersionByte() > FirmwareReductionMeter);
     ui->toolButtonTabPeakLimiterSettings->setVisible(info.HasPeakLimiter());
-    m_pLabelFirmware->setText(info.FirmwareText());
+    m_pLabelFirmware->setText(tr("Firmware: %1").arg(CSystemInfo::VersionText(info.SoftwareVersionByte())));
     return true;
 }
 

@@ -57,7 +57,8 @@ int CCtlCommand::Open(CLimiterSession& session, const QString& node, bool requir
     }
     if (candidates.size() > 1)
     {
-        QString text = tr("%1 limiters are attached; choose one with --device NODE:").arg(candidates.size());
+        QString text = tr("%n limiters are attached; choose one with --device NODE:", nullptr,
+                          static_cast<int>(candidates.size()));
         for (const CLimiterSession::Interface& limiter : candidates)
             text +=
                 QStringLiteral("\n  ") + CCtlOutput::DescribeInterface(*limiter.pipe, limiter.device->info());

@@ -217,9 +217,9 @@ void CShowCommand::PrintSettings()
         row(tr("Microphone weight filter:"),
             d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
     if (has(SETTING_SANCTION_TIME))
-        row(tr("Sanction time:"), tr("%1 seconds").arg(d.m_nSanctionTime));
+        row(tr("Sanction time:"), tr("%n s", "a time in seconds", d.m_nSanctionTime));
     if (has(SETTING_SANCTION_RESET_TIME))
-        row(tr("Sanction reset time:"), tr("%1 seconds").arg(d.m_nSanctionResetTime));
+        row(tr("Sanction reset time:"), tr("%n s", "a time in seconds", d.m_nSanctionResetTime));
     if (has(SETTING_AUTO_DST))
         row(tr("Automatic DST update:"), onOff(d.m_bAutoDst));
     if (has(SETTING_THRESHOLD_RANGE))

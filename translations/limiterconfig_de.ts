@@ -247,6 +247,74 @@
     </message>
 </context>
 <context>
+    <name>CConfigDiff</name>
+    <message>
+        <location filename="../document/cconfigdiff.cpp" line="+55"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>mute</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1: file %2, limiter %3</source>
+        <translation>%1: Datei %2, Limiter %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Settings entry %1</source>
+        <translation>Einstellungseintrag %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, slot %2 start</source>
+        <translation>%1, Zeitfenster %2, Beginn</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, slot %2 level</source>
+        <translation>%1, Zeitfenster %2, Absenkung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Bypass %1 in use</source>
+        <translation>Bypass %1 aktiv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 every year</source>
+        <translation>Bypass %1, jährlich</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 start</source>
+        <translation>Bypass %1, Beginn</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 end</source>
+        <translation>Bypass %1, Ende</translation>
+    </message>
+</context>
+<context>
     <name>CConfigFileActions</name>
     <message>
         <location filename="../app/cconfigfileactions.cpp" line="+30"/>
@@ -307,12 +375,12 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Compare with Zelvo Limiter file</source>
         <translation>Mit Zelvo-Limiter-Datei vergleichen</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <location line="+96"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Ungültige Limiter-Konfigurationsdatei! (%1)</translation>
@@ -328,12 +396,12 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Der Limiter enthält, was %1 enthält.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>Der Limiter enthält nicht, was %1 enthält: %2.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-115"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Eine %1-Datei kann nicht in einen %2 übertragen werden: Die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
@@ -735,9 +803,112 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
 </context>
 <context>
+    <name>CConfigValues</name>
+    <message>
+        <location filename="../document/cconfigvalues.cpp" line="+26"/>
+        <source>Automatic daylight saving time</source>
+        <translation>Automatische Sommerzeitumstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threshold range, lowest</source>
+        <translation>Schwellbereich, niedrigster Wert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Threshold range, highest</source>
+        <translation>Schwellbereich, höchster Wert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sound level range, lowest</source>
+        <translation>Pegelbereich, niedrigster Wert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sound level range, highest</source>
+        <translation>Pegelbereich, höchster Wert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Front panel disabled</source>
+        <translation>Frontplatte gesperrt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Microphone on</source>
+        <translation>Mikrofon ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bypass on</source>
+        <translation>Bypass-Schalter ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sound level</source>
+        <translation>Schallpegel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Weighting filter</source>
+        <translation>Bewertungsfilter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sanction time</source>
+        <translation>Sanktionszeit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sanction reset time</source>
+        <translation>Sanktions-Rücksetzzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Peak limiter on</source>
+        <translation>Peak-Limiter eingeschaltet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter threshold offset</source>
+        <translation>Peak-Limiter, Schwellwert-Offset</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter trigger level</source>
+        <translation>Peak-Limiter, Auslösepegel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter attack time</source>
+        <translation>Peak-Limiter, Attack-Zeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter release time</source>
+        <translation>Peak-Limiter, Release-Zeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter reduction level</source>
+        <translation>Peak-Limiter, Absenkungspegel</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionRead</name>
     <message>
-        <location filename="../session/cconnectionread.cpp" line="+75"/>
+        <location filename="../session/cconnectionread.cpp" line="+62"/>
+        <source>the HID interfaces could not be listed: %1</source>
+        <translation>die HID-Schnittstellen konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Looking for the limiter</source>
         <translation>Limiter wird gesucht</translation>
     </message>
@@ -770,7 +941,12 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CConnectionStatus</name>
     <message>
-        <location filename="../app/cconnectionstatus.cpp" line="+55"/>
+        <location filename="../app/cconnectionstatus.cpp" line="+49"/>
+        <source>the HID interfaces could not be listed</source>
+        <translation>die HID-Schnittstellen konnten nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The Limiter is in use by another program.</source>
         <translation>Der Limiter wird von einem anderen Programm verwendet.</translation>
     </message>
@@ -795,7 +971,17 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Kein Limiter gefunden: Prüfen Sie das USB-Kabel.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>install %1 for access as a user</source>
+        <translation>installieren Sie %1 für den Zugriff als normaler Benutzer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no limiter found</source>
+        <translation>kein Limiter gefunden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1, serial number %2</source>
         <translation>%1, Seriennummer %2</translation>
     </message>
@@ -821,6 +1007,58 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <location filename="../app/cdemomode.cpp" line="+107"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Demo mit einem simulierten %2</translation>
+    </message>
+</context>
+<context>
+    <name>CEditMarks</name>
+    <message>
+        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <source>Welcome</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limiter settings</source>
+        <translation>Limiter-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak limiter settings</source>
+        <translation>Peak-Limiter-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timeslot settings</source>
+        <translation>Zeitfenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bypass calendar</source>
+        <translation>Bypass-Kalender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service 2</source>
+        <translation>Service 2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Changes not yet stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>
+            <numerusform>Die Seite %1 hat Änderungen, die nicht in den Limiter übertragen sind.
+
+Vor dem Schließen übertragen?</numerusform>
+            <numerusform>Die Seiten %1 haben Änderungen, die nicht in den Limiter übertragen sind.
+
+Vor dem Schließen übertragen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1418,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CLimiterChoice</name>
     <message>
-        <location filename="../app/climiterchoice.cpp" line="+85"/>
+        <location filename="../app/climiterchoice.cpp" line="+87"/>
         <location line="+20"/>
         <source>Another Limiter</source>
         <translation>Ein anderer Limiter</translation>
@@ -1311,7 +1549,6 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
     <message>
         <location filename="../ctl/cctlcommand.cpp" line="+19"/>
-        <location filename="../ctl/clistcommand.cpp" line="+46"/>
         <source>the HID interfaces could not be listed</source>
         <translation>die HID-Schnittstellen konnten nicht aufgelistet werden</translation>
     </message>
@@ -1320,13 +1557,16 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
         <source>attached: %1</source>
         <translation>angeschlossen: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+13"/>
-        <source>%1 limiters are attached; choose one with --device NODE:</source>
-        <translation>%1 Limiter sind angeschlossen; wählen Sie einen mit --device KNOTEN:</translation>
+        <source>%n limiters are attached; choose one with --device NODE:</source>
+        <translation>
+            <numerusform>%n Limiter ist angeschlossen; wählen Sie einen mit --device KNOTEN:</numerusform>
+            <numerusform>%n Limiter sind angeschlossen; wählen Sie einen mit --device KNOTEN:</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
         <translation>der Name des Installateurs ist zu lang für den Limiter (höchstens %1 Bytes in UTF-8)</translation>
     </message>
@@ -1376,7 +1616,7 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
     </message>
     <message>
-        <location filename="../ctl/clistcommand.cpp" line="-31"/>
+        <location filename="../ctl/clistcommand.cpp" line="+15"/>
         <source>not asked: %1</source>
         <translation>nicht abgefragt: %1</translation>
     </message>
@@ -1387,7 +1627,12 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Identifizierung fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+22"/>
+        <source>the HID interfaces could not be listed: %1</source>
+        <translation>die HID-Schnittstellen konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>No limiter answered.</source>
         <translation>Kein Limiter hat geantwortet.</translation>
     </message>
@@ -1504,13 +1749,7 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Einstellungen:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>disabled</source>
         <translation>gesperrt</translation>
     </message>
@@ -1672,8 +1911,18 @@ aus und stecken Sie den Limiter neu ein.
         <source>Sanction time:</source>
         <translation>Sanktionszeit:</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+0"/>
         <location line="+2"/>
+        <source>%n s</source>
+        <comment>a time in seconds</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Sanction reset time:</source>
         <translation>Sanktions-Rücksetzzeit:</translation>
     </message>
@@ -2105,6 +2354,59 @@ zuerst, auf der Standardfehlerausgabe.
     </message>
 </context>
 <context>
+    <name>CLimiterPlot</name>
+    <message>
+        <location filename="../widgets/climiterplot.cpp" line="+33"/>
+        <source>Threshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left peak</source>
+        <translation>Spitze links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right peak</source>
+        <translation>Spitze rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast (sum)</source>
+        <translation>Schnell (Summe)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average (sum)</source>
+        <translation>Mittelwert (Summe)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduction</source>
+        <translation>Absenkung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total reduction</source>
+        <translation>Gesamtabsenkung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mic (adc)</source>
+        <translation>Mikrofon (ADC)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Time [s]</source>
+        <translation>Zeit [s]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power [dB]</source>
+        <translation>Leistung [dB]</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSession</name>
     <message>
         <location filename="../session/climitersession.cpp" line="+115"/>
@@ -2130,6 +2432,16 @@ zuerst, auf der Standardfehlerausgabe.
         <location line="+2"/>
         <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
         <translation>ein anderes Programm verwendet diesen Limiter: verwendet von %1, Prozess %2, Benutzer %3 (schließen Sie es zuerst)</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>every limiter found is in use by another program</source>
+        <translation>jeder gefundene Limiter wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no limiter found</source>
+        <translation>kein Limiter gefunden</translation>
     </message>
 </context>
 <context>
@@ -2405,17 +2717,17 @@ zuerst, auf der Standardfehlerausgabe.
 <context>
     <name>CLimiterTransfer</name>
     <message>
-        <location filename="../session/climitertransfer.cpp" line="+100"/>
+        <location filename="../session/climitertransfer.cpp" line="+99"/>
         <source>Failed to retrieve system information.</source>
         <translation>Die Systeminformationen konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Failed to retrieve current settings.</source>
         <translation>Die aktuellen Einstellungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Failed to retrieve timeslot settings.</source>
         <translation>Die Zeitfenster-Einstellungen konnten nicht gelesen werden.</translation>
     </message>
@@ -2425,12 +2737,12 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Die Bypass-Einstellungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Failed to retrieve userdata.</source>
         <translation>Die Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+269"/>
         <source>Failed to store user data. Limiter is now locked again.</source>
         <translation>Die Benutzerdaten konnten nicht übertragen werden. Der Limiter ist wieder gesperrt.</translation>
     </message>
@@ -2500,13 +2812,48 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Bypass %1 ist ungültig: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+449"/>
+        <location line="-217"/>
+        <source>reading the identity failed: %1</source>
+        <translation>das Lesen der Kennung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>reading the settings failed: %1</source>
+        <translation>das Lesen der Einstellungen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>reading the calendar information failed: %1</source>
+        <translation>das Lesen der Kalenderdaten ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>reading timeslot day %1 failed: %2</source>
+        <translation>das Lesen der Zeitfenster von Tag %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>reading bypass %1 failed: %2</source>
+        <translation>das Lesen von Bypass %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>reading the user data failed: %1</source>
+        <translation>das Lesen der Benutzerdaten ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>the limiter reports a calendar of %1 days, %2 timeslots a day and %3 bypasses; 7, 3 and 10 are known</source>
+        <translation>der Limiter meldet einen Kalender mit %1 Tagen, %2 Zeitfenstern pro Tag und %3 Bypässen; bekannt sind 7, 3 und 10</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+445"/>
         <source>Nothing was stored: %1.</source>
         <translation>Nichts wurde übertragen: %1.</translation>
     </message>
     <message>
-        <location line="-425"/>
+        <location line="-421"/>
         <source>sound level range</source>
         <translation>Schallpegelbereich</translation>
     </message>
@@ -2603,7 +2950,12 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Nichts wurde übertragen: Die aktuelle Konfiguration des Limiters konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+3"/>
+        <source>stopped on request before the first write</source>
+        <translation>auf Wunsch vor dem ersten Schreiben angehalten</translation>
+    </message>
+    <message>
+        <location line="+103"/>
         <source>%1: the previous values</source>
         <translation>%1: die vorherigen Werte</translation>
     </message>
@@ -2633,7 +2985,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Das Wiederherstellen der vorherigen Konfiguration ist fehlgeschlagen; der Limiter enthält: %1.</translation>
     </message>
     <message>
-        <location line="-619"/>
+        <location line="-614"/>
         <source>stopped on request</source>
         <translation>auf Anforderung beendet</translation>
     </message>
@@ -2643,7 +2995,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Die Übertragung wurde auf Anforderung beendet.</translation>
     </message>
     <message>
-        <location line="+369"/>
+        <location line="+364"/>
         <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
         <translation>%1 wurden übertragen, aber %2; der Peak-Limiter arbeitet möglicherweise teils mit den neuen, teils mit den alten Werten: laden Sie die Datei erneut, um alle zu setzen</translation>
     </message>
@@ -2663,7 +3015,48 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Als Urheber der letzten Konfiguration ist jetzt %1 vermerkt: der Limiter vermerkt jeden Übertragungsversuch.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+14"/>
+        <source>reading the settings back failed: %1</source>
+        <translation>das Zurücklesen der Einstellungen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the limiter reports %1 settings entries, not %2</source>
+        <translation>der Limiter meldet %1 Einstellungseinträge, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings entry %1 holds %2, not %3</source>
+        <translation>Einstellungseintrag %1 enthält %2, nicht %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+13"/>
+        <source>%1 (reading back)</source>
+        <translation>%1 (beim Zurücklesen)</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>timeslot day %1 differs from what was sent</source>
+        <translation>die Zeitfenster von Tag %1 weichen vom Gesendeten ab</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>bypass %1 differs from what was sent</source>
+        <translation>Bypass %1 weicht vom Gesendeten ab</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>reading the user data back failed: %1</source>
+        <translation>das Zurücklesen der Benutzerdaten ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the limiter records the installer &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>der Limiter vermerkt den Installateur „%1“, nicht „%2“</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
         <translation>die Einstellungsliste des Limiters endet vor Eintrag %1, den die Datei setzt und den ein %2 hat; lesen Sie den Limiter erneut</translation>
     </message>
@@ -3228,7 +3621,12 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+15"/>
+        <source>the limiter is locked or not connected</source>
+        <translation>der Limiter ist gesperrt oder nicht verbunden</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
@@ -3236,7 +3634,7 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
 <context>
     <name>CUserPrompts</name>
     <message>
-        <location filename="../app/cuserprompts.cpp" line="+122"/>
+        <location filename="../app/cuserprompts.cpp" line="+126"/>
         <source>&amp;Store</source>
         <translation>&amp;Übertragen</translation>
     </message>
@@ -3386,12 +3784,17 @@ Kalender</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="+116"/>
-        <location line="+350"/>
+        <location line="+346"/>
         <source>Inverted lines detected!</source>
         <translation>Vertauschte Leitungen erkannt!</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="-89"/>
+        <source>none of the limiters found could be identified or is free</source>
+        <translation>keiner der gefundenen Limiter konnte erkannt werden oder ist frei</translation>
+    </message>
+    <message>
+        <location line="+188"/>
         <source>Limiter is in use by another program.</source>
         <translation>Der Limiter wird von einem anderen Programm benutzt.</translation>
     </message>
@@ -3406,7 +3809,12 @@ Kalender</translation>
         <translation>Keine Verbindung zum Limiter.</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="+83"/>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <location line="-456"/>
         <source>The Limiter did not take the new value.</source>
         <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
@@ -3452,21 +3860,12 @@ Kalender</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+251"/>
+        <location line="+247"/>
         <source>Changes not stored</source>
         <translation>Änderungen nicht übertragen</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <source>These pages have changes that are not stored in the Limiter: %1.
-
-Store them before closing?</source>
-        <translation>Diese Seiten haben Änderungen, die noch nicht in den Limiter übertragen sind: %1.
-
-Vor dem Schließen übertragen?</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="+1"/>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht übertragenen Änderungen jetzt übertragen?</translation>
     </message>

@@ -247,6 +247,74 @@
     </message>
 </context>
 <context>
+    <name>CConfigDiff</name>
+    <message>
+        <location filename="../document/cconfigdiff.cpp" line="+55"/>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>mute</source>
+        <translation>coupé</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1: file %2, limiter %3</source>
+        <translation>%1 : fichier %2, limiteur %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Settings entry %1</source>
+        <translation>Entrée de réglage %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, slot %2 start</source>
+        <translation>%1, plage horaire %2, début</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, slot %2 level</source>
+        <translation>%1, plage horaire %2, réduction</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Bypass %1 in use</source>
+        <translation>Bypass %1 activé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 every year</source>
+        <translation>Bypass %1, chaque année</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 start</source>
+        <translation>Bypass %1, début</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 end</source>
+        <translation>Bypass %1, fin</translation>
+    </message>
+</context>
+<context>
     <name>CConfigFileActions</name>
     <message>
         <location filename="../app/cconfigfileactions.cpp" line="+30"/>
@@ -307,12 +375,12 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <location line="+4"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Compare with Zelvo Limiter file</source>
         <translation>Comparer avec un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <location line="+96"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Fichier de configuration de limiteur non valide ! (%1)</translation>
@@ -328,12 +396,12 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Le limiteur contient ce que contient %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>Le limiteur ne contient pas ce que contient %1 : %2.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-115"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Un fichier %1 ne peut pas être transféré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
@@ -735,9 +803,112 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
 </context>
 <context>
+    <name>CConfigValues</name>
+    <message>
+        <location filename="../document/cconfigvalues.cpp" line="+26"/>
+        <source>Automatic daylight saving time</source>
+        <translation>Passage automatique à l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threshold range, lowest</source>
+        <translation>Plage du seuil, minimum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Threshold range, highest</source>
+        <translation>Plage du seuil, maximum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sound level range, lowest</source>
+        <translation>Plage du niveau sonore, minimum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sound level range, highest</source>
+        <translation>Plage du niveau sonore, maximum</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Front panel disabled</source>
+        <translation>Face avant désactivée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Microphone on</source>
+        <translation>Micro en marche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bypass on</source>
+        <translation>Commutateur de bypass en marche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sound level</source>
+        <translation>Niveau sonore</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Weighting filter</source>
+        <translation>Filtre de pondération</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sanction time</source>
+        <translation>Durée de sanction</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sanction reset time</source>
+        <translation>Délai de remise à zéro de la sanction</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Peak limiter on</source>
+        <translation>Limiteur de crête activé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter threshold offset</source>
+        <translation>Limiteur de crête, décalage du seuil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter trigger level</source>
+        <translation>Limiteur de crête, niveau de déclenchement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter attack time</source>
+        <translation>Limiteur de crête, temps d&apos;attaque</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter release time</source>
+        <translation>Limiteur de crête, temps de relâchement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter reduction level</source>
+        <translation>Limiteur de crête, niveau de réduction</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionRead</name>
     <message>
-        <location filename="../session/cconnectionread.cpp" line="+75"/>
+        <location filename="../session/cconnectionread.cpp" line="+62"/>
+        <source>the HID interfaces could not be listed: %1</source>
+        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Looking for the limiter</source>
         <translation>Recherche du limiteur</translation>
     </message>
@@ -770,7 +941,12 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CConnectionStatus</name>
     <message>
-        <location filename="../app/cconnectionstatus.cpp" line="+55"/>
+        <location filename="../app/cconnectionstatus.cpp" line="+49"/>
+        <source>the HID interfaces could not be listed</source>
+        <translation>les interfaces HID n&apos;ont pas pu être énumérées</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The Limiter is in use by another program.</source>
         <translation>Le limiteur est utilisé par un autre programme.</translation>
     </message>
@@ -795,7 +971,17 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Aucun limiteur trouvé : vérifiez le câble USB.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>install %1 for access as a user</source>
+        <translation>installez %1 pour y accéder en tant qu&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no limiter found</source>
+        <translation>aucun limiteur trouvé</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1, serial number %2</source>
         <translation>%1, numéro de série %2</translation>
     </message>
@@ -821,6 +1007,58 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <location filename="../app/cdemomode.cpp" line="+107"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Démo avec un %2 simulé</translation>
+    </message>
+</context>
+<context>
+    <name>CEditMarks</name>
+    <message>
+        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <source>Welcome</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limiter settings</source>
+        <translation>Réglages du limiteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak limiter settings</source>
+        <translation>Réglages du limiteur de crête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timeslot settings</source>
+        <translation>Plages horaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bypass calendar</source>
+        <translation>Calendrier des bypass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service 2</source>
+        <translation>Service 2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Changes not yet stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>
+            <numerusform>La page %1 comporte des modifications qui ne sont pas transférées dans le limiteur.
+
+Les transférer avant de fermer ?</numerusform>
+            <numerusform>Les pages %1 comportent des modifications qui ne sont pas transférées dans le limiteur.
+
+Les transférer avant de fermer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1418,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CLimiterChoice</name>
     <message>
-        <location filename="../app/climiterchoice.cpp" line="+85"/>
+        <location filename="../app/climiterchoice.cpp" line="+87"/>
         <location line="+20"/>
         <source>Another Limiter</source>
         <translation>Un autre limiteur</translation>
@@ -1311,7 +1549,6 @@ Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
     <message>
         <location filename="../ctl/cctlcommand.cpp" line="+19"/>
-        <location filename="../ctl/clistcommand.cpp" line="+46"/>
         <source>the HID interfaces could not be listed</source>
         <translation>impossible de lister les interfaces HID</translation>
     </message>
@@ -1320,13 +1557,16 @@ Travailler maintenant avec le limiteur %3 ?</translation>
         <source>attached: %1</source>
         <translation>branché : %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+13"/>
-        <source>%1 limiters are attached; choose one with --device NODE:</source>
-        <translation>%1 limiteurs sont branchés ; choisissez-en un avec --device NŒUD :</translation>
+        <source>%n limiters are attached; choose one with --device NODE:</source>
+        <translation>
+            <numerusform>%n limiteur est branché ; choisissez-en un avec --device NŒUD :</numerusform>
+            <numerusform>%n limiteurs sont branchés ; choisissez-en un avec --device NŒUD :</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
         <translation>le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8)</translation>
     </message>
@@ -1376,7 +1616,7 @@ et rebranchez le limiteur.
         <translation>Fichier de configuration du limiteur non valide !</translation>
     </message>
     <message>
-        <location filename="../ctl/clistcommand.cpp" line="-31"/>
+        <location filename="../ctl/clistcommand.cpp" line="+15"/>
         <source>not asked: %1</source>
         <translation>non interrogé : %1</translation>
     </message>
@@ -1387,7 +1627,12 @@ et rebranchez le limiteur.
         <translation>échec de l&apos;identification : %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+22"/>
+        <source>the HID interfaces could not be listed: %1</source>
+        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>No limiter answered.</source>
         <translation>Aucun limiteur n&apos;a répondu.</translation>
     </message>
@@ -1504,13 +1749,7 @@ et rebranchez le limiteur.
         <translation>Réglages :</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>disabled</source>
         <translation>désactivée</translation>
     </message>
@@ -1672,8 +1911,18 @@ et rebranchez le limiteur.
         <source>Sanction time:</source>
         <translation>Durée de sanction :</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+0"/>
         <location line="+2"/>
+        <source>%n s</source>
+        <comment>a time in seconds</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Sanction reset time:</source>
         <translation>Délai de remise à zéro de la sanction :</translation>
     </message>
@@ -2106,6 +2355,59 @@ interrompu vers le limiteur.
     </message>
 </context>
 <context>
+    <name>CLimiterPlot</name>
+    <message>
+        <location filename="../widgets/climiterplot.cpp" line="+33"/>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left peak</source>
+        <translation>Crête gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right peak</source>
+        <translation>Crête droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast (sum)</source>
+        <translation>Rapide (somme)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average (sum)</source>
+        <translation>Moyenne (somme)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduction</source>
+        <translation>Réduction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total reduction</source>
+        <translation>Réduction totale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mic (adc)</source>
+        <translation>micro (CAN)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Time [s]</source>
+        <translation>Temps [s]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power [dB]</source>
+        <translation>Puissance [dB]</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSession</name>
     <message>
         <location filename="../session/climitersession.cpp" line="+115"/>
@@ -2131,6 +2433,16 @@ interrompu vers le limiteur.
         <location line="+2"/>
         <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
         <translation>un autre programme utilise ce limiteur : utilisé par %1, processus %2, utilisateur %3 (fermez-le d&apos;abord)</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>every limiter found is in use by another program</source>
+        <translation>tous les limiteurs trouvés sont utilisés par un autre programme</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no limiter found</source>
+        <translation>aucun limiteur trouvé</translation>
     </message>
 </context>
 <context>
@@ -2406,17 +2718,17 @@ interrompu vers le limiteur.
 <context>
     <name>CLimiterTransfer</name>
     <message>
-        <location filename="../session/climitertransfer.cpp" line="+100"/>
+        <location filename="../session/climitertransfer.cpp" line="+99"/>
         <source>Failed to retrieve system information.</source>
         <translation>Impossible de lire les informations système.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Failed to retrieve current settings.</source>
         <translation>Impossible de lire les réglages actuels.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Failed to retrieve timeslot settings.</source>
         <translation>Impossible de lire les plages horaires.</translation>
     </message>
@@ -2426,12 +2738,12 @@ interrompu vers le limiteur.
         <translation>Impossible de lire les réglages de bypass.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Failed to retrieve userdata.</source>
         <translation>Impossible de lire les données utilisateur.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+269"/>
         <source>Failed to store user data. Limiter is now locked again.</source>
         <translation>Impossible de transférer les données utilisateur. Le limiteur est de nouveau verrouillé.</translation>
     </message>
@@ -2501,13 +2813,48 @@ interrompu vers le limiteur.
         <translation>le bypass %1 n&apos;est pas valide : %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+449"/>
+        <location line="-217"/>
+        <source>reading the identity failed: %1</source>
+        <translation>la lecture de l&apos;identité a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>reading the settings failed: %1</source>
+        <translation>la lecture des réglages a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>reading the calendar information failed: %1</source>
+        <translation>la lecture des informations du calendrier a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>reading timeslot day %1 failed: %2</source>
+        <translation>la lecture des plages horaires du jour %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>reading bypass %1 failed: %2</source>
+        <translation>la lecture du bypass %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>reading the user data failed: %1</source>
+        <translation>la lecture des données utilisateur a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>the limiter reports a calendar of %1 days, %2 timeslots a day and %3 bypasses; 7, 3 and 10 are known</source>
+        <translation>le limiteur annonce un calendrier de %1 jours, %2 plages horaires par jour et %3 bypass ; seuls 7, 3 et 10 sont connus</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+445"/>
         <source>Nothing was stored: %1.</source>
         <translation>Rien n&apos;a été transféré : %1.</translation>
     </message>
     <message>
-        <location line="-425"/>
+        <location line="-421"/>
         <source>sound level range</source>
         <translation>plage du niveau sonore</translation>
     </message>
@@ -2604,7 +2951,12 @@ interrompu vers le limiteur.
         <translation>Rien n&apos;a été transféré : la configuration actuelle du limiteur n&apos;a pas pu être lue (%1).</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+3"/>
+        <source>stopped on request before the first write</source>
+        <translation>arrêté à la demande avant la première écriture</translation>
+    </message>
+    <message>
+        <location line="+103"/>
         <source>%1: the previous values</source>
         <translation>%1 : les valeurs précédentes</translation>
     </message>
@@ -2634,7 +2986,7 @@ interrompu vers le limiteur.
         <translation>La restauration de la configuration précédente a échoué ; le limiteur contient : %1.</translation>
     </message>
     <message>
-        <location line="-619"/>
+        <location line="-614"/>
         <source>stopped on request</source>
         <translation>arrêté à la demande</translation>
     </message>
@@ -2644,7 +2996,7 @@ interrompu vers le limiteur.
         <translation>Le transfert a été arrêté à la demande.</translation>
     </message>
     <message>
-        <location line="+369"/>
+        <location line="+364"/>
         <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
         <translation>%1 ont été transférés, mais %2 ; le limiteur de crête applique peut-être une partie des nouvelles valeurs et une partie des anciennes : chargez de nouveau le fichier pour les régler toutes</translation>
     </message>
@@ -2664,7 +3016,48 @@ interrompu vers le limiteur.
         <translation>La dernière configuration est désormais consignée au nom de %1 : le limiteur consigne chaque tentative de transfert.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+14"/>
+        <source>reading the settings back failed: %1</source>
+        <translation>la relecture des réglages a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the limiter reports %1 settings entries, not %2</source>
+        <translation>le limiteur annonce %1 entrées de réglage, et non %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings entry %1 holds %2, not %3</source>
+        <translation>l&apos;entrée de réglage %1 contient %2, et non %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+13"/>
+        <source>%1 (reading back)</source>
+        <translation>%1 (à la relecture)</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>timeslot day %1 differs from what was sent</source>
+        <translation>les plages horaires du jour %1 diffèrent de ce qui a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>bypass %1 differs from what was sent</source>
+        <translation>le bypass %1 diffère de ce qui a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>reading the user data back failed: %1</source>
+        <translation>la relecture des données utilisateur a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the limiter records the installer &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>le limiteur consigne l&apos;installateur « %1 », et non « %2 »</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
         <translation>la liste des réglages du limiteur s&apos;arrête avant l&apos;entrée %1, que le fichier règle et qu&apos;un %2 possède ; relisez le limiteur</translation>
     </message>
@@ -3229,7 +3622,12 @@ Quelle configuration le rapport doit-il montrer ?</translation>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+15"/>
+        <source>the limiter is locked or not connected</source>
+        <translation>le limiteur est verrouillé ou non connecté</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
@@ -3237,7 +3635,7 @@ Quelle configuration le rapport doit-il montrer ?</translation>
 <context>
     <name>CUserPrompts</name>
     <message>
-        <location filename="../app/cuserprompts.cpp" line="+122"/>
+        <location filename="../app/cuserprompts.cpp" line="+126"/>
         <source>&amp;Store</source>
         <translation>&amp;Transférer</translation>
     </message>
@@ -3386,12 +3784,17 @@ calendar</source>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="+116"/>
-        <location line="+350"/>
+        <location line="+346"/>
         <source>Inverted lines detected!</source>
         <translation>Inversion de lignes détectée !</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="-89"/>
+        <source>none of the limiters found could be identified or is free</source>
+        <translation>aucun des limiteurs trouvés n&apos;a pu être identifié ou n&apos;est libre</translation>
+    </message>
+    <message>
+        <location line="+188"/>
         <source>Limiter is in use by another program.</source>
         <translation>Le limiteur est utilisé par un autre programme.</translation>
     </message>
@@ -3406,7 +3809,12 @@ calendar</source>
         <translation>Connexion au limiteur impossible.</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="+83"/>
+        <source>Firmware: %1</source>
+        <translation>Micrologiciel : %1</translation>
+    </message>
+    <message>
+        <location line="-456"/>
         <source>The Limiter did not take the new value.</source>
         <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
@@ -3452,21 +3860,12 @@ calendar</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+251"/>
+        <location line="+247"/>
         <source>Changes not stored</source>
         <translation>Modifications non transférées</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <source>These pages have changes that are not stored in the Limiter: %1.
-
-Store them before closing?</source>
-        <translation>Ces pages ont des modifications qui ne sont pas encore transférées dans le limiteur : %1.
-
-Les transférer avant de fermer ?</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="+1"/>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>Le limiteur %1 (numéro de série %2) est de retour. Transférer les modifications pas encore transférées ?</translation>
     </message>

@@ -247,6 +247,74 @@
     </message>
 </context>
 <context>
+    <name>CConfigDiff</name>
+    <message>
+        <location filename="../document/cconfigdiff.cpp" line="+55"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>mute</source>
+        <translation>gedempt</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1: file %2, limiter %3</source>
+        <translation>%1: bestand %2, limiter %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Settings entry %1</source>
+        <translation>Instelling %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, slot %2 start</source>
+        <translation>%1, tijdvak %2, begin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, slot %2 level</source>
+        <translation>%1, tijdvak %2, verlaging</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Bypass %1 in use</source>
+        <translation>Bypass %1 actief</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 every year</source>
+        <translation>Bypass %1, jaarlijks</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 start</source>
+        <translation>Bypass %1, begin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bypass %1 end</source>
+        <translation>Bypass %1, einde</translation>
+    </message>
+</context>
+<context>
     <name>CConfigFileActions</name>
     <message>
         <location filename="../app/cconfigfileactions.cpp" line="+30"/>
@@ -307,12 +375,12 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Compare with Zelvo Limiter file</source>
         <translation>Vergelijken met Zelvo-limiterbestand</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <location line="+96"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Ongeldig limiterconfiguratiebestand! (%1)</translation>
@@ -328,12 +396,12 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>De limiter bevat wat %1 bevat.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>The limiter does not hold what %1 holds: %2.</source>
         <translation>De limiter bevat niet wat %1 bevat: %2.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-115"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Een %1-bestand kan niet in een %2 worden geprogrammeerd: de twee meten niveaus op verschillende schalen.</translation>
     </message>
@@ -735,9 +803,112 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
 </context>
 <context>
+    <name>CConfigValues</name>
+    <message>
+        <location filename="../document/cconfigvalues.cpp" line="+26"/>
+        <source>Automatic daylight saving time</source>
+        <translation>Automatische zomertijdaanpassing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threshold range, lowest</source>
+        <translation>Drempelbereik, laagste waarde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Threshold range, highest</source>
+        <translation>Drempelbereik, hoogste waarde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sound level range, lowest</source>
+        <translation>Niveaubereik, laagste waarde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sound level range, highest</source>
+        <translation>Niveaubereik, hoogste waarde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Front panel disabled</source>
+        <translation>Frontpaneel uitgeschakeld</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Microphone on</source>
+        <translation>Microfoon aan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bypass on</source>
+        <translation>Bypassschakelaar aan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threshold</source>
+        <translation>Drempel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sound level</source>
+        <translation>Geluidsniveau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Weighting filter</source>
+        <translation>Weegfilter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sanction time</source>
+        <translation>Sanctietijd</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sanction reset time</source>
+        <translation>Sanctie-resettijd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Peak limiter on</source>
+        <translation>Peaklimiter ingeschakeld</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter threshold offset</source>
+        <translation>Peaklimiter, drempelverschuiving</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter trigger level</source>
+        <translation>Peaklimiter, activeringsniveau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter attack time</source>
+        <translation>Peaklimiter, attacktijd</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter release time</source>
+        <translation>Peaklimiter, releasetijd</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peak limiter reduction level</source>
+        <translation>Peaklimiter, verlagingsniveau</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionRead</name>
     <message>
-        <location filename="../session/cconnectionread.cpp" line="+75"/>
+        <location filename="../session/cconnectionread.cpp" line="+62"/>
+        <source>the HID interfaces could not be listed: %1</source>
+        <translation>de HID-interfaces konden niet worden opgevraagd: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Looking for the limiter</source>
         <translation>Limiter zoeken</translation>
     </message>
@@ -770,7 +941,12 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CConnectionStatus</name>
     <message>
-        <location filename="../app/cconnectionstatus.cpp" line="+55"/>
+        <location filename="../app/cconnectionstatus.cpp" line="+49"/>
+        <source>the HID interfaces could not be listed</source>
+        <translation>de HID-interfaces konden niet worden opgevraagd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The Limiter is in use by another program.</source>
         <translation>De limiter wordt door een ander programma gebruikt.</translation>
     </message>
@@ -795,7 +971,17 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Geen limiter gevonden: controleer de USB-kabel.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>install %1 for access as a user</source>
+        <translation>installeer %1 voor toegang als gewone gebruiker</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no limiter found</source>
+        <translation>geen limiter gevonden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1, serial number %2</source>
         <translation>%1, serienummer %2</translation>
     </message>
@@ -821,6 +1007,58 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <location filename="../app/cdemomode.cpp" line="+107"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Demo met een gesimuleerde %2</translation>
+    </message>
+</context>
+<context>
+    <name>CEditMarks</name>
+    <message>
+        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limiter settings</source>
+        <translation>Limiterinstellingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak limiter settings</source>
+        <translation>Peaklimiterinstellingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timeslot settings</source>
+        <translation>Tijdvakken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bypass calendar</source>
+        <translation>Bypasskalender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service 2</source>
+        <translation>Service 2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Changes not yet stored in the Limiter: %1.
+
+Store them before closing?</source>
+        <translation>
+            <numerusform>De pagina %1 heeft wijzigingen die niet in de limiter zijn geprogrammeerd.
+
+Vóór het sluiten programmeren?</numerusform>
+            <numerusform>De pagina&apos;s %1 hebben wijzigingen die niet in de limiter zijn geprogrammeerd.
+
+Vóór het sluiten programmeren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1418,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CLimiterChoice</name>
     <message>
-        <location filename="../app/climiterchoice.cpp" line="+85"/>
+        <location filename="../app/climiterchoice.cpp" line="+87"/>
         <location line="+20"/>
         <source>Another Limiter</source>
         <translation>Een andere limiter</translation>
@@ -1311,7 +1549,6 @@ Nu met de limiter %3 werken?</translation>
     </message>
     <message>
         <location filename="../ctl/cctlcommand.cpp" line="+19"/>
-        <location filename="../ctl/clistcommand.cpp" line="+46"/>
         <source>the HID interfaces could not be listed</source>
         <translation>de HID-interfaces konden niet worden opgevraagd</translation>
     </message>
@@ -1320,13 +1557,16 @@ Nu met de limiter %3 werken?</translation>
         <source>attached: %1</source>
         <translation>aangesloten: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+13"/>
-        <source>%1 limiters are attached; choose one with --device NODE:</source>
-        <translation>er zijn %1 limiters aangesloten; kies er een met --device KNOOPPUNT:</translation>
+        <source>%n limiters are attached; choose one with --device NODE:</source>
+        <translation>
+            <numerusform>er is %n limiter aangesloten; kies er een met --device KNOOPPUNT:</numerusform>
+            <numerusform>er zijn %n limiters aangesloten; kies er een met --device KNOOPPUNT:</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
         <translation>de naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8)</translation>
     </message>
@@ -1376,7 +1616,7 @@ uit en sluit de limiter opnieuw aan.
         <translation>Ongeldig configuratiebestand voor de limiter!</translation>
     </message>
     <message>
-        <location filename="../ctl/clistcommand.cpp" line="-31"/>
+        <location filename="../ctl/clistcommand.cpp" line="+15"/>
         <source>not asked: %1</source>
         <translation>niet opgevraagd: %1</translation>
     </message>
@@ -1387,7 +1627,12 @@ uit en sluit de limiter opnieuw aan.
         <translation>identificatie mislukt: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+22"/>
+        <source>the HID interfaces could not be listed: %1</source>
+        <translation>de HID-interfaces konden niet worden opgevraagd: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>No limiter answered.</source>
         <translation>Geen enkele limiter heeft geantwoord.</translation>
     </message>
@@ -1504,13 +1749,7 @@ uit en sluit de limiter opnieuw aan.
         <translation>Instellingen:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <source>%1 seconds</source>
-        <translation>%1 seconden</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>disabled</source>
         <translation>uitgeschakeld</translation>
     </message>
@@ -1672,8 +1911,18 @@ uit en sluit de limiter opnieuw aan.
         <source>Sanction time:</source>
         <translation>Sanctietijd:</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+0"/>
         <location line="+2"/>
+        <source>%n s</source>
+        <comment>a time in seconds</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Sanction reset time:</source>
         <translation>Sanctie-resettijd:</translation>
     </message>
@@ -2105,6 +2354,59 @@ op standaardfout.
     </message>
 </context>
 <context>
+    <name>CLimiterPlot</name>
+    <message>
+        <location filename="../widgets/climiterplot.cpp" line="+33"/>
+        <source>Threshold</source>
+        <translation>Drempel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left peak</source>
+        <translation>Piek links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right peak</source>
+        <translation>Piek rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast (sum)</source>
+        <translation>Snel (som)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average (sum)</source>
+        <translation>Gemiddelde (som)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduction</source>
+        <translation>Verlaging</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total reduction</source>
+        <translation>Totale verlaging</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mic (adc)</source>
+        <translation>microfoon (ADC)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Time [s]</source>
+        <translation>Tijd [s]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power [dB]</source>
+        <translation>Vermogen [dB]</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterSession</name>
     <message>
         <location filename="../session/climitersession.cpp" line="+115"/>
@@ -2130,6 +2432,16 @@ op standaardfout.
         <location line="+2"/>
         <source>another program is using this limiter: used by %1, process %2, user %3 (close it first)</source>
         <translation>een ander programma gebruikt deze limiter: gebruikt door %1, proces %2, gebruiker %3 (sluit het eerst)</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>every limiter found is in use by another program</source>
+        <translation>elke gevonden limiter wordt door een ander programma gebruikt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no limiter found</source>
+        <translation>geen limiter gevonden</translation>
     </message>
 </context>
 <context>
@@ -2405,17 +2717,17 @@ op standaardfout.
 <context>
     <name>CLimiterTransfer</name>
     <message>
-        <location filename="../session/climitertransfer.cpp" line="+100"/>
+        <location filename="../session/climitertransfer.cpp" line="+99"/>
         <source>Failed to retrieve system information.</source>
         <translation>De systeeminformatie kon niet worden gelezen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Failed to retrieve current settings.</source>
         <translation>De huidige instellingen konden niet worden gelezen.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Failed to retrieve timeslot settings.</source>
         <translation>De tijdvakinstellingen konden niet worden gelezen.</translation>
     </message>
@@ -2425,12 +2737,12 @@ op standaardfout.
         <translation>De bypass-instellingen konden niet worden gelezen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Failed to retrieve userdata.</source>
         <translation>De gebruikersgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+269"/>
         <source>Failed to store user data. Limiter is now locked again.</source>
         <translation>De gebruikersgegevens konden niet worden geprogrammeerd. De limiter is weer vergrendeld.</translation>
     </message>
@@ -2500,13 +2812,48 @@ op standaardfout.
         <translation>bypass %1 is ongeldig: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+449"/>
+        <location line="-217"/>
+        <source>reading the identity failed: %1</source>
+        <translation>het lezen van de identiteit is mislukt: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>reading the settings failed: %1</source>
+        <translation>het lezen van de instellingen is mislukt: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>reading the calendar information failed: %1</source>
+        <translation>het lezen van de kalendergegevens is mislukt: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>reading timeslot day %1 failed: %2</source>
+        <translation>het lezen van de tijdvakken van dag %1 is mislukt: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>reading bypass %1 failed: %2</source>
+        <translation>het lezen van bypass %1 is mislukt: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>reading the user data failed: %1</source>
+        <translation>het lezen van de gebruikersgegevens is mislukt: %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>the limiter reports a calendar of %1 days, %2 timeslots a day and %3 bypasses; 7, 3 and 10 are known</source>
+        <translation>de limiter meldt een kalender van %1 dagen, %2 tijdvakken per dag en %3 bypasses; bekend zijn 7, 3 en 10</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+445"/>
         <source>Nothing was stored: %1.</source>
         <translation>Er is niets geprogrammeerd: %1.</translation>
     </message>
     <message>
-        <location line="-425"/>
+        <location line="-421"/>
         <source>sound level range</source>
         <translation>geluidsniveaubereik</translation>
     </message>
@@ -2603,7 +2950,12 @@ op standaardfout.
         <translation>Er is niets geprogrammeerd: de huidige configuratie van de limiter kon niet worden gelezen (%1).</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+3"/>
+        <source>stopped on request before the first write</source>
+        <translation>op verzoek gestopt vóór het eerste schrijven</translation>
+    </message>
+    <message>
+        <location line="+103"/>
         <source>%1: the previous values</source>
         <translation>%1: de vorige waarden</translation>
     </message>
@@ -2633,7 +2985,7 @@ op standaardfout.
         <translation>Het herstellen van de vorige configuratie is mislukt; de limiter bevat: %1.</translation>
     </message>
     <message>
-        <location line="-619"/>
+        <location line="-614"/>
         <source>stopped on request</source>
         <translation>op verzoek gestopt</translation>
     </message>
@@ -2643,7 +2995,7 @@ op standaardfout.
         <translation>Het programmeren is op verzoek gestopt.</translation>
     </message>
     <message>
-        <location line="+369"/>
+        <location line="+364"/>
         <source>%1 were stored, but %2; the peak limiter may run some of the new values and some of the old ones: load the file again to set them all</source>
         <translation>%1 zijn geprogrammeerd, maar %2; de peaklimiter werkt mogelijk deels met de nieuwe en deels met de oude waarden: laad het bestand opnieuw om ze allemaal in te stellen</translation>
     </message>
@@ -2663,7 +3015,48 @@ op standaardfout.
         <translation>De laatste configuratie staat nu vastgelegd op naam van %1: de limiter legt elke programmeerpoging vast.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+14"/>
+        <source>reading the settings back failed: %1</source>
+        <translation>het teruglezen van de instellingen is mislukt: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the limiter reports %1 settings entries, not %2</source>
+        <translation>de limiter meldt %1 instellingen, niet %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings entry %1 holds %2, not %3</source>
+        <translation>instelling %1 bevat %2, niet %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+13"/>
+        <source>%1 (reading back)</source>
+        <translation>%1 (bij het teruglezen)</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>timeslot day %1 differs from what was sent</source>
+        <translation>de tijdvakken van dag %1 wijken af van wat is verzonden</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>bypass %1 differs from what was sent</source>
+        <translation>bypass %1 wijkt af van wat is verzonden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>reading the user data back failed: %1</source>
+        <translation>het teruglezen van de gebruikersgegevens is mislukt: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the limiter records the installer &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>de limiter legt de installateur &quot;%1&quot; vast, niet &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the limiter&apos;s settings list ends before entry %1, which the file sets and a %2 has; read the limiter again</source>
         <translation>de instellingenlijst van de limiter eindigt vóór item %1, dat het bestand instelt en dat een %2 heeft; lees de limiter opnieuw in</translation>
     </message>
@@ -3228,7 +3621,12 @@ Welke configuratie moet het rapport tonen?</translation>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+15"/>
+        <source>the limiter is locked or not connected</source>
+        <translation>de limiter is vergrendeld of niet verbonden</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
@@ -3236,7 +3634,7 @@ Welke configuratie moet het rapport tonen?</translation>
 <context>
     <name>CUserPrompts</name>
     <message>
-        <location filename="../app/cuserprompts.cpp" line="+122"/>
+        <location filename="../app/cuserprompts.cpp" line="+126"/>
         <source>&amp;Store</source>
         <translation>&amp;Programmeren</translation>
     </message>
@@ -3386,12 +3784,17 @@ kalender</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="+116"/>
-        <location line="+350"/>
+        <location line="+346"/>
         <source>Inverted lines detected!</source>
         <translation>Verwisselde lijnen gedetecteerd!</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="-89"/>
+        <source>none of the limiters found could be identified or is free</source>
+        <translation>geen van de gevonden limiters kon worden herkend of is vrij</translation>
+    </message>
+    <message>
+        <location line="+188"/>
         <source>Limiter is in use by another program.</source>
         <translation>De limiter wordt door een ander programma gebruikt.</translation>
     </message>
@@ -3406,7 +3809,12 @@ kalender</translation>
         <translation>Geen verbinding met de limiter.</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="+83"/>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <location line="-456"/>
         <source>The Limiter did not take the new value.</source>
         <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
     </message>
@@ -3452,21 +3860,12 @@ kalender</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+251"/>
+        <location line="+247"/>
         <source>Changes not stored</source>
         <translation>Wijzigingen niet geprogrammeerd</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <source>These pages have changes that are not stored in the Limiter: %1.
-
-Store them before closing?</source>
-        <translation>Deze pagina’s hebben wijzigingen die nog niet in de limiter zijn geprogrammeerd: %1.
-
-Programmeren voor het sluiten?</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="+1"/>
         <source>The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?</source>
         <translation>De limiter %1 (serienummer %2) is terug. De nog niet geprogrammeerde wijzigingen nu programmeren?</translation>
     </message>

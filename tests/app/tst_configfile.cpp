@@ -638,8 +638,10 @@ void TestConfigFileWindow::compareWithFile()
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
     QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
-    QCOMPARE(f.StatusText(),
-             QString("The limiter does not hold what %1 holds: VRK3Settings/finalwarningtime.").arg(other));
+    QCOMPARE(f.StatusText(), QString("The limiter does not hold what %1 holds: Sanction time.").arg(other));
+    // The list speaks the window's words and units, not the file's keys.
+    QVERIFY2(host.Prompts().LastQuestion().endsWith("\n\nSanction time: file 26 s, limiter 25 s"),
+             qPrintable(host.Prompts().LastQuestion()));
 
     const QString broken = f.Root() + "/broken.vrk";
     WriteFile(broken, "[Limiter]\nmodel=VRK3TS\n[x\n");
