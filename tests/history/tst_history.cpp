@@ -320,7 +320,6 @@ void TestHistory::configurationBackToDocument()
     }
 }
 
-
 void TestHistory::pagedListOfOneLimiter_data()
 {
     AddBackends();
