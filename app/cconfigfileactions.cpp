@@ -9,10 +9,15 @@
 #include "climitermodel.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
+#include "csysteminfo.h"
 #include "cuserprompts.h"
 #include "cwindowhistory.h"
+#include "cwindowsettings.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <QtDebug>
 
@@ -43,15 +48,22 @@ void CConfigFileActions::Save()
             return;
         }
     }
-    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
-                                                 QString(), Filter());
+    // The file says where it came from, and its suggested name does too.
+    CSavingRecord saving;
+    saving.m_strModel = m_Host.IsConnected() ? m_Host.ModelName() : QString();
+    saving.m_strSerial = m_Host.IsConnected() ? m_Host.Identity().SerialNumberText() : QString();
+    saving.m_strInstaller = m_Host.Installer();
+    saving.m_Time = QDateTime::currentDateTime();
+    QString name = m_Host.Prompts().SaveFileName(
+        m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
+        QDir(CWindowSettings::LastFolder()).filePath(saving.SuggestedFileName()), Filter());
     if (name.isEmpty())
         return;
     name = CConfigFile::WithExtension(name);
     QString error;
     int invalid = -1;
     const CConfigFile::Status status = CConfigFile::Save(
-        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid);
+        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid, &saving);
     CWindowHistory::Record(m_Host, CHistoryRecord::ActionSave, status == CConfigFile::Ok, m_Host.Installer(),
                            &m_Host.Document(), QFileInfo(name).absoluteFilePath());
     switch (status)
@@ -100,13 +112,16 @@ void CConfigFileActions::Open()
                    .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model)));
         return;
     }
-    const QString question =
+    QString question =
         connected && fileModel != model
             ? tr("The settings file of a %1 has been read successfully. Do you want to store all settings in "
                  "this %2 now?")
                   .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model))
             : tr("The settings file has been read successfully. Do you want to store all settings in the "
                  "limiter now?");
+    const QString saved = SavedText(loaded.saved);
+    if (!saved.isEmpty())
+        question = saved + QStringLiteral("\n\n") + question;
     const QString file = QFileInfo(name).absoluteFilePath();
     CWindowHistory::Record(m_Host, CHistoryRecord::ActionOpen, true, m_Host.Installer(), &document, file);
     Apply(document, loaded, question, true, file);
@@ -151,6 +166,20 @@ void CConfigFileActions::Apply(CLimiterDocument Document, const CConfigFile::Loa
     CWindowHistory::NoteNextStore(Detail, Settles);
     if (!m_Host.StoreAllSettings())
         CWindowHistory::TakeNextStoreNote();
+}
+
+QString CConfigFileActions::SavedText(const CSavingRecord& Saved)
+{
+    if (!Saved.m_Time.isValid())
+        return QString();
+    const QString when = QLocale().toString(Saved.m_Time.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                         QLocale().toString(Saved.m_Time.time(), QLocale::ShortFormat);
+    const QString limiter = (Saved.m_strModel + QLatin1Char(' ') + Saved.m_strSerial).trimmed();
+    if (Saved.m_strSerial.isEmpty())
+        return tr("The file was saved on %1.").arg(when);
+    if (Saved.m_strInstaller.isEmpty())
+        return tr("The file was saved on %1 from the limiter %2.").arg(when, limiter);
+    return tr("The file was saved on %1 from the limiter %2 by %3.").arg(when, limiter, Saved.m_strInstaller);
 }
 
 void CConfigFileActions::Refuse(const QString& Text)

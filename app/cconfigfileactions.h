@@ -10,6 +10,7 @@
 
 class CConfigurationPage;
 class CPageHost;
+class CSavingRecord;
 
 // The window's Save and Open of a limiter configuration file: the pages
 // collect their fields into the document, CConfigFile writes or reads it, the
@@ -41,6 +42,8 @@ private:
     QString Filter() const;
     // A file that Open does not take: the status bar and a message say why; nothing changed.
     void Refuse(const QString& Text);
+    // Where an opened file came from, as a sentence; empty when it does not say.
+    static QString SavedText(const CSavingRecord& Saved);
     // The outcome of Compare, once the limiter was read.
     static void ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
                                CFileComparison::Result Result, const QString& Name);

@@ -8,6 +8,7 @@
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "clocaletext.h"
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
@@ -28,9 +29,10 @@ const char* const ClockTimeFormat = "hh:mm:ss";
 // Firmware after 4.9 reports the current threshold and output with new event codes.
 const uint8_t LastFirmwareWithOldLevelEvents = 49;
 
+// In the locale's digits, as the spin box beside it shows the value.
 QString LevelText(double Db)
 {
-    return QString::asprintf("%.1fdB", Db);
+    return CLocaleText::Quantity(Db, 1, QStringLiteral("dB"));
 }
 } // namespace
 
@@ -99,8 +101,8 @@ void CLimiterSettingsPage::SetUpDials()
             // The value label sits in the dial's top-right corner: the columns
             // beside the circle keep room for the widest value at any font size.
             const QFontMetrics metrics(p.pFrame->font());
-            const int labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-99.9dB")),
-                                            metrics.horizontalAdvance(QStringLiteral("120.0dB"))) +
+            const int labelWidth = std::max(metrics.horizontalAdvance(LevelText(-99.9)),
+                                            metrics.horizontalAdvance(LevelText(120.0))) +
                                    2;
             const int diameter = 3 * metrics.height();
             p.pDial->setFixedSize(diameter, diameter);
@@ -368,8 +370,10 @@ void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int H
 
 void CLimiterSettingsPage::ShowSpan(const RangePair& Pair)
 {
-    Pair.pSpan->setText(m_bRangesKnown ? QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value())
-                                       : QStringLiteral("[--dB]"));
+    Pair.pSpan->setText(m_bRangesKnown
+                            ? QStringLiteral("[%1]").arg(CLocaleText::Quantity(
+                                  Pair.pMax->value() - Pair.pMin->value(), 0, QStringLiteral("dB")))
+                            : QStringLiteral("[--dB]"));
 }
 
 void CLimiterSettingsPage::RangeChanged(const RangePair& Pair, bool MinimumChanged)

@@ -213,6 +213,7 @@ QString CUserPrompts::OpenFileName(QWidget* pParent, const QString& Title, const
 QString CUserPrompts::SaveFileName(QWidget* pParent, const QString& Title, const QString& Directory,
                                    const QString& Filter)
 {
+    m_strLastSuggestion = Directory;
     Answer a;
     if (TakeAnswer(a))
         return a.kind == KindFileName ? a.text : QString();

@@ -37,7 +37,7 @@ public:
     // Next limiter chooser is answered with the candidate at Index (WhileOpen as for PrepareText).
     void PrepareLimiter(int Index, std::function<void()> WhileOpen = nullptr);
 
-    // The suggestion that the last text question offered.
+    // The suggestion that the last text question or file dialog for saving offered.
     QString LastSuggestion() const { return m_strLastSuggestion; }
     // The text of the last question answered from a prepared answer.
     QString LastQuestion() const { return m_strLastQuestion; }

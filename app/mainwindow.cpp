@@ -20,6 +20,7 @@
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagefactory.h"
+#include "cstandardshortcuts.h"
 #include "ctabshortcuts.h"
 #include "cunlockandstore.h"
 #include "cwindowsettings.h"
@@ -34,7 +35,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QToolButton>
 #include <QtDebug>
 
 #include <algorithm>
@@ -98,6 +98,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     ApplyTitle();
     new CTabShortcuts(ui->frameTabBar);
     new CHelpActions(ui->frameTabBar);
+    new CStandardShortcuts(this);
 
     if (!m_bDebug)
     {

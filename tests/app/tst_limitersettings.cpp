@@ -229,7 +229,7 @@ void TestLimiterSettings::modelConfigurations()
     QCOMPARE(output->maximum(), (lock ? 0.0 : 10.0) + offset);
     QCOMPARE(output->value(), (lock ? -20.0 : 0.0) + offset);
     QCOMPARE(f.Find<QLabel>("labelCurrentLimiterOutputDB")->text(),
-             lock ? QStringLiteral("100.0dB") : QStringLiteral("0.0dB"));
+             lock ? QStringLiteral("100.0 dB") : QStringLiteral("0.0 dB"));
     // The threshold range from the page's lowest bound.
     QCOMPARE(f.Find<QSpinBox>("spinBoxThresholdRangeMin")->value(), -24);
     QCOMPARE(f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->value(), -10.0);
@@ -257,7 +257,7 @@ void TestLimiterSettings::lockModelBothWays()
     QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxOutputRangeMax")->setValue(110);
     QVERIFY(f.WaitIdle());
-    QCOMPARE(f.Find<QLabel>("labelOutputRange")->text(), QStringLiteral("[30dB]"));
+    QCOMPARE(f.Find<QLabel>("labelOutputRange")->text(), QStringLiteral("[30 dB]"));
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput")->setValue(95.0);
     QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-250)});
@@ -298,7 +298,7 @@ void TestLimiterSettings::rangePairsWithoutLimiter()
     max->setValue(-10); // clamped to the lowest maximum
     QCOMPARE(max->value(), 3);
     QCOMPARE(min->maximum(), 0);
-    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[3dB]"));
+    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[3 dB]"));
     QDial* dial = nullptr;
     for (QDial* d : f.Find<QWidget>("frameThresholdRange")->findChildren<QDial*>())
         dial = d;
@@ -333,7 +333,7 @@ void TestLimiterSettings::rangePairFromLimiterNotCutByEarlierValues()
     QVERIFY(Page(f)->ShowSettings(list));
     QCOMPARE(min->value(), -5);
     QCOMPARE(max->value(), 3);
-    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[8dB]"));
+    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[8 dB]"));
 }
 
 void TestLimiterSettings::liveCommands()
@@ -355,7 +355,7 @@ void TestLimiterSettings::liveCommands()
     threshold->setValue(-0.1);
     QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetThreshold), (QVector<int>{Word(-123), 123, Word(-1)}));
-    QCOMPARE(f.Find<QLabel>("labelCurrentLimiterThresholdDB")->text(), QStringLiteral("-0.1dB"));
+    QCOMPARE(f.Find<QLabel>("labelCurrentLimiterThresholdDB")->text(), QStringLiteral("-0.1 dB"));
     QDial* dial = nullptr;
     for (QDial* d : f.Find<QWidget>("frameLimiterThreshold")->findChildren<QDial*>())
         dial = d;
@@ -584,15 +584,15 @@ void TestLimiterSettings::currentLevelEvents_data()
     QTest::addColumn<int>("dial");
 
     QTest::newRow("60 threshold") << 3 << 50 << 60 << -123 << "labelCurrentThresholdDB"
-                                  << "-12.3dB" << -123;
+                                  << "-12.3 dB" << -123;
     QTest::newRow("61 output") << 3 << 50 << 61 << -150 << "labelCurrentOutputDB"
-                               << "-15.0dB" << -150;
+                               << "-15.0 dB" << -150;
     QTest::newRow("61 output, lock") << 4 << 50 << 61 << -150 << "labelCurrentOutputDB"
-                                     << "105.0dB" << 1050;
+                                     << "105.0 dB" << 1050;
     QTest::newRow("58 on firmware 49") << 3 << 49 << 58 << -77 << "labelCurrentThresholdDB"
-                                       << "-7.7dB" << -77;
+                                       << "-7.7 dB" << -77;
     QTest::newRow("59 on firmware 49, lock") << 4 << 49 << 59 << -77 << "labelCurrentOutputDB"
-                                             << "112.3dB" << 1123;
+                                             << "112.3 dB" << 1123;
     QTest::newRow("58 on firmware 50: ignored") << 3 << 50 << 58 << -77 << "labelCurrentThresholdDB"
                                                 << "" << 0;
     QTest::newRow("59 on firmware 50: ignored") << 3 << 50 << 59 << -77 << "labelCurrentOutputDB"

@@ -155,8 +155,9 @@ void TestWindowLayout::spanPlaceholderWithoutLimiterValues()
 
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
     QVERIFY(f.WaitConnected());
-    const auto span = [&f](const char* min, const char* max)
-    { return QStringLiteral("[%1dB]").arg(f.Find<QSpinBox>(max)->value() - f.Find<QSpinBox>(min)->value()); };
+    const auto span = [&f](const char* min, const char* max) {
+        return QStringLiteral("[%1 dB]").arg(f.Find<QSpinBox>(max)->value() - f.Find<QSpinBox>(min)->value());
+    };
     QCOMPARE(pOutput->text(), span("spinBoxOutputRangeMin", "spinBoxOutputRangeMax"));
     QCOMPARE(pThreshold->text(), span("spinBoxThresholdRangeMin", "spinBoxThresholdRangeMax"));
 
