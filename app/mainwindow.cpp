@@ -12,6 +12,7 @@
 #include "cdevicenodewatcher.h"
 #include "ceditmarks.h"
 #include "cfrontpanelvrklimiterwidget.h"
+#include "chistoryrecord.h"
 #include "cjobprogress.h"
 #include "climiterchoice.h"
 #include "climitercontrol.h"
@@ -20,6 +21,7 @@
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagefactory.h"
+#include "cstandardshortcuts.h"
 #include "cstatusmessage.h"
 #include "ctabshortcuts.h"
 #include "cwindowsettings.h"
@@ -96,6 +98,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     ApplyTitle();
     new CTabShortcuts(ui->frameTabBar);
     new CHelpActions(ui->frameTabBar);
+    new CStandardShortcuts(this);
 
     if (!m_bDebug)
     {
@@ -314,7 +317,7 @@ void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
     }
     if (decision.outcome == CLimiterChoice::NoneFree)
     {
-        ConnectFailed(QStringLiteral("no limiter found could be identified or is free"));
+        ConnectFailed(tr("none of the limiters found could be identified or is free"));
         return;
     }
     ShowNotChosen(decision.status);
@@ -375,12 +378,8 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
     // store has gone through; a failed one asks again.
     if (m_pEditMarks->HasUnstoredEdits() && !IsStoring() && !m_bQuitAfterDiscard)
     {
-        const QMessageBox::StandardButton answer =
-            m_Prompts.AskStoreEdits(this, tr("Changes not stored"),
-                                    tr("These pages have changes that are not stored in the Limiter: "
-                                       "%1.\n\nStore them before closing?")
-                                        .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
-                                    IsConnected() && !IsLocked());
+        const QMessageBox::StandardButton answer = m_Prompts.AskStoreEdits(
+            this, tr("Changes not stored"), m_pEditMarks->CloseQuestion(), IsConnected() && !IsLocked());
         if (answer != QMessageBox::Discard)
         {
             if (answer == QMessageBox::Save && StoreAllSettings())
@@ -486,7 +485,7 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
     {
         ShowConnected();
         m_bConnecting = false;
-        OfferToStoreKeptEdits();
+        m_pHistory->Connected(*Read, [this]() { OfferToStoreKeptEdits(); });
         return;
     }
     // One page per turn of the event loop: input, timers and paints come in between.
@@ -654,28 +653,11 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
     }
     ui->widgetFrontPanel->SetReductionMeterVisible(info.SoftwareVersionByte() > FirmwareReductionMeter);
     ui->toolButtonTabPeakLimiterSettings->setVisible(info.HasPeakLimiter());
-    m_pLabelFirmware->setText(info.FirmwareText());
+    m_pLabelFirmware->setText(tr("Firmware: %1").arg(CSystemInfo::VersionText(info.SoftwareVersionByte())));
     return true;
 }
 
 // ---------------------------------------------------------------- jobs
-
-void MainWindow::RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
-                              bool Read)
-{
-    m_pLink->Post(std::move(Work), std::move(Done),
-                  Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
-}
-
-void MainWindow::SendLive(int Field)
-{
-    m_pLink->SendLive(Field);
-}
-
-void MainWindow::StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done)
-{
-    m_pLink->StoreSetting(Index, Value, std::move(Done));
-}
 
 // ---------------------------------------------------------------- lock state and stores
 
@@ -690,6 +672,10 @@ void MainWindow::ConnectLink()
             [this](const QString& Text, int Tone)
             { m_pStatus->Hold(Text, Tone != CLimiterTransfer::ToneNeutral); });
     connect(m_pLink.get(), &CLimiterLink::sig_Lost, this, &MainWindow::LimiterLost);
+    connect(
+        m_pLink.get(), &CLimiterLink::sig_ClockSynchronized, this,
+        [this](bool Done, const QString& Detail)
+        { CWindowHistory::Record(*this, CHistoryRecord::ActionClock, Done, Installer(), nullptr, Detail); });
     connect(m_pLink.get(), &CLimiterLink::sig_SettingStored, this, &MainWindow::NotifySettingStored);
     connect(m_pLink.get(), &CLimiterLink::sig_Locked, this,
             [this](bool CanUnlock)
@@ -734,21 +720,6 @@ void MainWindow::SetStoring(bool Storing)
     }
 }
 
-void MainWindow::Lock(bool EnableUnlockButton)
-{
-    m_pLink->Lock(EnableUnlockButton);
-}
-
-void MainWindow::Unlock(const QString& Installer, quint64 SerialAsked)
-{
-    m_pLink->Unlock(Installer, SerialAsked);
-}
-
-void MainWindow::SyncClock()
-{
-    m_pLink->SyncClock(m_Clock.Now());
-}
-
 bool MainWindow::StoreAllSettings()
 {
     if (!IsConnected() || IsLocked() || IsStoring())
@@ -763,7 +734,11 @@ bool MainWindow::StoreAllSettings()
             return false;
         }
     }
-    return m_pLink->StoreAll();
+    const CWindowHistory::StoreNote note = CWindowHistory::TakeNextStoreNote();
+    return m_pLink->StoreAll(
+        [note](CLimiterWorker& Worker, const CLimiterDocument& Document, const QString& Installer,
+               bool Userdata)
+        { return CWindowHistory::StoreAll(Worker, note, Document, Installer, Userdata); });
 }
 
 void MainWindow::SaveConfigurationFile()

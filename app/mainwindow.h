@@ -13,6 +13,7 @@
 #include "csettinglist.h"
 #include "csysteminfo.h"
 #include "cuserprompts.h"
+#include "cwindowhistory.h"
 #include "evevent.h"
 
 #include <QMainWindow>
@@ -49,6 +50,8 @@ class QLabel;
 class MainWindow : public QMainWindow, public CPageHost
 {
     Q_OBJECT
+    // Records what the window does and settles a store cut short through the window's own flow.
+    friend class CWindowHistory;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -63,9 +66,16 @@ public:
     const CSystemInfo& Identity() const override { return m_pLink->Identity(); }
     const CSettingList& Settings() const override { return m_pLink->Settings(); }
     void RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
-                      bool Read = false) override;
-    void SendLive(int Field) override;
-    void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) override;
+                      bool Read = false) override
+    {
+        m_pLink->Post(std::move(Work), std::move(Done),
+                      Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
+    }
+    void SendLive(int Field) override { m_pLink->SendLive(Field); }
+    void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) override
+    {
+        m_pLink->StoreSetting(Index, Value, std::move(Done));
+    }
     CLimiterDocument& Document() override { return m_Limiter.Edited(); }
     CAttachedLimiter& Limiter() override { return m_Limiter; }
     CClock& Clock() override { return m_Clock; }
@@ -82,16 +92,20 @@ public:
     void ReportLiveFailure(const QString& Reason) override;
     void NotifySettingStored(int Index) override;
     // Locks editing; the Unlock button gets the given enabled state.
-    void Lock(bool EnableUnlockButton) override;
-    void Unlock(const QString& Installer, quint64 SerialAsked) override;
+    void Lock(bool EnableUnlockButton) override { m_pLink->Lock(EnableUnlockButton); }
+    void Unlock(const QString& Installer, quint64 SerialAsked) override
+    {
+        m_pLink->Unlock(Installer, SerialAsked);
+    }
     QString Installer() const override { return m_Limiter.Installer(); }
-    void SyncClock() override;
+    void SyncClock() override { m_pLink->SyncClock(m_Clock.Now()); }
     bool StoreAllSettings() override;
     void SaveConfigurationFile() override;
     void OpenConfigurationFile() override;
     void ExportReport() override;
     void PrintReport() override;
     void CompareWithFile() override;
+    void ShowHistory() override { m_pHistory->ShowHistory(); }
 
     const CSystemInfo& SystemInfo() const { return m_pLink->Identity(); }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
@@ -168,6 +182,7 @@ private:
     CConnectionStatus* m_pConnectionStatus = nullptr;
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
+    std::unique_ptr<CWindowHistory> m_pHistory{new CWindowHistory(*this)};
     QString m_strWantedNode;          // the limiter chosen among several, for the next connection job
     bool m_bKeptEdits = false;        // the limiter came back and its edits were kept
     bool m_bKeptForOther = false;     // ... for another limiter than the one they were made for

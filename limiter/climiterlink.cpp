@@ -229,7 +229,13 @@ void CLimiterLink::SyncClock(const QDateTime& Now)
                 emit sig_Outcome(tr("Failed to synchronize the limiter clock."),
                                  CLimiterTransfer::ToneFailure);
             }
-            if (!outcome->userdataTried || serial != m_nConnectionSerial)
+            if (serial != m_nConnectionSerial)
+                return;
+            const bool done = outcome->clockSet && (!outcome->userdataTried || outcome->userdataStored);
+            emit sig_ClockSynchronized(done, !outcome->clockSet        ? outcome->clockError
+                                             : outcome->userdataStored ? QString()
+                                                                       : outcome->userdataError);
+            if (!outcome->userdataTried)
                 return;
             m_Limiter.UserdataWriteEnded(outcome->userdataStored);
             if (!outcome->userdataStored)
@@ -255,7 +261,7 @@ void CLimiterLink::StoreSetting(int Index, uint16_t Value, std::function<void(bo
     if (m_Limiter.IsLocked() || !m_bConnected)
     {
         if (Done)
-            Done(false, QStringLiteral("the limiter is locked or not connected"));
+            Done(false, tr("the limiter is locked or not connected"));
         return;
     }
     struct Outcome
@@ -314,7 +320,7 @@ void CLimiterLink::StoreSetting(int Index, uint16_t Value, std::function<void(bo
         CLimiterWorker::KindCommand);
 }
 
-bool CLimiterLink::StoreAll()
+bool CLimiterLink::StoreAll(StoreRunner Runner)
 {
     if (!m_bConnected || m_Limiter.IsLocked() || m_Limiter.IsStoring())
         return false;
@@ -341,10 +347,11 @@ bool CLimiterLink::StoreAll()
     const bool withUserdata = m_Limiter.ClaimUserdataWrite();
     const QString installer = m_Limiter.Installer();
     Post(
-        [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
+        [outcome, document, installer, withUserdata, Runner](CLimiterWorker& Worker)
         {
             CLimiterTransfer& transfer = Worker.Transfer();
-            outcome->stored = transfer.StoreAll(document, installer, withUserdata);
+            outcome->stored = Runner ? Runner(Worker, document, installer, withUserdata)
+                                     : transfer.StoreAll(document, installer, withUserdata);
             outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
             outcome->steps = transfer.StepsDone();
             outcome->userdataWritten = transfer.UserdataWritten();

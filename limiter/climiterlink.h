@@ -88,9 +88,13 @@ public:
     // installer's name first when this unlock has not written it yet. Done
     // gets the outcome and the limiter's reason.
     void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done);
-    // The store-all sequence of the edited configuration as it stands; false
-    // when none started (not connected, locked, a store runs).
-    bool StoreAll();
+    // The store-all sequence on the I/O thread: CLimiterTransfer::StoreAll or
+    // one that keeps a journal around it.
+    using StoreRunner = std::function<bool(CLimiterWorker& Worker, const CLimiterDocument& Document,
+                                           const QString& Installer, bool WithUserdata)>;
+    // The store-all sequence of the edited configuration as it stands (through
+    // Runner when given); false when none started (not connected, locked, a store runs).
+    bool StoreAll(StoreRunner Runner = {});
     // Discarding edits: the live values that differ from the stored ones go
     // back to the limiter, then Done runs. False (Done not run) when none runs.
     bool SendHeldLiveValuesBack(std::function<void()> Done);
@@ -105,6 +109,8 @@ signals:
     void sig_Outcome(const QString& Text, int Tone);
     // A store failed: shown until the installer acts.
     void sig_StoreFailed(const QString& Text, int Tone);
+    // The clock was set (Done: and the name written when it went along); Detail: why not.
+    void sig_ClockSynchronized(bool Done, const QString& Detail);
     void sig_Locked(bool CanUnlock);
     void sig_Unlocked();
     // The store-all sequence wrote this step (a CLimiterTransfer::Step).

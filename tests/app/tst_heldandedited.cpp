@@ -299,8 +299,8 @@ void TestHeldAndEdited::switchingLimiterAsksAboutEdits()
 }
 
 // Unplugged while the bypasses are written: the failure names what was
-// written and what to do, and neither the reconnect attempts nor the limiter's
-// return replace it; a click on it lets the connection's own status through.
+// written and what to do, and the reconnect attempts do not replace it; a
+// click on it lets the connection's own status through.
 void TestHeldAndEdited::storeCutShortStaysInView()
 {
     CAppFixture f;
@@ -329,19 +329,20 @@ void TestHeldAndEdited::storeCutShortStaysInView()
         QVERIFY(!f.Window()->IsConnected());
         QCOMPARE(f.StatusText(), failure);
     }
-    // Back with the edits kept: asked whether to store them, not now.
+    // Seen: a click lets the connection's own status through.
+    QTest::mouseClick(f.Window()->statusBar(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QCOMPARE(f.StatusText(), QStringLiteral("Could not connect to Limiter."));
+
+    // Back: the history names the store cut short (left unsettled here), and the kept edits are not stored
+    // now.
+    f.Window()->Prompts().PrepareButton(QMessageBox::Cancel);
     f.Window()->Prompts().PrepareButton(QMessageBox::No);
     QVERIFY(f.Simulator()->Plug());
     QVERIFY(QTest::qWaitFor([&f]()
                             { return f.Window()->Prompts().PreparedCount() == 0 && f.Window()->IsIdle(); },
                             CAppFixture::ConnectTimeoutMs));
     QVERIFY(f.Window()->IsConnected());
-    QCOMPARE(f.StatusText(), failure);
     QVERIFY(PageOf(f, "toolButtonTabLimiterSettings")->HasUnstoredEdits());
-
-    QTest::mouseClick(f.Window()->statusBar(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    QCOMPARE(f.StatusText(), QStringLiteral("Connected to Limiter."));
-    QCOMPARE(f.StatusStyle(), QString());
 }
 
 QTEST_MAIN(TestHeldAndEdited)

@@ -9,15 +9,14 @@
 
 #include "appfixture.h"
 #include "clanguage.h"
+#include "mnemonichelpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
-#include <QMap>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -34,8 +33,6 @@ private slots:
 
 private:
     static QStringList Clipped(QWidget* pWindow);
-    // "Alt+E: Unlock, Export" for every letter that two controls in view share.
-    static QStringList MnemonicClashes(QWidget* pWindow);
 };
 
 // "name (class): 80x20 < 95x20" for every shown widget smaller than its text needs.
@@ -64,31 +61,6 @@ QStringList TestWindowLayout::Clipped(QWidget* pWindow)
                            .arg(need.height());
     }
     return clipped;
-}
-
-QStringList TestWindowLayout::MnemonicClashes(QWidget* pWindow)
-{
-    QMap<QChar, QStringList> owners;
-    for (QWidget* pWidget : pWindow->findChildren<QWidget*>())
-    {
-        if (!pWidget->isVisible())
-            continue;
-        QString text;
-        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
-            text = pButton->text();
-        else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-            text = pLabel->buddy() ? pLabel->text() : QString(); // only a buddy makes a label's & a key
-        else if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
-            text = pGroup->isCheckable() ? pGroup->title() : QString();
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (!key.isEmpty())
-            owners[QChar(key[0] & ~Qt::KeyboardModifierMask)] << pWidget->objectName();
-    }
-    QStringList clashes;
-    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
-        if (it.value().size() > 1)
-            clashes << QStringLiteral("Alt+%1: %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
-    return clashes;
 }
 
 void TestWindowLayout::textsFit_data()
@@ -155,8 +127,9 @@ void TestWindowLayout::spanPlaceholderWithoutLimiterValues()
 
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
     QVERIFY(f.WaitConnected());
-    const auto span = [&f](const char* min, const char* max)
-    { return QStringLiteral("[%1dB]").arg(f.Find<QSpinBox>(max)->value() - f.Find<QSpinBox>(min)->value()); };
+    const auto span = [&f](const char* min, const char* max) {
+        return QStringLiteral("[%1 dB]").arg(f.Find<QSpinBox>(max)->value() - f.Find<QSpinBox>(min)->value());
+    };
     QCOMPARE(pOutput->text(), span("spinBoxOutputRangeMin", "spinBoxOutputRangeMax"));
     QCOMPARE(pThreshold->text(), span("spinBoxThresholdRangeMin", "spinBoxThresholdRangeMax"));
 
