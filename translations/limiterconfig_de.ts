@@ -137,10 +137,6 @@
         <translation>Bypass %1</translation>
     </message>
     <message>
-        <source>Bypass number</source>
-        <translation>Bypass-Nummer</translation>
-    </message>
-    <message>
         <source>Enable bypass %1</source>
         <translation>Bypass %1 aktivieren</translation>
     </message>
@@ -163,10 +159,6 @@
     <message>
         <source>End time of bypass %1</source>
         <translation>Endzeit von Bypass %1</translation>
-    </message>
-    <message>
-        <source>Problem of bypass %1</source>
-        <translation>Problem bei Bypass %1</translation>
     </message>
     <message>
         <source>Use this period: the limiter is bypassed from its start to its end.</source>
@@ -1883,6 +1875,30 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen gelangen erst mit „Einstellungen übertragen“ in den Limiter.</translation>
+    </message>
+    <message>
+        <source>Lowest sound level</source>
+        <translation>Niedrigster Schallpegel</translation>
+    </message>
+    <message>
+        <source>Highest sound level</source>
+        <translation>Höchster Schallpegel</translation>
+    </message>
+    <message>
+        <source>Lowest threshold</source>
+        <translation>Niedrigster Schwellwert</translation>
+    </message>
+    <message>
+        <source>Highest threshold</source>
+        <translation>Höchster Schwellwert</translation>
+    </message>
+    <message>
+        <source>Enable range adjusts</source>
+        <translation>Bereichseinstellungen freigeben</translation>
+    </message>
+    <message>
+        <source>Enable limiter control</source>
+        <translation>Limiter-Regelung freigeben</translation>
     </message>
 </context>
 <context>

@@ -137,10 +137,6 @@
         <translation>Bypass %1</translation>
     </message>
     <message>
-        <source>Bypass number</source>
-        <translation>Numéro du bypass</translation>
-    </message>
-    <message>
         <source>Enable bypass %1</source>
         <translation>Activer le bypass %1</translation>
     </message>
@@ -163,10 +159,6 @@
     <message>
         <source>End time of bypass %1</source>
         <translation>Heure de fin du bypass %1</translation>
-    </message>
-    <message>
-        <source>Problem of bypass %1</source>
-        <translation>Problème du bypass %1</translation>
     </message>
     <message>
         <source>Use this period: the limiter is bypassed from its start to its end.</source>
@@ -1884,6 +1876,30 @@ interrompu vers le limiteur.
     <message>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Vous avez modifié un réglage. Les modifications ne parviennent au limiteur qu&apos;après un clic sur « Transférer les réglages ».</translation>
+    </message>
+    <message>
+        <source>Lowest sound level</source>
+        <translation>Niveau sonore le plus bas</translation>
+    </message>
+    <message>
+        <source>Highest sound level</source>
+        <translation>Niveau sonore le plus haut</translation>
+    </message>
+    <message>
+        <source>Lowest threshold</source>
+        <translation>Seuil le plus bas</translation>
+    </message>
+    <message>
+        <source>Highest threshold</source>
+        <translation>Seuil le plus haut</translation>
+    </message>
+    <message>
+        <source>Enable range adjusts</source>
+        <translation>Activer le réglage des plages</translation>
+    </message>
+    <message>
+        <source>Enable limiter control</source>
+        <translation>Activer la régulation du limiteur</translation>
     </message>
 </context>
 <context>

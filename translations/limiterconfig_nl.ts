@@ -137,10 +137,6 @@
         <translation>Bypass %1</translation>
     </message>
     <message>
-        <source>Bypass number</source>
-        <translation>Bypassnummer</translation>
-    </message>
-    <message>
         <source>Enable bypass %1</source>
         <translation>Bypass %1 activeren</translation>
     </message>
@@ -163,10 +159,6 @@
     <message>
         <source>End time of bypass %1</source>
         <translation>Eindtijd van bypass %1</translation>
-    </message>
-    <message>
-        <source>Problem of bypass %1</source>
-        <translation>Probleem met bypass %1</translation>
     </message>
     <message>
         <source>Use this period: the limiter is bypassed from its start to its end.</source>
@@ -1883,6 +1875,30 @@ op standaardfout.
     <message>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>U hebt een instelling gewijzigd. Wijzigingen komen pas in de limiter als u op &quot;Instellingen programmeren&quot; klikt.</translation>
+    </message>
+    <message>
+        <source>Lowest sound level</source>
+        <translation>Laagste geluidsniveau</translation>
+    </message>
+    <message>
+        <source>Highest sound level</source>
+        <translation>Hoogste geluidsniveau</translation>
+    </message>
+    <message>
+        <source>Lowest threshold</source>
+        <translation>Laagste drempel</translation>
+    </message>
+    <message>
+        <source>Highest threshold</source>
+        <translation>Hoogste drempel</translation>
+    </message>
+    <message>
+        <source>Enable range adjusts</source>
+        <translation>Bereikinstellingen inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable limiter control</source>
+        <translation>Limiterregeling inschakelen</translation>
     </message>
 </context>
 <context>
