@@ -4,11 +4,20 @@
 #include "cconfigfile.h"
 #include "cconfigurationpage.h"
 #include "cfilecomparison.h"
+#include "chistoryrecord.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
+#include "csysteminfo.h"
 #include "cuserprompts.h"
+#include "cwindowhistory.h"
+#include "cwindowsettings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 #include <QtDebug>
 
@@ -39,15 +48,24 @@ void CConfigFileActions::Save()
             return;
         }
     }
-    QString name = m_Host.Prompts().SaveFileName(m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
-                                                 QString(), Filter());
+    // The file says where it came from, and its suggested name does too.
+    CSavingRecord saving;
+    saving.m_strModel = m_Host.IsConnected() ? m_Host.ModelName() : QString();
+    saving.m_strSerial = m_Host.IsConnected() ? m_Host.Identity().SerialNumberText() : QString();
+    saving.m_strInstaller = m_Host.Installer();
+    saving.m_Time = QDateTime::currentDateTime();
+    QString name = m_Host.Prompts().SaveFileName(
+        m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
+        QDir(CWindowSettings::LastFolder()).filePath(saving.SuggestedFileName()), Filter());
     if (name.isEmpty())
         return;
     name = CConfigFile::WithExtension(name);
     QString error;
     int invalid = -1;
     const CConfigFile::Status status = CConfigFile::Save(
-        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid);
+        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid, &saving);
+    CWindowHistory::Record(m_Host, CHistoryRecord::ActionSave, status == CConfigFile::Ok, m_Host.Installer(),
+                           &m_Host.Document(), QFileInfo(name).absoluteFilePath());
     switch (status)
     {
     case CConfigFile::Ok:
@@ -75,12 +93,7 @@ void CConfigFileActions::Open()
     if (name.isEmpty())
         return;
     // Groups the file does not bring keep what the fields show.
-    for (CConfigurationPage* pPage : m_Pages)
-    {
-        int invalid = -1;
-        pPage->CollectFields(&invalid);
-    }
-    CLimiterDocument document = m_Host.Document();
+    CLimiterDocument document = CurrentDocument();
     CConfigFile::Loaded loaded;
     QString error;
     if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Identity()), document, &loaded, &error) !=
@@ -99,11 +112,6 @@ void CConfigFileActions::Open()
                    .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model)));
         return;
     }
-    // Clamped and rounded once, by the rules the fields and limiterctl share.
-    document.Normalize(m_Host.Model(), m_Host.Identity().HasLimiterControl());
-    m_Host.Document() = document;
-    for (CConfigurationPage* pPage : m_Pages)
-        pPage->ApplyFields(loaded);
     QString question =
         connected && fileModel != model
             ? tr("The settings file of a %1 has been read successfully. Do you want to store all settings in "
@@ -111,11 +119,38 @@ void CConfigFileActions::Open()
                   .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model))
             : tr("The settings file has been read successfully. Do you want to store all settings in the "
                  "limiter now?");
+    const QString saved = SavedText(loaded.saved);
+    if (!saved.isEmpty())
+        question = saved + QStringLiteral("\n\n") + question;
+    const QString file = QFileInfo(name).absoluteFilePath();
+    CWindowHistory::Record(m_Host, CHistoryRecord::ActionOpen, true, m_Host.Installer(), &document, file);
+    Apply(document, loaded, question, true, file);
+}
+
+CLimiterDocument CConfigFileActions::CurrentDocument()
+{
+    for (CConfigurationPage* pPage : m_Pages)
+    {
+        int invalid = -1;
+        pPage->CollectFields(&invalid);
+    }
+    return m_Host.Document();
+}
+
+void CConfigFileActions::Apply(CLimiterDocument Document, const CConfigFile::Loaded& Loaded,
+                               const QString& Question, bool Ask, const QString& Detail, qint64 Settles)
+{
+    // Clamped and rounded once, by the rules the fields and limiterctl share.
+    Document.Normalize(m_Host.Model(), m_Host.Identity().HasLimiterControl());
+    m_Host.Document() = Document;
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->ApplyFields(Loaded);
+    QString question = Question;
     // Values held to their limits are named before anything can be stored.
-    if (!loaded.adjusted.isEmpty())
+    if (!Loaded.adjusted.isEmpty())
     {
         QStringList reasons;
-        for (const CConfigFile::Loaded::Adjusted& a : loaded.adjusted)
+        for (const CConfigFile::Loaded::Adjusted& a : Loaded.adjusted)
             reasons << tr("%1 (%2 is now %3)").arg(a.reason, a.key, a.loaded);
         reasons.removeDuplicates();
         question = tr("These values of the file lie outside what the limiter takes and have been "
@@ -123,11 +158,28 @@ void CConfigFileActions::Open()
                        .arg(reasons.join(QLatin1Char('\n'))) +
                    question;
     }
-    // No keeps the file's values in the fields as unstored edits; the limiter
+    // No keeps the loaded values in the fields as unstored edits; the limiter
     // goes on with what it holds.
-    if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        m_Host.StoreAllSettings();
+    if (Ask && m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
+                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    CWindowHistory::NoteNextStore(Detail, Settles);
+    if (!m_Host.StoreAllSettings())
+        CWindowHistory::TakeNextStoreNote();
+}
+
+QString CConfigFileActions::SavedText(const CSavingRecord& Saved)
+{
+    if (!Saved.m_Time.isValid())
+        return QString();
+    const QString when = QLocale().toString(Saved.m_Time.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                         QLocale().toString(Saved.m_Time.time(), QLocale::ShortFormat);
+    const QString limiter = (Saved.m_strModel + QLatin1Char(' ') + Saved.m_strSerial).trimmed();
+    if (Saved.m_strSerial.isEmpty())
+        return tr("The file was saved on %1.").arg(when);
+    if (Saved.m_strInstaller.isEmpty())
+        return tr("The file was saved on %1 from the limiter %2.").arg(when, limiter);
+    return tr("The file was saved on %1 from the limiter %2 by %3.").arg(when, limiter, Saved.m_strInstaller);
 }
 
 void CConfigFileActions::Refuse(const QString& Text)
@@ -178,18 +230,20 @@ void CConfigFileActions::ShowComparison(CPageHost& Host, const CFileComparison& 
     case CFileComparison::Different:
         break;
     }
+    QStringList keyLines;
     QStringList lines;
-    QStringList keys;
+    QStringList labels;
     for (const CConfigDiff::Difference& difference : Comparison.Differences())
     {
-        lines << difference.Line();
-        keys << difference.key;
+        keyLines << difference.Line();
+        lines << difference.Sentence();
+        labels << difference.label;
     }
-    qInfo().noquote() << "The limiter differs from" << Name << "in:" << lines.join(QStringLiteral("; "));
-    // The status bar names the keys; the message box gives both values of each.
+    qInfo().noquote() << "The limiter differs from" << Name << "in:" << keyLines.join(QStringLiteral("; "));
+    // The status bar names the values; the message box gives both sides of each, in the window's words.
     constexpr int ShownKeys = 4;
-    QString named = QStringList(keys.mid(0, ShownKeys)).join(QStringLiteral(", "));
-    if (keys.size() > ShownKeys)
+    QString named = QStringList(labels.mid(0, ShownKeys)).join(QStringLiteral(", "));
+    if (labels.size() > ShownKeys)
         named += QStringLiteral(", …");
     const QString summary = tr("The limiter does not hold what %1 holds: %2.").arg(Name, named);
     Host.ReportNeutral(summary);

@@ -1,13 +1,16 @@
 #ifndef CCONFIGFILEACTIONS_H
 #define CCONFIGFILEACTIONS_H
 
+#include "cconfigfile.h"
 #include "cfilecomparison.h"
+#include "climiterdocument.h"
 
 #include <QCoreApplication>
 #include <QVector>
 
 class CConfigurationPage;
 class CPageHost;
+class CSavingRecord;
 
 // The window's Save and Open of a limiter configuration file: the pages
 // collect their fields into the document, CConfigFile writes or reads it, the
@@ -26,10 +29,21 @@ public:
     void Open();
     void Compare();
 
+    // What the fields hold now, the base a loaded configuration goes over.
+    CLimiterDocument CurrentDocument();
+    // A loaded configuration into the fields, as Open takes a file: held to
+    // the limiter's limits, the adjusted values named, then "Store settings
+    // into limiter?" (Question says what was loaded; Ask false: stored at once).
+    // Detail and Settles go to the history with the store.
+    void Apply(CLimiterDocument Document, const CConfigFile::Loaded& Loaded, const QString& Question,
+               bool Ask, const QString& Detail, qint64 Settles = 0);
+
 private:
     QString Filter() const;
     // A file that Open does not take: the status bar and a message say why; nothing changed.
     void Refuse(const QString& Text);
+    // Where an opened file came from, as a sentence; empty when it does not say.
+    static QString SavedText(const CSavingRecord& Saved);
     // The outcome of Compare, once the limiter was read.
     static void ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
                                CFileComparison::Result Result, const QString& Name);

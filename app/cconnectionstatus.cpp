@@ -46,7 +46,7 @@ CConnectionStatus::Failure CConnectionStatus::Explain(bool Listed, const QString
     Failure failure;
     QStringList details;
     if (!Listed)
-        details << QStringLiteral("the HID interfaces could not be listed");
+        details << tr("the HID interfaces could not be listed");
     details << Diagnostics;
     // The attach's own reason says more than the listing only when it found a limiter.
     if (!Error.isEmpty() && (Found || Busy || details.isEmpty()) && !details.contains(Error))
@@ -70,10 +70,10 @@ CConnectionStatus::Failure CConnectionStatus::Explain(bool Listed, const QString
     else
         failure.text = tr("No Limiter found: check the USB cable.");
     if (Permission)
-        details << QStringLiteral("install %1 for access as a user").arg(UdevRulePath());
+        details << tr("install %1 for access as a user").arg(UdevRulePath());
     failure.detail = details.join(QStringLiteral("; "));
     if (failure.detail.isEmpty())
-        failure.detail = QStringLiteral("no limiter found");
+        failure.detail = tr("no limiter found");
     return failure;
 }
 

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -169,19 +170,45 @@ bool CEditMarks::HasUnstoredEdits() const
     return false;
 }
 
+QString CEditMarks::PageName(const QString& TabButtonName)
+{
+    // Each page's name in a sentence: a tab's caption is broken over two lines and may carry a mnemonic.
+    static const struct
+    {
+        const char* pTab;
+        const char* pName;
+    } names[] = {
+        {"toolButtonTabWelcome", QT_TR_NOOP("Welcome")},
+        {"toolButtonTabLimiterSettings", QT_TR_NOOP("Limiter settings")},
+        {"toolButtonTabPeakLimiterSettings", QT_TR_NOOP("Peak limiter settings")},
+        {"toolButtonTabTimeslotSettings", QT_TR_NOOP("Timeslot settings")},
+        {"toolButtonTabBypassCalender", QT_TR_NOOP("Bypass calendar")},
+        {"toolButtonTabDEBUG", QT_TR_NOOP("Service")},
+        {"toolButtonTabDEBUG2", QT_TR_NOOP("Service 2")},
+    };
+    for (const auto& name : names)
+        if (TabButtonName == QLatin1String(name.pTab))
+            return tr(name.pName);
+    return TabButtonName;
+}
+
 QStringList CEditMarks::EditedPageNames() const
 {
     QStringList names;
     for (const Watched& page : m_Pages)
     {
-        if (!page.pPage->HasUnstoredEdits() || !page.pTab)
-            continue;
-        QString caption = page.pTab->text();
-        if (caption.endsWith(Mark()))
-            caption.chop(Mark().size());
-        names << caption.simplified().remove(QLatin1Char('&'));
+        if (page.pPage->HasUnstoredEdits() && page.pTab)
+            names << PageName(page.pPage->TabButtonName());
     }
     return names;
+}
+
+QString CEditMarks::CloseQuestion() const
+{
+    const QStringList names = EditedPageNames();
+    return tr("Changes not yet stored in the Limiter: %1.\n\nStore them before closing?", nullptr,
+              names.size())
+        .arg(QLocale().createSeparatedList(names));
 }
 
 void CEditMarks::ShowMark(const Watched& Page)

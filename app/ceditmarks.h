@@ -37,8 +37,12 @@ public:
     // Takes every page's fields again (after a store or a file filled them) and shows the marks.
     void Recheck();
     bool HasUnstoredEdits() const;
-    // Captions of the tabs of the pages with unstored edits, without the mark.
+    // The names of the pages with unstored edits (PageName).
     QStringList EditedPageNames() const;
+    // A page's name in the language of the texts, by its tab button's object name.
+    static QString PageName(const QString& TabButtonName);
+    // What the window asks before it closes with unstored edits, naming the pages.
+    QString CloseQuestion() const;
     // What a tab's caption carries while its page holds unstored edits.
     static QString Mark();
 

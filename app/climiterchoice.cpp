@@ -3,6 +3,8 @@
 #include "climiterchooser.h"
 #include "cuserprompts.h"
 
+#include <QLocale>
+
 CLimiterChoice::CLimiterChoice(CUserPrompts& Prompts, QWidget* pDialogParent)
     : m_Prompts(Prompts), m_pDialogParent(pDialogParent)
 {
@@ -87,7 +89,7 @@ CLimiterChoice::Decision CLimiterChoice::DecideAsking(const QVector<CLimiterScan
                    "is.\n\nThese pages have changes that are not stored: %5.\n\nWork with the Limiter %3 "
                    "now?")
                     .arg(m_strModel, m_strSerial, other.modelName, other.serial,
-                         m_EditedPages.join(QStringLiteral(", "))),
+                         QLocale().createSeparatedList(m_EditedPages)),
                 other.modelName == m_strModel);
             if (answer == QMessageBox::Yes || answer == QMessageBox::Discard)
             {

@@ -8,6 +8,7 @@
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "clocaletext.h"
 #include "cpagehost.h"
 #include "ui_limitersettingspage.h"
 
@@ -28,9 +29,10 @@ const char* const ClockTimeFormat = "hh:mm:ss";
 // Firmware after 4.9 reports the current threshold and output with new event codes.
 const uint8_t LastFirmwareWithOldLevelEvents = 49;
 
+// In the locale's digits, as the spin box beside it shows the value.
 QString LevelText(double Db)
 {
-    return QString::asprintf("%.1fdB", Db);
+    return CLocaleText::Quantity(Db, 1, QStringLiteral("dB"));
 }
 } // namespace
 
@@ -99,8 +101,8 @@ void CLimiterSettingsPage::SetUpDials()
             // The value label sits in the dial's top-right corner: the columns
             // beside the circle keep room for the widest value at any font size.
             const QFontMetrics metrics(p.pFrame->font());
-            const int labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-99.9dB")),
-                                            metrics.horizontalAdvance(QStringLiteral("120.0dB"))) +
+            const int labelWidth = std::max(metrics.horizontalAdvance(LevelText(-99.9)),
+                                            metrics.horizontalAdvance(LevelText(120.0))) +
                                    2;
             const int diameter = 3 * metrics.height();
             p.pDial->setFixedSize(diameter, diameter);
@@ -295,10 +297,13 @@ void CLimiterSettingsPage::ShowEntry(int Position)
         ui->comboBoxWeightFilter->setCurrentIndex(d.m_nWeightFilter - 1);
         break;
     case SETTING_SANCTION_TIME:
-        ui->spinBoxSanctionTime->setValue(d.m_nSanctionTime);
+        ShowLimited(ui->spinBoxSanctionTime, SETTING_SANCTION_TIME, CLimiterDocument::SanctionTimeMin,
+                    CLimiterDocument::SanctionTimeMax, d.m_nSanctionTime);
         break;
     case SETTING_SANCTION_RESET_TIME:
-        ui->spinBoxSanctionResetTime->setValue(d.m_nSanctionResetTime);
+        ShowLimited(ui->spinBoxSanctionResetTime, SETTING_SANCTION_RESET_TIME,
+                    CLimiterDocument::SanctionResetTimeMin, CLimiterDocument::SanctionResetTimeMax,
+                    d.m_nSanctionResetTime);
         break;
     case SETTING_AUTO_DST:
         ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
@@ -329,6 +334,23 @@ void CLimiterSettingsPage::ShowEntry(int Position)
     default:
         break;
     }
+}
+
+void CLimiterSettingsPage::ShowLimited(QSpinBox* pField, int Entry, int Lowest, int Highest, int Value)
+{
+    // The limiter may take less than any limiter could: the field offers what this one takes.
+    int lowest = Lowest;
+    int highest = Highest;
+    const setting_t* pEntry = Host().IsConnected() ? Host().Settings().At(Entry) : nullptr;
+    if (pEntry && pEntry->valid && pEntry->Minimum() <= pEntry->Maximum() && pEntry->Minimum() <= Highest &&
+        pEntry->Maximum() >= Lowest)
+    {
+        lowest = std::max(Lowest, static_cast<int>(pEntry->Minimum()));
+        highest = std::min(Highest, static_cast<int>(pEntry->Maximum()));
+    }
+    // What the limiter or a file holds is shown as it is, never clamped into an edit.
+    pField->setRange(std::min(lowest, Value), std::max(highest, Value));
+    pField->setValue(Value);
 }
 
 // ---------------------------------------------------------------- range pairs
@@ -368,8 +390,10 @@ void CLimiterSettingsPage::SetRangePair(const RangePair& Pair, int Lowest, int H
 
 void CLimiterSettingsPage::ShowSpan(const RangePair& Pair)
 {
-    Pair.pSpan->setText(m_bRangesKnown ? QStringLiteral("[%1dB]").arg(Pair.pMax->value() - Pair.pMin->value())
-                                       : QStringLiteral("[--dB]"));
+    Pair.pSpan->setText(m_bRangesKnown
+                            ? QStringLiteral("[%1]").arg(CLocaleText::Quantity(
+                                  Pair.pMax->value() - Pair.pMin->value(), 0, QStringLiteral("dB")))
+                            : QStringLiteral("[--dB]"));
 }
 
 void CLimiterSettingsPage::RangeChanged(const RangePair& Pair, bool MinimumChanged)

@@ -95,7 +95,10 @@ void CUserPrompts::Warning(QWidget* pParent, const QString& Title, const QString
 {
     Answer a;
     if (TakeAnswer(a))
+    {
+        m_strLastQuestion = Text;
         return;
+    }
     QMessageBox::warning(pParent, Title, Text);
 }
 
@@ -113,6 +116,7 @@ QMessageBox::StandardButton CUserPrompts::AskStoreEdits(QWidget* pParent, const 
     Answer a;
     if (TakeAnswer(a))
     {
+        m_strLastQuestion = Text;
         if (a.kind != KindButton || (a.button == QMessageBox::Save && !CanStore))
             return QMessageBox::Cancel;
         return a.button;
@@ -169,6 +173,26 @@ QMessageBox::StandardButton CUserPrompts::AskTwoWays(QWidget* pParent, const QSt
     return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
 }
 
+QMessageBox::StandardButton CUserPrompts::AskThreeWays(QWidget* pParent, const QString& Title,
+                                                       const QString& Text, const QString& First,
+                                                       const QString& Second, const QString& Third)
+{
+    Answer a;
+    if (TakeAnswer(a))
+    {
+        m_strLastQuestion = Text;
+        return a.kind == KindButton ? a.button : QMessageBox::Cancel;
+    }
+    QMessageBox box(QMessageBox::Warning, Title, Text, QMessageBox::NoButton, pParent);
+    box.addButton(QMessageBox::Yes)->setText(First);
+    box.addButton(QMessageBox::No)->setText(Second);
+    box.addButton(QMessageBox::Ignore)->setText(Third);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
 int CUserPrompts::ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates)
 {
     Answer a;
@@ -193,6 +217,7 @@ QString CUserPrompts::OpenFileName(QWidget* pParent, const QString& Title, const
 QString CUserPrompts::SaveFileName(QWidget* pParent, const QString& Title, const QString& Directory,
                                    const QString& Filter)
 {
+    m_strLastSuggestion = Directory;
     Answer a;
     if (TakeAnswer(a))
         return a.kind == KindFileName ? a.text : QString();

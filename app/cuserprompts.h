@@ -37,9 +37,9 @@ public:
     // Next limiter chooser is answered with the candidate at Index (WhileOpen as for PrepareText).
     void PrepareLimiter(int Index, std::function<void()> WhileOpen = nullptr);
 
-    // The suggestion that the last text question offered.
+    // The suggestion that the last text question or file dialog for saving offered.
     QString LastSuggestion() const { return m_strLastSuggestion; }
-    // The text of the last question answered from a prepared answer.
+    // The text of the last question or warning answered from a prepared answer.
     QString LastQuestion() const { return m_strLastQuestion; }
 
     int PreparedCount() const { return static_cast<int>(m_Answers.size()); }
@@ -64,6 +64,11 @@ public:
     // One of two ways or Cancel: Yes for the first button, No for the second.
     QMessageBox::StandardButton AskTwoWays(QWidget* pParent, const QString& Title, const QString& Text,
                                            const QString& First, const QString& Second);
+    // One of three ways: Yes for the first button, No for the second, Ignore for the third;
+    // Cancel when the box is closed without a choice.
+    QMessageBox::StandardButton AskThreeWays(QWidget* pParent, const QString& Title, const QString& Text,
+                                             const QString& First, const QString& Second,
+                                             const QString& Third);
     // Index of the limiter chosen among Candidates; -1 when cancelled.
     int ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates);
     // Empty when cancelled.

@@ -7,6 +7,7 @@
 #include "cloginname.h"
 #include "cpagehost.h"
 #include "cuserprompts.h"
+#include "cwindowsettings.h"
 #include "ui_welcomepage.h"
 
 #include <QLocale>
@@ -23,6 +24,7 @@ CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
     ui->setupUi(this);
     ui->labelUserdataTimestamp->clear();
     ui->labelUserdataUsername->clear();
+    EnableLimiterActions(false);
     // A store that wrote the installer's name leaves the record the limiter now keeps.
     connect(&Host.Limiter(), &CAttachedLimiter::sig_RecordChanged, this, &CWelcomePage::ShowRecord);
 }
@@ -60,7 +62,21 @@ bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
         return false;
     }
     ShowRecord(Read.m_UserdataStamp, Read.m_strUserdataName);
+    EnableLimiterActions(true);
     return true;
+}
+
+void CWelcomePage::ClearOnDisconnect()
+{
+    EnableLimiterActions(false);
+}
+
+void CWelcomePage::EnableLimiterActions(bool Enable)
+{
+    // The report and the comparison read the connected limiter: without one they could only refuse.
+    ui->pushButtonExportReport->setEnabled(Enable);
+    ui->pushButtonPrintReport->setEnabled(Enable);
+    ui->pushButtonCompareWithFile->setEnabled(Enable);
 }
 
 void CWelcomePage::Retranslate()
@@ -87,7 +103,10 @@ void CWelcomePage::ShowNotConfigurable(bool NotConfigurable)
 
 QString CWelcomePage::AskInstallerName(bool* pAccepted)
 {
-    const QString suggestion = m_strLastInstaller.isEmpty() ? CLoginName::FullName() : m_strLastInstaller;
+    // The installer who last unlocked a limiter on this computer is the likely one; the login name before
+    // that.
+    const QString last = CWindowSettings::LastInstaller();
+    const QString suggestion = last.isEmpty() ? CLoginName::FullName() : last;
     return Host().Prompts().GetText(
         Host().DialogParent(), tr("Unlock the limiter"),
         tr("The Limiter records who changes its settings.\nName of the certified installer:"), suggestion,
@@ -108,7 +127,7 @@ void CWelcomePage::on_pushButtonUnlock_clicked()
         Host().ReportFailure(tr("An installer name is required to unlock the Limiter."));
         return;
     }
-    m_strLastInstaller = name;
+    CWindowSettings::RememberInstaller(name);
     Host().Unlock(name, serial);
 }
 
@@ -125,4 +144,9 @@ void CWelcomePage::on_pushButtonPrintReport_clicked()
 void CWelcomePage::on_pushButtonCompareWithFile_clicked()
 {
     Host().CompareWithFile();
+}
+
+void CWelcomePage::on_pushButtonHistory_clicked()
+{
+    Host().ShowHistory();
 }

@@ -27,6 +27,7 @@ public:
     void SetLocked(bool Locked, bool CanUnlock) override;
     RetrieveStep RetrieveOrder() const override { return RetrieveUserdata; }
     bool ShowRetrieved(const CConnectionRead& Read) override;
+    void ClearOnDisconnect() override;
     void Retranslate() override;
 
 private slots:
@@ -34,6 +35,7 @@ private slots:
     void on_pushButtonExportReport_clicked();
     void on_pushButtonPrintReport_clicked();
     void on_pushButtonCompareWithFile_clicked();
+    void on_pushButtonHistory_clicked();
 
 private:
     QString AskInstallerName(bool* pAccepted);
@@ -41,10 +43,11 @@ private:
     void ShowNotConfigurable(bool NotConfigurable);
     // The installer record the limiter keeps: when and by whom it was last configured.
     void ShowRecord(const QDateTime& Stamp, const QString& Name);
+    // Export, Print and Compare: only while a limiter is connected.
+    void EnableLimiterActions(bool Enable);
 
     bool m_bNotConfigurable = false; // labelUserdataTimestamp holds that message
     std::unique_ptr<Ui::CWelcomePage> ui;
-    QString m_strLastInstaller; // suggested at the next unlock
 };
 
 #endif // CWELCOMEPAGE_H

@@ -13,6 +13,7 @@ namespace
 {
 const char* const KeyGeometry = "window/geometry";
 const char* const KeyLastFolder = "files/lastFolder";
+const char* const KeyLastInstaller = "unlock/lastInstaller";
 
 QSettings* Open()
 {
@@ -67,4 +68,16 @@ void CWindowSettings::RememberFile(const QString& FileName)
         return;
     const std::unique_ptr<QSettings> settings(Open());
     settings->setValue(QLatin1String(KeyLastFolder), QFileInfo(FileName).absolutePath());
+}
+
+QString CWindowSettings::LastInstaller()
+{
+    const std::unique_ptr<QSettings> settings(Open());
+    return settings->value(QLatin1String(KeyLastInstaller)).toString();
+}
+
+void CWindowSettings::RememberInstaller(const QString& Name)
+{
+    const std::unique_ptr<QSettings> settings(Open());
+    settings->setValue(QLatin1String(KeyLastInstaller), Name);
 }

@@ -8,8 +8,9 @@ class QWidget;
 
 // What the tool remembers about its own use, in the user's settings of the
 // application (QSettings "ZELVO"/"limiterconfig", never a configuration file):
-// the window's size, position and maximized state, and the folder of the file
-// last chosen in an Open, Save or Export dialog.
+// the window's size, position and maximized state, the folder of the file
+// last chosen in an Open, Save or Export dialog, and the installer name last
+// used to unlock a limiter.
 class CWindowSettings
 {
 public:
@@ -27,6 +28,10 @@ public:
     static QString LastFolder();
     // Remembers the folder of a file the user chose; an empty name changes nothing.
     static void RememberFile(const QString& FileName);
+
+    // The name the last unlock on this computer was given; empty before the first.
+    static QString LastInstaller();
+    static void RememberInstaller(const QString& Name);
 };
 
 #endif // CWINDOWSETTINGS_H

@@ -20,6 +20,7 @@
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagefactory.h"
+#include "cstandardshortcuts.h"
 #include "ctabshortcuts.h"
 #include "cunlockandstore.h"
 #include "cwindowsettings.h"
@@ -34,7 +35,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QToolButton>
 #include <QtDebug>
 
 #include <algorithm>
@@ -98,6 +98,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     ApplyTitle();
     new CTabShortcuts(ui->frameTabBar);
     new CHelpActions(ui->frameTabBar);
+    new CStandardShortcuts(this);
 
     if (!m_bDebug)
     {
@@ -369,7 +370,7 @@ void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
     }
     if (decision.outcome == CLimiterChoice::NoneFree)
     {
-        ConnectFailed(QStringLiteral("no limiter found could be identified or is free"));
+        ConnectFailed(tr("none of the limiters found could be identified or is free"));
         return;
     }
     ShowNotChosen(decision.status);
@@ -429,12 +430,8 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
     // store has gone through; a failed one asks again.
     if (m_pEditMarks->HasUnstoredEdits() && !IsStoring() && !m_bQuitAfterDiscard)
     {
-        const QMessageBox::StandardButton answer =
-            m_Prompts.AskStoreEdits(this, tr("Changes not stored"),
-                                    tr("These pages have changes that are not stored in the Limiter: "
-                                       "%1.\n\nStore them before closing?")
-                                        .arg(m_pEditMarks->EditedPageNames().join(QStringLiteral(", "))),
-                                    IsConnected() && !IsLocked());
+        const QMessageBox::StandardButton answer = m_Prompts.AskStoreEdits(
+            this, tr("Changes not stored"), m_pEditMarks->CloseQuestion(), IsConnected() && !IsLocked());
         if (answer != QMessageBox::Discard)
         {
             if (answer == QMessageBox::Save && StoreAllSettings())
@@ -545,7 +542,7 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
     {
         ShowConnected();
         m_bConnecting = false;
-        OfferToStoreKeptEdits();
+        m_pHistory->Connected(*Read, [this]() { OfferToStoreKeptEdits(); });
         return;
     }
     // One page per turn of the event loop: input, timers and paints come in between.
@@ -716,7 +713,7 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
     }
     ui->widgetFrontPanel->SetReductionMeterVisible(info.SoftwareVersionByte() > FirmwareReductionMeter);
     ui->toolButtonTabPeakLimiterSettings->setVisible(info.HasPeakLimiter());
-    m_pLabelFirmware->setText(info.FirmwareText());
+    m_pLabelFirmware->setText(tr("Firmware: %1").arg(CSystemInfo::VersionText(info.SoftwareVersionByte())));
     return true;
 }
 

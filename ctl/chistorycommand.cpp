@@ -4,6 +4,7 @@
 #include "chistorystore.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
+#include "clocaletext.h"
 #include "csysteminfo.h"
 
 #include <QJsonArray>
@@ -75,8 +76,8 @@ int CHistoryCommand::List(const CCtlArguments& arguments)
         QString line =
             QStringLiteral("%1  %2  %3  %4")
                 .arg(r.m_nId, 5)
-                .arg(r.m_Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
-                     CCtlOutput::Printable(r.LimiterText()), CHistoryRecord::ActionText(r.m_strAction));
+                .arg(CLocaleText::DateTime(r.m_Time.toLocalTime()), CCtlOutput::Printable(r.LimiterText()),
+                     CHistoryRecord::ActionText(r.m_strAction));
         line += QStringLiteral(", ") + CHistoryRecord::OutcomeText(r.m_strOutcome);
         if (!r.ProgressText().isEmpty() && r.m_bJournalOpen)
             line += QStringLiteral(" (") + tr("after %1").arg(r.ProgressText()) + QLatin1Char(')');

@@ -43,10 +43,8 @@ int CListCommand::Run(const CCtlArguments& arguments)
     CLimiterSession session;
     if (!session.Enumerate())
     {
-        QString text = tr("the HID interfaces could not be listed");
-        for (const std::string& line : session.Manager().diagnostics())
-            text += QStringLiteral("\n  ") + CCtlOutput::Printable(line);
-        return Fail(CCtlOutput::ExitFailed, text);
+        return Fail(CCtlOutput::ExitFailed, tr("the HID interfaces could not be listed: %1")
+                                                .arg(CCtlOutput::Printable(session.Manager().listError())));
     }
 
     int found = 0;

@@ -6,6 +6,7 @@
 #include "cconfigdigest.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "clocaletext.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
 #include "ctimeslottable.h"
@@ -21,7 +22,6 @@ namespace
 {
 // Date and time in the JSON (the limiter keeps whole minutes).
 const char* const kJsonDateTime = "yyyy-MM-ddThh:mm";
-const char* const kTextDateTime = "yyyy-MM-dd hh:mm";
 
 QJsonValue DateTimeValue(const QDateTime& dateTime)
 {
@@ -72,13 +72,22 @@ QJsonObject BypassObject(const CBypassEntry& entry, bool fullFormat)
     return o;
 }
 
-// A value as the window shows it: signed, with a true minus sign.
+// A value as the window shows it: signed, with a true minus sign, in the locale's digits.
 QString Db(double value, int decimals)
 {
-    const QString digits = QString::number(std::fabs(value), 'f', decimals);
-    if (digits.toDouble() == 0.0)
-        return digits + QStringLiteral(" dB");
-    return (value < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + digits + QStringLiteral(" dB");
+    return CLocaleText::SignedDecibel(value, decimals);
+}
+
+// A bypass point in the locale's date and time; an entry that repeats every year has no year.
+QString PointText(const QString& fileText, bool everyYear)
+{
+    uint8_t record[CBypassText::RecordBytes];
+    if (!CBypassText::ToRecord(fileText, record))
+        return CCtlOutput::Printable(fileText);
+    const QTime time(record[1], record[0]);
+    if (everyYear)
+        return CLocaleText::DayMonthTime(QDate(2000, record[3], record[2]), time);
+    return CLocaleText::DateTime(QDateTime(QDate(2000 + record[4], record[3], record[2]), time));
 }
 
 QString DbRange(int minimum, int maximum)
@@ -200,7 +209,7 @@ void CShowCommand::PrintSettings()
     // The values line up after the longest caption, at least in the usual column.
     QList<QPair<QString, QString>> rows;
     const auto row = [&rows](const QString& caption, const QString& value) { rows.append({caption, value}); };
-    const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
+    const auto onOff = [](bool on) { return on ? tr("on", "switch") : tr("off", "switch"); };
     const auto has = [entries](int index) { return index < entries; };
 
     out << "\n" << tr("Settings:") << "\n";
@@ -208,9 +217,9 @@ void CShowCommand::PrintSettings()
         row(tr("Microphone weight filter:"),
             d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
     if (has(SETTING_SANCTION_TIME))
-        row(tr("Sanction time:"), tr("%1 seconds").arg(d.m_nSanctionTime));
+        row(tr("Sanction time:"), tr("%n s", "a time in seconds", d.m_nSanctionTime));
     if (has(SETTING_SANCTION_RESET_TIME))
-        row(tr("Sanction reset time:"), tr("%1 seconds").arg(d.m_nSanctionResetTime));
+        row(tr("Sanction reset time:"), tr("%n s", "a time in seconds", d.m_nSanctionResetTime));
     if (has(SETTING_AUTO_DST))
         row(tr("Automatic DST update:"), onOff(d.m_bAutoDst));
     if (has(SETTING_THRESHOLD_RANGE))
@@ -243,7 +252,7 @@ void CShowCommand::PrintText(const QJsonObject& r)
     const auto dateTime = [](const QJsonValue& value)
     {
         const QDateTime t = QDateTime::fromString(value.toString(), QLatin1String(kJsonDateTime));
-        return t.isValid() ? t.toString(QLatin1String(kTextDateTime)) : tr("not set");
+        return t.isValid() ? CLocaleText::DateTime(t) : tr("not set");
     };
     // The captions line up in a column as wide as the longest of them.
     const QString captions[] = {tr("Limiter:"), tr("Model:"), tr("Firmware:"), tr("Serial:"), tr("Clock:")};
@@ -315,20 +324,25 @@ void CShowCommand::PrintText(const QJsonObject& r)
         << (r.value(QLatin1String("bypassTimes")).toBool() ? tr("Bypasses:") : tr("Bypasses (dates only):"))
         << "\n";
     const QJsonArray bypasses = r.value(QLatin1String("bypasses")).toArray();
+    const QString used = tr("on", "bypass entry in use");
+    const QString unused = tr("off", "bypass entry not used");
+    // The dates line up after the longer of the two words.
+    const int column = std::max(used.size(), unused.size()) + 1;
     for (int i = 0; i < bypasses.size(); ++i)
     {
         const QJsonObject b = bypasses.at(i).toObject();
         out << QStringLiteral("  %1  ").arg(i + 1, 2);
         if (!b.value(QLatin1String("enabled")).toBool())
         {
-            out << tr("off") << "\n";
+            out << unused << "\n";
             continue;
         }
-        // "on" pads to the width of the usual "off" so the dates line up.
-        out << QStringLiteral("%1 ").arg(tr("on"), -4)
+        const bool annual = b.value(QLatin1String("annual")).toBool();
+        out << QStringLiteral("%1 ").arg(used, -column)
             << tr("%1 to %2")
-                   .arg(b.value(QLatin1String("start")).toString(), b.value(QLatin1String("end")).toString());
-        if (b.value(QLatin1String("annual")).toBool())
+                   .arg(PointText(b.value(QLatin1String("start")).toString(), annual),
+                        PointText(b.value(QLatin1String("end")).toString(), annual));
+        if (annual)
             out << "  " << tr("every year");
         out << "\n";
     }

@@ -9,7 +9,8 @@
 class CSettingList;
 
 // The differences between a configuration file and a limiter, named with the
-// file's own keys ("Timeslots/2-1-db") and values as the file writes them. The
+// file's own keys ("Timeslots/2-1-db") and values as the file writes them, and
+// in the window's words and units ("Wednesday, slot 2 level", "−5 dB"). The
 // file side is what storing the file would leave in the limiter; the limiter
 // side is what it holds. Values the limiter never reports (the peak limiter)
 // are not compared. No device access: the caller reads the limiter and
@@ -22,8 +23,14 @@ public:
         QString key; // "Group/key"
         QString file;
         QString limiter;
-        // "Group/key: file=X limiter=Y"
+        // The same in the language of the texts and the window's units.
+        QString label;
+        QString fileShown;
+        QString limiterShown;
+        // "Group/key: file=X limiter=Y", for scripts.
         QString Line() const;
+        // "Monday, slot 3 level: file −20 dB, limiter −10 dB", for people.
+        QString Sentence() const;
         bool operator==(const Difference& other) const
         {
             return key == other.key && file == other.file && limiter == other.limiter;

@@ -452,7 +452,7 @@ QString CConfigFile::ExistingName(const QString& FileName)
 
 CConfigFile::Status CConfigFile::SaveText(const CLimiterDocument& Document, const Device& Limiter,
                                           const QByteArray& Existing, QByteArray& Text, QString* pError,
-                                          int* pInvalidBypass)
+                                          int* pInvalidBypass, const CSavingRecord* pSaving)
 {
     const CLimiterDocument& d = Document;
 
@@ -546,6 +546,8 @@ CConfigFile::Status CConfigFile::SaveText(const CLimiterDocument& Document, cons
     for (const auto& g : groups)
         for (auto it = g.group.constBegin(); it != g.group.constEnd(); ++it)
             file.SetValue(QLatin1String(g.name), it.key(), it.value().toString());
+    if (pSaving)
+        pSaving->WriteInto(file);
     Text = file.ToText();
     return Ok;
 }
@@ -560,11 +562,12 @@ QString CConfigFile::Loaded::AdjustedText() const
 }
 
 CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDocument& Document,
-                                      const Device& Limiter, QString* pError, int* pInvalidBypass)
+                                      const Device& Limiter, QString* pError, int* pInvalidBypass,
+                                      const CSavingRecord* pSaving)
 {
     // The bypass entries are checked before the file is looked at.
     QByteArray text;
-    Status status = SaveText(Document, Limiter, QByteArray(), text, pError, pInvalidBypass);
+    Status status = SaveText(Document, Limiter, QByteArray(), text, pError, pInvalidBypass, pSaving);
     if (status != Ok)
         return status;
 
@@ -622,7 +625,7 @@ CConfigFile::Status CConfigFile::Save(const QString& FileName, const CLimiterDoc
             SetError(pError, QStringLiteral("%1 is left as it was: %2").arg(FileName, why));
             return Refused;
         }
-        status = SaveText(Document, Limiter, existing, text, &why, pInvalidBypass);
+        status = SaveText(Document, Limiter, existing, text, &why, pInvalidBypass, pSaving);
         if (status != Ok)
         {
             SetError(pError, QStringLiteral("%1 is left as it was: %2").arg(FileName, why));
@@ -698,6 +701,7 @@ CConfigFile::Status CConfigFile::LoadText(const QByteArray& Text, const Device& 
     CLimiterDocument d = Document;
     const int model = Limiter.model;
     Loaded loaded;
+    loaded.saved = CSavingRecord::ReadFrom(file);
     const auto readGroup = [&](const char* GroupName)
     {
         const Reader g{file, QLatin1String(GroupName), error};

@@ -2,6 +2,7 @@
 #define CCONFIGFILE_H
 
 #include "climitermodel.h"
+#include "csavingrecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -78,6 +79,9 @@ public:
         QVector<Adjusted> adjusted;
         // The reasons, each once, joined by "; ".
         QString AdjustedText() const;
+
+        // Who saved the file, when, from which limiter (empty when it does not say).
+        CSavingRecord saved;
     };
 
     // Larger files are no configuration file (one is about 2 KiB); they are not read.
@@ -110,14 +114,16 @@ public:
     // held on another computer gives WriteFailed at once. The folder must exist.
     // A symbolic link is followed only as CAtomicFile allows (else Refused); a
     // file that cannot be written whole (a full disk) stays as it was
-    // (WriteFailed). pError names what failed.
+    // (WriteFailed). pError names what failed. pSaving, when given, replaces
+    // the file's saving record.
     static Status Save(const QString& FileName, const CLimiterDocument& Document, const Device& Limiter,
-                       QString* pError = nullptr, int* pInvalidBypass = nullptr);
+                       QString* pError = nullptr, int* pInvalidBypass = nullptr,
+                       const CSavingRecord* pSaving = nullptr);
     // The same in memory: Text gets the bytes of the file after saving into a
     // file that holds Existing (empty: a new file).
     static Status SaveText(const CLimiterDocument& Document, const Device& Limiter,
                            const QByteArray& Existing, QByteArray& Text, QString* pError = nullptr,
-                           int* pInvalidBypass = nullptr);
+                           int* pInvalidBypass = nullptr, const CSavingRecord* pSaving = nullptr);
 
     // Reads FileName (see ExistingName) into Document: the groups the limiter
     // and the file's model allow. On InvalidFile the document is unchanged and

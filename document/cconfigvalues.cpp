@@ -3,6 +3,7 @@
 #include "climiterdocument.h"
 #include "csettinglist.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <cmath>
@@ -22,73 +23,78 @@ double Flag(bool Value)
 const std::vector<CConfigValues::Value>& CConfigValues::All()
 {
     static const std::vector<Value> values = {
-        {GroupLimiter, "autodst", Boolean, SETTING_AUTO_DST, 1, Fixed, 0, 1, "", false,
+        {GroupLimiter, "autodst", QT_TRANSLATE_NOOP("CConfigValues", "Automatic daylight saving time"), Boolean, SETTING_AUTO_DST, 1, Fixed, 0, 1, "", false,
          [](const Doc& d) { return Flag(d.m_bAutoDst); }, [](Doc& d, double v) { d.m_bAutoDst = v != 0; }},
-        {GroupLimiter, "thresholdrangemin", Whole, SETTING_THRESHOLD_RANGE, -24, Fixed,
+        {GroupLimiter, "thresholdrangemin", QT_TRANSLATE_NOOP("CConfigValues", "Threshold range, lowest"), Whole, SETTING_THRESHOLD_RANGE, -24, Fixed,
          Doc::ThresholdRangeLowest, Doc::ThresholdRangeHighest, "dB", false,
          [](const Doc& d) { return double(d.m_nThresholdRangeMin); },
          [](Doc& d, double v) { d.m_nThresholdRangeMin = int(v); }},
-        {GroupLimiter, "thresholdrangemax", Whole, SETTING_THRESHOLD_RANGE, 6, Fixed,
+        {GroupLimiter, "thresholdrangemax", QT_TRANSLATE_NOOP("CConfigValues", "Threshold range, highest"), Whole, SETTING_THRESHOLD_RANGE, 6, Fixed,
          Doc::ThresholdRangeLowest, Doc::ThresholdRangeHighest, "dB", false,
          [](const Doc& d) { return double(d.m_nThresholdRangeMax); },
          [](Doc& d, double v) { d.m_nThresholdRangeMax = int(v); }},
-        {GroupLimiter, "outputrangemin", Whole, SETTING_OUTPUT_RANGE, -60, OutputLimiter,
+        {GroupLimiter, "outputrangemin", QT_TRANSLATE_NOOP("CConfigValues", "Sound level range, lowest"), Whole, SETTING_OUTPUT_RANGE, -60, OutputLimiter,
          Doc::OutputRangeLowest, Doc::OutputRangeHighest, "dB", true,
          [](const Doc& d) { return double(d.m_nOutputRangeMin); },
          [](Doc& d, double v) { d.m_nOutputRangeMin = int(v); }},
-        {GroupLimiter, "outputrangemax", Whole, SETTING_OUTPUT_RANGE, 0, OutputLimiter,
+        {GroupLimiter, "outputrangemax", QT_TRANSLATE_NOOP("CConfigValues", "Sound level range, highest"), Whole, SETTING_OUTPUT_RANGE, 0, OutputLimiter,
          Doc::OutputRangeLowest, Doc::OutputRangeHighest, "dB", true,
          [](const Doc& d) { return double(d.m_nOutputRangeMax); },
          [](Doc& d, double v) { d.m_nOutputRangeMax = int(v); }},
 
         // "enable" holds whether the front panel is disabled, as the file has always written it.
-        {GroupSoftpanel, "enable", Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
+        {GroupSoftpanel, "enable", QT_TRANSLATE_NOOP("CConfigValues", "Front panel disabled"), Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
          [](const Doc& d) { return Flag(d.m_bFrontPanelDisabled); },
          [](Doc& d, double v) { d.m_bFrontPanelDisabled = v != 0; }},
-        {GroupSoftpanel, "mic", Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
+        {GroupSoftpanel, "mic", QT_TRANSLATE_NOOP("CConfigValues", "Microphone on"), Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
          [](const Doc& d) { return Flag(d.m_bMicOn); }, [](Doc& d, double v) { d.m_bMicOn = v != 0; }},
-        {GroupSoftpanel, "bypass", Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
+        {GroupSoftpanel, "bypass", QT_TRANSLATE_NOOP("CConfigValues", "Bypass on"), Boolean, SETTING_SWITCHES, 0, Fixed, 0, 1, "", false,
          [](const Doc& d) { return Flag(d.m_bBypassOn); }, [](Doc& d, double v) { d.m_bBypassOn = v != 0; }},
-        {GroupSoftpanel, "threshold", Decimal, SETTING_THRESHOLD, -9, LimiterList, 0, 0, "dB", false,
+        {GroupSoftpanel, "threshold", QT_TRANSLATE_NOOP("CConfigValues", "Threshold"), Decimal, SETTING_THRESHOLD, -9, LimiterList, 0, 0, "dB", false,
          [](const Doc& d) { return d.m_dThreshold; }, [](Doc& d, double v) { d.m_dThreshold = v; }},
-        {GroupSoftpanel, "output", Decimal, SETTING_OUTPUT, -30, LimiterList, 0, 0, "dB", true,
+        {GroupSoftpanel, "output", QT_TRANSLATE_NOOP("CConfigValues", "Sound level"), Decimal, SETTING_OUTPUT, -30, LimiterList, 0, 0, "dB", true,
          [](const Doc& d) { return d.m_dOutput; }, [](Doc& d, double v) { d.m_dOutput = v; }},
 
-        {GroupLiveMusic, "filter", Whole, SETTING_WEIGHTING_FILTER, Doc::FilterC, Fixed, Doc::FilterA,
+        {GroupLiveMusic, "filter", QT_TRANSLATE_NOOP("CConfigValues", "Weighting filter"), Whole, SETTING_WEIGHTING_FILTER, Doc::FilterC, Fixed, Doc::FilterA,
          Doc::FilterC, "", false,
          [](const Doc& d) { return double(static_cast<uint8_t>(d.m_nWeightFilter)); },
          [](Doc& d, double v) { d.m_nWeightFilter = int(v); }},
-        {GroupLiveMusic, "finalwarningtime", Whole, SETTING_SANCTION_TIME, 20, Fixed, Doc::SanctionTimeMin,
+        {GroupLiveMusic, "finalwarningtime", QT_TRANSLATE_NOOP("CConfigValues", "Sanction time"), Whole, SETTING_SANCTION_TIME, 20, Fixed, Doc::SanctionTimeMin,
          Doc::SanctionTimeMax, "s", false,
          [](const Doc& d) { return double(d.m_nSanctionTime); },
          [](Doc& d, double v) { d.m_nSanctionTime = int(v); }},
-        {GroupLiveMusic, "resettime", Whole, SETTING_SANCTION_RESET_TIME, 20, Fixed, Doc::SanctionResetTimeMin,
+        {GroupLiveMusic, "resettime", QT_TRANSLATE_NOOP("CConfigValues", "Sanction reset time"), Whole, SETTING_SANCTION_RESET_TIME, 20, Fixed, Doc::SanctionResetTimeMin,
          Doc::SanctionResetTimeMax, "s", false,
          [](const Doc& d) { return double(d.m_nSanctionResetTime); },
          [](Doc& d, double v) { d.m_nSanctionResetTime = int(v); }},
 
-        {GroupPeakLimiter, "enable", Boolean, -1, 0, Fixed, 0, 1, "", false,
+        {GroupPeakLimiter, "enable", QT_TRANSLATE_NOOP("CConfigValues", "Peak limiter on"), Boolean, -1, 0, Fixed, 0, 1, "", false,
          [](const Doc& d) { return Flag(d.m_bPeakLimiterEnabled); },
          [](Doc& d, double v) { d.m_bPeakLimiterEnabled = v != 0; }},
-        {GroupPeakLimiter, "threshold", Decimal, -1, 0, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB", false,
+        {GroupPeakLimiter, "threshold", QT_TRANSLATE_NOOP("CConfigValues", "Peak limiter threshold offset"), Decimal, -1, 0, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB", false,
          [](const Doc& d) { return d.m_dPeakThresholdOffset; },
          [](Doc& d, double v) { d.m_dPeakThresholdOffset = v; }},
-        {GroupPeakLimiter, "triggerlevel", Decimal, -1, 6, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB",
+        {GroupPeakLimiter, "triggerlevel", QT_TRANSLATE_NOOP("CConfigValues", "Peak limiter trigger level"), Decimal, -1, 6, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB",
          false, [](const Doc& d) { return d.m_dPeakTriggerLevel; },
          [](Doc& d, double v) { d.m_dPeakTriggerLevel = v; }},
-        {GroupPeakLimiter, "attacktime", Whole, -1, 100, Fixed, 0, Doc::PeakAttackTimeMax, "ms", false,
+        {GroupPeakLimiter, "attacktime", QT_TRANSLATE_NOOP("CConfigValues", "Peak limiter attack time"), Whole, -1, 100, Fixed, 0, Doc::PeakAttackTimeMax, "ms", false,
          [](const Doc& d) { return double(d.m_nPeakAttackTime); },
          [](Doc& d, double v) { d.m_nPeakAttackTime = int(v); }},
-        {GroupPeakLimiter, "releasetime", Whole, -1, 500, Fixed, 0, Doc::PeakReleaseTimeMax, "ms", false,
+        {GroupPeakLimiter, "releasetime", QT_TRANSLATE_NOOP("CConfigValues", "Peak limiter release time"), Whole, -1, 500, Fixed, 0, Doc::PeakReleaseTimeMax, "ms", false,
          [](const Doc& d) { return double(d.m_nPeakReleaseTime); },
          [](Doc& d, double v) { d.m_nPeakReleaseTime = int(v); }},
-        {GroupPeakLimiter, "reductionlevel", Decimal, -1, 6, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB",
+        {GroupPeakLimiter, "reductionlevel", QT_TRANSLATE_NOOP("CConfigValues", "Peak limiter reduction level"), Decimal, -1, 6, Fixed, Doc::PeakLevelMin, Doc::PeakLevelMax, "dB",
          false, [](const Doc& d) { return d.m_dPeakReductionLevel; },
          [](Doc& d, double v) { d.m_dPeakReductionLevel = v; }},
     };
     return values;
 }
 // clang-format on
+
+QString CConfigValues::Value::Label() const
+{
+    return QCoreApplication::translate("CConfigValues", label);
+}
 
 const CConfigValues::Value* CConfigValues::Find(const QString& Group, const QString& Key)
 {

@@ -8,7 +8,7 @@
 class CLimiterDocument;
 
 // The configuration's single values, one row each: the file's group and key,
-// the kind of value, its default, limits, unit and rounding, the settings
+// the kind of value, its name in the window, its default, limits, unit and rounding, the settings
 // entry that carries it, and where the document keeps it. The file codec, the
 // completeness and range checks, the digest and the diff read this table; a
 // new value of the file is one row in cconfigvalues.cpp. The calendar's keys
@@ -42,6 +42,8 @@ public:
     {
         const char* group;
         const char* key;
+        // What the window calls it, in English (translated by Label()).
+        const char* label;
         Kind kind;
         int setting; // the settings entry that carries it, or -1 (the peak limiter's live values)
         double defaultValue;
@@ -56,6 +58,7 @@ public:
         void (*set)(CLimiterDocument& Document, double Value);
 
         QString Name() const; // "Group/key"
+        QString Label() const;
         // The limits for a document of this model; false when there are none.
         bool Range(const CLimiterDocument& Document, int Model, double& Lowest, double& Highest) const;
         // The value as the file writes it (the lock model's offset taken off).

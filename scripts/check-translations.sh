@@ -16,7 +16,7 @@ sources=(app widgets ctl session history document report forms)
 files=(translations/limiterconfig_de.ts translations/limiterconfig_nl.ts translations/limiterconfig_fr.ts)
 
 if [ "${1:-}" = --update ]; then
-  "$lupdate" -no-obsolete -locations none "${sources[@]}" -ts "${files[@]}"
+  "$lupdate" -no-obsolete -locations relative "${sources[@]}" -ts "${files[@]}"
   exit 0
 fi
 
@@ -28,7 +28,7 @@ for f in "${files[@]}"; do
   cp "$f" "$tmp/"
   copies+=("$tmp/$(basename "$f")")
 done
-"$lupdate" -no-obsolete -locations none "${sources[@]}" -ts "${copies[@]}" >"$tmp/lupdate.log" 2>&1 \
+"$lupdate" -no-obsolete -locations relative "${sources[@]}" -ts "${copies[@]}" >"$tmp/lupdate.log" 2>&1 \
   || { cat "$tmp/lupdate.log"; exit 1; }
 
 status=0

@@ -53,14 +53,22 @@ void CConnectionRead::Attach(CLimiterSession& Session, const QString& Node)
         return;
     m_bNoInterfaces = true;
     QString reason;
-    if (!m_bListed)
-        reason = QStringLiteral("the HID interfaces could not be listed");
     bool permission = false;
     const CUsbHidManager& manager = Session.Manager();
-    for (const std::string& line : manager.diagnostics())
+    if (!m_bListed)
     {
-        m_Diagnostics << QString::fromStdString(line);
-        reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
+        // The transport's line says the same in English: the system's reason goes into ours.
+        reason =
+            tr("the HID interfaces could not be listed: %1").arg(QString::fromStdString(manager.listError()));
+        m_Diagnostics << reason;
+    }
+    else
+    {
+        for (const std::string& line : manager.diagnostics())
+        {
+            m_Diagnostics << QString::fromStdString(line);
+            reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromStdString(line);
+        }
     }
     for (const CUsbHidManager::SkippedInterface& skipped : manager.skippedInterfaces())
         permission = permission || skipped.isPermissionProblem();

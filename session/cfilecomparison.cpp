@@ -2,8 +2,10 @@
 
 #include "cappdatahandler.h"
 #include "cconfigfile.h"
+#include "cconfigvalues.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "clocaletext.h"
 
 #include <QDate>
 
@@ -80,11 +82,29 @@ void CFileComparison::AddAdjusted(const CConfigFile::Loaded& Loaded)
     // what the file says, also where the limiter holds what was loaded instead.
     for (const CConfigFile::Loaded::Adjusted& a : Loaded.adjusted)
     {
+        const CConfigValues::Value* pValue =
+            CConfigValues::Find(a.key.section(QLatin1Char('/'), 0, 0), a.key.section(QLatin1Char('/'), 1));
+        // A number of the file with its unit; anything else as the file says it.
+        const auto shown = [pValue](const QString& text)
+        {
+            bool number = false;
+            const double value = text.toDouble(&number);
+            if (!pValue || !number || pValue->kind == CConfigValues::Boolean)
+                return text;
+            return CLocaleText::Quantity(value, pValue->kind == CConfigValues::Decimal ? 1 : 0,
+                                         QString::fromLatin1(pValue->unit), true);
+        };
         auto it = std::find_if(m_Differences.begin(), m_Differences.end(),
                                [&a](const CConfigDiff::Difference& d) { return d.key == a.key; });
         if (it != m_Differences.end())
+        {
             it->file = a.fileText;
+            it->fileShown = shown(a.fileText);
+        }
         else if (a.loaded != a.fileText)
-            m_Differences.append({a.key, a.fileText, a.loaded});
+        {
+            m_Differences.append({a.key, a.fileText, a.loaded, pValue ? pValue->Label() : a.key,
+                                  shown(a.fileText), shown(a.loaded)});
+        }
     }
 }

@@ -183,8 +183,7 @@ bool CLimiterSession::AttachFirstFree(QString& error, bool& busy)
             return false;
         busy = true;
     }
-    error = busy ? QStringLiteral("every limiter found is in use by another program")
-                 : QStringLiteral("no limiter found");
+    error = busy ? tr("every limiter found is in use by another program") : tr("no limiter found");
     return false;
 }
 

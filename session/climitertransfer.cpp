@@ -95,8 +95,7 @@ void CLimiterTransfer::Report(Step Current, const QString& Name, int N, int M)
 bool CLimiterTransfer::ReadIdentity()
 {
     if (!m_Handler.GetSystemInfo())
-        return Fail(StepIdentity,
-                    QStringLiteral("reading the identity failed: %1").arg(m_Handler.LastError()),
+        return Fail(StepIdentity, tr("reading the identity failed: %1").arg(m_Handler.LastError()),
                     tr("Failed to retrieve system information."));
     return true;
 }
@@ -104,8 +103,7 @@ bool CLimiterTransfer::ReadIdentity()
 bool CLimiterTransfer::ReadSettings()
 {
     if (!m_Handler.GetSettingList(m_Settings) || !m_Settings.IsValid())
-        return Fail(StepSettings,
-                    QStringLiteral("reading the settings failed: %1").arg(m_Handler.LastError()),
+        return Fail(StepSettings, tr("reading the settings failed: %1").arg(m_Handler.LastError()),
                     tr("Failed to retrieve current settings."));
     return true;
 }
@@ -115,7 +113,7 @@ bool CLimiterTransfer::ReadCalendarInfo()
     m_bCalInfo = false;
     if (!m_Handler.GetCalendarInfo(m_CalInfo))
         return Fail(StepCalendar,
-                    QStringLiteral("reading the calendar information failed: %1").arg(m_Handler.LastError()));
+                    tr("reading the calendar information failed: %1").arg(m_Handler.LastError()));
     m_bCalInfo = true;
     return true;
 }
@@ -139,9 +137,8 @@ bool CLimiterTransfer::ReadTimeslotDays(CTimeslotTable& Table)
     {
         uint8_t bytes[cal_info_t::DayBytes] = {};
         if (!m_Handler.GetTimeslotDay(static_cast<uint8_t>(day), bytes))
-            return Fail(
-                StepTimeslots,
-                QStringLiteral("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
+            return Fail(StepTimeslots,
+                        tr("reading timeslot day %1 failed: %2").arg(day).arg(m_Handler.LastError()));
         m_DayProblems[day].clear();
         Table.DayFromBytesClamped(day, bytes, &m_DayProblems[day]);
     }
@@ -158,7 +155,7 @@ bool CLimiterTransfer::ReadBypassRecords(BypassEntries& Entries)
         uint8_t bytes[CBypassEntry::FullBytes] = {};
         if (!m_Handler.GetBypassEntry(static_cast<uint8_t>(i), bytes, length))
             return Fail(StepBypasses,
-                        QStringLiteral("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
+                        tr("reading bypass %1 failed: %2").arg(i + 1).arg(m_Handler.LastError()));
         CBypassEntry::FromRecord(bytes, length, Entries[i]);
     }
     return true;
@@ -183,8 +180,7 @@ bool CLimiterTransfer::ReadBypasses(BypassEntries& Entries, cal_info_t& Info)
 bool CLimiterTransfer::ReadUserdata(QDateTime& Stamp, QString& Name)
 {
     if (!m_Handler.GetUserdata(Stamp, Name))
-        return Fail(StepUserdata,
-                    QStringLiteral("reading the user data failed: %1").arg(m_Handler.LastError()),
+        return Fail(StepUserdata, tr("reading the user data failed: %1").arg(m_Handler.LastError()),
                     tr("Failed to retrieve userdata."));
     return true;
 }
@@ -276,12 +272,11 @@ bool CLimiterTransfer::ReadCalendarUsable()
     if (!m_CalInfo.TimeslotsUsable() || !m_CalInfo.BypassesUsable())
     {
         m_bCalInfo = false;
-        return Fail(StepCalendar,
-                    QStringLiteral("the limiter reports a calendar of %1 days, %2 timeslots a day and "
-                                   "%3 bypasses; 7, 3 and 10 are known")
-                        .arg(m_CalInfo.days)
-                        .arg(m_CalInfo.slotsPerDay)
-                        .arg(m_CalInfo.bypasses));
+        return Fail(StepCalendar, tr("the limiter reports a calendar of %1 days, %2 timeslots a day and "
+                                     "%3 bypasses; 7, 3 and 10 are known")
+                                      .arg(m_CalInfo.days)
+                                      .arg(m_CalInfo.slotsPerDay)
+                                      .arg(m_CalInfo.bypasses));
     }
     return true;
 }
@@ -565,7 +560,7 @@ bool CLimiterTransfer::WritePrepared(const QString& Installer, bool WithUserdata
                     tr("Nothing was stored: the limiter's present configuration could not be read (%1).")
                         .arg(m_Snapshot.LastError()));
     if (m_StopCheck && m_StopCheck())
-        return Fail(StepCheck, QStringLiteral("stopped on request before the first write"),
+        return Fail(StepCheck, tr("stopped on request before the first write"),
                     tr("Nothing was stored: the store was stopped on request."));
     Notify(BeforeFirstWrite);
     const bool written = WriteParts(Installer, WithUserdata);
@@ -710,27 +705,25 @@ bool CLimiterTransfer::Verify()
     m_bUnconfirmed = false;
     CSettingList list;
     if (!m_Handler.GetSettingList(list) || !list.IsValid())
-        return FailUnconfirmed(
-            QStringLiteral("reading the settings back failed: %1").arg(m_Handler.LastError()));
+        return FailUnconfirmed(tr("reading the settings back failed: %1").arg(m_Handler.LastError()));
     // The whole list against what the store leaves (the values sent, the rest as
     // read before): an entry the store skipped or a list read short shows here.
     if (list.Count() != m_Settings.Count())
-        return Fail(StepVerify, QStringLiteral("the limiter reports %1 settings entries, not %2")
-                                    .arg(list.Count())
-                                    .arg(m_Settings.Count()));
+        return Fail(
+            StepVerify,
+            tr("the limiter reports %1 settings entries, not %2").arg(list.Count()).arg(m_Settings.Count()));
     for (int i = 0; i < list.Count(); ++i)
     {
         const int held = EntryValue(*list.At(i));
         const int target = EntryValue(*m_Settings.At(i));
         if (held != target)
-            return Fail(StepVerify,
-                        QStringLiteral("settings entry %1 holds %2, not %3").arg(i).arg(held).arg(target));
+            return Fail(StepVerify, tr("settings entry %1 holds %2, not %3").arg(i).arg(held).arg(target));
     }
     if (m_bWithCalendar)
     {
         CTimeslotTable held;
         if (!ReadTimeslotDays(held))
-            return FailUnconfirmed(QStringLiteral("%1 (reading back)").arg(m_strError));
+            return FailUnconfirmed(tr("%1 (reading back)").arg(m_strError));
         for (int day = 0; day < CTimeslotTable::Days; ++day)
         {
             uint8_t sent[cal_info_t::DayBytes] = {};
@@ -738,13 +731,12 @@ bool CLimiterTransfer::Verify()
             m_Prepared.m_Timeslots.DayToBytes(day, sent);
             held.DayToBytes(day, back);
             if (!m_DayProblems[day].isEmpty() || !std::equal(sent, sent + cal_info_t::DayBytes, back))
-                return Fail(StepVerify,
-                            QStringLiteral("timeslot day %1 differs from what was sent").arg(day));
+                return Fail(StepVerify, tr("timeslot day %1 differs from what was sent").arg(day));
         }
         const unsigned length = m_nBypassLength;
         BypassEntries entries;
         if (!ReadBypassRecords(entries))
-            return FailUnconfirmed(QStringLiteral("%1 (reading back)").arg(m_strError));
+            return FailUnconfirmed(tr("%1 (reading back)").arg(m_strError));
         for (int i = 0; i < CLimiterDocument::BypassCount; ++i)
         {
             uint8_t sent[CBypassEntry::FullBytes] = {};
@@ -752,7 +744,7 @@ bool CLimiterTransfer::Verify()
             m_Bypasses[i].ToRecord(sent, length);
             entries[i].ToRecord(back, length);
             if (!std::equal(sent, sent + length, back))
-                return Fail(StepVerify, QStringLiteral("bypass %1 differs from what was sent").arg(i + 1));
+                return Fail(StepVerify, tr("bypass %1 differs from what was sent").arg(i + 1));
         }
     }
     if (CLimiterModel::ConfigurableThroughUsb(model))
@@ -760,11 +752,10 @@ bool CLimiterTransfer::Verify()
         QDateTime stamp;
         QString name;
         if (!m_Handler.GetUserdata(stamp, name))
-            return FailUnconfirmed(
-                QStringLiteral("reading the user data back failed: %1").arg(m_Handler.LastError()));
+            return FailUnconfirmed(tr("reading the user data back failed: %1").arg(m_Handler.LastError()));
         if (name != m_strInstaller)
-            return Fail(StepVerify, QStringLiteral("the limiter records the installer \"%1\", not \"%2\"")
-                                        .arg(name, m_strInstaller));
+            return Fail(StepVerify,
+                        tr("the limiter records the installer \"%1\", not \"%2\"").arg(name, m_strInstaller));
     }
     return true;
 }

@@ -61,11 +61,13 @@ UsbHidResult CUsbHidEnum::enumerateInto(CUsbHidManager& manager, const CUsbHidFi
     manager.m_Diagnostics.clear();
     manager.m_Skipped.clear();
     manager.m_strLastError.clear();
+    manager.m_strListError.clear();
     std::vector<CUsbHidInterfaceEntry> entries;
     std::string error;
     if (listInterfaces(entries, error) != HID_OK)
     {
         manager.m_strLastError = "cannot list the HID interfaces: " + error;
+        manager.m_strListError = error;
         manager.m_Diagnostics.push_back("Cannot list the HID interfaces: " + error);
         return HID_LIST_FAILED;
     }

@@ -49,6 +49,8 @@ public:
     // filter. HID_OK, or HID_LIST_FAILED with the reason in lastError().
     UsbHidResult enumerate();
     const std::string& lastError() const { return m_strLastError; }
+    // The system's own reason alone, for callers that say the rest in their words.
+    const std::string& listError() const { return m_strListError; }
 
     uint8_t deviceCount() const;
     CUsbHidDevice* device(uint8_t index) const;
@@ -74,6 +76,7 @@ private:
     std::vector<std::string> m_Diagnostics;
     std::vector<SkippedInterface> m_Skipped;
     std::string m_strLastError;
+    std::string m_strListError;
     bool m_bApi = false;
 };
 

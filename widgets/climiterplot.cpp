@@ -9,6 +9,7 @@
 
 #include "ccurve.h"
 
+#include <QEvent>
 #include <QPen>
 #include <qwt_legend.h>
 #include <qwt_legend_label.h>
@@ -29,9 +30,14 @@ struct CurveStyle
 };
 
 const CurveStyle g_CurveStyles[CLimiterPlot::CurveCount] = {
-    {"Threshold", Qt::red, 0},           {"Left peak", Qt::blue, -1},      {"Right peak", Qt::black, -2},
-    {"Fast (sum)", Qt::darkGreen, -2},   {"Average (sum)", Qt::green, -2}, {"Reduction", Qt::magenta, -2},
-    {"Total reduction", Qt::yellow, -2}, {"mic (adc)", Qt::red, -2},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Threshold"), Qt::red, 0},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Left peak"), Qt::blue, -1},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Right peak"), Qt::black, -2},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Fast (sum)"), Qt::darkGreen, -2},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Average (sum)"), Qt::green, -2},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Reduction"), Qt::magenta, -2},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "Total reduction"), Qt::yellow, -2},
+    {QT_TRANSLATE_NOOP("CLimiterPlot", "mic (adc)"), Qt::red, -2},
 };
 
 const double g_dSampleSpacing = 0.05; // seconds between two samples
@@ -49,12 +55,10 @@ CLimiterPlot::CLimiterPlot(QWidget* parent)
     m_pLegend->setDefaultItemMode(QwtLegendData::Checkable);
     insertLegend(m_pLegend, QwtPlot::RightLegend);
 
-    setAxisTitle(QwtPlot::xBottom, QStringLiteral("Time [sec]"));
     setAxisScale(QwtPlot::xBottom, -(HistoryLength - 1) * g_dSampleSpacing, 0.0);
     for (int i = 0; i < HistoryLength; ++i)
         m_dX[i] = -i * g_dSampleSpacing;
 
-    setAxisTitle(QwtPlot::yLeft, QStringLiteral("Power [dB]"));
     SetLimiterScale();
 
     m_pGrid->setPen(Qt::black, 1.0, Qt::DashLine);
@@ -63,7 +67,7 @@ CLimiterPlot::CLimiterPlot(QWidget* parent)
     for (int i = 0; i < CurveCount; ++i)
     {
         const CurveStyle& Style = g_CurveStyles[i];
-        CCurve* pCurve = new CCurve(QString::fromLatin1(Style.pTitle));
+        CCurve* pCurve = new CCurve(QString());
         pCurve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
         QColor Colour(Style.Colour);
         Colour.setAlpha(150);
@@ -77,6 +81,22 @@ CLimiterPlot::CLimiterPlot(QWidget* parent)
         showCurve(pCurve, true);
 
     connect(m_pLegend, &QwtLegend::checked, this, &CLimiterPlot::slot_LegendChecked);
+    RetranslateTexts();
+}
+
+void CLimiterPlot::RetranslateTexts()
+{
+    setAxisTitle(QwtPlot::xBottom, tr("Time [s]"));
+    setAxisTitle(QwtPlot::yLeft, tr("Power [dB]"));
+    for (int i = 0; i < CurveCount; ++i)
+        m_pCurves[size_t(i)]->setTitle(tr(g_CurveStyles[i].pTitle));
+}
+
+void CLimiterPlot::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange)
+        RetranslateTexts();
+    QwtPlot::changeEvent(pEvent);
 }
 
 // The grid and the curves are attached items; the plot deletes them.

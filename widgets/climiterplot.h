@@ -45,10 +45,16 @@ public slots:
     // Shows or hides a curve, keeps its legend check box in step, redraws.
     void showCurve(QwtPlotItem* pItem, bool bOn);
 
+protected:
+    // A language chosen while running retitles the axes and the curves.
+    void changeEvent(QEvent* pEvent) override;
+
 private slots:
     void slot_LegendChecked(const QVariant& ItemInfo, bool bOn, int nIndex);
 
 private:
+    void RetranslateTexts();
+
     QwtLegend* m_pLegend;
     QwtPlotGrid* m_pGrid;
     std::array<CCurve*, CurveCount> m_pCurves;

@@ -10,6 +10,7 @@
 #include "ctimeslotpage.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
@@ -160,9 +161,34 @@ void TestConfigFileWindow::sameBytesAsLimiterctl()
     QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("Limiter configuration has been saved successfully."));
     QCOMPARE(f.StatusStyle(), QString());
-    const QByteArray window = ReadFile(f.Root() + "/window.vrk");
+    QByteArray window = ReadFile(f.Root() + "/window.vrk");
     QVERIFY(window.contains("finalwarningtime=25"));
-    QCOMPARE(window, ReadFile(f.Root() + "/tool.vrk"));
+    // The dialog suggested model, serial number and date; the file says who saved it, from which limiter.
+    const QString serial = f.Window()->SystemInfo().SerialNumberText();
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    QVERIFY2(f.Window()->Prompts().LastSuggestion().endsWith(QString("/VRK3TS_%1_%2.vrk").arg(serial, date)),
+             qPrintable(f.Window()->Prompts().LastSuggestion()));
+    const QRegularExpression savedGroup(
+        QString("\\[Saved\\]\ninstaller=Window Tester\nserial=%1\ntime=%2T[0-9:]{8}(Z|[+-][0-9:]{5})\n\n")
+            .arg(QRegularExpression::escape(serial), date));
+    QString text = QString::fromUtf8(window);
+    QVERIFY2(text.contains(savedGroup), window.constData());
+    // Besides that group, the bytes limiterctl writes.
+    text.remove(savedGroup);
+    QCOMPARE(text.toUtf8(), ReadFile(f.Root() + "/tool.vrk"));
+
+    // Open names where the file came from; the record is no part of the configuration.
+    f.Window()->Prompts().PrepareFileName(f.Root() + "/window.vrk");
+    f.Window()->Prompts().PrepareButton(QMessageBox::No);
+    f.Find<QPushButton>("pushButtonImportFromFile")->click();
+    QVERIFY(f.WaitIdle());
+    QVERIFY2(f.Window()->Prompts().LastQuestion().startsWith(
+                 QString("The file was saved on %1 ")
+                     .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat))),
+             qPrintable(f.Window()->Prompts().LastQuestion()));
+    QVERIFY(f.Window()->Prompts().LastQuestion().contains(
+        QString(" from the limiter VRK3TS %1 by Window Tester.").arg(serial)));
+    QVERIFY(!f.Window()->Limiter().HasUnstoredEdits());
 }
 
 // A file saved from the limiter loads back: No leaves it in the fields, Yes stores it.
@@ -612,8 +638,10 @@ void TestConfigFileWindow::compareWithFile()
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();
     QVERIFY(f.WaitIdle());
     QCOMPARE(host.Prompts().PreparedCount(), 0);
-    QCOMPARE(f.StatusText(),
-             QString("The limiter does not hold what %1 holds: VRK3Settings/finalwarningtime.").arg(other));
+    QCOMPARE(f.StatusText(), QString("The limiter does not hold what %1 holds: Sanction time.").arg(other));
+    // The list speaks the window's words and units, not the file's keys.
+    QVERIFY2(host.Prompts().LastQuestion().endsWith("\n\nSanction time: file 26 s, limiter 25 s"),
+             qPrintable(host.Prompts().LastQuestion()));
 
     const QString broken = f.Root() + "/broken.vrk";
     WriteFile(broken, "[Limiter]\nmodel=VRK3TS\n[x\n");

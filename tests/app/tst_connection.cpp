@@ -265,12 +265,19 @@ void TestConnection::unplugAndReplugWhileRunning()
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QVERIFY(!w->IsConnected());
     QVERIFY(!f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    // What reads the connected limiter waits for one.
+    const char* const limiterActions[] = {"pushButtonExportReport", "pushButtonPrintReport",
+                                          "pushButtonCompareWithFile"};
+    for (const char* name : limiterActions)
+        QVERIFY2(!f.Find<QPushButton>(name)->isEnabled(), name);
 
     std::string error;
     QVERIFY2(f.Simulator()->Plug(&error), error.c_str());
     QVERIFY(f.WaitConnected());
     QCOMPARE(f.StatusStyle(), QString());
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
+    for (const char* name : limiterActions)
+        QVERIFY2(f.Find<QPushButton>(name)->isEnabled(), name);
     QCOMPARE(w->ModelName(), QStringLiteral("VRK2TS"));
 }
 

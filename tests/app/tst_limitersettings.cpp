@@ -104,6 +104,7 @@ private slots:
     void liveCommands();
     void peakLimiterLiveCommands();
     void typingSendsOnlyTheFinalValue();
+    void refusedKeystrokeSendsNothing();
     void nothingLiveWhileLocked();
     void refusedStoreRestores_data();
     void refusedStoreRestores();
@@ -229,7 +230,7 @@ void TestLimiterSettings::modelConfigurations()
     QCOMPARE(output->maximum(), (lock ? 0.0 : 10.0) + offset);
     QCOMPARE(output->value(), (lock ? -20.0 : 0.0) + offset);
     QCOMPARE(f.Find<QLabel>("labelCurrentLimiterOutputDB")->text(),
-             lock ? QStringLiteral("100.0dB") : QStringLiteral("0.0dB"));
+             lock ? QStringLiteral("100.0 dB") : QStringLiteral("0.0 dB"));
     // The threshold range from the page's lowest bound.
     QCOMPARE(f.Find<QSpinBox>("spinBoxThresholdRangeMin")->value(), -24);
     QCOMPARE(f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold")->value(), -10.0);
@@ -257,7 +258,7 @@ void TestLimiterSettings::lockModelBothWays()
     QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxOutputRangeMax")->setValue(110);
     QVERIFY(f.WaitIdle());
-    QCOMPARE(f.Find<QLabel>("labelOutputRange")->text(), QStringLiteral("[30dB]"));
+    QCOMPARE(f.Find<QLabel>("labelOutputRange")->text(), QStringLiteral("[30 dB]"));
     f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterOutput")->setValue(95.0);
     QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetOutput), QVector<int>{Word(-250)});
@@ -298,7 +299,7 @@ void TestLimiterSettings::rangePairsWithoutLimiter()
     max->setValue(-10); // clamped to the lowest maximum
     QCOMPARE(max->value(), 3);
     QCOMPARE(min->maximum(), 0);
-    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[3dB]"));
+    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[3 dB]"));
     QDial* dial = nullptr;
     for (QDial* d : f.Find<QWidget>("frameThresholdRange")->findChildren<QDial*>())
         dial = d;
@@ -333,7 +334,7 @@ void TestLimiterSettings::rangePairFromLimiterNotCutByEarlierValues()
     QVERIFY(Page(f)->ShowSettings(list));
     QCOMPARE(min->value(), -5);
     QCOMPARE(max->value(), 3);
-    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[8dB]"));
+    QCOMPARE(f.Find<QLabel>("labelThresholdRange")->text(), QStringLiteral("[8 dB]"));
 }
 
 void TestLimiterSettings::liveCommands()
@@ -355,7 +356,7 @@ void TestLimiterSettings::liveCommands()
     threshold->setValue(-0.1);
     QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetThreshold), (QVector<int>{Word(-123), 123, Word(-1)}));
-    QCOMPARE(f.Find<QLabel>("labelCurrentLimiterThresholdDB")->text(), QStringLiteral("-0.1dB"));
+    QCOMPARE(f.Find<QLabel>("labelCurrentLimiterThresholdDB")->text(), QStringLiteral("-0.1 dB"));
     QDial* dial = nullptr;
     for (QDial* d : f.Find<QWidget>("frameLimiterThreshold")->findChildren<QDial*>())
         dial = d;
@@ -480,6 +481,45 @@ void TestLimiterSettings::typingSendsOnlyTheFinalValue()
     QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-140)});
 }
 
+// A keystroke a field cannot take is answered with its range, and the value
+// it leaves ("-5" of "-50") is never sent: committing puts back what the
+// field held. Fields take the limits the limiter reports.
+void TestLimiterSettings::refusedKeystrokeSendsNothing()
+{
+    CAppFixture f;
+    CSimConfig config = CAppFixture::ConfigForModel(3);
+    config.settingRanges.push_back({SETTING_SANCTION_TIME, 15, 25});
+    QVERIFY(Connect(f, config));
+    QSpinBox* sanction = f.Find<QSpinBox>("spinBoxSanctionTime");
+    QCOMPARE(sanction->minimum(), 15);
+    QCOMPARE(sanction->maximum(), 25);
+    Unlock(f);
+    f.Find<QCheckBox>("checkBoxEnableLimiterAdjustControls")->setChecked(true);
+    f.Find<QRadioButton>("radioButtonLimiterDisableFrontPanel")->click();
+    QVERIFY(f.WaitIdle());
+    f.Simulator()->ClearTrace();
+
+    QDoubleSpinBox* threshold = f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold");
+    QCOMPARE(threshold->minimum(), -40.0);
+    const double before = threshold->value();
+    threshold->selectAll();
+    QTest::keyClicks(threshold, "-50");
+    QCOMPARE(
+        f.Window()->statusBar()->currentMessage(),
+        QStringLiteral("This field takes values from -40.0 to %1.").arg(threshold->maximum(), 0, 'f', 1));
+    QTest::keyClick(threshold, Qt::Key_Enter);
+    QCOMPARE(threshold->value(), before);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.CommandCount(CmdSetThreshold), 0);
+
+    // Typed anew, a value the field takes goes out.
+    threshold->selectAll();
+    QTest::keyClicks(threshold, "-9");
+    QTest::keyClick(threshold, Qt::Key_Enter);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-90)});
+}
+
 // Reading the limiter and a locked window send nothing live, whatever the fields show.
 void TestLimiterSettings::nothingLiveWhileLocked()
 {
@@ -584,15 +624,15 @@ void TestLimiterSettings::currentLevelEvents_data()
     QTest::addColumn<int>("dial");
 
     QTest::newRow("60 threshold") << 3 << 50 << 60 << -123 << "labelCurrentThresholdDB"
-                                  << "-12.3dB" << -123;
+                                  << "-12.3 dB" << -123;
     QTest::newRow("61 output") << 3 << 50 << 61 << -150 << "labelCurrentOutputDB"
-                               << "-15.0dB" << -150;
+                               << "-15.0 dB" << -150;
     QTest::newRow("61 output, lock") << 4 << 50 << 61 << -150 << "labelCurrentOutputDB"
-                                     << "105.0dB" << 1050;
+                                     << "105.0 dB" << 1050;
     QTest::newRow("58 on firmware 49") << 3 << 49 << 58 << -77 << "labelCurrentThresholdDB"
-                                       << "-7.7dB" << -77;
+                                       << "-7.7 dB" << -77;
     QTest::newRow("59 on firmware 49, lock") << 4 << 49 << 59 << -77 << "labelCurrentOutputDB"
-                                             << "112.3dB" << 1123;
+                                             << "112.3 dB" << 1123;
     QTest::newRow("58 on firmware 50: ignored") << 3 << 50 << 58 << -77 << "labelCurrentThresholdDB"
                                                 << "" << 0;
     QTest::newRow("59 on firmware 50: ignored") << 3 << 50 << 59 << -77 << "labelCurrentOutputDB"

@@ -1,10 +1,15 @@
 // Keyboard access to the tabs: Ctrl+number, Ctrl+Tab, Ctrl+Shift+Tab,
-// Ctrl+PgDown and Ctrl+PgUp, counted over the tabs the bar shows.
+// Ctrl+PgDown and Ctrl+PgUp, counted over the tabs the bar shows; and the
+// standard keys Ctrl+O, Ctrl+S, Ctrl+P and Ctrl+Q.
 
 #include "appfixture.h"
 #include "cconfigurationpage.h"
+#include "cstandardshortcuts.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -16,6 +21,7 @@ class TestTabShortcuts : public QObject
 private slots:
     void keysPickTabs_data();
     void keysPickTabs();
+    void standardKeysClickTheirButtons();
 };
 
 void TestTabShortcuts::keysPickTabs_data()
@@ -80,6 +86,43 @@ void TestTabShortcuts::keysPickTabs()
         f.Find<QStackedWidget>("stackedWidgetConfigurationPages")->currentWidget());
     QVERIFY(pPage);
     QCOMPARE(pPage->TabButtonName(), expectedName);
+}
+
+void TestTabShortcuts::standardKeysClickTheirButtons()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(f.WaitConnected());
+    w->Prompts().PrepareText(QStringLiteral("Key Tester"));
+    f.Find<QPushButton>("pushButtonUnlock")->click();
+    QVERIFY(f.WaitIdle());
+
+    const QString file = f.Root() + QStringLiteral("/keys.vrk");
+    w->Prompts().PrepareFileName(file);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(w->Prompts().PreparedCount(), 0);
+    QVERIFY(QFileInfo::exists(file));
+
+    w->Prompts().PrepareFileName(file);
+    w->Prompts().PrepareButton(QMessageBox::No); // not stored
+    QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(w->Prompts().PreparedCount(), 0);
+
+    // A disabled button's key does nothing.
+    f.Find<QPushButton>("pushButtonPrintReport")->setEnabled(false);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(CStandardShortcuts::ToolTipWithKey(
+                 QStringLiteral("Prints the report."),
+                 CStandardShortcuts::KeyOf(QStringLiteral("pushButtonPrintReport"))),
+             QStringLiteral("Prints the report. (Ctrl+P)"));
+
+    QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!w->isVisible());
 }
 
 QTEST_MAIN(TestTabShortcuts)

@@ -234,6 +234,12 @@ void TestWelcome::nameSuggestionIsLoginThenLastName()
     Unlock(f, QStringLiteral("Other Name"));
     QCOMPARE(w->Prompts().LastSuggestion(), QStringLiteral("Given Name"));
     QCOMPARE(w->Installer(), QStringLiteral("Other Name"));
+
+    // The computer remembers the name for the next start of the program.
+    w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    Unlock(f, QStringLiteral("Third Name"));
+    QCOMPARE(w->Prompts().LastSuggestion(), QStringLiteral("Other Name"));
 }
 
 void TestWelcome::nameFromTheLimiterIsPlainText()

@@ -13,15 +13,14 @@
 #include "clanguage.h"
 #include "ctimeslotswidget.h"
 #include "cwindowsettings.h"
+#include "mnemonichelpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
-#include <QMap>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -40,8 +39,6 @@ private slots:
 
 private:
     static QStringList Clipped(QWidget* pWindow);
-    // "Alt+E: Unlock, Export" for every letter that two controls in view share.
-    static QStringList MnemonicClashes(QWidget* pWindow);
 };
 
 // "name (class): 80x20 < 95x20" for every shown widget smaller than its text needs.
@@ -70,31 +67,6 @@ QStringList TestWindowLayout::Clipped(QWidget* pWindow)
                            .arg(need.height());
     }
     return clipped;
-}
-
-QStringList TestWindowLayout::MnemonicClashes(QWidget* pWindow)
-{
-    QMap<QChar, QStringList> owners;
-    for (QWidget* pWidget : pWindow->findChildren<QWidget*>())
-    {
-        if (!pWidget->isVisible())
-            continue;
-        QString text;
-        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
-            text = pButton->text();
-        else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-            text = pLabel->buddy() ? pLabel->text() : QString(); // only a buddy makes a label's & a key
-        else if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
-            text = pGroup->isCheckable() ? pGroup->title() : QString();
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (!key.isEmpty())
-            owners[QChar(key[0] & ~Qt::KeyboardModifierMask)] << pWidget->objectName();
-    }
-    QStringList clashes;
-    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
-        if (it.value().size() > 1)
-            clashes << QStringLiteral("Alt+%1: %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
-    return clashes;
 }
 
 void TestWindowLayout::textsFit_data()
@@ -233,8 +205,9 @@ void TestWindowLayout::spanPlaceholderWithoutLimiterValues()
 
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
     QVERIFY(f.WaitConnected());
-    const auto span = [&f](const char* min, const char* max)
-    { return QStringLiteral("[%1dB]").arg(f.Find<QSpinBox>(max)->value() - f.Find<QSpinBox>(min)->value()); };
+    const auto span = [&f](const char* min, const char* max) {
+        return QStringLiteral("[%1 dB]").arg(f.Find<QSpinBox>(max)->value() - f.Find<QSpinBox>(min)->value());
+    };
     QCOMPARE(pOutput->text(), span("spinBoxOutputRangeMin", "spinBoxOutputRangeMax"));
     QCOMPARE(pThreshold->text(), span("spinBoxThresholdRangeMin", "spinBoxThresholdRangeMax"));
 

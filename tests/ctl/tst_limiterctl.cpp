@@ -263,8 +263,8 @@ void TestLimiterCtl::showText()
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains("Model:     VRK3TS"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Clock:     2024-05-08 12:0"), qPrintable(r.out));
-    QVERIFY2(r.out.contains("   1  on   00-12-31_20:00 to 00-12-31_23:59  every year"), qPrintable(r.out));
-    QVERIFY2(r.out.contains("   2  on   00-01-01_00:00 to 00-01-01_04:00  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   1  on   12-31 20:00 to 12-31 23:59  every year"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("   2  on   01-01 00:00 to 01-01 04:00  every year"), qPrintable(r.out));
     QVERIFY2(r.out.contains("  10  off"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Current bypass: None"), qPrintable(r.out));
     QVERIFY2(r.out.contains(", slot 2"), qPrintable(r.out));

@@ -1,6 +1,7 @@
 // A file the tool did not write as it writes them: damaged or cut short,
 // incomplete, with values out of range or inverted, or saved by a text editor
-// (byte-order mark, no final newline).
+// (byte-order mark, no final newline); and the record of who saved a file.
+#include "cconfigdigest.h"
 #include "cconfigfile.h"
 #include "configfilehelpers.h"
 
@@ -20,6 +21,7 @@ private slots:
     void completeFilesOfEveryModelLoad();
     void inverseRangesNamed();
     void textEditorFiles();
+    void savingRecordBesideTheConfiguration();
 };
 
 // A file is complete as this tool writes it: a group present holds all its
@@ -138,6 +140,42 @@ void TestConfigFileChecks::textEditorFiles()
         QCOMPARE(d.m_nSanctionResetTime, Sample(3).m_nSanctionResetTime);
         QCOMPARE(d.m_bAutoDst, Sample(3).m_bAutoDst);
     }
+}
+
+// Who saved the file travels in a group of its own: it reads back, and loading
+// the configuration is the same with or without it.
+void TestConfigFileChecks::savingRecordBesideTheConfiguration()
+{
+    CSavingRecord saving;
+    saving.m_strModel = QStringLiteral("VRK3TS");
+    saving.m_strSerial = QStringLiteral("0021-10-00156");
+    saving.m_strInstaller = QStringLiteral("Jürgen Müller");
+    saving.m_Time = QDateTime(QDate(2026, 12, 18), QTime(22, 5), Qt::OffsetFromUTC, 3600);
+    const QString file = Path(QStringLiteral("saved.vrk"));
+    QCOMPARE(CConfigFile::Save(file, Sample(3), Dev(3), nullptr, nullptr, &saving), CConfigFile::Ok);
+    QVERIFY(
+        Text(file).contains(QStringLiteral("[Saved]\ninstaller=J\\xfcrgen M\\xfcller\nserial=0021-10-00156\n"
+                                           "time=2026-12-18T22:05:00+01:00\n")));
+    // Saving again without a record (limiterctl) keeps the one the file has.
+    QCOMPARE(CConfigFile::Save(file, Sample(3), Dev(3)), CConfigFile::Ok);
+
+    CLimiterDocument withRecord;
+    CConfigFile::Loaded loaded;
+    QCOMPARE(CConfigFile::Load(file, Dev(3), withRecord, &loaded), CConfigFile::Ok);
+    QCOMPARE(loaded.saved.m_strModel, saving.m_strModel);
+    QCOMPARE(loaded.saved.m_strSerial, saving.m_strSerial);
+    QCOMPARE(loaded.saved.m_strInstaller, saving.m_strInstaller);
+    QCOMPARE(loaded.saved.m_Time, saving.m_Time);
+    const QString plain = Path(QStringLiteral("plain.vrk"));
+    QCOMPARE(CConfigFile::Save(plain, Sample(3), Dev(3)), CConfigFile::Ok);
+    CLimiterDocument without;
+    QCOMPARE(CConfigFile::Load(plain, Dev(3), without, &loaded), CConfigFile::Ok);
+    QVERIFY(loaded.saved.IsEmpty());
+    QCOMPARE(CConfigDigest::Sha256(withRecord, Dev(3)), CConfigDigest::Sha256(without, Dev(3)));
+
+    QCOMPARE(saving.SuggestedFileName(), QStringLiteral("VRK3TS_0021-10-00156_2026-12-18.vrk"));
+    saving.m_strSerial = QStringLiteral("../a b");
+    QCOMPARE(saving.SuggestedFileName(), QStringLiteral("VRK3TS_..-a-b_2026-12-18.vrk"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFileChecks)

@@ -72,7 +72,10 @@ void TestReportWindow::exportWithoutLimiter()
     QVERIFY(fixture.IsValid());
     MainWindow* window = fixture.CreateWindow();
     window->Prompts().PrepareFileName(QDir(fixture.Root()).filePath(QStringLiteral("none.pdf")));
+    // The report shows the connected limiter: without one there is nothing to offer.
+    QVERIFY(!fixture.Find<QPushButton>("pushButtonExportReport")->isEnabled());
     fixture.Find<QPushButton>("pushButtonExportReport")->click();
+    window->ExportReport();
     QVERIFY(fixture.StatusText().contains(QStringLiteral("Connect a limiter first")));
     // No file dialog was shown.
     QCOMPARE(window->Prompts().PreparedCount(), 1);
