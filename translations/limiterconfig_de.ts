@@ -2622,12 +2622,12 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="-85"/>
         <source>Lowest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Schallpegel</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Schallpegel</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2642,12 +2642,12 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="+26"/>
         <source>Lowest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Schwellwert</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Schwellwert</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2657,7 +2657,7 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="+13"/>
         <source>Enable range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichseinstellungen freigeben</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2690,7 +2690,7 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="+13"/>
         <source>Enable limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-Regelung freigeben</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -4030,7 +4030,7 @@ Kalender</translation>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+135"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sehr geehrte Anwenderin, sehr geehrter Anwender,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Für diesen Limiter ist ein &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringendes&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; Firmware-Update erforderlich. Bitte wenden Sie sich an ZELVO, um die Firmware aktualisieren zu lassen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Mit freundlichen Grüßen&lt;br/&gt;&lt;br/&gt;Ihr ZELVO-Team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -4071,7 +4071,7 @@ Kalender</translation>
         <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../forms/mainwindow.ui" line="-369"/>
+        <location filename="../forms/mainwindow.ui" line="-395"/>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
         <translation>Wer den Limiter zuletzt konfiguriert hat; hier wird der Limiter zum Ändern entsperrt.</translation>
     </message>

@@ -2623,12 +2623,12 @@ interrompu vers le limiteur.
     <message>
         <location line="-85"/>
         <source>Lowest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau sonore le plus bas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau sonore le plus haut</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2643,12 +2643,12 @@ interrompu vers le limiteur.
     <message>
         <location line="+26"/>
         <source>Lowest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil le plus bas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil le plus haut</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2658,7 +2658,7 @@ interrompu vers le limiteur.
     <message>
         <location line="+13"/>
         <source>Enable range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le réglage des plages</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2691,7 +2691,7 @@ interrompu vers le limiteur.
     <message>
         <location line="+13"/>
         <source>Enable limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la régulation du limiteur</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -4030,7 +4030,7 @@ calendar</source>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+135"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Madame, Monsieur,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Une mise à jour &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critique&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; du micrologiciel est nécessaire pour ce limiteur. Veuillez contacter ZELVO pour faire mettre à jour le micrologiciel :&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Téléphone : +31 (0)20 555 0142&lt;br/&gt;E-mail : &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web : &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Veuillez agréer nos salutations distinguées,&lt;br/&gt;&lt;br/&gt;L’équipe ZELVO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -4071,7 +4071,7 @@ calendar</source>
         <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
     <message>
-        <location filename="../forms/mainwindow.ui" line="-369"/>
+        <location filename="../forms/mainwindow.ui" line="-395"/>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
         <translation>Qui a configuré le limiteur en dernier ; déverrouillez ici le limiteur pour le modifier.</translation>
     </message>
