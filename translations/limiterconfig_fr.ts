@@ -905,7 +905,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <location filename="../session/cconnectionread.cpp" line="+62"/>
         <source>the HID interfaces could not be listed: %1</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+        <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -943,7 +943,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <location filename="../app/cconnectionstatus.cpp" line="+49"/>
         <source>the HID interfaces could not be listed</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées</translation>
+        <translation>impossible de lister les interfaces HID</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1606,7 +1606,7 @@ et rebranchez le limiteur.
     <message>
         <location line="+22"/>
         <source>the HID interfaces could not be listed: %1</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+        <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
     <message>
         <location line="+41"/>
