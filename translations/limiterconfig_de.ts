@@ -2832,12 +2832,12 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="-421"/>
         <source>sound level range</source>
-        <translation>Schallpegelbereich</translation>
+        <translation>Pegelbereich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>threshold range</source>
-        <translation>Schwellwertbereich</translation>
+        <translation>Schwellbereich</translation>
     </message>
     <message>
         <location line="+1"/>
