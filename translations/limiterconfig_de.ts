@@ -1400,8 +1400,28 @@ Vor dem Schließen übertragen?</numerusform>
         <source>Another Limiter</source>
         <translation>Ein anderer Limiter</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Die Seite %5 hat Änderungen, die noch nicht übertragen sind.
+
+Jetzt mit dem Limiter %3 arbeiten?</numerusform>
+            <numerusform>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Die Seiten %5 haben Änderungen, die noch nicht übertragen sind.
+
+Jetzt mit dem Limiter %3 arbeiten?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1418,19 +1438,6 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
-
-Diese Seiten haben Änderungen, die noch nicht übertragen sind: %5.
-
-Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
 </context>
 <context>

@@ -1400,8 +1400,28 @@ Les transférer avant de fermer ?</numerusform>
         <source>Another Limiter</source>
         <translation>Un autre limiteur</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>Le limiteur %1 (numéro de série %2) n&apos;est pas branché, mais le limiteur %3 (numéro de série %4) l&apos;est.
+
+La page %5 comporte des modifications qui ne sont pas encore transférées.
+
+Travailler maintenant avec le limiteur %3 ?</numerusform>
+            <numerusform>Le limiteur %1 (numéro de série %2) n&apos;est pas branché, mais le limiteur %3 (numéro de série %4) l&apos;est.
+
+Les pages %5 comportent des modifications qui ne sont pas encore transférées.
+
+Travailler maintenant avec le limiteur %3 ?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1418,19 +1438,6 @@ Travailler maintenant avec le limiteur %3 ?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
-
-Ces pages ont des modifications qui ne sont pas encore transférées : %5.
-
-Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
 </context>
 <context>

@@ -1400,8 +1400,28 @@ Vóór het sluiten programmeren?</numerusform>
         <source>Another Limiter</source>
         <translation>Een andere limiter</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+De pagina %5 heeft wijzigingen die nog niet zijn geprogrammeerd.
+
+Nu met de limiter %3 werken?</numerusform>
+            <numerusform>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+De pagina&apos;s %5 hebben wijzigingen die nog niet zijn geprogrammeerd.
+
+Nu met de limiter %3 werken?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1418,19 +1438,6 @@ Nu met de limiter %3 werken?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
-
-Deze pagina’s hebben wijzigingen die nog niet zijn geprogrammeerd: %5.
-
-Nu met de limiter %3 werken?</translation>
     </message>
 </context>
 <context>
