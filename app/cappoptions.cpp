@@ -17,6 +17,7 @@ bool CAppOptions::Parse(const QStringList& Arguments, CAppOptions* pOptions, QSt
     const QString simulate = QStringLiteral("-simulate");
     const QString screenshot = QStringLiteral("-screenshot=");
     const QString screenshotPage = QStringLiteral("-screenshot-page=");
+    const QString history = QStringLiteral("-history=");
     bool ok = true;
     for (int i = 1; i < Arguments.size(); ++i)
     {
@@ -53,6 +54,11 @@ bool CAppOptions::Parse(const QStringList& Arguments, CAppOptions* pOptions, QSt
         {
             options.m_strScreenshotPage = arg.mid(screenshotPage.size());
         }
+        else if (arg.startsWith(history) || arg.startsWith(QLatin1Char('-') + history))
+        {
+            // limiterctl's "--history=" is taken as well.
+            options.m_strHistory = arg.mid(arg.indexOf(QLatin1Char('=')) + 1);
+        }
     }
     if (pOptions)
         *pOptions = options;
@@ -87,6 +93,9 @@ QString CAppOptions::HelpText()
          tr("save a picture of the window to FILE once connected, then quit")},
         {QStringLiteral("-screenshot-page=PAGE"),
          tr("with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)")},
+        {QStringLiteral("-history=LOCATION"),
+         tr("keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE "
+            "for a team's shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)")},
         {QStringLiteral("-lang=LANGUAGE"), tr("show the texts in LANGUAGE (de, en, fr or nl)")},
         {QStringLiteral("-h, --help"), tr("show this help and exit")},
         {QStringLiteral("--version"), tr("show the version and exit")},

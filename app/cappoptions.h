@@ -8,7 +8,7 @@
 // The tool's command line, read once: "-debug" (exact, case-sensitive) shows
 // the service pages, "-simulate[=<model>]" runs a simulated limiter,
 // "-screenshot=<file>" saves the connected window and quits ("-screenshot-page=<page>"
-// picks the page it shows), "-lang=<language>"
+// picks the page it shows), "-history=<location>" names the history database, "-lang=<language>"
 // picks the language of the texts (CLanguage reads it). "--help" and "--version" are answered before
 // the window's application object exists. The intervals are not options: tests
 // and benchmarks shorten them.
@@ -43,6 +43,7 @@ public:
     QString m_strSimulateModel;  // upper case; the default model when only "-simulate" was given
     QString m_strScreenshotFile; // empty: no screenshot
     QString m_strScreenshotPage; // empty: the page the window starts with
+    QString m_strHistory;        // the history database ("-history="); empty: the default SQLite file
     int m_nConnectIntervalMs = DefaultConnectIntervalMs;
     int m_nWatchdogIntervalMs = DefaultWatchdogIntervalMs;
 };

@@ -4,16 +4,19 @@
 #include "cconfigfile.h"
 #include "cconfigurationpage.h"
 #include "cfilecomparison.h"
+#include "chistoryrecord.h"
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
 #include "csysteminfo.h"
 #include "cuserprompts.h"
+#include "cwindowhistory.h"
 #include "cwindowsettings.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <QtDebug>
@@ -61,6 +64,8 @@ void CConfigFileActions::Save()
     int invalid = -1;
     const CConfigFile::Status status = CConfigFile::Save(
         name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid, &saving);
+    CWindowHistory::Record(m_Host, CHistoryRecord::ActionSave, status == CConfigFile::Ok, m_Host.Installer(),
+                           &m_Host.Document(), QFileInfo(name).absoluteFilePath());
     switch (status)
     {
     case CConfigFile::Ok:
@@ -88,12 +93,7 @@ void CConfigFileActions::Open()
     if (name.isEmpty())
         return;
     // Groups the file does not bring keep what the fields show.
-    for (CConfigurationPage* pPage : m_Pages)
-    {
-        int invalid = -1;
-        pPage->CollectFields(&invalid);
-    }
-    CLimiterDocument document = m_Host.Document();
+    CLimiterDocument document = CurrentDocument();
     CConfigFile::Loaded loaded;
     QString error;
     if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Identity()), document, &loaded, &error) !=
@@ -112,11 +112,6 @@ void CConfigFileActions::Open()
                    .arg(CLimiterModel::Name(fileModel), CLimiterModel::Name(model)));
         return;
     }
-    // Clamped and rounded once, by the rules the fields and limiterctl share.
-    document.Normalize(m_Host.Model(), m_Host.Identity().HasLimiterControl());
-    m_Host.Document() = document;
-    for (CConfigurationPage* pPage : m_Pages)
-        pPage->ApplyFields(loaded);
     QString question =
         connected && fileModel != model
             ? tr("The settings file of a %1 has been read successfully. Do you want to store all settings in "
@@ -127,11 +122,35 @@ void CConfigFileActions::Open()
     const QString saved = SavedText(loaded.saved);
     if (!saved.isEmpty())
         question = saved + QStringLiteral("\n\n") + question;
+    const QString file = QFileInfo(name).absoluteFilePath();
+    CWindowHistory::Record(m_Host, CHistoryRecord::ActionOpen, true, m_Host.Installer(), &document, file);
+    Apply(document, loaded, question, true, file);
+}
+
+CLimiterDocument CConfigFileActions::CurrentDocument()
+{
+    for (CConfigurationPage* pPage : m_Pages)
+    {
+        int invalid = -1;
+        pPage->CollectFields(&invalid);
+    }
+    return m_Host.Document();
+}
+
+void CConfigFileActions::Apply(CLimiterDocument Document, const CConfigFile::Loaded& Loaded,
+                               const QString& Question, bool Ask, const QString& Detail, qint64 Settles)
+{
+    // Clamped and rounded once, by the rules the fields and limiterctl share.
+    Document.Normalize(m_Host.Model(), m_Host.Identity().HasLimiterControl());
+    m_Host.Document() = Document;
+    for (CConfigurationPage* pPage : m_Pages)
+        pPage->ApplyFields(Loaded);
+    QString question = Question;
     // Values held to their limits are named before anything can be stored.
-    if (!loaded.adjusted.isEmpty())
+    if (!Loaded.adjusted.isEmpty())
     {
         QStringList reasons;
-        for (const CConfigFile::Loaded::Adjusted& a : loaded.adjusted)
+        for (const CConfigFile::Loaded::Adjusted& a : Loaded.adjusted)
             reasons << tr("%1 (%2 is now %3)").arg(a.reason, a.key, a.loaded);
         reasons.removeDuplicates();
         question = tr("These values of the file lie outside what the limiter takes and have been "
@@ -139,11 +158,14 @@ void CConfigFileActions::Open()
                        .arg(reasons.join(QLatin1Char('\n'))) +
                    question;
     }
-    // No keeps the file's values in the fields as unstored edits; the limiter
+    // No keeps the loaded values in the fields as unstored edits; the limiter
     // goes on with what it holds.
-    if (m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        m_Host.StoreAllSettings();
+    if (Ask && m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
+                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    CWindowHistory::NoteNextStore(Detail, Settles);
+    if (!m_Host.StoreAllSettings())
+        CWindowHistory::TakeNextStoreNote();
 }
 
 QString CConfigFileActions::SavedText(const CSavingRecord& Saved)

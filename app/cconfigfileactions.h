@@ -1,7 +1,9 @@
 #ifndef CCONFIGFILEACTIONS_H
 #define CCONFIGFILEACTIONS_H
 
+#include "cconfigfile.h"
 #include "cfilecomparison.h"
+#include "climiterdocument.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -26,6 +28,15 @@ public:
     void Save();
     void Open();
     void Compare();
+
+    // What the fields hold now, the base a loaded configuration goes over.
+    CLimiterDocument CurrentDocument();
+    // A loaded configuration into the fields, as Open takes a file: held to
+    // the limiter's limits, the adjusted values named, then "Store settings
+    // into limiter?" (Question says what was loaded; Ask false: stored at once).
+    // Detail and Settles go to the history with the store.
+    void Apply(CLimiterDocument Document, const CConfigFile::Loaded& Loaded, const QString& Question,
+               bool Ask, const QString& Detail, qint64 Settles = 0);
 
 private:
     QString Filter() const;

@@ -297,10 +297,13 @@ void CLimiterSettingsPage::ShowEntry(int Position)
         ui->comboBoxWeightFilter->setCurrentIndex(d.m_nWeightFilter - 1);
         break;
     case SETTING_SANCTION_TIME:
-        ui->spinBoxSanctionTime->setValue(d.m_nSanctionTime);
+        ShowLimited(ui->spinBoxSanctionTime, SETTING_SANCTION_TIME, CLimiterDocument::SanctionTimeMin,
+                    CLimiterDocument::SanctionTimeMax, d.m_nSanctionTime);
         break;
     case SETTING_SANCTION_RESET_TIME:
-        ui->spinBoxSanctionResetTime->setValue(d.m_nSanctionResetTime);
+        ShowLimited(ui->spinBoxSanctionResetTime, SETTING_SANCTION_RESET_TIME,
+                    CLimiterDocument::SanctionResetTimeMin, CLimiterDocument::SanctionResetTimeMax,
+                    d.m_nSanctionResetTime);
         break;
     case SETTING_AUTO_DST:
         ui->checkBoxAutoAdjustForDST->setChecked(d.m_bAutoDst);
@@ -331,6 +334,23 @@ void CLimiterSettingsPage::ShowEntry(int Position)
     default:
         break;
     }
+}
+
+void CLimiterSettingsPage::ShowLimited(QSpinBox* pField, int Entry, int Lowest, int Highest, int Value)
+{
+    // The limiter may take less than any limiter could: the field offers what this one takes.
+    int lowest = Lowest;
+    int highest = Highest;
+    const setting_t* pEntry = Host().IsConnected() ? Host().Settings().At(Entry) : nullptr;
+    if (pEntry && pEntry->valid && pEntry->Minimum() <= pEntry->Maximum() && pEntry->Minimum() <= Highest &&
+        pEntry->Maximum() >= Lowest)
+    {
+        lowest = std::max(Lowest, static_cast<int>(pEntry->Minimum()));
+        highest = std::min(Highest, static_cast<int>(pEntry->Maximum()));
+    }
+    // What the limiter or a file holds is shown as it is, never clamped into an edit.
+    pField->setRange(std::min(lowest, Value), std::max(highest, Value));
+    pField->setValue(Value);
 }
 
 // ---------------------------------------------------------------- range pairs

@@ -107,6 +107,9 @@ private:
     void ShowLevel(QDial* pDial, QLabel* pLabel, double Value);
     // One settings position from the document into its fields.
     void ShowEntry(int Position);
+    // A whole-number field with the limits the limiter's settings entry gives,
+    // within Lowest..Highest, then set to Value (a value beyond them is kept in range).
+    void ShowLimited(QSpinBox* pField, int Entry, int Lowest, int Highest, int Value);
     void ShowFrontPanel(bool Disabled);
     void FrontPanelSwitchUpdate(bool Disabled);
     void SwitchUpdate();

@@ -1,6 +1,7 @@
 #include "cpagefactory.h"
 
 #include "cbypasspage.h"
+#include "cfieldrangeguard.h"
 #include "climitersettingspage.h"
 #include "cpeaklimiterpage.h"
 #include "cservice2page.h"
@@ -10,9 +11,13 @@
 
 QVector<CConfigurationPage*> CPageFactory::CreatePages(CPageHost& Host)
 {
-    return {
+    const QVector<CConfigurationPage*> pages = {
         new CWelcomePage(Host),  new CLimiterSettingsPage(Host), new CPeakLimiterPage(Host),
         new CTimeslotPage(Host), new CBypassPage(Host),          new CServicePage(Host),
         new CService2Page(Host),
     };
+    // Every number field says its range and passes on only what was typed.
+    for (CConfigurationPage* pPage : pages)
+        CFieldRangeGuard::GuardAll(pPage);
+    return pages;
 }

@@ -94,6 +94,8 @@ public:
     virtual void PrintReport() = 0;
     // The connected limiter against a configuration file, as storing the file would leave it.
     virtual void CompareWithFile() = 0;
+    // The connected limiter's history: its records, two compared, one loaded into the window.
+    virtual void ShowHistory() = 0;
 };
 
 #endif // CPAGEHOST_H

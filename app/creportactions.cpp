@@ -5,12 +5,14 @@
 #include "cclock.h"
 #include "cconfigreport.h"
 #include "cconfigurationpage.h"
+#include "chistoryrecord.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cpagehost.h"
 #include "creportdata.h"
 #include "cuserprompts.h"
+#include "cwindowhistory.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -108,7 +110,11 @@ void CReportActions::Write(CPageHost& Host, const CReportData& Data)
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
     QString error;
-    if (CConfigReport(Data).WritePdf(name, &error))
+    const bool written = CConfigReport(Data).WritePdf(name, &error);
+    CWindowHistory::Record(Host, CHistoryRecord::ActionReport, written, Host.Installer(), &Data.m_Document,
+                           written ? QFileInfo(name).absoluteFilePath()
+                                   : QFileInfo(name).absoluteFilePath() + QStringLiteral(": ") + error);
+    if (written)
         Host.ReportSuccess(tr("The configuration report has been written to %1.").arg(name));
     else
         Host.ReportFailure(tr("The configuration report has not been written: %1").arg(error));
@@ -129,7 +135,10 @@ void CReportActions::PrintOut(CPageHost& Host, const CReportData& Data)
     dialog.setWindowTitle(tr("Print the configuration report"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (CConfigReport(Data).Paint(printer))
+    const bool printed = CConfigReport(Data).Paint(printer);
+    CWindowHistory::Record(Host, CHistoryRecord::ActionReport, printed, Host.Installer(), &Data.m_Document,
+                           printer.printerName());
+    if (printed)
         Host.ReportSuccess(tr("The configuration report has been printed."));
     else
         Host.ReportFailure(tr("The configuration report could not be printed."));

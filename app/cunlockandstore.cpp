@@ -3,11 +3,13 @@
 #include "cappdatahandler.h"
 #include "cconfigurationpage.h"
 #include "ceditmarks.h"
+#include "chistoryrecord.h"
 #include "cjobprogress.h"
 #include "climitersession.h"
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "csettinglist.h"
+#include "cwindowhistory.h"
 #include "mainwindow.h"
 
 #include <QtDebug>
@@ -158,7 +160,14 @@ void CUnlockAndStore::SyncClock()
                 qInfo().noquote() << "Setting the limiter clock failed:" << outcome->clockError;
                 m_Window.ReportFailure(tr("Failed to synchronize the limiter clock."));
             }
-            if (!outcome->userdataTried || serial != m_Window.m_nConnectionSerial)
+            if (serial != m_Window.m_nConnectionSerial)
+                return;
+            const bool done = outcome->clockSet && (!outcome->userdataTried || outcome->userdataStored);
+            CWindowHistory::Record(m_Window, CHistoryRecord::ActionClock, done, m_Window.Installer(), nullptr,
+                                   !outcome->clockSet        ? outcome->clockError
+                                   : outcome->userdataStored ? QString()
+                                                             : outcome->userdataError);
+            if (!outcome->userdataTried)
                 return;
             m_Window.m_Limiter.UserdataWriteEnded(outcome->userdataStored);
             if (!outcome->userdataStored)
@@ -272,12 +281,13 @@ bool CUnlockAndStore::StoreAllSettings()
     // Claimed now: a clock synchronisation posted before the store ends does not write the name again.
     const bool withUserdata = limiter.ClaimUserdataWrite();
     const QString installer = limiter.Installer();
+    const CWindowHistory::StoreNote note = CWindowHistory::TakeNextStoreNote();
     SetStoring(true);
     m_Window.m_pJobs->Post(
-        [outcome, document, installer, withUserdata](CLimiterWorker& Worker)
+        [outcome, document, installer, withUserdata, note](CLimiterWorker& Worker)
         {
             CLimiterTransfer& transfer = Worker.Transfer();
-            outcome->stored = transfer.StoreAll(document, installer, withUserdata);
+            outcome->stored = CWindowHistory::StoreAll(Worker, note, document, installer, withUserdata);
             outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
             outcome->steps = transfer.StepsDone();
             outcome->userdataWritten = transfer.UserdataWritten();

@@ -173,6 +173,26 @@ QMessageBox::StandardButton CUserPrompts::AskTwoWays(QWidget* pParent, const QSt
     return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
 }
 
+QMessageBox::StandardButton CUserPrompts::AskThreeWays(QWidget* pParent, const QString& Title,
+                                                       const QString& Text, const QString& First,
+                                                       const QString& Second, const QString& Third)
+{
+    Answer a;
+    if (TakeAnswer(a))
+    {
+        m_strLastQuestion = Text;
+        return a.kind == KindButton ? a.button : QMessageBox::Cancel;
+    }
+    QMessageBox box(QMessageBox::Warning, Title, Text, QMessageBox::NoButton, pParent);
+    box.addButton(QMessageBox::Yes)->setText(First);
+    box.addButton(QMessageBox::No)->setText(Second);
+    box.addButton(QMessageBox::Ignore)->setText(Third);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
 int CUserPrompts::ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates)
 {
     Answer a;

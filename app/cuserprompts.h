@@ -64,6 +64,11 @@ public:
     // One of two ways or Cancel: Yes for the first button, No for the second.
     QMessageBox::StandardButton AskTwoWays(QWidget* pParent, const QString& Title, const QString& Text,
                                            const QString& First, const QString& Second);
+    // One of three ways: Yes for the first button, No for the second, Ignore for the third;
+    // Cancel when the box is closed without a choice.
+    QMessageBox::StandardButton AskThreeWays(QWidget* pParent, const QString& Title, const QString& Text,
+                                             const QString& First, const QString& Second,
+                                             const QString& Third);
     // Index of the limiter chosen among Candidates; -1 when cancelled.
     int ChooseLimiter(QWidget* pParent, const QVector<CLimiterChooser::Candidate>& Candidates);
     // Empty when cancelled.

@@ -145,3 +145,8 @@ void CWelcomePage::on_pushButtonCompareWithFile_clicked()
 {
     Host().CompareWithFile();
 }
+
+void CWelcomePage::on_pushButtonHistory_clicked()
+{
+    Host().ShowHistory();
+}

@@ -35,6 +35,7 @@ private slots:
     void on_pushButtonExportReport_clicked();
     void on_pushButtonPrintReport_clicked();
     void on_pushButtonCompareWithFile_clicked();
+    void on_pushButtonHistory_clicked();
 
 private:
     QString AskInstallerName(bool* pAccepted);

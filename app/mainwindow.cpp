@@ -542,7 +542,7 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
     {
         ShowConnected();
         m_bConnecting = false;
-        OfferToStoreKeptEdits();
+        m_pHistory->Connected(*Read, [this]() { OfferToStoreKeptEdits(); });
         return;
     }
     // One page per turn of the event loop: input, timers and paints come in between.

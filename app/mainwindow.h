@@ -12,6 +12,7 @@
 #include "csettinglist.h"
 #include "csysteminfo.h"
 #include "cuserprompts.h"
+#include "cwindowhistory.h"
 #include "evevent.h"
 
 #include <QMainWindow>
@@ -50,6 +51,8 @@ class MainWindow : public QMainWindow, public CPageHost
     Q_OBJECT
     // Works on the lock state, the installer and the store flags below.
     friend class CUnlockAndStore;
+    // Records what the window does and settles a store cut short through the window's own flow.
+    friend class CWindowHistory;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -93,6 +96,7 @@ public:
     void ExportReport() override;
     void PrintReport() override;
     void CompareWithFile() override;
+    void ShowHistory() override { m_pHistory->ShowHistory(); }
 
     const CSystemInfo& SystemInfo() const { return m_Identity; }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
@@ -177,6 +181,7 @@ private:
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
     std::unique_ptr<CUnlockAndStore> m_pUnlockAndStore;
+    std::unique_ptr<CWindowHistory> m_pHistory{new CWindowHistory(*this)};
     QString m_strWantedNode;          // the limiter chosen among several, for the next connection job
     bool m_bKeptEdits = false;        // the limiter came back and its edits were kept
     bool m_bKeptForOther = false;     // ... for another limiter than the one they were made for

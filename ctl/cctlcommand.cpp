@@ -91,14 +91,7 @@ CHistoryStore* CCtlCommand::History()
 
 CHistoryRecord CCtlCommand::NewRecord(const CSystemInfo& info, const char* action, const QString& installer)
 {
-    CHistoryRecord record;
-    record.m_Limiter = CConfigFile::Device::Of(info);
-    record.m_strSerial = info.SerialNumberText();
-    record.m_strProgram = QStringLiteral("limiterctl");
-    record.m_strInstaller = installer;
-    record.m_strAction = QString::fromLatin1(action);
-    record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeDone);
-    return record;
+    return CHistoryRecord::Of(info, action, installer, QStringLiteral("limiterctl"));
 }
 
 void CCtlCommand::Record(CHistoryRecord& record)

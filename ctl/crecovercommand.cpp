@@ -29,7 +29,7 @@ int CRecoverCommand::Run(const CCtlArguments& arguments)
         return Fail(CCtlOutput::ExitUsage, tr("Nothing to settle: no store to this limiter was cut short."));
     if (dismiss)
     {
-        if (!pHistory->Settle(cut.m_nId, tr("kept what the limiter holds (%1)").arg(name)))
+        if (!pHistory->Settle(cut.m_nId, cut.SettlementText(CHistoryRecord::SettleDismiss, name)))
             return Fail(CCtlOutput::ExitFailed,
                         tr("the history could not record the settlement: %1").arg(pHistory->LastError()));
         Out() << tr("The store cut short (record %1) is settled: the limiter keeps what it holds.")
@@ -43,20 +43,19 @@ int CRecoverCommand::Run(const CCtlArguments& arguments)
         return checked;
 
     const bool again = arguments.Settle() == CCtlArguments::SettleStoreAgain;
+    const CHistoryRecord::Settlement how =
+        again ? CHistoryRecord::SettleStoreAgain : CHistoryRecord::SettleRestorePrevious;
     // What the window holds before the recorded configuration is opened: the limiter's own values.
     CLimiterDocument document;
     if (!transfer.Read(document))
         return Fail(CCtlOutput::ExitFailed, transfer.LastError());
     const CSystemInfo& info = handler.SystemInfo();
-    const QByteArray& text = again ? cut.m_Configuration : cut.m_Previous;
     QString error;
-    if (text.isEmpty() || !cut.ToDocument(text, document, &error))
-        return Fail(CCtlOutput::ExitFailed,
-                    tr("record %1 holds no configuration that can be stored (%2)").arg(cut.m_nId).arg(error));
+    if (!cut.SettlementDocument(how, document, &error))
+        return Fail(CCtlOutput::ExitFailed, error);
 
     CHistoryRecord base = NewRecord(info, CHistoryRecord::ActionStore, name);
-    base.m_strDetail = again ? tr("recovery of record %1: stored again").arg(cut.m_nId)
-                             : tr("recovery of record %1: the previous configuration").arg(cut.m_nId);
+    base.m_strDetail = cut.SettlementText(how, name);
     CStoreJournal journal(pHistory, base);
     journal.Follow(transfer);
     if (!transfer.Prepare(document))

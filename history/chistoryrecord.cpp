@@ -4,8 +4,11 @@
 #include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
+#include "csysteminfo.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 
 void CHistoryRecord::SetConfiguration(const CLimiterDocument& Document, const CConfigFile::Device& Limiter)
 {
@@ -43,11 +46,42 @@ QByteArray CHistoryRecord::FileText(const QByteArray& Canonical)
     return text;
 }
 
-bool CHistoryRecord::ToDocument(const QByteArray& Canonical, CLimiterDocument& Document,
-                                QString* pError) const
+bool CHistoryRecord::ToDocument(const QByteArray& Canonical, CLimiterDocument& Document, QString* pError,
+                                CConfigFile::Loaded* pLoaded) const
 {
-    return CConfigFile::LoadText(FileText(Canonical), m_Limiter, Document, nullptr, pError) ==
+    return CConfigFile::LoadText(FileText(Canonical), m_Limiter, Document, pLoaded, pError) ==
            CConfigFile::Ok;
+}
+
+QVector<CConfigDiff::Difference> CHistoryRecord::Differences(const QByteArray& Older, const QByteArray& Newer)
+{
+    // "Group/key=value" lines; the keys in Older's order, then those only Newer has.
+    const auto parse = [](const QByteArray& Text, QStringList& Keys, QHash<QString, QString>& Values)
+    {
+        for (const QByteArray& line : Text.split('\n'))
+        {
+            const int equals = line.indexOf('=');
+            if (equals <= 0)
+                continue;
+            const QString key = QString::fromUtf8(line.left(equals));
+            Keys << key;
+            Values.insert(key, QString::fromUtf8(line.mid(equals + 1)));
+        }
+    };
+    QStringList keys;
+    QStringList newerKeys;
+    QHash<QString, QString> older;
+    QHash<QString, QString> newer;
+    parse(Older, keys, older);
+    parse(Newer, newerKeys, newer);
+    for (const QString& key : qAsConst(newerKeys))
+        if (!older.contains(key))
+            keys << key;
+    QVector<CConfigDiff::Difference> list;
+    for (const QString& key : qAsConst(keys))
+        if (older.value(key) != newer.value(key) || older.contains(key) != newer.contains(key))
+            list.append({key, older.value(key), newer.value(key)});
+    return list;
 }
 
 QString CHistoryRecord::LimiterText() const
@@ -126,4 +160,44 @@ QString CHistoryRecord::InterruptedNotice() const
     return tr("The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may "
               "hold parts of two configurations.")
         .arg(LimiterText(), when, m_strInstaller, m_strProgram, progress);
+}
+
+CHistoryRecord CHistoryRecord::Of(const CSystemInfo& Info, const char* Action, const QString& Installer,
+                                  const QString& Program)
+{
+    CHistoryRecord record;
+    record.m_Limiter = CConfigFile::Device::Of(Info);
+    record.m_strSerial = Info.SerialNumberText();
+    record.m_strProgram = Program;
+    record.m_strInstaller = Installer;
+    record.m_strAction = QString::fromLatin1(Action);
+    record.m_strOutcome = QString::fromLatin1(OutcomeDone);
+    return record;
+}
+
+bool CHistoryRecord::SettlementDocument(Settlement How, CLimiterDocument& Document, QString* pError) const
+{
+    const QByteArray& text = How == SettleStoreAgain ? m_Configuration : m_Previous;
+    QString error;
+    if (How == SettleDismiss || text.isEmpty() || !ToDocument(text, Document, &error))
+    {
+        if (pError)
+            *pError = tr("record %1 holds no configuration that can be stored (%2)").arg(m_nId).arg(error);
+        return false;
+    }
+    return true;
+}
+
+QString CHistoryRecord::SettlementText(Settlement How, const QString& Installer) const
+{
+    switch (How)
+    {
+    case SettleStoreAgain:
+        return tr("recovery of record %1: stored again").arg(m_nId);
+    case SettleRestorePrevious:
+        return tr("recovery of record %1: the previous configuration").arg(m_nId);
+    case SettleDismiss:
+        break;
+    }
+    return tr("kept what the limiter holds (%1)").arg(Installer);
 }

@@ -1,6 +1,7 @@
 #ifndef CHISTORYRECORD_H
 #define CHISTORYRECORD_H
 
+#include "cconfigdiff.h"
 #include "cconfigfile.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 
 class CLimiterDocument;
+class CSystemInfo;
 
 // One entry of a limiter's history: what a program did with the limiter
 // (model, serial number), when, for which installer, how it ended, and the
@@ -35,7 +37,19 @@ public:
     static constexpr const char* OutcomeInProgress = "in progress";
     static constexpr const char* OutcomeCutShort = "cut short"; // settled after the program died
 
+    // The three ways to settle a store cut short.
+    enum Settlement
+    {
+        SettleStoreAgain,      // store the configuration it was storing
+        SettleRestorePrevious, // store what the limiter held before it
+        SettleDismiss,         // keep what the limiter holds
+    };
+
     virtual ~CHistoryRecord() = default;
+
+    // A record of the identified limiter by Program for Installer, outcome done.
+    static CHistoryRecord Of(const CSystemInfo& Info, const char* Action, const QString& Installer,
+                             const QString& Program);
 
     // The limiter and the configuration as the digest sees them.
     void SetConfiguration(const CLimiterDocument& Document, const CConfigFile::Device& Limiter);
@@ -44,7 +58,12 @@ public:
     // A configuration text of this record as a configuration file's bytes, and
     // as the document a load of that file into the recorded limiter gives.
     static QByteArray FileText(const QByteArray& Canonical);
-    bool ToDocument(const QByteArray& Canonical, CLimiterDocument& Document, QString* pError = nullptr) const;
+    bool ToDocument(const QByteArray& Canonical, CLimiterDocument& Document, QString* pError = nullptr,
+                    CConfigFile::Loaded* pLoaded = nullptr) const;
+    // Key by key, how configuration text Older differs from Newer, in the
+    // configuration file's units: `file` holds Older's value, `limiter` Newer's
+    // (empty where a text has no such key).
+    static QVector<CConfigDiff::Difference> Differences(const QByteArray& Older, const QByteArray& Newer);
 
     // "VRK3TS 0021-10-00156".
     QString LimiterText() const;
@@ -55,6 +74,12 @@ public:
     QString ProgressText() const;
     // The notice of a store cut short, naming the limiter, when, who, which program and how far it got.
     QString InterruptedNotice() const;
+    // Of a store cut short: the configuration a settlement stores, loaded over
+    // Document (the limiter's own values); false with the reason when there is none.
+    bool SettlementDocument(Settlement How, CLimiterDocument& Document, QString* pError = nullptr) const;
+    // How the settlement by Installer is noted: with the record's settling, and
+    // as the detail of the store that settles it.
+    QString SettlementText(Settlement How, const QString& Installer) const;
 
     qint64 m_nId = 0;
     QDateTime m_Time; // UTC

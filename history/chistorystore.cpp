@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <limits>
 
 namespace
 {
@@ -229,6 +230,11 @@ bool CHistoryStore::Migrate(int From)
                         "journal_open INTEGER NOT NULL)")
              .arg(id),
          QStringLiteral("CREATE INDEX history_records_limiter ON history_records (serial, model, id)")},
+        // version 2: a limiter's list is read from this index alone, newest first, without
+        // stepping over the configuration texts in the rows.
+        {QStringLiteral("CREATE INDEX history_records_list ON history_records (serial, id, at, model, "
+                        "firmware, features, program, installer, action, outcome, sha256, "
+                        "previous_sha256, step, part, parts, journal_open, detail)")},
     };
     QSqlDatabase db = Database();
     for (int v = From; v < SchemaVersion; ++v)
@@ -444,5 +450,31 @@ bool CHistoryStore::Get(qint64 Id, CHistoryRecord& Record)
     if (!q.next())
         return Fail(tr("there is no record %1").arg(Id));
     FromQuery(q, Record);
+    return true;
+}
+
+bool CHistoryStore::ListPage(QVector<CHistoryRecord>& Records, int Model, const QString& Serial,
+                             qint64 BeforeId, int Count)
+{
+    Records.clear();
+    if (!m_bOpen)
+        return Fail(tr("no history database is open"));
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM history_records WHERE serial = ? AND model = ? AND id < ? "
+                             "ORDER BY id DESC LIMIT ?")
+                  .arg(QLatin1String(kListColumns)));
+    q.addBindValue(Serial);
+    q.addBindValue(Model);
+    q.addBindValue(BeforeId > 0 ? BeforeId : std::numeric_limits<qint64>::max());
+    q.addBindValue(Count);
+    if (!q.exec())
+        return FailQuery(q);
+    Records.reserve(Count);
+    while (q.next())
+    {
+        Records.append(CHistoryRecord());
+        FromQuery(q, Records.last());
+    }
     return true;
 }

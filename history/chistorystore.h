@@ -27,7 +27,7 @@ class CHistoryStore
     Q_DECLARE_TR_FUNCTIONS(CHistoryStore)
 
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     CHistoryStore();
     virtual ~CHistoryStore();
@@ -63,6 +63,10 @@ public:
     bool List(QVector<CHistoryRecord>& Records, const QString& Serial = QString(),
               bool WithConfigurations = false);
     bool Get(qint64 Id, CHistoryRecord& Record);
+    // One page of a limiter's list, newest first: at most Count records older
+    // than BeforeId (0: from the newest), without their configuration texts.
+    bool ListPage(QVector<CHistoryRecord>& Records, int Model, const QString& Serial, qint64 BeforeId,
+                  int Count);
 
 private:
     CHistoryStore(const CHistoryStore&) = delete;

@@ -6,6 +6,7 @@ PACKAGES=(g++ clang clang-format clang-tidy libfuzzer-14-dev libclang-rt-14-dev 
           dpkg-dev file desktop-file-utils appstream
           qttools5-dev qttools5-dev-tools qttranslations5-l10n lintian mandoc bash-completion poppler-utils
           libqt5sql5-sqlite libqt5sql5-psql postgresql # the history; postgresql: its CI server
+          python3-pyatspi at-spi2-core dbus-daemon dbus-bin openbox x11-utils # the day through the accessibility tree
           qemu-system-x86 busybox-static udev usbip) # the last four: scripts/vm-test.sh
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1062,6 +1062,29 @@ Vor dem Schließen übertragen?</numerusform>
     </message>
 </context>
 <context>
+    <name>CFieldRangeGuard</name>
+    <message>
+        <location filename="../widgets/cfieldrangeguard.cpp" line="+65"/>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This field takes values from %1.</source>
+        <translation>Dieses Feld nimmt Werte von %1 an.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 takes values from %2.</source>
+        <translation>%1 nimmt Werte von %2 an.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Range: %1</source>
+        <translation>Bereich: %1</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <location filename="../forms/frontpanel.ui" line="+14"/>

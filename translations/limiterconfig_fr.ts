@@ -1062,6 +1062,29 @@ Les transférer avant de fermer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>CFieldRangeGuard</name>
+    <message>
+        <location filename="../widgets/cfieldrangeguard.cpp" line="+65"/>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This field takes values from %1.</source>
+        <translation>Ce champ accepte des valeurs de %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 takes values from %2.</source>
+        <translation>%1 accepte des valeurs de %2.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Range: %1</source>
+        <translation>Plage : %1</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <location filename="../forms/frontpanel.ui" line="+14"/>

@@ -1062,6 +1062,29 @@ Vóór het sluiten programmeren?</numerusform>
     </message>
 </context>
 <context>
+    <name>CFieldRangeGuard</name>
+    <message>
+        <location filename="../widgets/cfieldrangeguard.cpp" line="+65"/>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This field takes values from %1.</source>
+        <translation>Dit veld accepteert waarden van %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 takes values from %2.</source>
+        <translation>%1 accepteert waarden van %2.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Range: %1</source>
+        <translation>Bereik: %1</translation>
+    </message>
+</context>
+<context>
     <name>CFrontPanelVrkLimiterWidget</name>
     <message>
         <location filename="../forms/frontpanel.ui" line="+14"/>

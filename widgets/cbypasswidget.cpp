@@ -158,14 +158,15 @@ void CBypassWidget::SetAccessibleNames()
 {
     const int n = m_nIndex + 1;
     setAccessibleName(tr("Bypass %1").arg(n));
-    ui->labelBypassNo->setAccessibleName(tr("Bypass number"));
+    // The number alone says nothing read out of context. The problem label keeps
+    // its text as its name, so a screen reader reads the problem itself.
+    ui->labelBypassNo->setAccessibleName(tr("Bypass %1").arg(n));
     ui->checkBoxEnable->setAccessibleName(tr("Enable bypass %1").arg(n));
     ui->checkBoxAnnualRepeat->setAccessibleName(tr("Repeat bypass %1 every year").arg(n));
     ui->dateEditDateStart->setAccessibleName(tr("Start date of bypass %1").arg(n));
     ui->timeEditTimeStart->setAccessibleName(tr("Start time of bypass %1").arg(n));
     ui->dateEditDateEnd->setAccessibleName(tr("End date of bypass %1").arg(n));
     ui->timeEditTimeEnd->setAccessibleName(tr("End time of bypass %1").arg(n));
-    ui->labelFeedback->setAccessibleName(tr("Problem of bypass %1").arg(n));
 }
 
 void CBypassWidget::SetWithTime(bool bWithTime)

@@ -1,5 +1,6 @@
 #include "cspinboxdialog.h"
 
+#include "cfieldrangeguard.h"
 #include "ui_spinboxdialog.h"
 
 CSpinboxDialog::CSpinboxDialog(QWidget* parent, const QString& title, const QString& introduction,
@@ -18,6 +19,7 @@ CSpinboxDialog::CSpinboxDialog(QWidget* parent, const QString& title, const QStr
     ui->labelSpinboxLabel->setBuddy(ui->spinBox);
     ui->spinBox->setAccessibleName(label);
     ui->spinBox->setAccessibleDescription(introduction);
+    new CFieldRangeGuard(ui->spinBox);
 }
 
 CSpinboxDialog::~CSpinboxDialog()

@@ -1,11 +1,14 @@
 // What the history costs: the time its records add to a store (the journal's
 // record before the first write, one progress update per part and the
-// outcome), and listing a limiter's 10 000 records, newest first. Targets: at
-// most 5 ms and 100 ms. On SQLite in a temporary folder; with
+// outcome), and opening the History page of a limiter with 10 000 records: its
+// table model filled from the store as the view asks for its first rows.
+// Targets: at most 5 ms and 100 ms. Listing all the records at once is printed
+// beside it. On SQLite in a temporary folder; with
 // LIMITERCONFIG_TEST_POSTGRESQL set, on that PostgreSQL server too.
 //
 // bench_history [records]
 #include "chistorystore.h"
+#include "chistorytablemodel.h"
 #include "climiterdocument.h"
 
 #include <QCoreApplication>
@@ -92,12 +95,29 @@ void Run(const char* Name, const QString& Location, int Count)
         lists.push_back(t.nsecsElapsed() / 1e6);
         listed = records.size();
     }
+    // Opening the page: the model reads its first page; the view asks for the rows it shows.
+    std::vector<double> opens;
+    int shown = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        QElapsedTimer t;
+        t.start();
+        CHistoryTableModel model;
+        model.SetLimiter(&store, device.model, serial);
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                model.data(model.index(row, column));
+        opens.push_back(t.nsecsElapsed() / 1e6);
+        shown = model.rowCount();
+    }
     std::printf("%s: the records of a store: median %.2f ms, slowest %.2f ms (target at most 5 ms); %d timed "
                 "stores, all records in "
                 "%.1f s\n",
                 Name, Median(stores), *std::max_element(stores.begin(), stores.end()), timed, filled);
-    std::printf("%s: listing %d records: median %.1f ms (target at most 100 ms)\n", Name, listed,
-                Median(lists));
+    std::printf("%s: opening the History page of %d records (%d rows read and drawn): median %.1f ms, "
+                "slowest %.1f ms (target at most 100 ms)\n",
+                Name, listed, shown, Median(opens), *std::max_element(opens.begin(), opens.end()));
+    std::printf("%s: listing all %d records at once: median %.1f ms\n", Name, listed, Median(lists));
 }
 } // namespace
 

@@ -35,6 +35,9 @@ public:
         // test starts from none, and leaves the user's own alone.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            m_Root.path() + QStringLiteral("/config"));
+        // The history too: a store one test cuts short is not named in the next.
+        m_StateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_Root.path() + QStringLiteral("/state")));
     }
     virtual ~CAppFixture()
     {
@@ -43,6 +46,7 @@ public:
             m_pSimulator->Stop();
         m_pSimulator.reset();
         qunsetenv("ZELVO_HID_ROOT");
+        qputenv("XDG_STATE_HOME", m_StateHome);
     }
 
     bool IsValid() const { return m_Root.isValid(); }
@@ -137,6 +141,7 @@ public:
 
 private:
     QTemporaryDir m_Root;
+    QByteArray m_StateHome;
     std::unique_ptr<CLimiterSimulator> m_pSimulator;
     std::unique_ptr<MainWindow> m_pWindow;
 };

@@ -104,6 +104,7 @@ private slots:
     void liveCommands();
     void peakLimiterLiveCommands();
     void typingSendsOnlyTheFinalValue();
+    void refusedKeystrokeSendsNothing();
     void nothingLiveWhileLocked();
     void refusedStoreRestores_data();
     void refusedStoreRestores();
@@ -478,6 +479,45 @@ void TestLimiterSettings::typingSendsOnlyTheFinalValue()
     QTest::keyClick(threshold, Qt::Key_Enter);
     QVERIFY(f.WaitIdle());
     QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-140)});
+}
+
+// A keystroke a field cannot take is answered with its range, and the value
+// it leaves ("-5" of "-50") is never sent: committing puts back what the
+// field held. Fields take the limits the limiter reports.
+void TestLimiterSettings::refusedKeystrokeSendsNothing()
+{
+    CAppFixture f;
+    CSimConfig config = CAppFixture::ConfigForModel(3);
+    config.settingRanges.push_back({SETTING_SANCTION_TIME, 15, 25});
+    QVERIFY(Connect(f, config));
+    QSpinBox* sanction = f.Find<QSpinBox>("spinBoxSanctionTime");
+    QCOMPARE(sanction->minimum(), 15);
+    QCOMPARE(sanction->maximum(), 25);
+    Unlock(f);
+    f.Find<QCheckBox>("checkBoxEnableLimiterAdjustControls")->setChecked(true);
+    f.Find<QRadioButton>("radioButtonLimiterDisableFrontPanel")->click();
+    QVERIFY(f.WaitIdle());
+    f.Simulator()->ClearTrace();
+
+    QDoubleSpinBox* threshold = f.Find<QDoubleSpinBox>("doubleSpinBoxLimiterThreshold");
+    QCOMPARE(threshold->minimum(), -40.0);
+    const double before = threshold->value();
+    threshold->selectAll();
+    QTest::keyClicks(threshold, "-50");
+    QCOMPARE(
+        f.Window()->statusBar()->currentMessage(),
+        QStringLiteral("This field takes values from -40.0 to %1.").arg(threshold->maximum(), 0, 'f', 1));
+    QTest::keyClick(threshold, Qt::Key_Enter);
+    QCOMPARE(threshold->value(), before);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(f.CommandCount(CmdSetThreshold), 0);
+
+    // Typed anew, a value the field takes goes out.
+    threshold->selectAll();
+    QTest::keyClicks(threshold, "-9");
+    QTest::keyClick(threshold, Qt::Key_Enter);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(Values(f, CmdSetThreshold), QVector<int>{Word(-90)});
 }
 
 // Reading the limiter and a locked window send nothing live, whatever the fields show.

@@ -2,6 +2,7 @@
 // server, on PostgreSQL: the same cases through the same code.
 #include "cconfigdigest.h"
 #include "chistorystore.h"
+#include "chistorytablemodel.h"
 #include "climiterdocument.h"
 
 #include <QCryptographicHash>
@@ -52,6 +53,9 @@ private slots:
     void newerSchemaMovedAside();
     void unusablePostgresNamed();
     void configurationBackToDocument();
+    void pagedListOfOneLimiter_data();
+    void pagedListOfOneLimiter();
+    void firstSchemaBroughtUpToDate();
 
 private:
     void AddBackends();
@@ -314,6 +318,94 @@ void TestHistory::configurationBackToDocument()
         QVERIFY2(r.ToDocument(r.m_Configuration, back, &error), qPrintable(error));
         QCOMPARE(CConfigDigest::Sha256(back, device), r.m_strSha256);
     }
+}
+
+void TestHistory::pagedListOfOneLimiter_data()
+{
+    AddBackends();
+}
+
+void TestHistory::pagedListOfOneLimiter()
+{
+    // The History page's model reads a page at a time: every record of this limiter once,
+    // newest first, none of another model with the same serial number or of another limiter.
+    CHistoryStore store;
+    OPEN_OR_SKIP(store);
+    const int count = CHistoryTableModel::PageRows + 44;
+    QVector<qint64> ids;
+    for (int i = 0; i < count; ++i)
+    {
+        CLimiterDocument d;
+        d.m_nSanctionTime = i; // no two reads alike
+        CHistoryRecord r = Read(m_strSerial, d);
+        QVERIFY(store.Add(r) > 0);
+        ids.prepend(r.m_nId);
+        if (i % 100 == 0)
+        {
+            CHistoryRecord other = Read(m_strSerial, d);
+            other.m_Limiter.model = 1;
+            QVERIFY(store.Add(other) > 0);
+            CHistoryRecord elsewhere = Read(m_strSerial + QStringLiteral("-x"), d);
+            QVERIFY(store.Add(elsewhere) > 0);
+        }
+    }
+    CHistoryTableModel model;
+    model.SetLimiter(&store, 3, m_strSerial);
+    QCOMPARE(model.rowCount(), int(CHistoryTableModel::PageRows));
+    QVERIFY(model.canFetchMore(QModelIndex()));
+    model.fetchMore(QModelIndex());
+    QCOMPARE(model.rowCount(), count);
+    QVERIFY(!model.canFetchMore(QModelIndex()));
+    QVERIFY(model.LastError().isEmpty());
+    for (int row = 0; row < count; ++row)
+        QCOMPARE(model.RecordAt(row).m_nId, ids.at(row));
+    QVERIFY(model.RecordAt(0).m_Configuration.isEmpty()); // read whole only when needed
+    QCOMPARE(model.data(model.index(0, CHistoryTableModel::ColumnDigest)).toString(),
+             model.RecordAt(0).m_strSha256.left(12));
+}
+
+void TestHistory::firstSchemaBroughtUpToDate()
+{
+    // A database of the first schema keeps its records and gets the list's index.
+    const QString path = m_pDir->filePath(QStringLiteral("history.sqlite"));
+    qint64 id = 0;
+    {
+        CHistoryStore store;
+        QVERIFY(store.Open(path));
+        CHistoryRecord r = Read(m_strSerial, CLimiterDocument());
+        id = store.Add(r);
+        QVERIFY(id > 0);
+    }
+    const auto exec = [&path](const QString& Sql)
+    {
+        QVariant value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(path);
+            if (db.open())
+            {
+                QSqlQuery q(db);
+                if (q.exec(Sql) && q.next())
+                    value = q.value(0);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+        return value;
+    };
+    exec(QStringLiteral("DROP INDEX history_records_list"));
+    exec(QStringLiteral("UPDATE history_schema SET version = 1"));
+    CHistoryStore store;
+    QVERIFY(store.Open(path));
+    QVERIFY(store.Notice().isEmpty());
+    CHistoryRecord back;
+    QVERIFY(store.Get(id, back));
+    store.Close();
+    QCOMPARE(exec(QStringLiteral("SELECT version FROM history_schema")).toInt(),
+             CHistoryStore::SchemaVersion);
+    QCOMPARE(exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'history_records_list'"))
+                 .toInt(),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)
