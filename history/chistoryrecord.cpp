@@ -80,7 +80,7 @@ QVector<CConfigDiff::Difference> CHistoryRecord::Differences(const QByteArray& O
     QVector<CConfigDiff::Difference> list;
     for (const QString& key : qAsConst(keys))
         if (older.value(key) != newer.value(key) || older.contains(key) != newer.contains(key))
-            list.append({key, older.value(key), newer.value(key)});
+            list.append({key, older.value(key), newer.value(key), QString(), QString(), QString()});
     return list;
 }
 
