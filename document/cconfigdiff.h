@@ -20,6 +20,17 @@ class CConfigDiff
 public:
     struct Difference
     {
+        Difference() = default;
+        // Without the window's words a difference shows its key and the file's values.
+        Difference(const QString& Key, const QString& File, const QString& Limiter,
+                   const QString& Label = QString(), const QString& FileShown = QString(),
+                   const QString& LimiterShown = QString())
+            : key(Key), file(File), limiter(Limiter), label(Label.isEmpty() ? Key : Label),
+              fileShown(Label.isEmpty() ? File : FileShown),
+              limiterShown(Label.isEmpty() ? Limiter : LimiterShown)
+        {
+        }
+
         QString key; // "Group/key"
         QString file;
         QString limiter;

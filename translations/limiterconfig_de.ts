@@ -4,7 +4,12 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+90"/>
+        <location filename="../app/cappoptions.cpp" line="+44"/>
+        <source>unknown model &quot;%1&quot; for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</source>
+        <translation>unbekanntes Modell „%1“ für -simulate (bekannt: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>die Service-Seiten zeigen und den Limiter in den Service-Modus schalten</translation>
     </message>
@@ -1000,7 +1005,22 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CDemoMode</name>
     <message>
-        <location filename="../app/cdemomode.cpp" line="+107"/>
+        <location filename="../app/cdemomode.cpp" line="+42"/>
+        <source>unknown model &quot;%1&quot; for -simulate</source>
+        <translation>unbekanntes Modell „%1“ für -simulate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the temporary folder for the simulated limiter cannot be created: %1</source>
+        <translation>der temporäre Ordner für den simulierten Limiter kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the simulated limiter cannot be started: %1</source>
+        <translation>der simulierte Limiter kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Demo mit einem simulierten %2</translation>
     </message>
@@ -1542,8 +1562,28 @@ Vor dem Schließen übertragen?</numerusform>
         <source>Another Limiter</source>
         <translation>Ein anderer Limiter</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Die Seite %5 hat Änderungen, die noch nicht übertragen sind.
+
+Jetzt mit dem Limiter %3 arbeiten?</numerusform>
+            <numerusform>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Die Seiten %5 haben Änderungen, die noch nicht übertragen sind.
+
+Jetzt mit dem Limiter %3 arbeiten?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1560,19 +1600,6 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
-
-Diese Seiten haben Änderungen, die noch nicht übertragen sind: %5.
-
-Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
 </context>
 <context>
@@ -3006,12 +3033,12 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="-421"/>
         <source>sound level range</source>
-        <translation>Schallpegelbereich</translation>
+        <translation>Pegelbereich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>threshold range</source>
-        <translation>Schwellwertbereich</translation>
+        <translation>Schwellbereich</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4,7 +4,12 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+90"/>
+        <location filename="../app/cappoptions.cpp" line="+44"/>
+        <source>unknown model &quot;%1&quot; for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</source>
+        <translation>modèle « %1 » inconnu pour -simulate (connus : VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>afficher les pages de service et passer le limiteur en mode service</translation>
     </message>
@@ -901,7 +906,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <location filename="../session/cconnectionread.cpp" line="+62"/>
         <source>the HID interfaces could not be listed: %1</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+        <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -939,7 +944,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <location filename="../app/cconnectionstatus.cpp" line="+49"/>
         <source>the HID interfaces could not be listed</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées</translation>
+        <translation>impossible de lister les interfaces HID</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1000,7 +1005,22 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CDemoMode</name>
     <message>
-        <location filename="../app/cdemomode.cpp" line="+107"/>
+        <location filename="../app/cdemomode.cpp" line="+42"/>
+        <source>unknown model &quot;%1&quot; for -simulate</source>
+        <translation>modèle « %1 » inconnu pour -simulate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the temporary folder for the simulated limiter cannot be created: %1</source>
+        <translation>impossible de créer le dossier temporaire du limiteur simulé : %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the simulated limiter cannot be started: %1</source>
+        <translation>impossible de démarrer le limiteur simulé : %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Démo avec un %2 simulé</translation>
     </message>
@@ -1542,8 +1562,28 @@ Les transférer avant de fermer ?</numerusform>
         <source>Another Limiter</source>
         <translation>Un autre limiteur</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>Le limiteur %1 (numéro de série %2) n&apos;est pas branché, mais le limiteur %3 (numéro de série %4) l&apos;est.
+
+La page %5 comporte des modifications qui ne sont pas encore transférées.
+
+Travailler maintenant avec le limiteur %3 ?</numerusform>
+            <numerusform>Le limiteur %1 (numéro de série %2) n&apos;est pas branché, mais le limiteur %3 (numéro de série %4) l&apos;est.
+
+Les pages %5 comportent des modifications qui ne sont pas encore transférées.
+
+Travailler maintenant avec le limiteur %3 ?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1560,19 +1600,6 @@ Travailler maintenant avec le limiteur %3 ?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
-
-Ces pages ont des modifications qui ne sont pas encore transférées : %5.
-
-Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
 </context>
 <context>
@@ -1748,7 +1775,7 @@ et rebranchez le limiteur.
     <message>
         <location line="+22"/>
         <source>the HID interfaces could not be listed: %1</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+        <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
     <message>
         <location line="+41"/>

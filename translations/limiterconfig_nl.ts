@@ -4,7 +4,12 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+90"/>
+        <location filename="../app/cappoptions.cpp" line="+44"/>
+        <source>unknown model &quot;%1&quot; for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</source>
+        <translation>onbekend model &quot;%1&quot; voor -simulate (bekend: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>de servicepagina&apos;s tonen en de limiter in servicemodus zetten</translation>
     </message>
@@ -1000,7 +1005,22 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CDemoMode</name>
     <message>
-        <location filename="../app/cdemomode.cpp" line="+107"/>
+        <location filename="../app/cdemomode.cpp" line="+42"/>
+        <source>unknown model &quot;%1&quot; for -simulate</source>
+        <translation>onbekend model &quot;%1&quot; voor -simulate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the temporary folder for the simulated limiter cannot be created: %1</source>
+        <translation>de tijdelijke map voor de gesimuleerde limiter kan niet worden aangemaakt: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the simulated limiter cannot be started: %1</source>
+        <translation>de gesimuleerde limiter kan niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Demo met een gesimuleerde %2</translation>
     </message>
@@ -1542,8 +1562,28 @@ Vóór het sluiten programmeren?</numerusform>
         <source>Another Limiter</source>
         <translation>Een andere limiter</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+De pagina %5 heeft wijzigingen die nog niet zijn geprogrammeerd.
+
+Nu met de limiter %3 werken?</numerusform>
+            <numerusform>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+De pagina&apos;s %5 hebben wijzigingen die nog niet zijn geprogrammeerd.
+
+Nu met de limiter %3 werken?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1560,19 +1600,6 @@ Nu met de limiter %3 werken?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
-
-Deze pagina’s hebben wijzigingen die nog niet zijn geprogrammeerd: %5.
-
-Nu met de limiter %3 werken?</translation>
     </message>
 </context>
 <context>
