@@ -4,7 +4,7 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+84"/>
+        <location filename="../app/cappoptions.cpp" line="+90"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>die Service-Seiten zeigen und den Limiter in den Service-Modus schalten</translation>
     </message>
@@ -19,7 +19,12 @@
         <translation>nach dem Verbinden ein Bild des Fensters in FILE speichern und beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
+        <translation>den Konfigurationsverlauf in ORT führen: eine SQLite-Datei oder postgresql://BENUTZER@HOST/DATENBANK für den gemeinsamen Verlauf eines Teams (Vorgabe $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>show the texts in LANGUAGE (de, en, fr or nl)</source>
         <translation>die Texte in der Sprache LANGUAGE zeigen (de, en, fr oder nl)</translation>
     </message>
@@ -59,7 +64,7 @@
         <translation>Mehr dazu in limiterconfig(1).</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
         <translation>mit -screenshot: zuerst entsperren und PAGE zeigen (welcome, settings, peak, timeslots oder bypasses)</translation>
     </message>
@@ -167,13 +172,9 @@
     </message>
     <message>
         <location filename="../widgets/cbypasswidget.cpp" line="+160"/>
+        <location line="+3"/>
         <source>Bypass %1</source>
         <translation>Bypass %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass number</source>
-        <translation>Bypass-Nummer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -204,11 +205,6 @@
         <location line="+1"/>
         <source>End time of bypass %1</source>
         <translation>Endzeit von Bypass %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Problem of bypass %1</source>
-        <translation>Problem bei Bypass %1</translation>
     </message>
     <message>
         <location filename="../forms/bypasswidget.ui" line="-20"/>
@@ -264,7 +260,7 @@
         <translation>stumm</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1: Datei %2, Limiter %3</translation>
     </message>
@@ -274,7 +270,7 @@
         <translation>Modell</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Einstellungseintrag %1</translation>
     </message>
@@ -284,7 +280,7 @@
         <translation>keiner</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, Zeitfenster %2, Beginn</translation>
     </message>
@@ -317,19 +313,19 @@
 <context>
     <name>CConfigFileActions</name>
     <message>
-        <location filename="../app/cconfigfileactions.cpp" line="+30"/>
+        <location filename="../app/cconfigfileactions.cpp" line="+33"/>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
         <translation>Zelvo-Limiter-Dateien (*.vrk);;Alle Dateien (*.* *)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Invalid Bypass setting detected</source>
         <translation>Ungültige Bypass-Einstellung erkannt</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+30"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
@@ -338,12 +334,12 @@ Bypass %1 is not valid. Please fix the error first.</source>
 Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Save Zelvo Limiter file as</source>
         <translation>Zelvo-Limiter-Datei speichern unter</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Limiter configuration has been saved successfully.</source>
         <translation>Die Limiter-Konfiguration wurde erfolgreich gespeichert.</translation>
     </message>
@@ -354,22 +350,22 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+81"/>
+        <location line="+98"/>
         <source>Open Zelvo Limiter file</source>
         <translation>Zelvo-Limiter-Datei öffnen</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>Store settings into limiter?</source>
         <translation>Einstellungen in den Limiter übertragen?</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-43"/>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Die Einstellungsdatei wurde erfolgreich gelesen. Sollen jetzt alle Einstellungen in den Limiter übertragen werden?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+76"/>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
         <translation>Bitte zuerst einen Limiter verbinden: Der Vergleich liest den verbundenen Limiter.</translation>
     </message>
@@ -380,8 +376,8 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Mit Zelvo-Limiter-Datei vergleichen</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+96"/>
+        <location line="-148"/>
+        <location line="+118"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Ungültige Limiter-Konfigurationsdatei! (%1)</translation>
     </message>
@@ -401,17 +397,17 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Der Limiter enthält nicht, was %1 enthält: %2.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-137"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Eine %1-Datei kann nicht in einen %2 übertragen werden: Die beiden messen Pegel auf verschiedenen Skalen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Die Einstellungsdatei eines %1 wurde erfolgreich gelesen. Möchten Sie jetzt alle Einstellungen in diesen %2 übertragen?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>%1 (%2 is now %3)</source>
         <translation>%1 (%2 ist jetzt %3)</translation>
     </message>
@@ -427,7 +423,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>The file was saved on %1.</source>
         <translation>Die Datei wurde am %1 gespeichert.</translation>
     </message>
@@ -1278,9 +1274,78 @@ Vor dem Schließen übertragen?</numerusform>
     </message>
 </context>
 <context>
+    <name>CHistoryDialog</name>
+    <message>
+        <location filename="../forms/historydialog.ui" line="+14"/>
+        <source>History of the Limiter</source>
+        <translation>Verlauf des Limiters</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../app/chistorydialog.cpp" line="+52"/>
+        <source>Select two records to see how their configurations differ.</source>
+        <translation>Zwei Einträge auswählen, um zu sehen, worin sich ihre Konfigurationen unterscheiden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Load into the window</source>
+        <translation>In das Fenster &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
+        <translation>Übernimmt die Konfiguration des gewählten Eintrags in die Felder des Fensters und bietet an, sie zu übertragen.</translation>
+    </message>
+    <message>
+        <location filename="../app/chistorydialog.cpp" line="-32"/>
+        <source>What this computer did with the Limiter %1, newest first:</source>
+        <translation>Was dieser Computer mit dem Limiter %1 getan hat, das Neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+34"/>
+        <location line="+42"/>
+        <source>The history could not be read: %1</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Nothing has been recorded for this Limiter yet.</source>
+        <translation>Für diesen Limiter ist noch nichts aufgezeichnet.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Nur Einträge mit einer Konfiguration lassen sich vergleichen: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Records %1 and %2 hold the same configuration.</source>
+        <translation>Die Einträge %1 und %2 enthalten dieselbe Konfiguration.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2 in record %3, %4 in record %5</source>
+        <translation>%1: %2 in Eintrag %3, %4 in Eintrag %5</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Wert:</numerusform>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Werten:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+61"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich vergleichen lässt (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>erledigt</translation>
     </message>
@@ -1349,11 +1414,31 @@ Vor dem Schließen übertragen?</numerusform>
         <source>The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may hold parts of two configurations.</source>
         <translation>Die letzte Übertragung in diesen Limiter (%1, %2, %3, %4) wurde nach %5 abgebrochen: Der Limiter kann Teile zweier Konfigurationen enthalten.</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>record %1 holds no configuration that can be stored (%2)</source>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich übertragen lässt (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>recovery of record %1: stored again</source>
+        <translation>Wiederherstellung von Eintrag %1: erneut übertragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>recovery of record %1: the previous configuration</source>
+        <translation>Wiederherstellung von Eintrag %1: die vorige Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kept what the limiter holds (%1)</source>
+        <translation>belassen, was der Limiter enthält (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CHistoryStore</name>
     <message>
-        <location filename="../history/chistorystore.cpp" line="+100"/>
+        <location filename="../history/chistorystore.cpp" line="+101"/>
         <location line="+20"/>
         <source>The history database %1 cannot be used (%2); this time nothing is recorded.</source>
         <translation>Die Verlaufsdatenbank %1 ist nicht verwendbar (%2); diesmal wird nichts aufgezeichnet.</translation>
@@ -1389,17 +1474,51 @@ Vor dem Schließen übertragen?</numerusform>
         <translation>ihre Schemaversion %1 ist neuer als die dieses Programms (%2)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
         <location line="+55"/>
         <location line="+78"/>
         <location line="+25"/>
+        <location line="+17"/>
         <source>no history database is open</source>
         <translation>keine Verlaufsdatenbank ist geöffnet</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-10"/>
         <source>there is no record %1</source>
         <translation>es gibt keinen Eintrag %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryTableModel</name>
+    <message>
+        <location filename="../history/chistorytablemodel.cpp" line="+83"/>
+        <source>after %1</source>
+        <translation>nach %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program</source>
+        <translation>Programm</translation>
     </message>
 </context>
 <context>
@@ -1566,7 +1685,7 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
         </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+64"/>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
         <translation>der Name des Installateurs ist zu lang für den Limiter (höchstens %1 Bytes in UTF-8)</translation>
     </message>
@@ -1652,7 +1771,7 @@ aus und stecken Sie den Limiter neu ein.
     </message>
     <message>
         <location line="+71"/>
-        <location filename="../ctl/crecovercommand.cpp" line="+60"/>
+        <location filename="../ctl/crecovercommand.cpp" line="+59"/>
         <source>the limiter&apos;s configuration could not be confirmed: %1</source>
         <translation>die Konfiguration des Limiters konnte nicht bestätigt werden: %1</translation>
     </message>
@@ -2082,7 +2201,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Eintrag %1 wurde als Konfigurationsdatei gespeichert: %2</translation>
     </message>
     <message>
-        <location filename="../ctl/crecovercommand.cpp" line="-49"/>
+        <location filename="../ctl/crecovercommand.cpp" line="-48"/>
         <source>there is no history to settle a store from</source>
         <translation>es gibt keinen Verlauf, aus dem eine Übertragung geklärt werden kann</translation>
     </message>
@@ -2092,12 +2211,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Nichts zu klären: Keine Übertragung in diesen Limiter wurde abgebrochen.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>kept what the limiter holds (%1)</source>
-        <translation>belassen, was der Limiter enthält (%1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>the history could not record the settlement: %1</source>
         <translation>der Verlauf konnte die Klärung nicht aufzeichnen: %1</translation>
     </message>
@@ -2107,22 +2221,7 @@ dort ihren Fortschritt, wenn sie ein Terminal ist.
         <translation>Die abgebrochene Übertragung (Eintrag %1) ist geklärt: Der Limiter behält, was er enthält.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation>Eintrag %1 enthält keine Konfiguration, die sich übertragen lässt (%2)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>recovery of record %1: stored again</source>
-        <translation>Wiederherstellung von Eintrag %1: erneut übertragen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>recovery of record %1: the previous configuration</source>
-        <translation>Wiederherstellung von Eintrag %1: die vorige Konfiguration</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>The configuration of the store cut short (record %1) is stored again.</source>
         <translation>Die Konfiguration der abgebrochenen Übertragung (Eintrag %1) ist erneut übertragen.</translation>
     </message>
@@ -2498,51 +2597,83 @@ zuerst, auf der Standardfehlerausgabe.
     </message>
     <message>
         <location line="+29"/>
-        <location line="+92"/>
-        <location line="+159"/>
-        <location line="+60"/>
+        <location line="+98"/>
+        <location line="+168"/>
+        <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-304"/>
-        <location line="+92"/>
+        <location line="-322"/>
+        <location line="+98"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-82"/>
+        <source>Lowest sound level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Highest sound level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Sound level range</source>
         <translation>Pegelbereich</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+54"/>
+        <source>Lowest threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Highest threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Threshold range</source>
         <translation>Schwellbereich</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+187"/>
+        <location line="+13"/>
+        <source>Enable range adjusts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+196"/>
         <source>&lt; Enable</source>
         <translation>&lt; Freigeben</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-146"/>
         <source>Limiter control</source>
         <translation>Limiter-Regelung</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+36"/>
+        <location line="+25"/>
         <source>Sound level</source>
         <translation>Schallpegel</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+38"/>
+        <location line="+25"/>
         <source>Threshold</source>
         <translation>Schwellwert</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
+        <source>Enable limiter control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Switches:</source>
         <translation>Schalter:</translation>
     </message>
@@ -2619,7 +2750,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-875"/>
+        <location filename="../forms/limitersettingspage.ui" line="-899"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
     </message>
@@ -2644,42 +2775,42 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Der Limiter übergeht die Regler an seiner Frontplatte und verwendet den festen Schallpegel und den festen Schwellwert unten.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niedrigster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Höchster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niedrigster Schwellwert, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Höchster Schwellwert, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
         <translation>Ankreuzen, um die Bereiche zu ändern, in denen die Regler an der Frontplatte Schallpegel und Schwellwert verstellen.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Schallpegel bei gesperrter Frontplatte. Zum Ändern „Frontplatte sperren“ wählen und „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Schwellwert bei gesperrter Frontplatte. Zum Ändern „Frontplatte sperren“ wählen und „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
         <translation>Ankreuzen, um den festen Schallpegel und den festen Schwellwert bei gesperrter Frontplatte zu ändern. Änderungen erreichen den Limiter sofort.</translation>
     </message>
@@ -2709,7 +2840,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Speichert die im Fenster gezeigten Werte in einer Limiter-Konfigurationsdatei (.vrk).</translation>
     </message>
     <message>
-        <location line="-882"/>
+        <location line="-906"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen gelangen erst mit „Einstellungen übertragen“ in den Limiter.</translation>
     </message>
@@ -3204,7 +3335,7 @@ zuerst, auf der Standardfehlerausgabe.
 <context>
     <name>CReportActions</name>
     <message>
-        <location filename="../app/creportactions.cpp" line="+32"/>
+        <location filename="../app/creportactions.cpp" line="+34"/>
         <source>Connect a limiter first: the report shows the connected limiter.</source>
         <translation>Bitte zuerst einen Limiter verbinden: Der Bericht zeigt den verbundenen Limiter.</translation>
     </message>
@@ -3229,7 +3360,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The configuration report has been written to %1.</source>
         <translation>Der Konfigurationsbericht wurde nach %1 geschrieben.</translation>
     </message>
@@ -3244,7 +3375,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Konfigurationsbericht drucken</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The configuration report has been printed.</source>
         <translation>Der Konfigurationsbericht wurde gedruckt.</translation>
     </message>
@@ -3254,7 +3385,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Der Konfigurationsbericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-100"/>
         <source>Configuration report</source>
         <translation>Konfigurationsbericht</translation>
     </message>
@@ -3596,7 +3727,7 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
 <context>
     <name>CUnlockAndStore</name>
     <message>
-        <location filename="../app/cunlockandstore.cpp" line="+68"/>
+        <location filename="../app/cunlockandstore.cpp" line="+70"/>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>Der Limiter wurde während der Namensabfrage gewechselt oder getrennt. Er bleibt gesperrt.</translation>
     </message>
@@ -3621,7 +3752,7 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
         <translation>Die Uhr des Limiters konnte nicht synchronisiert werden.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>the limiter is locked or not connected</source>
         <translation>der Limiter ist gesperrt oder nicht verbunden</translation>
     </message>
@@ -3680,6 +3811,16 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
         <translation>Limiter &amp;entsperren, um Einstellungen zu ändern</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Verlauf…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What this computer read from and stored into this limiter, newest first.</source>
+        <translation>Was dieser Computer aus diesem Limiter gelesen und in ihn übertragen hat, das Neueste zuerst.</translation>
+    </message>
+    <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
         <location line="+36"/>
         <source>This Limiter model cannot be configured through USB.</source>
@@ -3703,7 +3844,7 @@ Name des zertifizierten Installateurs:</translation>
         <translation>Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
     </message>
     <message>
-        <location filename="../forms/welcomepage.ui" line="+25"/>
+        <location filename="../forms/welcomepage.ui" line="-27"/>
         <source>&amp;Export report…</source>
         <translation>Bericht e&amp;xportieren…</translation>
     </message>
@@ -3726,6 +3867,97 @@ Name des zertifizierten Installateurs:</translation>
         <location line="-54"/>
         <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
         <translation>Fragt nach Ihrem Namen; der Limiter vermerkt ihn mit dem Datum der ersten Änderung, die Sie übertragen.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHistory</name>
+    <message>
+        <location filename="../app/cwindowhistory.cpp" line="+142"/>
+        <source>Store cut short</source>
+        <translation>Übertragung abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
+        <translation>Diese Konfiguration erneut übertragen, die vorherige des Limiters wiederherstellen oder behalten, was der Limiter jetzt enthält?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store it again</source>
+        <translation>Erneut übertragen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restore the previous one</source>
+        <translation>Vorherige wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep what it holds</source>
+        <translation>Behalten, was er enthält</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+40"/>
+        <source>The Limiter went away while the question was open; nothing was settled.</source>
+        <translation>Der Limiter ist während der Frage verschwunden; nichts wurde geklärt.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>The history could not record the settlement: %1</source>
+        <translation>Der Verlauf konnte die Klärung nicht aufzeichnen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The store cut short is settled: the limiter keeps what it holds.</source>
+        <translation>Die abgebrochene Übertragung ist geklärt: Der Limiter behält, was er enthält.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unlock the limiter</source>
+        <translation>Limiter entsperren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Limiter records who changes its settings.
+Name of the certified installer:</source>
+        <translation>Der Limiter vermerkt, wer seine Einstellungen ändert.
+Name des zertifizierten Installateurs:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An installer name is required to unlock the Limiter.</source>
+        <translation>Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Record %1 holds no configuration that can be loaded (%2).</source>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich laden lässt (%2).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
+        <translation>Eintrag %1 des Verlaufs wurde in das Fenster geladen. Sollen jetzt alle Einstellungen in den Limiter übertragen werden?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
+        <translation>Zuerst einen Limiter verbinden: Der Verlauf listet die Einträge des verbundenen Limiters auf.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is no history to show: the database %1 cannot be used.</source>
+        <translation>Es gibt keinen Verlauf zum Anzeigen: Die Datenbank %1 ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>history record %1</source>
+        <translation>Verlaufseintrag %1</translation>
     </message>
 </context>
 <context>

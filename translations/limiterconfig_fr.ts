@@ -4,7 +4,7 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+84"/>
+        <location filename="../app/cappoptions.cpp" line="+90"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>afficher les pages de service et passer le limiteur en mode service</translation>
     </message>
@@ -19,7 +19,12 @@
         <translation>une fois connecté, enregistrer une image de la fenêtre dans FILE, puis quitter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
+        <translation>tenir l&apos;historique des configurations dans EMPLACEMENT : un fichier SQLite, ou postgresql://UTILISATEUR@HÔTE/BASE pour l&apos;historique partagé d&apos;une équipe (par défaut $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>show the texts in LANGUAGE (de, en, fr or nl)</source>
         <translation>afficher les textes dans la langue LANGUAGE (de, en, fr ou nl)</translation>
     </message>
@@ -59,7 +64,7 @@
         <translation>Voir limiterconfig(1) pour en savoir plus.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
         <translation>avec -screenshot : déverrouiller et afficher d&apos;abord PAGE (welcome, settings, peak, timeslots ou bypasses)</translation>
     </message>
@@ -167,13 +172,9 @@
     </message>
     <message>
         <location filename="../widgets/cbypasswidget.cpp" line="+160"/>
+        <location line="+3"/>
         <source>Bypass %1</source>
         <translation>Bypass %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass number</source>
-        <translation>Numéro du bypass</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -204,11 +205,6 @@
         <location line="+1"/>
         <source>End time of bypass %1</source>
         <translation>Heure de fin du bypass %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Problem of bypass %1</source>
-        <translation>Problème du bypass %1</translation>
     </message>
     <message>
         <location filename="../forms/bypasswidget.ui" line="-20"/>
@@ -264,7 +260,7 @@
         <translation>coupé</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1 : fichier %2, limiteur %3</translation>
     </message>
@@ -274,7 +270,7 @@
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Entrée de réglage %1</translation>
     </message>
@@ -284,7 +280,7 @@
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, plage horaire %2, début</translation>
     </message>
@@ -317,19 +313,19 @@
 <context>
     <name>CConfigFileActions</name>
     <message>
-        <location filename="../app/cconfigfileactions.cpp" line="+30"/>
+        <location filename="../app/cconfigfileactions.cpp" line="+33"/>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
         <translation>Fichiers de limiteur Zelvo (*.vrk);;Tous les fichiers (*.* *)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Invalid Bypass setting detected</source>
         <translation>Réglage de bypass non valide</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+30"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
@@ -338,12 +334,12 @@ Bypass %1 is not valid. Please fix the error first.</source>
 Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Save Zelvo Limiter file as</source>
         <translation>Enregistrer le fichier de limiteur Zelvo sous</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Limiter configuration has been saved successfully.</source>
         <translation>La configuration du limiteur a été enregistrée avec succès.</translation>
     </message>
@@ -354,22 +350,22 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <location line="+7"/>
-        <location line="+81"/>
+        <location line="+98"/>
         <source>Open Zelvo Limiter file</source>
         <translation>Ouvrir un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>Store settings into limiter?</source>
         <translation>Transférer les réglages dans le limiteur ?</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-43"/>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Le fichier de réglages a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans le limiteur ?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+76"/>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
         <translation>Connectez d&apos;abord un limiteur : la comparaison lit le limiteur connecté.</translation>
     </message>
@@ -380,8 +376,8 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Comparer avec un fichier de limiteur Zelvo</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+96"/>
+        <location line="-148"/>
+        <location line="+118"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Fichier de configuration de limiteur non valide ! (%1)</translation>
     </message>
@@ -401,17 +397,17 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Le limiteur ne contient pas ce que contient %1 : %2.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-137"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Un fichier %1 ne peut pas être transféré dans un %2 : les deux mesurent les niveaux sur des échelles différentes.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Le fichier de réglages d&apos;un %1 a été lu avec succès. Voulez-vous transférer maintenant tous les réglages dans ce %2 ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>%1 (%2 is now %3)</source>
         <translation>%1 (%2 vaut maintenant %3)</translation>
     </message>
@@ -427,7 +423,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>The file was saved on %1.</source>
         <translation>Le fichier a été enregistré le %1.</translation>
     </message>
@@ -1278,9 +1274,78 @@ Les transférer avant de fermer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>CHistoryDialog</name>
+    <message>
+        <location filename="../forms/historydialog.ui" line="+14"/>
+        <source>History of the Limiter</source>
+        <translation>Historique du limiteur</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../app/chistorydialog.cpp" line="+52"/>
+        <source>Select two records to see how their configurations differ.</source>
+        <translation>Sélectionnez deux entrées pour voir en quoi leurs configurations diffèrent.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Load into the window</source>
+        <translation>&amp;Charger dans la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
+        <translation>Place la configuration de l&apos;entrée choisie dans les champs de la fenêtre et propose de la transférer.</translation>
+    </message>
+    <message>
+        <location filename="../app/chistorydialog.cpp" line="-32"/>
+        <source>What this computer did with the Limiter %1, newest first:</source>
+        <translation>Ce que cet ordinateur a fait avec le limiteur %1, le plus récent d&apos;abord :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+34"/>
+        <location line="+42"/>
+        <source>The history could not be read: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Nothing has been recorded for this Limiter yet.</source>
+        <translation>Rien n&apos;a encore été consigné pour ce limiteur.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Seules les entrées qui contiennent une configuration peuvent être comparées : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Records %1 and %2 hold the same configuration.</source>
+        <translation>Les entrées %1 et %2 contiennent la même configuration.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2 in record %3, %4 in record %5</source>
+        <translation>%1 : %2 dans l&apos;entrée %3, %4 dans l&apos;entrée %5</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeur :</numerusform>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeurs :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+61"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>l&apos;entrée %1 ne contient aucune configuration comparable (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>terminé</translation>
     </message>
@@ -1349,11 +1414,31 @@ Les transférer avant de fermer ?</numerusform>
         <source>The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may hold parts of two configurations.</source>
         <translation>Le dernier transfert vers ce limiteur (%1, %2, %3, %4) a été interrompu après %5 : le limiteur peut contenir des parties de deux configurations.</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>record %1 holds no configuration that can be stored (%2)</source>
+        <translation>l&apos;entrée %1 ne contient aucune configuration transférable (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>recovery of record %1: stored again</source>
+        <translation>reprise de l&apos;entrée %1 : transférée à nouveau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>recovery of record %1: the previous configuration</source>
+        <translation>reprise de l&apos;entrée %1 : la configuration précédente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kept what the limiter holds (%1)</source>
+        <translation>conservé ce que contient le limiteur (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CHistoryStore</name>
     <message>
-        <location filename="../history/chistorystore.cpp" line="+100"/>
+        <location filename="../history/chistorystore.cpp" line="+101"/>
         <location line="+20"/>
         <source>The history database %1 cannot be used (%2); this time nothing is recorded.</source>
         <translation>La base de l&apos;historique %1 est inutilisable (%2) ; cette fois, rien n&apos;est enregistré.</translation>
@@ -1389,17 +1474,51 @@ Les transférer avant de fermer ?</numerusform>
         <translation>sa version de schéma %1 est plus récente que celle de ce programme (%2)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
         <location line="+55"/>
         <location line="+78"/>
         <location line="+25"/>
+        <location line="+17"/>
         <source>no history database is open</source>
         <translation>aucune base d&apos;historique n&apos;est ouverte</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-10"/>
         <source>there is no record %1</source>
         <translation>il n&apos;y a pas d&apos;entrée %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryTableModel</name>
+    <message>
+        <location filename="../history/chistorytablemodel.cpp" line="+83"/>
+        <source>after %1</source>
+        <translation>après %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program</source>
+        <translation>Programme</translation>
     </message>
 </context>
 <context>
@@ -1566,7 +1685,7 @@ Travailler maintenant avec le limiteur %3 ?</translation>
         </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+64"/>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
         <translation>le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8)</translation>
     </message>
@@ -1652,7 +1771,7 @@ et rebranchez le limiteur.
     </message>
     <message>
         <location line="+71"/>
-        <location filename="../ctl/crecovercommand.cpp" line="+60"/>
+        <location filename="../ctl/crecovercommand.cpp" line="+59"/>
         <source>the limiter&apos;s configuration could not be confirmed: %1</source>
         <translation>impossible de confirmer la configuration du limiteur : %1</translation>
     </message>
@@ -2082,7 +2201,7 @@ leur progression quand c&apos;est un terminal.
         <translation>L&apos;entrée %1 a été enregistrée comme fichier de configuration : %2</translation>
     </message>
     <message>
-        <location filename="../ctl/crecovercommand.cpp" line="-49"/>
+        <location filename="../ctl/crecovercommand.cpp" line="-48"/>
         <source>there is no history to settle a store from</source>
         <translation>il n&apos;y a pas d&apos;historique pour régler un transfert</translation>
     </message>
@@ -2092,12 +2211,7 @@ leur progression quand c&apos;est un terminal.
         <translation>Rien à régler : aucun transfert vers ce limiteur n&apos;a été interrompu.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>kept what the limiter holds (%1)</source>
-        <translation>conservé ce que contient le limiteur (%1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>the history could not record the settlement: %1</source>
         <translation>l&apos;historique n&apos;a pas pu enregistrer le règlement : %1</translation>
     </message>
@@ -2107,22 +2221,7 @@ leur progression quand c&apos;est un terminal.
         <translation>Le transfert interrompu (entrée %1) est réglé : le limiteur garde ce qu&apos;il contient.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation>l&apos;entrée %1 ne contient aucune configuration transférable (%2)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>recovery of record %1: stored again</source>
-        <translation>reprise de l&apos;entrée %1 : transférée à nouveau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>recovery of record %1: the previous configuration</source>
-        <translation>reprise de l&apos;entrée %1 : la configuration précédente</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>The configuration of the store cut short (record %1) is stored again.</source>
         <translation>La configuration du transfert interrompu (entrée %1) est de nouveau transférée.</translation>
     </message>
@@ -2499,51 +2598,83 @@ interrompu vers le limiteur.
     </message>
     <message>
         <location line="+29"/>
-        <location line="+92"/>
-        <location line="+159"/>
-        <location line="+60"/>
+        <location line="+98"/>
+        <location line="+168"/>
+        <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-304"/>
-        <location line="+92"/>
+        <location line="-322"/>
+        <location line="+98"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-82"/>
+        <source>Lowest sound level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Highest sound level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Sound level range</source>
         <translation>Plage du niveau sonore</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+54"/>
+        <source>Lowest threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Highest threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Threshold range</source>
         <translation>Plage du seuil</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+187"/>
+        <location line="+13"/>
+        <source>Enable range adjusts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+196"/>
         <source>&lt; Enable</source>
         <translation>&lt; Activer</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-146"/>
         <source>Limiter control</source>
         <translation>Régulation du limiteur</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+36"/>
+        <location line="+25"/>
         <source>Sound level</source>
         <translation>Niveau sonore</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+38"/>
+        <location line="+25"/>
         <source>Threshold</source>
         <translation>Seuil</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
+        <source>Enable limiter control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Switches:</source>
         <translation>Commutateurs :</translation>
     </message>
@@ -2620,7 +2751,7 @@ interrompu vers le limiteur.
         <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-875"/>
+        <location filename="../forms/limitersettingspage.ui" line="-899"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
     </message>
@@ -2645,42 +2776,42 @@ interrompu vers le limiteur.
         <translation>Le limiteur ignore les réglages de sa face avant et utilise le niveau sonore et le seuil fixes ci-dessous.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niveau sonore le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niveau sonore le plus haut que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Seuil le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Seuil le plus haut que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
         <translation>Cochez pour modifier les plages dans lesquelles les réglages de la face avant déplacent le niveau sonore et le seuil.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Niveau sonore lorsque la face avant est désactivée. Pour le modifier, choisissez « Désactiver la face avant » et cochez « &lt; Activer ».</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Seuil lorsque la face avant est désactivée. Pour le modifier, choisissez « Désactiver la face avant » et cochez « &lt; Activer ».</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
         <translation>Cochez pour modifier le niveau sonore et le seuil fixes utilisés lorsque la face avant est désactivée. Les modifications parviennent aussitôt au limiteur.</translation>
     </message>
@@ -2710,7 +2841,7 @@ interrompu vers le limiteur.
         <translation>Enregistre les valeurs affichées dans la fenêtre dans un fichier de configuration du limiteur (.vrk).</translation>
     </message>
     <message>
-        <location line="-882"/>
+        <location line="-906"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Vous avez modifié un réglage. Les modifications ne parviennent au limiteur qu&apos;après un clic sur « Transférer les réglages ».</translation>
     </message>
@@ -3205,7 +3336,7 @@ interrompu vers le limiteur.
 <context>
     <name>CReportActions</name>
     <message>
-        <location filename="../app/creportactions.cpp" line="+32"/>
+        <location filename="../app/creportactions.cpp" line="+34"/>
         <source>Connect a limiter first: the report shows the connected limiter.</source>
         <translation>Connectez d&apos;abord un limiteur : le rapport montre le limiteur connecté.</translation>
     </message>
@@ -3230,7 +3361,7 @@ interrompu vers le limiteur.
         <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The configuration report has been written to %1.</source>
         <translation>Le rapport de configuration a été écrit dans %1.</translation>
     </message>
@@ -3245,7 +3376,7 @@ interrompu vers le limiteur.
         <translation>Imprimer le rapport de configuration</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The configuration report has been printed.</source>
         <translation>Le rapport de configuration a été imprimé.</translation>
     </message>
@@ -3255,7 +3386,7 @@ interrompu vers le limiteur.
         <translation>Le rapport de configuration n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-100"/>
         <source>Configuration report</source>
         <translation>Rapport de configuration</translation>
     </message>
@@ -3597,7 +3728,7 @@ Quelle configuration le rapport doit-il montrer ?</translation>
 <context>
     <name>CUnlockAndStore</name>
     <message>
-        <location filename="../app/cunlockandstore.cpp" line="+68"/>
+        <location filename="../app/cunlockandstore.cpp" line="+70"/>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>Le limiteur a changé ou a été débranché pendant la saisie du nom. Il reste verrouillé.</translation>
     </message>
@@ -3622,7 +3753,7 @@ Quelle configuration le rapport doit-il montrer ?</translation>
         <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>the limiter is locked or not connected</source>
         <translation>le limiteur est verrouillé ou non connecté</translation>
     </message>
@@ -3681,6 +3812,16 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
         <translation>&amp;Déverrouiller le limiteur pour modifier les réglages</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What this computer read from and stored into this limiter, newest first.</source>
+        <translation>Ce que cet ordinateur a lu dans ce limiteur et lui a transféré, le plus récent d&apos;abord.</translation>
+    </message>
+    <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
         <location line="+36"/>
         <source>This Limiter model cannot be configured through USB.</source>
@@ -3704,7 +3845,7 @@ Nom de l&apos;installateur certifié :</translation>
         <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
     </message>
     <message>
-        <location filename="../forms/welcomepage.ui" line="+25"/>
+        <location filename="../forms/welcomepage.ui" line="-27"/>
         <source>&amp;Export report…</source>
         <translation>&amp;Exporter le rapport…</translation>
     </message>
@@ -3727,6 +3868,97 @@ Nom de l&apos;installateur certifié :</translation>
         <location line="-54"/>
         <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
         <translation>Demande votre nom ; le limiteur le consigne avec la date de la première modification que vous transférez.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHistory</name>
+    <message>
+        <location filename="../app/cwindowhistory.cpp" line="+142"/>
+        <source>Store cut short</source>
+        <translation>Transfert interrompu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
+        <translation>Transférer de nouveau cette configuration, rétablir celle que le limiteur contenait avant, ou garder ce qu&apos;il contient maintenant ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store it again</source>
+        <translation>La transférer de nouveau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restore the previous one</source>
+        <translation>Rétablir la précédente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep what it holds</source>
+        <translation>Garder ce qu&apos;il contient</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+40"/>
+        <source>The Limiter went away while the question was open; nothing was settled.</source>
+        <translation>Le limiteur a disparu pendant la question ; rien n&apos;a été réglé.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>The history could not record the settlement: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu consigner le règlement : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The store cut short is settled: the limiter keeps what it holds.</source>
+        <translation>Le transfert interrompu est réglé : le limiteur garde ce qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unlock the limiter</source>
+        <translation>Déverrouiller le limiteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Limiter records who changes its settings.
+Name of the certified installer:</source>
+        <translation>Le limiteur consigne qui modifie ses réglages.
+Nom de l&apos;installateur certifié :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An installer name is required to unlock the Limiter.</source>
+        <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Record %1 holds no configuration that can be loaded (%2).</source>
+        <translation>L&apos;entrée %1 ne contient aucune configuration qui puisse être chargée (%2).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
+        <translation>L&apos;entrée %1 de l&apos;historique a été chargée dans la fenêtre. Voulez-vous transférer maintenant tous les réglages dans le limiteur ?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
+        <translation>Connectez d&apos;abord un limiteur : l&apos;historique liste les entrées du limiteur connecté.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is no history to show: the database %1 cannot be used.</source>
+        <translation>Il n&apos;y a pas d&apos;historique à afficher : la base %1 est inutilisable.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>history record %1</source>
+        <translation>entrée %1 de l&apos;historique</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+84"/>
+        <location filename="../app/cappoptions.cpp" line="+90"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>de servicepagina&apos;s tonen en de limiter in servicemodus zetten</translation>
     </message>
@@ -19,7 +19,12 @@
         <translation>na het verbinden een afbeelding van het venster in FILE opslaan en stoppen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
+        <translation>de configuratiegeschiedenis bijhouden in LOCATIE: een SQLite-bestand, of postgresql://GEBRUIKER@HOST/DATABASE voor de gedeelde geschiedenis van een team (standaard $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>show the texts in LANGUAGE (de, en, fr or nl)</source>
         <translation>de teksten in de taal LANGUAGE tonen (de, en, fr of nl)</translation>
     </message>
@@ -59,7 +64,7 @@
         <translation>Zie limiterconfig(1) voor meer.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>with -screenshot: unlock and show PAGE first (welcome, settings, peak, timeslots or bypasses)</source>
         <translation>met -screenshot: eerst ontgrendelen en PAGE tonen (welcome, settings, peak, timeslots of bypasses)</translation>
     </message>
@@ -167,13 +172,9 @@
     </message>
     <message>
         <location filename="../widgets/cbypasswidget.cpp" line="+160"/>
+        <location line="+3"/>
         <source>Bypass %1</source>
         <translation>Bypass %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass number</source>
-        <translation>Bypassnummer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -204,11 +205,6 @@
         <location line="+1"/>
         <source>End time of bypass %1</source>
         <translation>Eindtijd van bypass %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Problem of bypass %1</source>
-        <translation>Probleem met bypass %1</translation>
     </message>
     <message>
         <location filename="../forms/bypasswidget.ui" line="-20"/>
@@ -264,7 +260,7 @@
         <translation>gedempt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1: bestand %2, limiter %3</translation>
     </message>
@@ -274,7 +270,7 @@
         <translation>Model</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Instelling %1</translation>
     </message>
@@ -284,7 +280,7 @@
         <translation>geen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, tijdvak %2, begin</translation>
     </message>
@@ -317,19 +313,19 @@
 <context>
     <name>CConfigFileActions</name>
     <message>
-        <location filename="../app/cconfigfileactions.cpp" line="+30"/>
+        <location filename="../app/cconfigfileactions.cpp" line="+33"/>
         <source>Zelvo Limiter files (*.vrk);;All files (*.* *)</source>
         <translation>Zelvo-limiterbestanden (*.vrk);;Alle bestanden (*.* *)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Invalid Bypass setting detected</source>
         <translation>Ongeldige bypass-instelling gevonden</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+30"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Configuration has not been saved!
 
 Bypass %1 is not valid. Please fix the error first.</source>
@@ -338,12 +334,12 @@ Bypass %1 is not valid. Please fix the error first.</source>
 Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Save Zelvo Limiter file as</source>
         <translation>Zelvo-limiterbestand opslaan als</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Limiter configuration has been saved successfully.</source>
         <translation>De limiterconfiguratie is met succes opgeslagen.</translation>
     </message>
@@ -354,22 +350,22 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+81"/>
+        <location line="+98"/>
         <source>Open Zelvo Limiter file</source>
         <translation>Zelvo-limiterbestand openen</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>Store settings into limiter?</source>
         <translation>Instellingen in de limiter programmeren?</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-43"/>
         <source>The settings file has been read successfully. Do you want to store all settings in the limiter now?</source>
         <translation>Het instellingenbestand is met succes gelezen. Wilt u nu alle instellingen in de limiter programmeren?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+76"/>
         <source>Connect a limiter first: the comparison reads the connected limiter.</source>
         <translation>Verbind eerst een limiter: de vergelijking leest de verbonden limiter.</translation>
     </message>
@@ -380,8 +376,8 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Vergelijken met Zelvo-limiterbestand</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+96"/>
+        <location line="-148"/>
+        <location line="+118"/>
         <source>Invalid Limiter configuration file! (%1)</source>
         <translation>Ongeldig limiterconfiguratiebestand! (%1)</translation>
     </message>
@@ -401,17 +397,17 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>De limiter bevat niet wat %1 bevat: %2.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-137"/>
         <source>A %1 file cannot be stored into a %2: the two measure levels on different scales.</source>
         <translation>Een %1-bestand kan niet in een %2 worden geprogrammeerd: de twee meten niveaus op verschillende schalen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>The settings file of a %1 has been read successfully. Do you want to store all settings in this %2 now?</source>
         <translation>Het instellingenbestand van een %1 is met succes gelezen. Wilt u nu alle instellingen in deze %2 programmeren?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>%1 (%2 is now %3)</source>
         <translation>%1 (%2 is nu %3)</translation>
     </message>
@@ -427,7 +423,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>The file was saved on %1.</source>
         <translation>Het bestand is op %1 opgeslagen.</translation>
     </message>
@@ -1278,9 +1274,78 @@ Vóór het sluiten programmeren?</numerusform>
     </message>
 </context>
 <context>
+    <name>CHistoryDialog</name>
+    <message>
+        <location filename="../forms/historydialog.ui" line="+14"/>
+        <source>History of the Limiter</source>
+        <translation>Geschiedenis van de limiter</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../app/chistorydialog.cpp" line="+52"/>
+        <source>Select two records to see how their configurations differ.</source>
+        <translation>Selecteer twee records om te zien waarin hun configuraties verschillen.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Load into the window</source>
+        <translation>In het venster &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
+        <translation>Zet de configuratie van het gekozen record in de velden van het venster en biedt aan haar te programmeren.</translation>
+    </message>
+    <message>
+        <location filename="../app/chistorydialog.cpp" line="-32"/>
+        <source>What this computer did with the Limiter %1, newest first:</source>
+        <translation>Wat deze computer met de limiter %1 heeft gedaan, nieuwste eerst:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+34"/>
+        <location line="+42"/>
+        <source>The history could not be read: %1</source>
+        <translation>De geschiedenis kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Nothing has been recorded for this Limiter yet.</source>
+        <translation>Voor deze limiter is nog niets vastgelegd.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Alleen records met een configuratie kunnen worden vergeleken: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Records %1 and %2 hold the same configuration.</source>
+        <translation>De records %1 en %2 bevatten dezelfde configuratie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2 in record %3, %4 in record %5</source>
+        <translation>%1: %2 bij record %3, %4 bij record %5</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarde:</numerusform>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarden:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+61"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>record %1 bevat geen configuratie die kan worden vergeleken (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>gelukt</translation>
     </message>
@@ -1349,11 +1414,31 @@ Vóór het sluiten programmeren?</numerusform>
         <source>The last store to this limiter (%1, %2, %3, %4) was cut short after %5: the limiter may hold parts of two configurations.</source>
         <translation>Het laatste programmeren van deze limiter (%1, %2, %3, %4) is afgebroken na %5: de limiter kan delen van twee configuraties bevatten.</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>record %1 holds no configuration that can be stored (%2)</source>
+        <translation>record %1 bevat geen configuratie die kan worden geprogrammeerd (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>recovery of record %1: stored again</source>
+        <translation>herstel van record %1: opnieuw geprogrammeerd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>recovery of record %1: the previous configuration</source>
+        <translation>herstel van record %1: de vorige configuratie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kept what the limiter holds (%1)</source>
+        <translation>gehouden wat de limiter bevat (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CHistoryStore</name>
     <message>
-        <location filename="../history/chistorystore.cpp" line="+100"/>
+        <location filename="../history/chistorystore.cpp" line="+101"/>
         <location line="+20"/>
         <source>The history database %1 cannot be used (%2); this time nothing is recorded.</source>
         <translation>De geschiedenisdatabase %1 is niet bruikbaar (%2); deze keer wordt niets bijgehouden.</translation>
@@ -1389,17 +1474,51 @@ Vóór het sluiten programmeren?</numerusform>
         <translation>de schemaversie %1 is nieuwer dan die van dit programma (%2)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
         <location line="+55"/>
         <location line="+78"/>
         <location line="+25"/>
+        <location line="+17"/>
         <source>no history database is open</source>
         <translation>er is geen geschiedenisdatabase geopend</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-10"/>
         <source>there is no record %1</source>
         <translation>er is geen record %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryTableModel</name>
+    <message>
+        <location filename="../history/chistorytablemodel.cpp" line="+83"/>
+        <source>after %1</source>
+        <translation>na %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outcome</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program</source>
+        <translation>Programma</translation>
     </message>
 </context>
 <context>
@@ -1566,7 +1685,7 @@ Nu met de limiter %3 werken?</translation>
         </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+64"/>
         <source>the installer name is too long for the Limiter (at most %1 bytes in UTF-8)</source>
         <translation>de naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8)</translation>
     </message>
@@ -1652,7 +1771,7 @@ uit en sluit de limiter opnieuw aan.
     </message>
     <message>
         <location line="+71"/>
-        <location filename="../ctl/crecovercommand.cpp" line="+60"/>
+        <location filename="../ctl/crecovercommand.cpp" line="+59"/>
         <source>the limiter&apos;s configuration could not be confirmed: %1</source>
         <translation>de configuratie van de limiter kon niet worden bevestigd: %1</translation>
     </message>
@@ -2082,7 +2201,7 @@ daar hun voortgang als die een terminal is.
         <translation>Record %1 is opgeslagen als configuratiebestand: %2</translation>
     </message>
     <message>
-        <location filename="../ctl/crecovercommand.cpp" line="-49"/>
+        <location filename="../ctl/crecovercommand.cpp" line="-48"/>
         <source>there is no history to settle a store from</source>
         <translation>er is geen geschiedenis om het programmeren mee af te handelen</translation>
     </message>
@@ -2092,12 +2211,7 @@ daar hun voortgang als die een terminal is.
         <translation>Niets af te handelen: geen programmeren van deze limiter is afgebroken.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>kept what the limiter holds (%1)</source>
-        <translation>gehouden wat de limiter bevat (%1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>the history could not record the settlement: %1</source>
         <translation>de geschiedenis kon de afhandeling niet bijhouden: %1</translation>
     </message>
@@ -2107,22 +2221,7 @@ daar hun voortgang als die een terminal is.
         <translation>Het afgebroken programmeren (record %1) is afgehandeld: de limiter houdt wat hij bevat.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation>record %1 bevat geen configuratie die kan worden geprogrammeerd (%2)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>recovery of record %1: stored again</source>
-        <translation>herstel van record %1: opnieuw geprogrammeerd</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>recovery of record %1: the previous configuration</source>
-        <translation>herstel van record %1: de vorige configuratie</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>The configuration of the store cut short (record %1) is stored again.</source>
         <translation>De configuratie van het afgebroken programmeren (record %1) is opnieuw geprogrammeerd.</translation>
     </message>
@@ -2498,51 +2597,83 @@ op standaardfout.
     </message>
     <message>
         <location line="+29"/>
-        <location line="+92"/>
-        <location line="+159"/>
-        <location line="+60"/>
+        <location line="+98"/>
+        <location line="+168"/>
+        <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-304"/>
-        <location line="+92"/>
+        <location line="-322"/>
+        <location line="+98"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-82"/>
+        <source>Lowest sound level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Highest sound level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Sound level range</source>
         <translation>Niveaubereik</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+54"/>
+        <source>Lowest threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Highest threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Threshold range</source>
         <translation>Drempelbereik</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+187"/>
+        <location line="+13"/>
+        <source>Enable range adjusts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+196"/>
         <source>&lt; Enable</source>
         <translation>&lt; Inschakelen</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-146"/>
         <source>Limiter control</source>
         <translation>Limiterregeling</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+36"/>
+        <location line="+25"/>
         <source>Sound level</source>
         <translation>Geluidsniveau</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+38"/>
+        <location line="+25"/>
         <source>Threshold</source>
         <translation>Drempel</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
+        <source>Enable limiter control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Switches:</source>
         <translation>Schakelaars:</translation>
     </message>
@@ -2619,7 +2750,7 @@ op standaardfout.
         <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-875"/>
+        <location filename="../forms/limitersettingspage.ui" line="-899"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
     </message>
@@ -2644,42 +2775,42 @@ op standaardfout.
         <translation>De limiter negeert de regelaars op zijn frontpaneel en gebruikt het vaste geluidsniveau en de vaste drempel hieronder.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Laagste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Highest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Hoogste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Laagste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Highest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Hoogste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Tick to change the ranges within which the limiter&apos;s front-panel adjusters move the sound level and the threshold.</source>
         <translation>Aanvinken om de bereiken te wijzigen waarbinnen de regelaars op het frontpaneel het geluidsniveau en de drempel verstellen.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Geluidsniveau terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel uitschakelen&quot; en vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>Threshold while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Drempel terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel uitschakelen&quot; en vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Tick to change the fixed sound level and threshold that the limiter uses while its front panel is disabled. Changes reach the limiter at once.</source>
         <translation>Aanvinken om het vaste geluidsniveau en de vaste drempel bij uitgeschakeld frontpaneel te wijzigen. Wijzigingen bereiken de limiter meteen.</translation>
     </message>
@@ -2709,7 +2840,7 @@ op standaardfout.
         <translation>Slaat de waarden uit het venster op in een limiterconfiguratiebestand (.vrk).</translation>
     </message>
     <message>
-        <location line="-882"/>
+        <location line="-906"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>U hebt een instelling gewijzigd. Wijzigingen komen pas in de limiter als u op &quot;Instellingen programmeren&quot; klikt.</translation>
     </message>
@@ -3204,7 +3335,7 @@ op standaardfout.
 <context>
     <name>CReportActions</name>
     <message>
-        <location filename="../app/creportactions.cpp" line="+32"/>
+        <location filename="../app/creportactions.cpp" line="+34"/>
         <source>Connect a limiter first: the report shows the connected limiter.</source>
         <translation>Verbind eerst een limiter: het rapport toont de verbonden limiter.</translation>
     </message>
@@ -3229,7 +3360,7 @@ op standaardfout.
         <translation>PDF-bestanden (*.pdf);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The configuration report has been written to %1.</source>
         <translation>Het configuratierapport is naar %1 geschreven.</translation>
     </message>
@@ -3244,7 +3375,7 @@ op standaardfout.
         <translation>Configuratierapport afdrukken</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The configuration report has been printed.</source>
         <translation>Het configuratierapport is afgedrukt.</translation>
     </message>
@@ -3254,7 +3385,7 @@ op standaardfout.
         <translation>Het configuratierapport kon niet worden afgedrukt.</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-100"/>
         <source>Configuration report</source>
         <translation>Configuratierapport</translation>
     </message>
@@ -3596,7 +3727,7 @@ Welke configuratie moet het rapport tonen?</translation>
 <context>
     <name>CUnlockAndStore</name>
     <message>
-        <location filename="../app/cunlockandstore.cpp" line="+68"/>
+        <location filename="../app/cunlockandstore.cpp" line="+70"/>
         <source>The Limiter changed or went away while the name was asked. It stays locked.</source>
         <translation>De limiter is tijdens het vragen naar de naam gewisseld of verdwenen. Hij blijft vergrendeld.</translation>
     </message>
@@ -3621,7 +3752,7 @@ Welke configuratie moet het rapport tonen?</translation>
         <translation>De klok van de limiter kon niet worden gesynchroniseerd.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>the limiter is locked or not connected</source>
         <translation>de limiter is vergrendeld of niet verbonden</translation>
     </message>
@@ -3680,6 +3811,16 @@ Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthou
         <translation>Limiter &amp;ontgrendelen om instellingen te wijzigen</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Geschiedenis…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What this computer read from and stored into this limiter, newest first.</source>
+        <translation>Wat deze computer uit deze limiter heeft gelezen en erin heeft geprogrammeerd, nieuwste eerst.</translation>
+    </message>
+    <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
         <location line="+36"/>
         <source>This Limiter model cannot be configured through USB.</source>
@@ -3703,7 +3844,7 @@ Naam van de gecertificeerde installateur:</translation>
         <translation>Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
     </message>
     <message>
-        <location filename="../forms/welcomepage.ui" line="+25"/>
+        <location filename="../forms/welcomepage.ui" line="-27"/>
         <source>&amp;Export report…</source>
         <translation>Rapport &amp;exporteren…</translation>
     </message>
@@ -3726,6 +3867,97 @@ Naam van de gecertificeerde installateur:</translation>
         <location line="-54"/>
         <source>Asks for your name; the limiter records it with the date of the first change you store.</source>
         <translation>Vraagt om uw naam; de limiter legt die vast met de datum van de eerste wijziging die u programmeert.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowHistory</name>
+    <message>
+        <location filename="../app/cwindowhistory.cpp" line="+142"/>
+        <source>Store cut short</source>
+        <translation>Programmeren afgebroken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
+        <translation>Die configuratie opnieuw programmeren, de vorige van de limiter terugzetten, of houden wat de limiter nu bevat?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store it again</source>
+        <translation>Opnieuw programmeren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restore the previous one</source>
+        <translation>Vorige terugzetten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep what it holds</source>
+        <translation>Houden wat hij bevat</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+40"/>
+        <source>The Limiter went away while the question was open; nothing was settled.</source>
+        <translation>De limiter verdween terwijl de vraag openstond; er is niets afgehandeld.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>The history could not record the settlement: %1</source>
+        <translation>De geschiedenis kon de afhandeling niet vastleggen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The store cut short is settled: the limiter keeps what it holds.</source>
+        <translation>Het afgebroken programmeren is afgehandeld: de limiter houdt wat hij bevat.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unlock the limiter</source>
+        <translation>Limiter ontgrendelen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Limiter records who changes its settings.
+Name of the certified installer:</source>
+        <translation>De limiter legt vast wie zijn instellingen wijzigt.
+Naam van de gecertificeerde installateur:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An installer name is required to unlock the Limiter.</source>
+        <translation>Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
+        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Record %1 holds no configuration that can be loaded (%2).</source>
+        <translation>Record %1 bevat geen configuratie die kan worden geladen (%2).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
+        <translation>Record %1 van de geschiedenis is in het venster geladen. Wilt u nu alle instellingen in de limiter programmeren?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
+        <translation>Verbind eerst een limiter: de geschiedenis toont de records van de verbonden limiter.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is no history to show: the database %1 cannot be used.</source>
+        <translation>Er is geen geschiedenis om te tonen: de database %1 is niet bruikbaar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>history record %1</source>
+        <translation>geschiedenisrecord %1</translation>
     </message>
 </context>
 <context>
