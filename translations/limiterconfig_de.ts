@@ -3813,7 +3813,7 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation>&amp;Verlauf…</translation>
+        <translation>Ver&amp;lauf…</translation>
     </message>
     <message>
         <location line="+3"/>
