@@ -1318,8 +1318,16 @@ Vor dem Schließen übertragen?</numerusform>
         <source>Only records that hold a configuration can be compared: %1</source>
         <translation>Nur Einträge mit einer Konfiguration lassen sich vergleichen: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Wert:</numerusform>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Werten:</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
         <translation>Die Einträge %1 und %2 enthalten dieselbe Konfiguration.</translation>
     </message>
@@ -1327,14 +1335,6 @@ Vor dem Schließen übertragen?</numerusform>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
         <translation>%1: %2 in Eintrag %3, %4 in Eintrag %5</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
-        <translation>
-            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Wert:</numerusform>
-            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Werten:</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -2591,26 +2591,36 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Frontplatte sperren</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <source>The ranges within which the limiter&apos;s own front-panel adjusters may move the threshold and the sound level. They apply while the front panel is enabled; with &quot;Disable front panel&quot; they are greyed out.</source>
+        <translation>Die Bereiche, in denen die Einsteller an der Frontplatte des Limiters den Schwellwert und den Schallpegel verstellen dürfen. Sie gelten bei freigegebener Frontplatte; mit „Frontplatte sperren“ sind sie ausgegraut.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Range adjusts</source>
         <translation>Bereichseinstellungen</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+98"/>
-        <location line="+168"/>
+        <source>The sound level the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed sound level). It is no setting and can differ from the fields.</source>
+        <translation>Der Schallpegel, den der Limiter gerade anwendet, wie er ihn meldet (vom Einsteller an der Frontplatte oder der feste Schallpegel). Er ist keine Einstellung und kann von den Feldern abweichen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+101"/>
+        <location line="+171"/>
         <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+98"/>
+        <location line="-328"/>
+        <location line="+101"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-85"/>
         <source>Lowest sound level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2625,7 +2635,12 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Pegelbereich</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+31"/>
+        <source>The threshold the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed threshold). It is no setting and can differ from the fields.</source>
+        <translation>Der Schwellwert, den der Limiter gerade anwendet, wie er ihn meldet (vom Einsteller an der Frontplatte oder der feste Schwellwert). Er ist keine Einstellung und kann von den Feldern abweichen.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Lowest threshold</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2646,12 +2661,17 @@ zuerst, auf der Standardfehlerausgabe.
     </message>
     <message>
         <location line="+9"/>
-        <location line="+196"/>
+        <location line="+199"/>
         <source>&lt; Enable</source>
         <translation>&lt; Freigeben</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-155"/>
+        <source>The fixed threshold and sound level, and the switches, that the limiter uses while its front panel is disabled. With &quot;Enable front panel&quot; its adjusters decide, and this group is greyed out.</source>
+        <translation>Der feste Schwellwert und Schallpegel sowie die Schalter, die der Limiter bei gesperrter Frontplatte verwendet. Mit „Frontplatte freigeben“ bestimmen die Einsteller an der Frontplatte, und diese Gruppe ist ausgegraut.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Limiter control</source>
         <translation>Limiter-Regelung</translation>
     </message>
@@ -2750,7 +2770,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-899"/>
+        <location filename="../forms/limitersettingspage.ui" line="-911"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
     </message>
@@ -2775,7 +2795,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Der Limiter übergeht die Regler an seiner Frontplatte und verwendet den festen Schallpegel und den festen Schwellwert unten.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niedrigster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
@@ -2785,7 +2805,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Höchster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niedrigster Schwellwert, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
@@ -2800,7 +2820,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Ankreuzen, um die Bereiche zu ändern, in denen die Regler an der Frontplatte Schallpegel und Schwellwert verstellen.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Schallpegel bei gesperrter Frontplatte. Zum Ändern „Frontplatte sperren“ wählen und „&lt; Freigeben“ ankreuzen.</translation>
     </message>
@@ -2840,7 +2860,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Speichert die im Fenster gezeigten Werte in einer Limiter-Konfigurationsdatei (.vrk).</translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-918"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen gelangen erst mit „Einstellungen übertragen“ in den Limiter.</translation>
     </message>

@@ -1318,8 +1318,16 @@ Les transférer avant de fermer ?</numerusform>
         <source>Only records that hold a configuration can be compared: %1</source>
         <translation>Seules les entrées qui contiennent une configuration peuvent être comparées : %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeur :</numerusform>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeurs :</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
         <translation>Les entrées %1 et %2 contiennent la même configuration.</translation>
     </message>
@@ -1327,14 +1335,6 @@ Les transférer avant de fermer ?</numerusform>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
         <translation>%1 : %2 dans l&apos;entrée %3, %4 dans l&apos;entrée %5</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
-        <translation>
-            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeur :</numerusform>
-            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeurs :</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -2592,26 +2592,36 @@ interrompu vers le limiteur.
         <translation>Désactiver la face avant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <source>The ranges within which the limiter&apos;s own front-panel adjusters may move the threshold and the sound level. They apply while the front panel is enabled; with &quot;Disable front panel&quot; they are greyed out.</source>
+        <translation>Les plages dans lesquelles les réglages de la face avant du limiteur peuvent déplacer le seuil et le niveau sonore. Elles s&apos;appliquent lorsque la face avant est activée ; avec « Désactiver la face avant », elles sont grisées.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Range adjusts</source>
         <translation>Réglage des plages</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+98"/>
-        <location line="+168"/>
+        <source>The sound level the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed sound level). It is no setting and can differ from the fields.</source>
+        <translation>Le niveau sonore que le limiteur applique en ce moment, tel qu&apos;il l&apos;indique (réglage de la face avant ou niveau fixe). Ce n&apos;est pas un réglage et il peut différer des champs.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+101"/>
+        <location line="+171"/>
         <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+98"/>
+        <location line="-328"/>
+        <location line="+101"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-85"/>
         <source>Lowest sound level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2626,7 +2636,12 @@ interrompu vers le limiteur.
         <translation>Plage du niveau sonore</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+31"/>
+        <source>The threshold the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed threshold). It is no setting and can differ from the fields.</source>
+        <translation>Le seuil que le limiteur applique en ce moment, tel qu&apos;il l&apos;indique (réglage de la face avant ou seuil fixe). Ce n&apos;est pas un réglage et il peut différer des champs.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Lowest threshold</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2647,12 +2662,17 @@ interrompu vers le limiteur.
     </message>
     <message>
         <location line="+9"/>
-        <location line="+196"/>
+        <location line="+199"/>
         <source>&lt; Enable</source>
         <translation>&lt; Activer</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-155"/>
+        <source>The fixed threshold and sound level, and the switches, that the limiter uses while its front panel is disabled. With &quot;Enable front panel&quot; its adjusters decide, and this group is greyed out.</source>
+        <translation>Le seuil et le niveau sonore fixes, ainsi que les commutateurs, que le limiteur utilise lorsque sa face avant est désactivée. Avec « Activer la face avant », ce sont les réglages de la face avant qui décident, et ce groupe est grisé.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Limiter control</source>
         <translation>Régulation du limiteur</translation>
     </message>
@@ -2751,7 +2771,7 @@ interrompu vers le limiteur.
         <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-899"/>
+        <location filename="../forms/limitersettingspage.ui" line="-911"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
     </message>
@@ -2776,7 +2796,7 @@ interrompu vers le limiteur.
         <translation>Le limiteur ignore les réglages de sa face avant et utilise le niveau sonore et le seuil fixes ci-dessous.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niveau sonore le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
@@ -2786,7 +2806,7 @@ interrompu vers le limiteur.
         <translation>Niveau sonore le plus haut que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Seuil le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
@@ -2801,7 +2821,7 @@ interrompu vers le limiteur.
         <translation>Cochez pour modifier les plages dans lesquelles les réglages de la face avant déplacent le niveau sonore et le seuil.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Niveau sonore lorsque la face avant est désactivée. Pour le modifier, choisissez « Désactiver la face avant » et cochez « &lt; Activer ».</translation>
     </message>
@@ -2841,7 +2861,7 @@ interrompu vers le limiteur.
         <translation>Enregistre les valeurs affichées dans la fenêtre dans un fichier de configuration du limiteur (.vrk).</translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-918"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Vous avez modifié un réglage. Les modifications ne parviennent au limiteur qu&apos;après un clic sur « Transférer les réglages ».</translation>
     </message>

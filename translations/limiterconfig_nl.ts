@@ -1318,8 +1318,16 @@ Vóór het sluiten programmeren?</numerusform>
         <source>Only records that hold a configuration can be compared: %1</source>
         <translation>Alleen records met een configuratie kunnen worden vergeleken: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarde:</numerusform>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarden:</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
         <translation>De records %1 en %2 bevatten dezelfde configuratie.</translation>
     </message>
@@ -1327,14 +1335,6 @@ Vóór het sluiten programmeren?</numerusform>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
         <translation>%1: %2 bij record %3, %4 bij record %5</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
-        <translation>
-            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarde:</numerusform>
-            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarden:</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -2591,26 +2591,36 @@ op standaardfout.
         <translation>Frontpaneel uitschakelen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <source>The ranges within which the limiter&apos;s own front-panel adjusters may move the threshold and the sound level. They apply while the front panel is enabled; with &quot;Disable front panel&quot; they are greyed out.</source>
+        <translation>De bereiken waarbinnen de regelaars op het frontpaneel van de limiter de drempel en het geluidsniveau mogen verstellen. Ze gelden terwijl het frontpaneel ingeschakeld is; met &quot;Frontpaneel uitschakelen&quot; zijn ze grijs.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Range adjusts</source>
         <translation>Bereikinstellingen</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+98"/>
-        <location line="+168"/>
+        <source>The sound level the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed sound level). It is no setting and can differ from the fields.</source>
+        <translation>Het geluidsniveau dat de limiter nu toepast, zoals de limiter het meldt (van de regelaar op het frontpaneel of het vaste geluidsniveau). Het is geen instelling en kan van de velden afwijken.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+101"/>
+        <location line="+171"/>
         <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+98"/>
+        <location line="-328"/>
+        <location line="+101"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-85"/>
         <source>Lowest sound level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2625,7 +2635,12 @@ op standaardfout.
         <translation>Niveaubereik</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+31"/>
+        <source>The threshold the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed threshold). It is no setting and can differ from the fields.</source>
+        <translation>De drempel die de limiter nu toepast, zoals de limiter hem meldt (van de regelaar op het frontpaneel of de vaste drempel). Het is geen instelling en kan van de velden afwijken.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Lowest threshold</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2646,12 +2661,17 @@ op standaardfout.
     </message>
     <message>
         <location line="+9"/>
-        <location line="+196"/>
+        <location line="+199"/>
         <source>&lt; Enable</source>
         <translation>&lt; Inschakelen</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-155"/>
+        <source>The fixed threshold and sound level, and the switches, that the limiter uses while its front panel is disabled. With &quot;Enable front panel&quot; its adjusters decide, and this group is greyed out.</source>
+        <translation>De vaste drempel en het vaste geluidsniveau, en de schakelaars, die de limiter gebruikt terwijl zijn frontpaneel uitgeschakeld is. Met &quot;Frontpaneel inschakelen&quot; bepalen de regelaars op het frontpaneel, en is deze groep grijs.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Limiter control</source>
         <translation>Limiterregeling</translation>
     </message>
@@ -2750,7 +2770,7 @@ op standaardfout.
         <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-899"/>
+        <location filename="../forms/limitersettingspage.ui" line="-911"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
     </message>
@@ -2775,7 +2795,7 @@ op standaardfout.
         <translation>De limiter negeert de regelaars op zijn frontpaneel en gebruikt het vaste geluidsniveau en de vaste drempel hieronder.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Laagste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
@@ -2785,7 +2805,7 @@ op standaardfout.
         <translation>Hoogste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Laagste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
@@ -2800,7 +2820,7 @@ op standaardfout.
         <translation>Aanvinken om de bereiken te wijzigen waarbinnen de regelaars op het frontpaneel het geluidsniveau en de drempel verstellen.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Geluidsniveau terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel uitschakelen&quot; en vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
@@ -2840,7 +2860,7 @@ op standaardfout.
         <translation>Slaat de waarden uit het venster op in een limiterconfiguratiebestand (.vrk).</translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-918"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>U hebt een instelling gewijzigd. Wijzigingen komen pas in de limiter als u op &quot;Instellingen programmeren&quot; klikt.</translation>
     </message>

@@ -506,7 +506,7 @@ void TestLimiterSettings::refusedKeystrokeSendsNothing()
     QTest::keyClicks(threshold, "-50");
     QCOMPARE(
         f.Window()->statusBar()->currentMessage(),
-        QStringLiteral("This field takes values from -40.0 to %1.").arg(threshold->maximum(), 0, 'f', 1));
+        QStringLiteral("Threshold takes values from -40.0 to %1.").arg(threshold->maximum(), 0, 'f', 1));
     QTest::keyClick(threshold, Qt::Key_Enter);
     QCOMPARE(threshold->value(), before);
     QVERIFY(f.WaitIdle());
