@@ -65,6 +65,15 @@ public:
     static QVector<Difference> Compare(const Limiter& Limiter, const CLimiterDocument& Stored,
                                        const QVector<CLimiterDocument::SettingWrite>& Writes,
                                        const CLimiterDocument& Held, const CSettingList& HeldSettings);
+    // Two configurations of one limiter, value by value: `file` and `fileShown`
+    // hold Older's, `limiter` and `limiterShown` Newer's.
+    static QVector<Difference> CompareDocuments(const Limiter& Limiter, const CLimiterDocument& Older,
+                                                const CLimiterDocument& Newer);
+
+private:
+    // The timeslots and bypasses, for a limiter with a calendar.
+    static void CompareCalendar(const Limiter& Limiter, const CLimiterDocument& f, const CLimiterDocument& h,
+                                QVector<Difference>& List);
 };
 
 #endif // CCONFIGDIFF_H

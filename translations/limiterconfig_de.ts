@@ -26,7 +26,7 @@
     <message>
         <location line="+4"/>
         <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>den Konfigurationsverlauf in ORT führen: eine SQLite-Datei oder postgresql://BENUTZER@HOST/DATENBANK für den gemeinsamen Verlauf eines Teams (Vorgabe $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -265,7 +265,7 @@
         <translation>stumm</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1: Datei %2, Limiter %3</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>Modell</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Einstellungseintrag %1</translation>
     </message>
@@ -285,7 +285,7 @@
         <translation>keiner</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, Zeitfenster %2, Beginn</translation>
     </message>
@@ -1298,69 +1298,74 @@ Vor dem Schließen übertragen?</numerusform>
     <message>
         <location filename="../forms/historydialog.ui" line="+14"/>
         <source>History of the Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf des Limiters</translation>
     </message>
     <message>
         <location line="+38"/>
         <location filename="../app/chistorydialog.cpp" line="+52"/>
         <source>Select two records to see how their configurations differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Einträge auswählen, um zu sehen, worin sich ihre Konfigurationen unterscheiden.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Load into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>In das Fenster &amp;laden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Konfiguration des gewählten Eintrags in die Felder des Fensters und bietet an, sie zu übertragen.</translation>
     </message>
     <message>
         <location filename="../app/chistorydialog.cpp" line="-32"/>
         <source>What this computer did with the Limiter %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Computer mit dem Limiter %1 getan hat, das Neueste zuerst:</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+34"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Nothing has been recorded for this Limiter yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Limiter ist noch nichts aufgezeichnet.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Only records that hold a configuration can be compared.</source>
-        <translation type="unfinished"></translation>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Nur Einträge mit einer Konfiguration lassen sich vergleichen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Wert:</numerusform>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Werten:</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge %1 und %2 enthalten dieselbe Konfiguration.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n key(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1: %2 in Eintrag %3, %4 in Eintrag %5</translation>
     </message>
 </context>
 <context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+95"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich vergleichen lässt (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>erledigt</translation>
     </message>
@@ -1432,22 +1437,22 @@ Vor dem Schließen übertragen?</numerusform>
     <message>
         <location line="+25"/>
         <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation type="unfinished">Eintrag %1 enthält keine Konfiguration, die sich übertragen lässt (%2)</translation>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich übertragen lässt (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>recovery of record %1: stored again</source>
-        <translation type="unfinished">Wiederherstellung von Eintrag %1: erneut übertragen</translation>
+        <translation>Wiederherstellung von Eintrag %1: erneut übertragen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>recovery of record %1: the previous configuration</source>
-        <translation type="unfinished">Wiederherstellung von Eintrag %1: die vorige Konfiguration</translation>
+        <translation>Wiederherstellung von Eintrag %1: die vorige Konfiguration</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>kept what the limiter holds (%1)</source>
-        <translation type="unfinished">belassen, was der Limiter enthält (%1)</translation>
+        <translation>belassen, was der Limiter enthält (%1)</translation>
     </message>
 </context>
 <context>
@@ -1508,37 +1513,32 @@ Vor dem Schließen übertragen?</numerusform>
     <message>
         <location filename="../history/chistorytablemodel.cpp" line="+83"/>
         <source>after %1</source>
-        <translation type="unfinished">nach %1</translation>
+        <translation>nach %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
 </context>
 <context>
@@ -3860,12 +3860,12 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;lauf…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What this computer read from and stored into this limiter, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Computer aus diesem Limiter gelesen und in ihn übertragen hat, das Neueste zuerst.</translation>
     </message>
     <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
@@ -3921,90 +3921,90 @@ Name des zertifizierten Installateurs:</translation>
     <message>
         <location filename="../app/cwindowhistory.cpp" line="+142"/>
         <source>Store cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Konfiguration erneut übertragen, die vorherige des Limiters wiederherstellen oder behalten, was der Limiter jetzt enthält?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut übertragen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restore the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige wiederherstellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten, was er enthält</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+40"/>
         <source>The Limiter went away while the question was open; nothing was settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Limiter ist während der Frage verschwunden; nichts wurde geklärt.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The history could not record the settlement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte die Klärung nicht aufzeichnen: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The store cut short is settled: the limiter keeps what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die abgebrochene Übertragung ist geklärt: Der Limiter behält, was er enthält.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unlock the limiter</source>
-        <translation type="unfinished">Limiter entsperren</translation>
+        <translation>Limiter entsperren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation type="unfinished">Der Limiter vermerkt, wer seine Einstellungen ändert.
+        <translation>Der Limiter vermerkt, wer seine Einstellungen ändert.
 Name des zertifizierten Installateurs:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation type="unfinished">Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
+        <translation>Zum Entsperren des Limiters ist der Name des Installateurs nötig.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation type="unfinished">Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
+        <translation>Der Name des Installateurs ist für den Limiter zu lang (höchstens %1 Bytes in UTF-8).</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Record %1 holds no configuration that can be loaded (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich laden lässt (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 des Verlaufs wurde in das Fenster geladen. Sollen jetzt alle Einstellungen in den Limiter übertragen werden?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst einen Limiter verbinden: Der Verlauf listet die Einträge des verbundenen Limiters auf.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no history to show: the database %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Verlauf zum Anzeigen: Die Datenbank %1 ist nicht verwendbar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>history record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufseintrag %1</translation>
     </message>
 </context>
 <context>

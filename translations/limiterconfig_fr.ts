@@ -26,7 +26,7 @@
     <message>
         <location line="+4"/>
         <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>tenir l&apos;historique des configurations dans EMPLACEMENT : un fichier SQLite, ou postgresql://UTILISATEUR@HÔTE/BASE pour l&apos;historique partagé d&apos;une équipe (par défaut $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -265,7 +265,7 @@
         <translation>coupé</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1 : fichier %2, limiteur %3</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Entrée de réglage %1</translation>
     </message>
@@ -285,7 +285,7 @@
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, plage horaire %2, début</translation>
     </message>
@@ -1298,69 +1298,74 @@ Les transférer avant de fermer ?</numerusform>
     <message>
         <location filename="../forms/historydialog.ui" line="+14"/>
         <source>History of the Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du limiteur</translation>
     </message>
     <message>
         <location line="+38"/>
         <location filename="../app/chistorydialog.cpp" line="+52"/>
         <source>Select two records to see how their configurations differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez deux entrées pour voir en quoi leurs configurations diffèrent.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Load into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger dans la fenêtre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place la configuration de l&apos;entrée choisie dans les champs de la fenêtre et propose de la transférer.</translation>
     </message>
     <message>
         <location filename="../app/chistorydialog.cpp" line="-32"/>
         <source>What this computer did with the Limiter %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cet ordinateur a fait avec le limiteur %1, le plus récent d&apos;abord :</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+34"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Nothing has been recorded for this Limiter yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a encore été consigné pour ce limiteur.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Only records that hold a configuration can be compared.</source>
-        <translation type="unfinished"></translation>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Seules les entrées qui contiennent une configuration peuvent être comparées : %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeur :</numerusform>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeurs :</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées %1 et %2 contiennent la même configuration.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n key(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 : %2 dans l&apos;entrée %3, %4 dans l&apos;entrée %5</translation>
     </message>
 </context>
 <context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+95"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>l&apos;entrée %1 ne contient aucune configuration comparable (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>terminé</translation>
     </message>
@@ -1432,22 +1437,22 @@ Les transférer avant de fermer ?</numerusform>
     <message>
         <location line="+25"/>
         <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation type="unfinished">l&apos;entrée %1 ne contient aucune configuration transférable (%2)</translation>
+        <translation>l&apos;entrée %1 ne contient aucune configuration transférable (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>recovery of record %1: stored again</source>
-        <translation type="unfinished">reprise de l&apos;entrée %1 : transférée à nouveau</translation>
+        <translation>reprise de l&apos;entrée %1 : transférée à nouveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>recovery of record %1: the previous configuration</source>
-        <translation type="unfinished">reprise de l&apos;entrée %1 : la configuration précédente</translation>
+        <translation>reprise de l&apos;entrée %1 : la configuration précédente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>kept what the limiter holds (%1)</source>
-        <translation type="unfinished">conservé ce que contient le limiteur (%1)</translation>
+        <translation>conservé ce que contient le limiteur (%1)</translation>
     </message>
 </context>
 <context>
@@ -1508,37 +1513,32 @@ Les transférer avant de fermer ?</numerusform>
     <message>
         <location filename="../history/chistorytablemodel.cpp" line="+83"/>
         <source>after %1</source>
-        <translation type="unfinished">après %1</translation>
+        <translation>après %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
 </context>
 <context>
@@ -3861,12 +3861,12 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What this computer read from and stored into this limiter, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cet ordinateur a lu dans ce limiteur et lui a transféré, le plus récent d&apos;abord.</translation>
     </message>
     <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
@@ -3922,90 +3922,90 @@ Nom de l&apos;installateur certifié :</translation>
     <message>
         <location filename="../app/cwindowhistory.cpp" line="+142"/>
         <source>Store cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert interrompu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer de nouveau cette configuration, rétablir celle que le limiteur contenait avant, ou garder ce qu&apos;il contient maintenant ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store it again</source>
-        <translation type="unfinished"></translation>
+        <translation>La transférer de nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restore the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la précédente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ce qu&apos;il contient</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+40"/>
         <source>The Limiter went away while the question was open; nothing was settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le limiteur a disparu pendant la question ; rien n&apos;a été réglé.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The history could not record the settlement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu consigner le règlement : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The store cut short is settled: the limiter keeps what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert interrompu est réglé : le limiteur garde ce qu&apos;il contient.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unlock the limiter</source>
-        <translation type="unfinished">Déverrouiller le limiteur</translation>
+        <translation>Déverrouiller le limiteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation type="unfinished">Le limiteur consigne qui modifie ses réglages.
+        <translation>Le limiteur consigne qui modifie ses réglages.
 Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation type="unfinished">Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
+        <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation type="unfinished">Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Record %1 holds no configuration that can be loaded (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 ne contient aucune configuration qui puisse être chargée (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 de l&apos;historique a été chargée dans la fenêtre. Voulez-vous transférer maintenant tous les réglages dans le limiteur ?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez d&apos;abord un limiteur : l&apos;historique liste les entrées du limiteur connecté.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no history to show: the database %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;historique à afficher : la base %1 est inutilisable.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>history record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1 de l&apos;historique</translation>
     </message>
 </context>
 <context>

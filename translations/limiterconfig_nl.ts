@@ -26,7 +26,7 @@
     <message>
         <location line="+4"/>
         <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>de configuratiegeschiedenis bijhouden in LOCATIE: een SQLite-bestand, of postgresql://GEBRUIKER@HOST/DATABASE voor de gedeelde geschiedenis van een team (standaard $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -265,7 +265,7 @@
         <translation>gedempt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1: bestand %2, limiter %3</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>Model</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Instelling %1</translation>
     </message>
@@ -285,7 +285,7 @@
         <translation>geen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, tijdvak %2, begin</translation>
     </message>
@@ -1298,69 +1298,74 @@ Vóór het sluiten programmeren?</numerusform>
     <message>
         <location filename="../forms/historydialog.ui" line="+14"/>
         <source>History of the Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis van de limiter</translation>
     </message>
     <message>
         <location line="+38"/>
         <location filename="../app/chistorydialog.cpp" line="+52"/>
         <source>Select two records to see how their configurations differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer twee records om te zien waarin hun configuraties verschillen.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Load into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>In het venster &amp;laden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de configuratie van het gekozen record in de velden van het venster en biedt aan haar te programmeren.</translation>
     </message>
     <message>
         <location filename="../app/chistorydialog.cpp" line="-32"/>
         <source>What this computer did with the Limiter %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat deze computer met de limiter %1 heeft gedaan, nieuwste eerst:</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+34"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon niet worden gelezen: %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Nothing has been recorded for this Limiter yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze limiter is nog niets vastgelegd.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Only records that hold a configuration can be compared.</source>
-        <translation type="unfinished"></translation>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Alleen records met een configuratie kunnen worden vergeleken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarde:</numerusform>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarden:</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De records %1 en %2 bevatten dezelfde configuratie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n key(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1: %2 bij record %3, %4 bij record %5</translation>
     </message>
 </context>
 <context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+95"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>record %1 bevat geen configuratie die kan worden vergeleken (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>gelukt</translation>
     </message>
@@ -1432,22 +1437,22 @@ Vóór het sluiten programmeren?</numerusform>
     <message>
         <location line="+25"/>
         <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation type="unfinished">record %1 bevat geen configuratie die kan worden geprogrammeerd (%2)</translation>
+        <translation>record %1 bevat geen configuratie die kan worden geprogrammeerd (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>recovery of record %1: stored again</source>
-        <translation type="unfinished">herstel van record %1: opnieuw geprogrammeerd</translation>
+        <translation>herstel van record %1: opnieuw geprogrammeerd</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>recovery of record %1: the previous configuration</source>
-        <translation type="unfinished">herstel van record %1: de vorige configuratie</translation>
+        <translation>herstel van record %1: de vorige configuratie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>kept what the limiter holds (%1)</source>
-        <translation type="unfinished">gehouden wat de limiter bevat (%1)</translation>
+        <translation>gehouden wat de limiter bevat (%1)</translation>
     </message>
 </context>
 <context>
@@ -1508,37 +1513,32 @@ Vóór het sluiten programmeren?</numerusform>
     <message>
         <location filename="../history/chistorytablemodel.cpp" line="+83"/>
         <source>after %1</source>
-        <translation type="unfinished">na %1</translation>
+        <translation>na %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
 </context>
 <context>
@@ -3860,12 +3860,12 @@ Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthou
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschiedenis…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What this computer read from and stored into this limiter, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat deze computer uit deze limiter heeft gelezen en erin heeft geprogrammeerd, nieuwste eerst.</translation>
     </message>
     <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
@@ -3921,90 +3921,90 @@ Naam van de gecertificeerde installateur:</translation>
     <message>
         <location filename="../app/cwindowhistory.cpp" line="+142"/>
         <source>Store cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeren afgebroken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die configuratie opnieuw programmeren, de vorige van de limiter terugzetten, of houden wat de limiter nu bevat?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw programmeren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restore the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige terugzetten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Houden wat hij bevat</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+40"/>
         <source>The Limiter went away while the question was open; nothing was settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiter verdween terwijl de vraag openstond; er is niets afgehandeld.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The history could not record the settlement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon de afhandeling niet vastleggen: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The store cut short is settled: the limiter keeps what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afgebroken programmeren is afgehandeld: de limiter houdt wat hij bevat.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unlock the limiter</source>
-        <translation type="unfinished">Limiter ontgrendelen</translation>
+        <translation>Limiter ontgrendelen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
-        <translation type="unfinished">De limiter legt vast wie zijn instellingen wijzigt.
+        <translation>De limiter legt vast wie zijn instellingen wijzigt.
 Naam van de gecertificeerde installateur:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation type="unfinished">Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
+        <translation>Om de limiter te ontgrendelen is de naam van de installateur nodig.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation type="unfinished">De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
+        <translation>De naam van de installateur is te lang voor de limiter (hoogstens %1 bytes in UTF-8).</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Record %1 holds no configuration that can be loaded (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 bevat geen configuratie die kan worden geladen (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 van de geschiedenis is in het venster geladen. Wilt u nu alle instellingen in de limiter programmeren?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbind eerst een limiter: de geschiedenis toont de records van de verbonden limiter.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no history to show: the database %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geschiedenis om te tonen: de database %1 is niet bruikbaar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>history record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschiedenisrecord %1</translation>
     </message>
 </context>
 <context>
