@@ -40,9 +40,9 @@ bool CAppOptions::Parse(const QStringList& Arguments, CAppOptions* pOptions, QSt
             if (!CSimConfig::ForModelName(options.m_strSimulateModel.toStdString(), probe))
             {
                 if (pError)
-                    *pError = QStringLiteral("unknown model \"%1\" for -simulate (known: VRK2, VRK2TS, VRK3, "
-                                             "VRK3TS, ROVIVIV)")
-                                  .arg(given);
+                    *pError =
+                        tr("unknown model \"%1\" for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)")
+                            .arg(given);
                 ok = false;
             }
         }

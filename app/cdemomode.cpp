@@ -39,14 +39,14 @@ bool CDemoMode::Start(const QString& ModelName, QString* pError)
     if (!CSimConfig::ForModelName(ModelName.toStdString(), config))
     {
         if (pError)
-            *pError = QStringLiteral("unknown model \"%1\" for -simulate").arg(ModelName);
+            *pError = tr("unknown model \"%1\" for -simulate").arg(ModelName);
         return false;
     }
     m_pRoot.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/limiterconfig-demo-XXXXXX")));
     if (!m_pRoot->isValid())
     {
         if (pError)
-            *pError = QStringLiteral("create a temporary directory for the simulated limiter: %1")
+            *pError = tr("the temporary folder for the simulated limiter cannot be created: %1")
                           .arg(m_pRoot->errorString());
         m_pRoot.reset();
         return false;
@@ -61,7 +61,7 @@ bool CDemoMode::Start(const QString& ModelName, QString* pError)
     if (!m_pSimulator->Start(QFile::encodeName(m_pRoot->path()).toStdString(), &error))
     {
         if (pError)
-            *pError = QStringLiteral("start the simulated limiter: %1").arg(QString::fromStdString(error));
+            *pError = tr("the simulated limiter cannot be started: %1").arg(QString::fromStdString(error));
         Stop();
         return false;
     }

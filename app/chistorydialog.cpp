@@ -63,14 +63,15 @@ void CHistoryDialog::slot_SelectionChanged()
         ui->plainTextEditDifferences->setVisible(false);
         return;
     }
-    if (older.m_Configuration.isEmpty() || newer.m_Configuration.isEmpty())
+    QVector<CConfigDiff::Difference> differences;
+    QString error;
+    if (!CHistoryRecord::Differences(older, newer, differences, &error))
     {
-        ui->labelDifferences->setText(tr("Only records that hold a configuration can be compared."));
+        ui->labelDifferences->setText(
+            tr("Only records that hold a configuration can be compared: %1").arg(error));
         ui->plainTextEditDifferences->setVisible(false);
         return;
     }
-    const QVector<CConfigDiff::Difference> differences =
-        CHistoryRecord::Differences(older.m_Configuration, newer.m_Configuration);
     if (differences.isEmpty())
     {
         ui->labelDifferences->setText(
@@ -81,12 +82,12 @@ void CHistoryDialog::slot_SelectionChanged()
     QStringList lines;
     for (const CConfigDiff::Difference& d : differences)
         lines << tr("%1: %2 in record %3, %4 in record %5")
-                     .arg(d.key, d.file.isEmpty() ? QStringLiteral("-") : d.file)
+                     .arg(d.label, d.fileShown)
                      .arg(older.m_nId)
-                     .arg(d.limiter.isEmpty() ? QStringLiteral("-") : d.limiter)
+                     .arg(d.limiterShown)
                      .arg(newer.m_nId);
     ui->labelDifferences->setText(
-        tr("Record %1 (older) and record %2 differ in %n key(s):", nullptr, differences.size())
+        tr("Record %1 (older) and record %2 differ in %n value(s):", nullptr, differences.size())
             .arg(older.m_nId)
             .arg(newer.m_nId));
     ui->plainTextEditDifferences->setPlainText(lines.join(QLatin1Char('\n')));

@@ -86,8 +86,8 @@ CLimiterChoice::Decision CLimiterChoice::DecideAsking(const QVector<CLimiterScan
             const QMessageBox::StandardButton answer = m_Prompts.AskKeepEdits(
                 m_pDialogParent, tr("Another Limiter"),
                 tr("The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) "
-                   "is.\n\nThese pages have changes that are not stored: %5.\n\nWork with the Limiter %3 "
-                   "now?")
+                   "is.\n\nChanges not yet stored in the Limiter: %5.\n\nWork with the Limiter %3 now?",
+                   nullptr, static_cast<int>(m_EditedPages.size()))
                     .arg(m_strModel, m_strSerial, other.modelName, other.serial,
                          QLocale().createSeparatedList(m_EditedPages)),
                 other.modelName == m_strModel);

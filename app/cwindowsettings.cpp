@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -29,7 +31,27 @@ bool CWindowSettings::RestoreGeometry(QWidget* pWindow)
 {
     const std::unique_ptr<QSettings> settings(Open());
     const QByteArray geometry = settings->value(QLatin1String(KeyGeometry)).toByteArray();
-    return !geometry.isEmpty() && pWindow->restoreGeometry(geometry);
+    const bool restored = !geometry.isEmpty() && pWindow->restoreGeometry(geometry);
+    // Saved on a larger screen, or at another density, or the form's own minimum: on a
+    // 1920x1200 screen at 144 DPI the window would otherwise open with its Store
+    // buttons and status bar beyond the screen's edge.
+    if (const QScreen* pScreen = pWindow->screen())
+        FitIntoArea(pWindow, pScreen->availableGeometry());
+    return restored;
+}
+
+void CWindowSettings::FitIntoArea(QWidget* pWindow, const QRect& Available)
+{
+    if (Available.isEmpty())
+        return;
+    pWindow->setMinimumSize(pWindow->minimumSize().boundedTo(Available.size()));
+    if (pWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return; // the window system fits these itself
+    QRect frame = pWindow->geometry();
+    frame.setSize(frame.size().boundedTo(Available.size()));
+    frame.moveLeft(std::clamp(frame.left(), Available.left(), Available.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), Available.top(), Available.bottom() - frame.height() + 1));
+    pWindow->setGeometry(frame);
 }
 
 QString CWindowSettings::LastFolder()

@@ -1,6 +1,7 @@
 #ifndef CWINDOWSETTINGS_H
 #define CWINDOWSETTINGS_H
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -16,8 +17,12 @@ public:
     virtual ~CWindowSettings() = default;
 
     static void SaveGeometry(const QWidget* pWindow);
-    // False (and the window left as it is) when nothing usable was saved.
+    // False (and the window left as it is) when nothing usable was saved. Either way
+    // the window then fits into its screen's available area (FitIntoArea).
     static bool RestoreGeometry(QWidget* pWindow);
+    // Never larger than Available, nor partly outside it: a minimum size beyond it is
+    // lowered (the pages scroll), a size beyond it shrunk, a position moved inside.
+    static void FitIntoArea(QWidget* pWindow, const QRect& Available);
 
     // The folder to start a file dialog in: the last one used, else the home folder.
     static QString LastFolder();

@@ -45,6 +45,9 @@ int main(int argc, char* argv[])
     // Sizes in the forms are in device-independent pixels: on a 144 DPI screen
     // they grow with the fonts, and icons are drawn from their larger pictures.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // 144 DPI is 1.5 times the pixels, not twice: rounded up, a 1920x1200 screen would
+    // offer the window only 960x600 of its own pixels, less than its minimum.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zelvo.limiterconfig"));

@@ -100,6 +100,24 @@ public:
                            limiterShown});
     }
 
+    // One value of the table, in the file's units and the window's.
+    void AddValue(const CConfigValues::Value& v, const CLimiterDocument& f, const CLimiterDocument& h,
+                  int offset)
+    {
+        const int off = v.outputLevel ? offset : 0;
+        const QString key = QLatin1String(v.key);
+        const QString label = v.Label();
+        const QString fileShown = ValueShown(v, f);
+        const QString limiterShown = ValueShown(v, h);
+        if (v.kind == CConfigValues::Boolean)
+            Add(v.group, key, Text(v.get(f) != 0), Text(v.get(h) != 0), label, fileShown, limiterShown);
+        else if (v.kind == CConfigValues::Whole)
+            Add(v.group, key, Text(static_cast<int>(v.get(f)) - off), Text(static_cast<int>(v.get(h)) - off),
+                label, fileShown, limiterShown);
+        else
+            Add(v.group, key, Text(v.get(f) - off), Text(v.get(h) - off), label, fileShown, limiterShown);
+    }
+
 private:
     QVector<CConfigDiff::Difference>& m_List;
 };
@@ -145,24 +163,8 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
         }
         const int before = list.size();
         for (const CConfigValues::Value& v : CConfigValues::All())
-        {
-            if (v.setting != w.index)
-                continue;
-            const int off = v.outputLevel ? offset : 0;
-            const QString key = QLatin1String(v.key);
-            const QString label = v.Label();
-            const QString fileShown = ValueShown(v, f);
-            const QString limiterShown = ValueShown(v, h);
-            if (v.kind == CConfigValues::Boolean)
-                diff.Add(v.group, key, Text(v.get(f) != 0), Text(v.get(h) != 0), label, fileShown,
-                         limiterShown);
-            else if (v.kind == CConfigValues::Whole)
-                diff.Add(v.group, key, Text(static_cast<int>(v.get(f)) - off),
-                         Text(static_cast<int>(v.get(h)) - off), label, fileShown, limiterShown);
-            else
-                diff.Add(v.group, key, Text(v.get(f) - off), Text(v.get(h) - off), label, fileShown,
-                         limiterShown);
-        }
+            if (v.setting == w.index)
+                diff.AddValue(v, f, h, offset);
         // Values that read alike but travel differently (a rounding) still differ.
         if (list.size() == before)
         {
@@ -177,8 +179,29 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
         }
     }
 
+    CompareCalendar(Limiter, f, h, list);
+    return list;
+}
+
+QVector<CConfigDiff::Difference> CConfigDiff::CompareDocuments(const Limiter& Limiter,
+                                                               const CLimiterDocument& Older,
+                                                               const CLimiterDocument& Newer)
+{
+    QVector<Difference> list;
+    CCollector diff(list);
+    const int offset = CLimiterDocument::OutputOffsetDb(Limiter.model);
+    for (const CConfigValues::Value& v : CConfigValues::All())
+        diff.AddValue(v, Older, Newer, offset);
+    CompareCalendar(Limiter, Older, Newer, list);
+    return list;
+}
+
+void CConfigDiff::CompareCalendar(const Limiter& Limiter, const CLimiterDocument& f,
+                                  const CLimiterDocument& h, QVector<Difference>& List)
+{
+    CCollector diff(List);
     if (!Limiter.calendar)
-        return list;
+        return;
     for (int day = 0; day < CTimeslotTable::Days; ++day)
         for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
         {
@@ -226,5 +249,4 @@ QVector<CConfigDiff::Difference> CConfigDiff::Compare(const Limiter& Limiter, co
                  label(QT_TRANSLATE_NOOP("CConfigDiff", "Bypass %1 end")), PointShown(aEnd, aYearly),
                  PointShown(bEnd, bYearly));
     }
-    return list;
 }

@@ -20,6 +20,17 @@ class CConfigDiff
 public:
     struct Difference
     {
+        Difference() = default;
+        // Without the window's words a difference shows its key and the file's values.
+        Difference(const QString& Key, const QString& File, const QString& Limiter,
+                   const QString& Label = QString(), const QString& FileShown = QString(),
+                   const QString& LimiterShown = QString())
+            : key(Key), file(File), limiter(Limiter), label(Label.isEmpty() ? Key : Label),
+              fileShown(Label.isEmpty() ? File : FileShown),
+              limiterShown(Label.isEmpty() ? Limiter : LimiterShown)
+        {
+        }
+
         QString key; // "Group/key"
         QString file;
         QString limiter;
@@ -54,6 +65,15 @@ public:
     static QVector<Difference> Compare(const Limiter& Limiter, const CLimiterDocument& Stored,
                                        const QVector<CLimiterDocument::SettingWrite>& Writes,
                                        const CLimiterDocument& Held, const CSettingList& HeldSettings);
+    // Two configurations of one limiter, value by value: `file` and `fileShown`
+    // hold Older's, `limiter` and `limiterShown` Newer's.
+    static QVector<Difference> CompareDocuments(const Limiter& Limiter, const CLimiterDocument& Older,
+                                                const CLimiterDocument& Newer);
+
+private:
+    // The timeslots and bypasses, for a limiter with a calendar.
+    static void CompareCalendar(const Limiter& Limiter, const CLimiterDocument& f, const CLimiterDocument& h,
+                                QVector<Difference>& List);
 };
 
 #endif // CCONFIGDIFF_H

@@ -6,9 +6,7 @@
 #include "climitertransfer.h"
 #include "csysteminfo.h"
 
-#include <QHash>
 #include <QList>
-#include <QStringList>
 
 void CHistoryRecord::SetConfiguration(const CLimiterDocument& Document, const CConfigFile::Device& Limiter)
 {
@@ -53,35 +51,32 @@ bool CHistoryRecord::ToDocument(const QByteArray& Canonical, CLimiterDocument& D
            CConfigFile::Ok;
 }
 
-QVector<CConfigDiff::Difference> CHistoryRecord::Differences(const QByteArray& Older, const QByteArray& Newer)
+bool CHistoryRecord::Differences(const CHistoryRecord& Older, const CHistoryRecord& Newer,
+                                 QVector<CConfigDiff::Difference>& List, QString* pError)
 {
-    // "Group/key=value" lines; the keys in Older's order, then those only Newer has.
-    const auto parse = [](const QByteArray& Text, QStringList& Keys, QHash<QString, QString>& Values)
+    List.clear();
+    CLimiterDocument older;
+    CLimiterDocument newer;
+    for (const CHistoryRecord* pRecord : {&Older, &Newer})
     {
-        for (const QByteArray& line : Text.split('\n'))
+        QString error;
+        if (pRecord->m_Configuration.isEmpty() ||
+            !pRecord->ToDocument(pRecord->m_Configuration, pRecord == &Older ? older : newer, &error))
         {
-            const int equals = line.indexOf('=');
-            if (equals <= 0)
-                continue;
-            const QString key = QString::fromUtf8(line.left(equals));
-            Keys << key;
-            Values.insert(key, QString::fromUtf8(line.mid(equals + 1)));
+            if (pError)
+                *pError = tr("record %1 holds no configuration that can be compared (%2)")
+                              .arg(pRecord->m_nId)
+                              .arg(error);
+            return false;
         }
-    };
-    QStringList keys;
-    QStringList newerKeys;
-    QHash<QString, QString> older;
-    QHash<QString, QString> newer;
-    parse(Older, keys, older);
-    parse(Newer, newerKeys, newer);
-    for (const QString& key : qAsConst(newerKeys))
-        if (!older.contains(key))
-            keys << key;
-    QVector<CConfigDiff::Difference> list;
-    for (const QString& key : qAsConst(keys))
-        if (older.value(key) != newer.value(key) || older.contains(key) != newer.contains(key))
-            list.append({key, older.value(key), newer.value(key), QString(), QString(), QString()});
-    return list;
+    }
+    CConfigDiff::Limiter limiter;
+    limiter.model = Newer.m_Limiter.model;
+    limiter.fileModel = CLimiterModel::Name(Older.m_Limiter.model);
+    limiter.calendar = CLimiterModel::HasCalendar(limiter.model);
+    limiter.bypassRecordLength = static_cast<int>(CBypassEntry::FullBytes);
+    List = CConfigDiff::CompareDocuments(limiter, older, newer);
+    return true;
 }
 
 QString CHistoryRecord::LimiterText() const

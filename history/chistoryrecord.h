@@ -60,10 +60,12 @@ public:
     static QByteArray FileText(const QByteArray& Canonical);
     bool ToDocument(const QByteArray& Canonical, CLimiterDocument& Document, QString* pError = nullptr,
                     CConfigFile::Loaded* pLoaded = nullptr) const;
-    // Key by key, how configuration text Older differs from Newer, in the
-    // configuration file's units: `file` holds Older's value, `limiter` Newer's
-    // (empty where a text has no such key).
-    static QVector<CConfigDiff::Difference> Differences(const QByteArray& Older, const QByteArray& Newer);
+    // How the configuration of record Newer differs from Older's, value by
+    // value as Compare lists them: `file` and `fileShown` hold Older's values,
+    // `limiter` and `limiterShown` Newer's. False, with the reason, when a
+    // record holds no configuration that reads back.
+    static bool Differences(const CHistoryRecord& Older, const CHistoryRecord& Newer,
+                            QVector<CConfigDiff::Difference>& List, QString* pError = nullptr);
 
     // "VRK3TS 0021-10-00156".
     QString LimiterText() const;

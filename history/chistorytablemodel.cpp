@@ -111,7 +111,7 @@ QVariant CHistoryTableModel::headerData(int Section, Qt::Orientation Orientation
     case ColumnProgram:
         return tr("Program");
     case ColumnDigest:
-        return tr("SHA-256");
+        return QStringLiteral("SHA-256");
     default:
         return QVariant();
     }

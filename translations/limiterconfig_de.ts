@@ -4,7 +4,12 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+90"/>
+        <location filename="../app/cappoptions.cpp" line="+44"/>
+        <source>unknown model &quot;%1&quot; for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</source>
+        <translation>unbekanntes Modell „%1“ für -simulate (bekannt: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>die Service-Seiten zeigen und den Limiter in den Service-Modus schalten</translation>
     </message>
@@ -21,7 +26,7 @@
     <message>
         <location line="+4"/>
         <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>den Konfigurationsverlauf in ORT führen: eine SQLite-Datei oder postgresql://BENUTZER@HOST/DATENBANK für den gemeinsamen Verlauf eines Teams (Vorgabe $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -260,7 +265,7 @@
         <translation>stumm</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1: Datei %2, Limiter %3</translation>
     </message>
@@ -270,7 +275,7 @@
         <translation>Modell</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Einstellungseintrag %1</translation>
     </message>
@@ -280,7 +285,7 @@
         <translation>keiner</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, Zeitfenster %2, Beginn</translation>
     </message>
@@ -1000,7 +1005,22 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CDemoMode</name>
     <message>
-        <location filename="../app/cdemomode.cpp" line="+107"/>
+        <location filename="../app/cdemomode.cpp" line="+42"/>
+        <source>unknown model &quot;%1&quot; for -simulate</source>
+        <translation>unbekanntes Modell „%1“ für -simulate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the temporary folder for the simulated limiter cannot be created: %1</source>
+        <translation>der temporäre Ordner für den simulierten Limiter kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the simulated limiter cannot be started: %1</source>
+        <translation>der simulierte Limiter kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Demo mit einem simulierten %2</translation>
     </message>
@@ -1278,69 +1298,74 @@ Vor dem Schließen übertragen?</numerusform>
     <message>
         <location filename="../forms/historydialog.ui" line="+14"/>
         <source>History of the Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf des Limiters</translation>
     </message>
     <message>
         <location line="+38"/>
         <location filename="../app/chistorydialog.cpp" line="+52"/>
         <source>Select two records to see how their configurations differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Einträge auswählen, um zu sehen, worin sich ihre Konfigurationen unterscheiden.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Load into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>In das Fenster &amp;laden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Konfiguration des gewählten Eintrags in die Felder des Fensters und bietet an, sie zu übertragen.</translation>
     </message>
     <message>
         <location filename="../app/chistorydialog.cpp" line="-32"/>
         <source>What this computer did with the Limiter %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Computer mit dem Limiter %1 getan hat, das Neueste zuerst:</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+34"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Nothing has been recorded for this Limiter yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Limiter ist noch nichts aufgezeichnet.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Only records that hold a configuration can be compared.</source>
-        <translation type="unfinished"></translation>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Nur Einträge mit einer Konfiguration lassen sich vergleichen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Wert:</numerusform>
+            <numerusform>Eintrag %1 (älter) und Eintrag %2 unterscheiden sich in %n Werten:</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge %1 und %2 enthalten dieselbe Konfiguration.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n key(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1: %2 in Eintrag %3, %4 in Eintrag %5</translation>
     </message>
 </context>
 <context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+95"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich vergleichen lässt (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>erledigt</translation>
     </message>
@@ -1493,32 +1518,27 @@ Vor dem Schließen übertragen?</numerusform>
     <message>
         <location line="+21"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
 </context>
 <context>
@@ -1542,8 +1562,28 @@ Vor dem Schließen übertragen?</numerusform>
         <source>Another Limiter</source>
         <translation>Ein anderer Limiter</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Die Seite %5 hat Änderungen, die noch nicht übertragen sind.
+
+Jetzt mit dem Limiter %3 arbeiten?</numerusform>
+            <numerusform>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
+
+Die Seiten %5 haben Änderungen, die noch nicht übertragen sind.
+
+Jetzt mit dem Limiter %3 arbeiten?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1560,19 +1600,6 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Kein Limiter ausgewählt: Stecken Sie den zu konfigurierenden Limiter ein.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>Der Limiter %1 (Seriennummer %2) ist nicht angeschlossen, aber der Limiter %3 (Seriennummer %4).
-
-Diese Seiten haben Änderungen, die noch nicht übertragen sind: %5.
-
-Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
 </context>
 <context>
@@ -2639,33 +2666,43 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Frontplatte sperren</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <source>The ranges within which the limiter&apos;s own front-panel adjusters may move the threshold and the sound level. They apply while the front panel is enabled; with &quot;Disable front panel&quot; they are greyed out.</source>
+        <translation>Die Bereiche, in denen die Einsteller an der Frontplatte des Limiters den Schwellwert und den Schallpegel verstellen dürfen. Sie gelten bei freigegebener Frontplatte; mit „Frontplatte sperren“ sind sie ausgegraut.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Range adjusts</source>
         <translation>Bereichseinstellungen</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+98"/>
-        <location line="+168"/>
+        <source>The sound level the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed sound level). It is no setting and can differ from the fields.</source>
+        <translation>Der Schallpegel, den der Limiter gerade anwendet, wie er ihn meldet (vom Einsteller an der Frontplatte oder der feste Schallpegel). Er ist keine Einstellung und kann von den Feldern abweichen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+101"/>
+        <location line="+171"/>
         <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+98"/>
+        <location line="-328"/>
+        <location line="+101"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-85"/>
         <source>Lowest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Schallpegel</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Schallpegel</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2673,14 +2710,19 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Pegelbereich</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+31"/>
+        <source>The threshold the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed threshold). It is no setting and can differ from the fields.</source>
+        <translation>Der Schwellwert, den der Limiter gerade anwendet, wie er ihn meldet (vom Einsteller an der Frontplatte oder der feste Schwellwert). Er ist keine Einstellung und kann von den Feldern abweichen.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Lowest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Schwellwert</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Schwellwert</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2690,16 +2732,21 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="+13"/>
         <source>Enable range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichseinstellungen freigeben</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+196"/>
+        <location line="+199"/>
         <source>&lt; Enable</source>
         <translation>&lt; Freigeben</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-155"/>
+        <source>The fixed threshold and sound level, and the switches, that the limiter uses while its front panel is disabled. With &quot;Enable front panel&quot; its adjusters decide, and this group is greyed out.</source>
+        <translation>Der feste Schwellwert und Schallpegel sowie die Schalter, die der Limiter bei gesperrter Frontplatte verwendet. Mit „Frontplatte freigeben“ bestimmen die Einsteller an der Frontplatte, und diese Gruppe ist ausgegraut.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Limiter control</source>
         <translation>Limiter-Regelung</translation>
     </message>
@@ -2718,7 +2765,7 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="+13"/>
         <source>Enable limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter-Regelung freigeben</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2798,7 +2845,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Einstellungen &amp;übertragen</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-899"/>
+        <location filename="../forms/limitersettingspage.ui" line="-911"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schreibt den Namen des Installateurs, den Bypass-Kalender, die Einstellungen und die Zeitfenstertabelle in den Limiter.</translation>
     </message>
@@ -2823,7 +2870,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Der Limiter übergeht die Regler an seiner Frontplatte und verwendet den festen Schallpegel und den festen Schwellwert unten.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niedrigster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
@@ -2833,7 +2880,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Höchster Schallpegel, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niedrigster Schwellwert, den die Frontplatte einstellen kann. Zum Ändern „&lt; Freigeben“ ankreuzen.</translation>
     </message>
@@ -2848,7 +2895,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Ankreuzen, um die Bereiche zu ändern, in denen die Regler an der Frontplatte Schallpegel und Schwellwert verstellen.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Schallpegel bei gesperrter Frontplatte. Zum Ändern „Frontplatte sperren“ wählen und „&lt; Freigeben“ ankreuzen.</translation>
     </message>
@@ -2888,7 +2935,7 @@ zuerst, auf der Standardfehlerausgabe.
         <translation>Speichert die im Fenster gezeigten Werte in einer Limiter-Konfigurationsdatei (.vrk).</translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-918"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Sie haben eine Einstellung geändert. Änderungen gelangen erst mit „Einstellungen übertragen“ in den Limiter.</translation>
     </message>
@@ -3034,12 +3081,12 @@ zuerst, auf der Standardfehlerausgabe.
     <message>
         <location line="-421"/>
         <source>sound level range</source>
-        <translation>Schallpegelbereich</translation>
+        <translation>Pegelbereich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>threshold range</source>
-        <translation>Schwellwertbereich</translation>
+        <translation>Schwellbereich</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3823,12 +3870,12 @@ Um Einstellungen zu ändern, drücken Sie unten auf Entsperren. Der Limiter merk
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;lauf…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What this computer read from and stored into this limiter, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Computer aus diesem Limiter gelesen und in ihn übertragen hat, das Neueste zuerst.</translation>
     </message>
     <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
@@ -3884,43 +3931,43 @@ Name des zertifizierten Installateurs:</translation>
     <message>
         <location filename="../app/cwindowhistory.cpp" line="+142"/>
         <source>Store cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Konfiguration erneut übertragen, die vorherige des Limiters wiederherstellen oder behalten, was der Limiter jetzt enthält?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut übertragen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restore the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige wiederherstellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten, was er enthält</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+40"/>
         <source>The Limiter went away while the question was open; nothing was settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Limiter ist während der Frage verschwunden; nichts wurde geklärt.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The history could not record the settlement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte die Klärung nicht aufzeichnen: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The store cut short is settled: the limiter keeps what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die abgebrochene Übertragung ist geklärt: Der Limiter behält, was er enthält.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3947,27 +3994,27 @@ Name des zertifizierten Installateurs:</translation>
     <message>
         <location line="+24"/>
         <source>Record %1 holds no configuration that can be loaded (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 enthält keine Konfiguration, die sich laden lässt (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 des Verlaufs wurde in das Fenster geladen. Sollen jetzt alle Einstellungen in den Limiter übertragen werden?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst einen Limiter verbinden: Der Verlauf listet die Einträge des verbundenen Limiters auf.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no history to show: the database %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Verlauf zum Anzeigen: Die Datenbank %1 ist nicht verwendbar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>history record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufseintrag %1</translation>
     </message>
 </context>
 <context>
@@ -4020,7 +4067,7 @@ Kalender</translation>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+135"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sehr geehrte Anwenderin, sehr geehrter Anwender,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Für diesen Limiter ist ein &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringendes&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; Firmware-Update erforderlich. Bitte wenden Sie sich an ZELVO, um die Firmware aktualisieren zu lassen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Mit freundlichen Grüßen&lt;br/&gt;&lt;br/&gt;Ihr ZELVO-Team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -4066,7 +4113,7 @@ Kalender</translation>
         <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../forms/mainwindow.ui" line="-369"/>
+        <location filename="../forms/mainwindow.ui" line="-395"/>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
         <translation>Wer den Limiter zuletzt konfiguriert hat; hier wird der Limiter zum Ändern entsperrt.</translation>
     </message>

@@ -4,7 +4,12 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+90"/>
+        <location filename="../app/cappoptions.cpp" line="+44"/>
+        <source>unknown model &quot;%1&quot; for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</source>
+        <translation>modèle « %1 » inconnu pour -simulate (connus : VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>afficher les pages de service et passer le limiteur en mode service</translation>
     </message>
@@ -21,7 +26,7 @@
     <message>
         <location line="+4"/>
         <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>tenir l&apos;historique des configurations dans EMPLACEMENT : un fichier SQLite, ou postgresql://UTILISATEUR@HÔTE/BASE pour l&apos;historique partagé d&apos;une équipe (par défaut $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -260,7 +265,7 @@
         <translation>coupé</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1 : fichier %2, limiteur %3</translation>
     </message>
@@ -270,7 +275,7 @@
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Entrée de réglage %1</translation>
     </message>
@@ -280,7 +285,7 @@
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, plage horaire %2, début</translation>
     </message>
@@ -901,7 +906,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <location filename="../session/cconnectionread.cpp" line="+62"/>
         <source>the HID interfaces could not be listed: %1</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+        <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -939,7 +944,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     <message>
         <location filename="../app/cconnectionstatus.cpp" line="+49"/>
         <source>the HID interfaces could not be listed</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées</translation>
+        <translation>impossible de lister les interfaces HID</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1000,7 +1005,22 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CDemoMode</name>
     <message>
-        <location filename="../app/cdemomode.cpp" line="+107"/>
+        <location filename="../app/cdemomode.cpp" line="+42"/>
+        <source>unknown model &quot;%1&quot; for -simulate</source>
+        <translation>modèle « %1 » inconnu pour -simulate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the temporary folder for the simulated limiter cannot be created: %1</source>
+        <translation>impossible de créer le dossier temporaire du limiteur simulé : %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the simulated limiter cannot be started: %1</source>
+        <translation>impossible de démarrer le limiteur simulé : %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Démo avec un %2 simulé</translation>
     </message>
@@ -1278,69 +1298,74 @@ Les transférer avant de fermer ?</numerusform>
     <message>
         <location filename="../forms/historydialog.ui" line="+14"/>
         <source>History of the Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du limiteur</translation>
     </message>
     <message>
         <location line="+38"/>
         <location filename="../app/chistorydialog.cpp" line="+52"/>
         <source>Select two records to see how their configurations differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez deux entrées pour voir en quoi leurs configurations diffèrent.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Load into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger dans la fenêtre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place la configuration de l&apos;entrée choisie dans les champs de la fenêtre et propose de la transférer.</translation>
     </message>
     <message>
         <location filename="../app/chistorydialog.cpp" line="-32"/>
         <source>What this computer did with the Limiter %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cet ordinateur a fait avec le limiteur %1, le plus récent d&apos;abord :</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+34"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Nothing has been recorded for this Limiter yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a encore été consigné pour ce limiteur.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Only records that hold a configuration can be compared.</source>
-        <translation type="unfinished"></translation>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Seules les entrées qui contiennent une configuration peuvent être comparées : %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeur :</numerusform>
+            <numerusform>L&apos;entrée %1 (plus ancienne) et l&apos;entrée %2 diffèrent par %n valeurs :</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées %1 et %2 contiennent la même configuration.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n key(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 : %2 dans l&apos;entrée %3, %4 dans l&apos;entrée %5</translation>
     </message>
 </context>
 <context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+95"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>l&apos;entrée %1 ne contient aucune configuration comparable (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>terminé</translation>
     </message>
@@ -1412,17 +1437,17 @@ Les transférer avant de fermer ?</numerusform>
     <message>
         <location line="+25"/>
         <source>record %1 holds no configuration that can be stored (%2)</source>
-        <translation>l'entrée %1 ne contient aucune configuration transférable (%2)</translation>
+        <translation>l&apos;entrée %1 ne contient aucune configuration transférable (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>recovery of record %1: stored again</source>
-        <translation>reprise de l'entrée %1 : transférée à nouveau</translation>
+        <translation>reprise de l&apos;entrée %1 : transférée à nouveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>recovery of record %1: the previous configuration</source>
-        <translation>reprise de l'entrée %1 : la configuration précédente</translation>
+        <translation>reprise de l&apos;entrée %1 : la configuration précédente</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1493,32 +1518,27 @@ Les transférer avant de fermer ?</numerusform>
     <message>
         <location line="+21"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
 </context>
 <context>
@@ -1542,8 +1562,28 @@ Les transférer avant de fermer ?</numerusform>
         <source>Another Limiter</source>
         <translation>Un autre limiteur</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>Le limiteur %1 (numéro de série %2) n&apos;est pas branché, mais le limiteur %3 (numéro de série %4) l&apos;est.
+
+La page %5 comporte des modifications qui ne sont pas encore transférées.
+
+Travailler maintenant avec le limiteur %3 ?</numerusform>
+            <numerusform>Le limiteur %1 (numéro de série %2) n&apos;est pas branché, mais le limiteur %3 (numéro de série %4) l&apos;est.
+
+Les pages %5 comportent des modifications qui ne sont pas encore transférées.
+
+Travailler maintenant avec le limiteur %3 ?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1560,19 +1600,6 @@ Travailler maintenant avec le limiteur %3 ?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Aucun limiteur choisi : branchez le limiteur à configurer.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>Le limiteur %1 (numéro de série %2) n’est pas branché, mais le limiteur %3 (numéro de série %4) l’est.
-
-Ces pages ont des modifications qui ne sont pas encore transférées : %5.
-
-Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
 </context>
 <context>
@@ -1748,7 +1775,7 @@ et rebranchez le limiteur.
     <message>
         <location line="+22"/>
         <source>the HID interfaces could not be listed: %1</source>
-        <translation>les interfaces HID n&apos;ont pas pu être énumérées : %1</translation>
+        <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -2640,33 +2667,43 @@ interrompu vers le limiteur.
         <translation>Désactiver la face avant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <source>The ranges within which the limiter&apos;s own front-panel adjusters may move the threshold and the sound level. They apply while the front panel is enabled; with &quot;Disable front panel&quot; they are greyed out.</source>
+        <translation>Les plages dans lesquelles les réglages de la face avant du limiteur peuvent déplacer le seuil et le niveau sonore. Elles s&apos;appliquent lorsque la face avant est activée ; avec « Désactiver la face avant », elles sont grisées.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Range adjusts</source>
         <translation>Réglage des plages</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+98"/>
-        <location line="+168"/>
+        <source>The sound level the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed sound level). It is no setting and can differ from the fields.</source>
+        <translation>Le niveau sonore que le limiteur applique en ce moment, tel qu&apos;il l&apos;indique (réglage de la face avant ou niveau fixe). Ce n&apos;est pas un réglage et il peut différer des champs.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+101"/>
+        <location line="+171"/>
         <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+98"/>
+        <location line="-328"/>
+        <location line="+101"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-85"/>
         <source>Lowest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau sonore le plus bas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau sonore le plus haut</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2674,14 +2711,19 @@ interrompu vers le limiteur.
         <translation>Plage du niveau sonore</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+31"/>
+        <source>The threshold the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed threshold). It is no setting and can differ from the fields.</source>
+        <translation>Le seuil que le limiteur applique en ce moment, tel qu&apos;il l&apos;indique (réglage de la face avant ou seuil fixe). Ce n&apos;est pas un réglage et il peut différer des champs.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Lowest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil le plus bas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil le plus haut</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2691,16 +2733,21 @@ interrompu vers le limiteur.
     <message>
         <location line="+13"/>
         <source>Enable range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le réglage des plages</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+196"/>
+        <location line="+199"/>
         <source>&lt; Enable</source>
         <translation>&lt; Activer</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-155"/>
+        <source>The fixed threshold and sound level, and the switches, that the limiter uses while its front panel is disabled. With &quot;Enable front panel&quot; its adjusters decide, and this group is greyed out.</source>
+        <translation>Le seuil et le niveau sonore fixes, ainsi que les commutateurs, que le limiteur utilise lorsque sa face avant est désactivée. Avec « Activer la face avant », ce sont les réglages de la face avant qui décident, et ce groupe est grisé.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Limiter control</source>
         <translation>Régulation du limiteur</translation>
     </message>
@@ -2719,7 +2766,7 @@ interrompu vers le limiteur.
     <message>
         <location line="+13"/>
         <source>Enable limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la régulation du limiteur</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2799,7 +2846,7 @@ interrompu vers le limiteur.
         <translation>&amp;Transférer les réglages</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-899"/>
+        <location filename="../forms/limitersettingspage.ui" line="-911"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Écrit le nom de l&apos;installateur, le calendrier de bypass, les réglages et la table des plages horaires dans le limiteur.</translation>
     </message>
@@ -2824,7 +2871,7 @@ interrompu vers le limiteur.
         <translation>Le limiteur ignore les réglages de sa face avant et utilise le niveau sonore et le seuil fixes ci-dessous.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Niveau sonore le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
@@ -2834,7 +2881,7 @@ interrompu vers le limiteur.
         <translation>Niveau sonore le plus haut que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Seuil le plus bas que la face avant peut régler. Cochez « &lt; Activer » pour le modifier.</translation>
     </message>
@@ -2849,7 +2896,7 @@ interrompu vers le limiteur.
         <translation>Cochez pour modifier les plages dans lesquelles les réglages de la face avant déplacent le niveau sonore et le seuil.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Niveau sonore lorsque la face avant est désactivée. Pour le modifier, choisissez « Désactiver la face avant » et cochez « &lt; Activer ».</translation>
     </message>
@@ -2889,7 +2936,7 @@ interrompu vers le limiteur.
         <translation>Enregistre les valeurs affichées dans la fenêtre dans un fichier de configuration du limiteur (.vrk).</translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-918"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>Vous avez modifié un réglage. Les modifications ne parviennent au limiteur qu&apos;après un clic sur « Transférer les réglages ».</translation>
     </message>
@@ -3824,12 +3871,12 @@ Pour modifier les réglages, appuyez sur le bouton de déverrouillage ci-dessous
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What this computer read from and stored into this limiter, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cet ordinateur a lu dans ce limiteur et lui a transféré, le plus récent d&apos;abord.</translation>
     </message>
     <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
@@ -3885,43 +3932,43 @@ Nom de l&apos;installateur certifié :</translation>
     <message>
         <location filename="../app/cwindowhistory.cpp" line="+142"/>
         <source>Store cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert interrompu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer de nouveau cette configuration, rétablir celle que le limiteur contenait avant, ou garder ce qu&apos;il contient maintenant ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store it again</source>
-        <translation type="unfinished"></translation>
+        <translation>La transférer de nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restore the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la précédente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ce qu&apos;il contient</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+40"/>
         <source>The Limiter went away while the question was open; nothing was settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le limiteur a disparu pendant la question ; rien n&apos;a été réglé.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The history could not record the settlement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu consigner le règlement : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The store cut short is settled: the limiter keeps what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert interrompu est réglé : le limiteur garde ce qu&apos;il contient.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3933,42 +3980,42 @@ Nom de l&apos;installateur certifié :</translation>
         <source>The Limiter records who changes its settings.
 Name of the certified installer:</source>
         <translation>Le limiteur consigne qui modifie ses réglages.
-Nom de l'installateur certifié :</translation>
+Nom de l&apos;installateur certifié :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An installer name is required to unlock the Limiter.</source>
-        <translation>Le nom de l'installateur est nécessaire pour déverrouiller le limiteur.</translation>
+        <translation>Le nom de l&apos;installateur est nécessaire pour déverrouiller le limiteur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Record %1 holds no configuration that can be loaded (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 ne contient aucune configuration qui puisse être chargée (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 de l&apos;historique a été chargée dans la fenêtre. Voulez-vous transférer maintenant tous les réglages dans le limiteur ?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez d&apos;abord un limiteur : l&apos;historique liste les entrées du limiteur connecté.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no history to show: the database %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;historique à afficher : la base %1 est inutilisable.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>history record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1 de l&apos;historique</translation>
     </message>
 </context>
 <context>
@@ -4020,7 +4067,7 @@ calendar</source>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+135"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Madame, Monsieur,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Une mise à jour &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critique&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; du micrologiciel est nécessaire pour ce limiteur. Veuillez contacter ZELVO pour faire mettre à jour le micrologiciel :&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Téléphone : +31 (0)20 555 0142&lt;br/&gt;E-mail : &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web : &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Veuillez agréer nos salutations distinguées,&lt;br/&gt;&lt;br/&gt;L’équipe ZELVO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -4066,7 +4113,7 @@ calendar</source>
         <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
     <message>
-        <location filename="../forms/mainwindow.ui" line="-369"/>
+        <location filename="../forms/mainwindow.ui" line="-395"/>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
         <translation>Qui a configuré le limiteur en dernier ; déverrouillez ici le limiteur pour le modifier.</translation>
     </message>

@@ -4,7 +4,12 @@
 <context>
     <name>CAppOptions</name>
     <message>
-        <location filename="../app/cappoptions.cpp" line="+90"/>
+        <location filename="../app/cappoptions.cpp" line="+44"/>
+        <source>unknown model &quot;%1&quot; for -simulate (known: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</source>
+        <translation>onbekend model &quot;%1&quot; voor -simulate (bekend: VRK2, VRK2TS, VRK3, VRK3TS, ROVIVIV)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>show the service pages and put the limiter into service mode</source>
         <translation>de servicepagina&apos;s tonen en de limiter in servicemodus zetten</translation>
     </message>
@@ -21,7 +26,7 @@
     <message>
         <location line="+4"/>
         <source>keep the configuration history in LOCATION: a SQLite file, or postgresql://USER@HOST/DATABASE for a team&apos;s shared history (default $XDG_STATE_HOME/limiterconfig/history.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>de configuratiegeschiedenis bijhouden in LOCATIE: een SQLite-bestand, of postgresql://GEBRUIKER@HOST/DATABASE voor de gedeelde geschiedenis van een team (standaard $XDG_STATE_HOME/limiterconfig/history.sqlite)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -260,7 +265,7 @@
         <translation>gedempt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>%1: file %2, limiter %3</source>
         <translation>%1: bestand %2, limiter %3</translation>
     </message>
@@ -270,7 +275,7 @@
         <translation>Model</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
         <source>Settings entry %1</source>
         <translation>Instelling %1</translation>
     </message>
@@ -280,7 +285,7 @@
         <translation>geen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+36"/>
         <source>%1, slot %2 start</source>
         <translation>%1, tijdvak %2, begin</translation>
     </message>
@@ -1000,7 +1005,22 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CDemoMode</name>
     <message>
-        <location filename="../app/cdemomode.cpp" line="+107"/>
+        <location filename="../app/cdemomode.cpp" line="+42"/>
+        <source>unknown model &quot;%1&quot; for -simulate</source>
+        <translation>onbekend model &quot;%1&quot; voor -simulate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the temporary folder for the simulated limiter cannot be created: %1</source>
+        <translation>de tijdelijke map voor de gesimuleerde limiter kan niet worden aangemaakt: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the simulated limiter cannot be started: %1</source>
+        <translation>de gesimuleerde limiter kan niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 - Demo with a simulated %2</source>
         <translation>%1 - Demo met een gesimuleerde %2</translation>
     </message>
@@ -1278,69 +1298,74 @@ Vóór het sluiten programmeren?</numerusform>
     <message>
         <location filename="../forms/historydialog.ui" line="+14"/>
         <source>History of the Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis van de limiter</translation>
     </message>
     <message>
         <location line="+38"/>
         <location filename="../app/chistorydialog.cpp" line="+52"/>
         <source>Select two records to see how their configurations differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer twee records om te zien waarin hun configuraties verschillen.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Load into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>In het venster &amp;laden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puts the configuration of the selected record into the window&apos;s fields and offers to store it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de configuratie van het gekozen record in de velden van het venster en biedt aan haar te programmeren.</translation>
     </message>
     <message>
         <location filename="../app/chistorydialog.cpp" line="-32"/>
         <source>What this computer did with the Limiter %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat deze computer met de limiter %1 heeft gedaan, nieuwste eerst:</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+34"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The history could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon niet worden gelezen: %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Nothing has been recorded for this Limiter yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze limiter is nog niets vastgelegd.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Only records that hold a configuration can be compared.</source>
-        <translation type="unfinished"></translation>
+        <location line="+41"/>
+        <source>Only records that hold a configuration can be compared: %1</source>
+        <translation>Alleen records met een configuratie kunnen worden vergeleken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Record %1 (older) and record %2 differ in %n value(s):</source>
+        <translation>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarde:</numerusform>
+            <numerusform>Record %1 (ouder) en record %2 verschillen in %n waarden:</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-12"/>
         <source>Records %1 and %2 hold the same configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De records %1 en %2 bevatten dezelfde configuratie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 in record %3, %4 in record %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>Record %1 (older) and record %2 differ in %n key(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1: %2 bij record %3, %4 bij record %5</translation>
     </message>
 </context>
 <context>
     <name>CHistoryRecord</name>
     <message>
-        <location filename="../history/chistoryrecord.cpp" line="+95"/>
+        <location filename="../history/chistoryrecord.cpp" line="+67"/>
+        <source>record %1 holds no configuration that can be compared (%2)</source>
+        <translation>record %1 bevat geen configuratie die kan worden vergeleken (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>done</source>
         <translation>gelukt</translation>
     </message>
@@ -1493,32 +1518,27 @@ Vóór het sluiten programmeren?</numerusform>
     <message>
         <location line="+21"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
 </context>
 <context>
@@ -1542,8 +1562,28 @@ Vóór het sluiten programmeren?</numerusform>
         <source>Another Limiter</source>
         <translation>Een andere limiter</translation>
     </message>
+    <message numerus="yes">
+        <location line="-19"/>
+        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
+
+Changes not yet stored in the Limiter: %5.
+
+Work with the Limiter %3 now?</source>
+        <translation>
+            <numerusform>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+De pagina %5 heeft wijzigingen die nog niet zijn geprogrammeerd.
+
+Nu met de limiter %3 werken?</numerusform>
+            <numerusform>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
+
+De pagina&apos;s %5 hebben wijzigingen die nog niet zijn geprogrammeerd.
+
+Nu met de limiter %3 werken?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
 
 Work with the Limiter %3 now?</source>
@@ -1560,19 +1600,6 @@ Nu met de limiter %3 werken?</translation>
         <location line="+6"/>
         <source>No Limiter chosen: plug in the Limiter to configure.</source>
         <translation>Geen limiter gekozen: sluit de limiter aan die u wilt configureren.</translation>
-    </message>
-    <message>
-        <location line="-52"/>
-        <source>The Limiter %1 (serial number %2) is not attached, but the Limiter %3 (serial number %4) is.
-
-These pages have changes that are not stored: %5.
-
-Work with the Limiter %3 now?</source>
-        <translation>De limiter %1 (serienummer %2) is niet aangesloten, maar de limiter %3 (serienummer %4) wel.
-
-Deze pagina’s hebben wijzigingen die nog niet zijn geprogrammeerd: %5.
-
-Nu met de limiter %3 werken?</translation>
     </message>
 </context>
 <context>
@@ -2639,33 +2666,43 @@ op standaardfout.
         <translation>Frontpaneel uitschakelen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <source>The ranges within which the limiter&apos;s own front-panel adjusters may move the threshold and the sound level. They apply while the front panel is enabled; with &quot;Disable front panel&quot; they are greyed out.</source>
+        <translation>De bereiken waarbinnen de regelaars op het frontpaneel van de limiter de drempel en het geluidsniveau mogen verstellen. Ze gelden terwijl het frontpaneel ingeschakeld is; met &quot;Frontpaneel uitschakelen&quot; zijn ze grijs.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Range adjusts</source>
         <translation>Bereikinstellingen</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+98"/>
-        <location line="+168"/>
+        <source>The sound level the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed sound level). It is no setting and can differ from the fields.</source>
+        <translation>Het geluidsniveau dat de limiter nu toepast, zoals de limiter het meldt (van de regelaar op het frontpaneel of het vaste geluidsniveau). Het is geen instelling en kan van de velden afwijken.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+101"/>
+        <location line="+171"/>
         <location line="+63"/>
         <source>--dB</source>
         <translation>--dB</translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+98"/>
+        <location line="-328"/>
+        <location line="+101"/>
         <source>[--dB]</source>
         <translation>[--dB]</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-85"/>
         <source>Lowest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Laagste geluidsniveau</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste geluidsniveau</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2673,14 +2710,19 @@ op standaardfout.
         <translation>Niveaubereik</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+31"/>
+        <source>The threshold the limiter applies now, as the limiter reports it (its front-panel adjuster or the fixed threshold). It is no setting and can differ from the fields.</source>
+        <translation>De drempel die de limiter nu toepast, zoals de limiter hem meldt (van de regelaar op het frontpaneel of de vaste drempel). Het is geen instelling en kan van de velden afwijken.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Lowest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Laagste drempel</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Highest threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste drempel</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2690,16 +2732,21 @@ op standaardfout.
     <message>
         <location line="+13"/>
         <source>Enable range adjusts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikinstellingen inschakelen</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+196"/>
+        <location line="+199"/>
         <source>&lt; Enable</source>
         <translation>&lt; Inschakelen</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-155"/>
+        <source>The fixed threshold and sound level, and the switches, that the limiter uses while its front panel is disabled. With &quot;Enable front panel&quot; its adjusters decide, and this group is greyed out.</source>
+        <translation>De vaste drempel en het vaste geluidsniveau, en de schakelaars, die de limiter gebruikt terwijl zijn frontpaneel uitgeschakeld is. Met &quot;Frontpaneel inschakelen&quot; bepalen de regelaars op het frontpaneel, en is deze groep grijs.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Limiter control</source>
         <translation>Limiterregeling</translation>
     </message>
@@ -2718,7 +2765,7 @@ op standaardfout.
     <message>
         <location line="+13"/>
         <source>Enable limiter control</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiterregeling inschakelen</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2798,7 +2845,7 @@ op standaardfout.
         <translation>Instellingen &amp;programmeren</translation>
     </message>
     <message>
-        <location filename="../forms/limitersettingspage.ui" line="-899"/>
+        <location filename="../forms/limitersettingspage.ui" line="-911"/>
         <source>Writes the installer&apos;s name, the bypass calendar, the settings and the timeslot table to the limiter.</source>
         <translation>Schrijft de naam van de installateur, de bypasskalender, de instellingen en de tijdvaktabel naar de limiter.</translation>
     </message>
@@ -2823,7 +2870,7 @@ op standaardfout.
         <translation>De limiter negeert de regelaars op zijn frontpaneel en gebruikt het vaste geluidsniveau en de vaste drempel hieronder.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Lowest sound level the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Laagste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
@@ -2833,7 +2880,7 @@ op standaardfout.
         <translation>Hoogste geluidsniveau dat het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Lowest threshold the front panel can set. Tick &quot;&lt; Enable&quot; to change it.</source>
         <translation>Laagste drempel die het frontpaneel kan instellen. Vink &quot;&lt; Inschakelen&quot; aan om hem te wijzigen.</translation>
     </message>
@@ -2848,7 +2895,7 @@ op standaardfout.
         <translation>Aanvinken om de bereiken te wijzigen waarbinnen de regelaars op het frontpaneel het geluidsniveau en de drempel verstellen.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Sound level while the front panel is disabled. To change it, choose &quot;Disable front panel&quot; and tick &quot;&lt; Enable&quot;.</source>
         <translation>Geluidsniveau terwijl het frontpaneel uitgeschakeld is. Kies &quot;Frontpaneel uitschakelen&quot; en vink &quot;&lt; Inschakelen&quot; aan om het te wijzigen.</translation>
     </message>
@@ -2888,7 +2935,7 @@ op standaardfout.
         <translation>Slaat de waarden uit het venster op in een limiterconfiguratiebestand (.vrk).</translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-918"/>
         <source>You modified a setting. Changes are not stored until you click &quot;Store settings&quot;.</source>
         <translation>U hebt een instelling gewijzigd. Wijzigingen komen pas in de limiter als u op &quot;Instellingen programmeren&quot; klikt.</translation>
     </message>
@@ -3823,12 +3870,12 @@ Om instellingen te wijzigen drukt u hieronder op ontgrendelen. De limiter onthou
     <message>
         <location line="+49"/>
         <source>&amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschiedenis…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What this computer read from and stored into this limiter, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat deze computer uit deze limiter heeft gelezen en erin heeft geprogrammeerd, nieuwste eerst.</translation>
     </message>
     <message>
         <location filename="../app/cwelcomepage.cpp" line="+54"/>
@@ -3884,43 +3931,43 @@ Naam van de gecertificeerde installateur:</translation>
     <message>
         <location filename="../app/cwindowhistory.cpp" line="+142"/>
         <source>Store cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeren afgebroken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store that configuration again, restore the one the limiter held before it, or keep what the limiter holds now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die configuratie opnieuw programmeren, de vorige van de limiter terugzetten, of houden wat de limiter nu bevat?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw programmeren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restore the previous one</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige terugzetten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Houden wat hij bevat</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+40"/>
         <source>The Limiter went away while the question was open; nothing was settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limiter verdween terwijl de vraag openstond; er is niets afgehandeld.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The history could not record the settlement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon de afhandeling niet vastleggen: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The store cut short is settled: the limiter keeps what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afgebroken programmeren is afgehandeld: de limiter houdt wat hij bevat.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3947,27 +3994,27 @@ Naam van de gecertificeerde installateur:</translation>
     <message>
         <location line="+24"/>
         <source>Record %1 holds no configuration that can be loaded (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 bevat geen configuratie die kan worden geladen (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record %1 of the history has been loaded into the window. Do you want to store all settings in the limiter now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 van de geschiedenis is in het venster geladen. Wilt u nu alle instellingen in de limiter programmeren?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connect a limiter first: the history lists the connected limiter&apos;s records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbind eerst een limiter: de geschiedenis toont de records van de verbonden limiter.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no history to show: the database %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geschiedenis om te tonen: de database %1 is niet bruikbaar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>history record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschiedenisrecord %1</translation>
     </message>
 </context>
 <context>
@@ -4020,7 +4067,7 @@ kalender</translation>
         <translation>DEBUG2</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+135"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Dear user,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;There is a &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critical&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware update required for this Limiter. Please contact ZELVO to have the firmware updated:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telephone: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Best regards,&lt;br/&gt;&lt;br/&gt;The ZELVO team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Beste gebruiker,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Voor deze limiter is een &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringende&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware-update nodig. Neem contact op met ZELVO om de firmware te laten bijwerken:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefoon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Met vriendelijke groet,&lt;br/&gt;&lt;br/&gt;Het ZELVO-team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -4066,7 +4113,7 @@ kalender</translation>
         <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
     </message>
     <message>
-        <location filename="../forms/mainwindow.ui" line="-369"/>
+        <location filename="../forms/mainwindow.ui" line="-395"/>
         <source>Who configured the limiter last; unlock the limiter here to change it.</source>
         <translation>Wie de limiter het laatst heeft geconfigureerd; ontgrendel de limiter hier om hem te wijzigen.</translation>
     </message>

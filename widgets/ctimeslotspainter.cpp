@@ -176,6 +176,16 @@ void CTimeslotsPainter::Layout(const QRect& rect, const QPaintDevice* device)
     m_nAxisWidth = std::max(1, rect.width() - m.nLeft - m.nRightMargin);
 }
 
+int CTimeslotsPainter::HourLabelStep() const
+{
+    // Labels closer than half a label's height run together into one number.
+    const int needed = m_Boxes.Time.width() + m_Boxes.Time.height() / 2;
+    for (const int step : {1, 2, 3, 4, 6})
+        if (step * m_nAxisWidth / 24 >= needed)
+            return step;
+    return 12;
+}
+
 int CTimeslotsPainter::XOfMinutes(int minutes) const
 {
     return m_nLeft + minutes * m_nAxisWidth / CTimeslotTable::MinutesPerDay;
@@ -304,18 +314,22 @@ void CTimeslotsPainter::Paint(QPainter& p, const CTimeslotTable& table, const st
     p.setFont(m_SmallFont);
 
     // Quarter-hour grid with the hours labelled above and below.
+    const int labelStep = HourLabelStep();
     for (int i = 0; i <= 96; ++i)
     {
         const int x = left + i * m_nAxisWidth / 96;
         if (i % 4 == 0)
         {
-            const QString label = CTimeslotTable::TimeText(i / 4 * 60);
-            p.setPen(Qt::yellow);
-            p.drawText(QRect(x - timeBox.width() / 2, top - 1, timeBox.width(), timeBox.height()),
-                       Qt::AlignCenter, label);
-            p.drawText(QRect(x - timeBox.width() / 2, bottom - timeBox.height() - 1, timeBox.width(),
-                             timeBox.height()),
-                       Qt::AlignCenter, label);
+            if (i / 4 % labelStep == 0)
+            {
+                const QString label = CTimeslotTable::TimeText(i / 4 * 60);
+                p.setPen(Qt::yellow);
+                p.drawText(QRect(x - timeBox.width() / 2, top - 1, timeBox.width(), timeBox.height()),
+                           Qt::AlignCenter, label);
+                p.drawText(QRect(x - timeBox.width() / 2, bottom - timeBox.height() - 1, timeBox.width(),
+                                 timeBox.height()),
+                           Qt::AlignCenter, label);
+            }
             p.setPen(QPen(Qt::darkYellow, 1));
         }
         else

@@ -101,6 +101,9 @@ public:
     QRect Rect() const { return m_Rect; }
     int AxisLeft() const { return m_nLeft; }
     int AxisWidth() const { return m_nAxisWidth; }
+    // Every how many hours the time axis is labelled: 1, or more where the labels
+    // would touch (a narrow editor, large fonts).
+    int HourLabelStep() const;
     int AxisTop() const { return m_nTop; } // the upper hour labels start just above it
     int XOfMinutes(int minutes) const;
     int BaselineY(int day) const;

@@ -201,7 +201,7 @@ void TestHistoryWindow::recordLoadedBackAndStored()
     w->Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonHistory")->click();
     QVERIFY(shown);
-    QVERIFY2(differences.contains(QStringLiteral("Timeslots/2-1-time: ")), qPrintable(differences));
+    QVERIFY2(differences.contains(QStringLiteral("slot 2 start: ")), qPrintable(differences));
     QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QStringLiteral("All limiter settings programmed successfully."));
     QCOMPARE(LimiterDigest(f), first);

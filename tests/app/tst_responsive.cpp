@@ -227,13 +227,8 @@ void TestResponsive::failedReconnectKeepsWindowSize()
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
     MainWindow* w = f.CreateWindow();
     QVERIFY(f.WaitConnected());
-    // The layouts pass the pages' size up to the window over a few turns of the event loop.
-    const int need = f.Find<QStackedWidget>("stackedWidgetConfigurationPages")->minimumSizeHint().height() +
-                     f.Find<QWidget>("widgetFrontPanel")->minimumSizeHint().height();
-    QTRY_VERIFY2(w->height() >= need, qPrintable(QStringLiteral("the window is %1 pixels high; its pages and "
-                                                                "front panel need %2")
-                                                     .arg(w->height())
-                                                     .arg(need)));
+    // The layouts pass the pages' size up to the window over a few turns of the event
+    // loop (the pages scroll where the window is smaller than they are).
     QTRY_VERIFY(w->height() >= w->minimumSizeHint().height());
     const QSize size = w->size();
 

@@ -4,11 +4,15 @@
 // mnemonic (Alt+letter would reach only one of them). CTest runs this at a font
 // density of 96 and of 144 DPI (QT_FONT_DPI); the window gets the same desk at
 // both, 1280x900 pixels at 96 DPI, and a desktop's usual 10-point font (the
-// offscreen platform's own is larger than any desktop's). Also the range spans'
-// placeholder while no limiter's values are shown.
+// offscreen platform's own is larger than any desktop's). The window fits into a
+// 1920x1200 screen at 144 DPI (the pages scroll), and at its minimum width the week
+// editor's hour labels keep apart. Also the range spans' placeholder while no
+// limiter's values are shown.
 
 #include "appfixture.h"
 #include "clanguage.h"
+#include "ctimeslotswidget.h"
+#include "cwindowsettings.h"
 #include "mnemonichelpers.h"
 
 #include <QAbstractButton>
@@ -29,6 +33,8 @@ class TestWindowLayout : public QObject
 private slots:
     void textsFit_data();
     void textsFit();
+    void fitsTheScreen();
+    void hourLabelsKeepApart();
     void spanPlaceholderWithoutLimiterValues();
 
 private:
@@ -111,6 +117,78 @@ void TestWindowLayout::textsFit()
                                   qPrintable(tab + ": " + Clipped(w).join(QStringLiteral("; "))), 10000);
         QVERIFY2(MnemonicClashes(w).isEmpty(),
                  qPrintable(tab + ": " + MnemonicClashes(w).join(QStringLiteral("; "))));
+    }
+}
+
+// A 1920x1200 screen less a panel at the top: at 144 DPI the window has what a
+// 1280x776 screen gives it at 96.
+void TestWindowLayout::fitsTheScreen()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    const qreal scale = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96.0;
+    const QRect available(0, qRound(24 * scale), 1920, 1200 - qRound(24 * scale));
+    w->setWindowState(Qt::WindowNoState);
+    w->setGeometry(QRect(-50, 0, qRound(1400 * scale), qRound(1000 * scale))); // saved on a larger screen
+    CWindowSettings::FitIntoArea(w, available);
+    QTRY_VERIFY2(
+        available.contains(w->geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+    // The layout needs no more than the window has: nothing lies beyond its edges.
+    const QSize need = w->minimumSizeHint();
+    QVERIFY2(need.width() <= w->width() && need.height() <= w->height(),
+             qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
+    for (const char* tab : {"Welcome", "LimiterSettings", "TimeslotSettings", "BypassCalender"})
+    {
+        f.Find<QToolButton>(qPrintable(QStringLiteral("toolButtonTab") + tab))->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            Clipped(w).isEmpty(),
+            qPrintable(tab + QStringLiteral(": ") + Clipped(w).join(QStringLiteral("; "))), 10000);
+    }
+}
+
+// At the window's minimum width the hour labels would touch; at a wide window every hour
+// keeps its label.
+void TestWindowLayout::hourLabelsKeepApart()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    f.Find<QToolButton>("toolButtonTabTimeslotSettings")->click();
+    CTimeslotsWidget* pWeek = f.Find<CTimeslotsWidget>("widgetTimeslotsWidget");
+    QVERIFY(pWeek);
+    const qreal scale = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96.0;
+    w->setWindowState(Qt::WindowNoState);
+    const int minimumWidth = 1000; // the form's, on a screen wide enough for it
+    for (const int width : {minimumWidth, qRound(1920 * scale)})
+    {
+        w->resize(width, qRound(900 * scale));
+        QTRY_COMPARE(w->width(), width);
+        pWeek->grab(); // lays the week out for the editor's size
+        const CTimeslotsPainter& painter = pWeek->Painter();
+        const int step = painter.HourLabelStep();
+        const int apart = step * painter.AxisWidth() / 24 - painter.Boxes().Time.width();
+        QVERIFY2(apart > 0,
+                 qPrintable(QStringLiteral("width %1 (axis %2): labels every %3 h overlap by %4 px")
+                                .arg(width)
+                                .arg(painter.AxisWidth())
+                                .arg(step)
+                                .arg(-apart)));
+        if (width > minimumWidth)
+            QVERIFY2(step == 1, qPrintable(QStringLiteral("width %1 (axis %2, label %3): every %4 h")
+                                               .arg(width)
+                                               .arg(painter.AxisWidth())
+                                               .arg(painter.Boxes().Time.width())
+                                               .arg(step)));
     }
 }
 

@@ -91,8 +91,10 @@ done
 for lang in de nl fr; do
   [ -s "$root/usr/share/limiterconfig/translations/limiterconfig_$lang.qm" ] \
     || fail "no translation usr/share/limiterconfig/translations/limiterconfig_$lang.qm"
-  [ -s "$root/usr/share/man/$lang/man1/limiterconfig.1.gz" ] \
-    || fail "no manual page usr/share/man/$lang/man1/limiterconfig.1.gz"
+  for page in limiterconfig limiterctl limitersim; do
+    [ -s "$root/usr/share/man/$lang/man1/$page.1.gz" ] \
+      || fail "no manual page usr/share/man/$lang/man1/$page.1.gz"
+  done
 done
 cmp -s "$root/usr/share/bash-completion/completions/limiterctl" "$src/packaging/limiterctl.bash-completion" \
   || fail "limiterctl's bash completion missing or not the shipped one"
