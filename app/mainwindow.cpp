@@ -114,6 +114,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pLabelInvertedLines = new QLabel(tr("Inverted lines detected!"), this);
     m_pLabelInvertedLines->setObjectName(QStringLiteral("labelInvertedLines"));
     m_pLabelInvertedLines->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
+    m_pLabelInvertedLines->setToolTip(InvertedLinesHint());
     m_pLabelInvertedLines->hide();
     statusBar()->addPermanentWidget(m_pLabelInvertedLines);
     m_pLabelFirmware = new QLabel(this);
@@ -400,6 +401,12 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
     CWindowSettings::SaveGeometry(this);
 }
 
+QString MainWindow::InvertedLinesHint()
+{
+    return tr("The limiter's detector finds its input and output cables swapped. Check the cabling at the "
+              "limiter; this field goes away when the limiter no longer detects it.");
+}
+
 void MainWindow::changeEvent(QEvent* pEvent)
 {
     QMainWindow::changeEvent(pEvent);
@@ -408,6 +415,7 @@ void MainWindow::changeEvent(QEvent* pEvent)
         ui->retranslateUi(this);
         ApplyTitle();
         m_pLabelInvertedLines->setText(tr("Inverted lines detected!"));
+        m_pLabelInvertedLines->setToolTip(InvertedLinesHint());
         for (CConfigurationPage* pPage : m_Pages)
             pPage->Retranslate();
     }

@@ -143,6 +143,8 @@ private:
     void AddPage(CConfigurationPage* pPage);
     // The form's title, in demo mode with the simulated model.
     void ApplyTitle();
+    // What "Inverted lines detected!" means and what to do, for its tooltip.
+    static QString InvertedLinesHint();
     // An outcome: while the connection sequence runs, one of the connection's.
     void ShowStatus(const QString& Text, bool Failure);
     // The connect step of the timer, the first show and the node watch: starts

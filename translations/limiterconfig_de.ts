@@ -4073,17 +4073,22 @@ Kalender</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="+114"/>
-        <location line="+296"/>
+        <location line="+303"/>
         <source>Inverted lines detected!</source>
         <translation>Vertauschte Leitungen erkannt!</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-96"/>
         <source>none of the limiters found could be identified or is free</source>
         <translation>keiner der gefundenen Limiter konnte erkannt werden oder ist frei</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+85"/>
+        <source>The limiter&apos;s detector finds its input and output cables swapped. Check the cabling at the limiter; this field goes away when the limiter no longer detects it.</source>
+        <translation>Der Detektor des Limiters erkennt vertauschte Eingangs- und Ausgangskabel. Prüfen Sie die Verkabelung am Limiter; diese Anzeige verschwindet, sobald der Limiter es nicht mehr erkennt.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Limiter is in use by another program.</source>
         <translation>Der Limiter wird von einem anderen Programm benutzt.</translation>
     </message>
@@ -4108,7 +4113,7 @@ Kalender</translation>
         <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-524"/>
         <source>The Limiter did not take the new value.</source>
         <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
@@ -4154,7 +4159,7 @@ Kalender</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+240"/>
+        <location line="+247"/>
         <source>Changes not stored</source>
         <translation>Änderungen nicht übertragen</translation>
     </message>

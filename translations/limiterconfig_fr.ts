@@ -2490,7 +2490,7 @@ interrompu vers le limiteur.
     <message>
         <location line="+30"/>
         <source>The installer name is too long for the Limiter (at most %1 bytes in UTF-8).</source>
-        <translation>Le nom de l'installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
+        <translation>Le nom de l&apos;installateur est trop long pour le limiteur (%1 octets au plus en UTF-8).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2500,12 +2500,12 @@ interrompu vers le limiteur.
     <message>
         <location line="+47"/>
         <source>Limiter clock is now synchronized.</source>
-        <translation>L'horloge du limiteur est maintenant synchronisée.</translation>
+        <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to synchronize the limiter clock.</source>
-        <translation>Impossible de synchroniser l'horloge du limiteur.</translation>
+        <translation>Impossible de synchroniser l&apos;horloge du limiteur.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -4073,17 +4073,22 @@ calendar</source>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="+114"/>
-        <location line="+296"/>
+        <location line="+303"/>
         <source>Inverted lines detected!</source>
         <translation>Inversion de lignes détectée !</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-96"/>
         <source>none of the limiters found could be identified or is free</source>
         <translation>aucun des limiteurs trouvés n&apos;a pu être identifié ou n&apos;est libre</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+85"/>
+        <source>The limiter&apos;s detector finds its input and output cables swapped. Check the cabling at the limiter; this field goes away when the limiter no longer detects it.</source>
+        <translation>Le détecteur du limiteur trouve les câbles d&apos;entrée et de sortie inversés. Vérifiez le câblage du limiteur ; cette indication disparaît dès que le limiteur ne le détecte plus.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Limiter is in use by another program.</source>
         <translation>Le limiteur est utilisé par un autre programme.</translation>
     </message>
@@ -4105,10 +4110,10 @@ calendar</source>
     <message>
         <location line="+77"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
-        <translation>Le bypass %1 n'est pas valide. Corrigez l'erreur.</translation>
+        <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-524"/>
         <source>The Limiter did not take the new value.</source>
         <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
@@ -4154,7 +4159,7 @@ calendar</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+240"/>
+        <location line="+247"/>
         <source>Changes not stored</source>
         <translation>Modifications non transférées</translation>
     </message>

@@ -4073,17 +4073,22 @@ kalender</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="+114"/>
-        <location line="+296"/>
+        <location line="+303"/>
         <source>Inverted lines detected!</source>
         <translation>Verwisselde lijnen gedetecteerd!</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-96"/>
         <source>none of the limiters found could be identified or is free</source>
         <translation>geen van de gevonden limiters kon worden herkend of is vrij</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+85"/>
+        <source>The limiter&apos;s detector finds its input and output cables swapped. Check the cabling at the limiter; this field goes away when the limiter no longer detects it.</source>
+        <translation>De detector van de limiter ziet de ingangs- en uitgangskabels verwisseld. Controleer de bekabeling bij de limiter; deze melding verdwijnt zodra de limiter het niet meer detecteert.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Limiter is in use by another program.</source>
         <translation>De limiter wordt door een ander programma gebruikt.</translation>
     </message>
@@ -4108,7 +4113,7 @@ kalender</translation>
         <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-524"/>
         <source>The Limiter did not take the new value.</source>
         <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
     </message>
@@ -4154,7 +4159,7 @@ kalender</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+240"/>
+        <location line="+247"/>
         <source>Changes not stored</source>
         <translation>Wijzigingen niet geprogrammeerd</translation>
     </message>
