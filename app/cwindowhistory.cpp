@@ -1,5 +1,7 @@
 #include "cwindowhistory.h"
 
+#include "cwindowsettings.h"
+
 #include "cappdatahandler.h"
 #include "cattachedlimiter.h"
 #include "cconfigfileactions.h"
@@ -109,7 +111,9 @@ bool CWindowHistory::StoreAll(CLimiterWorker& Worker, const StoreNote& Note, con
 
 void CWindowHistory::Connected(const CConnectionRead& Read, const std::function<void()>& Then)
 {
-    s_strLocation = m_Window.m_Options.m_strHistory;
+    // The option names the database for this run; else the computer's setting, else the default file.
+    s_strLocation = m_Window.m_Options.m_strHistory.isEmpty() ? CWindowSettings::HistoryLocation()
+                                                              : m_Window.m_Options.m_strHistory;
     const CSystemInfo& info = Read.m_Identity;
     CHistoryStore* pStore = nullptr;
     if (Read.Failed() == CConnectionRead::StageDone && CLimiterModel::IsKnown(info.Model()))

@@ -14,6 +14,7 @@ namespace
 const char* const KeyGeometry = "window/geometry";
 const char* const KeyLastFolder = "files/lastFolder";
 const char* const KeyLastInstaller = "unlock/lastInstaller";
+const char* const KeyHistoryLocation = "history/location";
 
 QSettings* Open()
 {
@@ -80,4 +81,10 @@ void CWindowSettings::RememberInstaller(const QString& Name)
 {
     const std::unique_ptr<QSettings> settings(Open());
     settings->setValue(QLatin1String(KeyLastInstaller), Name);
+}
+
+QString CWindowSettings::HistoryLocation()
+{
+    const std::unique_ptr<QSettings> settings(Open());
+    return settings->value(QLatin1String(KeyHistoryLocation)).toString().trimmed();
 }

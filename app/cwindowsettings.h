@@ -10,7 +10,7 @@ class QWidget;
 // application (QSettings "ZELVO"/"limiterconfig", never a configuration file):
 // the window's size, position and maximized state, the folder of the file
 // last chosen in an Open, Save or Export dialog, and the installer name last
-// used to unlock a limiter.
+// used to unlock a limiter; and where the configuration history is kept.
 class CWindowSettings
 {
 public:
@@ -32,6 +32,11 @@ public:
     // The name the last unlock on this computer was given; empty before the first.
     static QString LastInstaller();
     static void RememberInstaller(const QString& Name);
+
+    // The history database for the window when "-history=" names none: an
+    // installer company puts its shared database here once ("history/location",
+    // a SQLite file or postgresql://...); empty for the default file.
+    static QString HistoryLocation();
 };
 
 #endif // CWINDOWSETTINGS_H

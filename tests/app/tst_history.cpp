@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +27,7 @@ class TestHistoryWindow : public QObject
 
 private slots:
     void windowActionsRecorded();
+    void settingNamesTheDatabase();
     void recordLoadedBackAndStored();
     void cutShortStoreSettled_data();
     void cutShortStoreSettled();
@@ -158,6 +160,29 @@ void TestHistoryWindow::windowActionsRecorded()
     // Put back: the limiter holds what the complete store left.
     QCOMPARE(records[0].m_strPreviousSha256, stored.m_strSha256);
     QCOMPARE(LimiterDigest(f), stored.m_strSha256);
+}
+
+// A team's database is set once in the window's settings; "-history=" still wins.
+void TestHistoryWindow::settingNamesTheDatabase()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    const QString team = f.Root() + QStringLiteral("/team.sqlite");
+    QSettings(QStringLiteral("ZELVO"), QStringLiteral("limiterconfig"))
+        .setValue(QStringLiteral("history/location"), team);
+    f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    CHistoryStore store;
+    QVERIFY(store.Open(team));
+    QVector<CHistoryRecord> records;
+    store.List(records, f.Window()->Identity().SerialNumberText(), true);
+    QCOMPARE(Actions(records), QStringList{QStringLiteral("read done")});
+    store.Close();
+
+    const QString own = f.Root() + QStringLiteral("/own.sqlite");
+    f.CreateWindow(QStringList{QStringLiteral("limiterconfig"), QStringLiteral("-history=") + own});
+    QVERIFY(f.WaitConnected());
+    QVERIFY(QFileInfo::exists(own));
 }
 
 void TestHistoryWindow::recordLoadedBackAndStored()
