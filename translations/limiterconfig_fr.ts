@@ -1008,7 +1008,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CEditMarks</name>
     <message>
-        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <location filename="../app/ceditmarks.cpp" line="+183"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -3652,6 +3652,11 @@ Quelle configuration le rapport doit-il montrer ?</translation>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>mute</source>
+        <translation>coupé</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotsPainter</name>
@@ -3720,7 +3725,7 @@ Quelle configuration le rapport doit-il montrer ?</translation>
         <translation>Plages horaires de la semaine</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>%1, slot %2: from %3, %4</source>
         <translation>%1, plage %2 : à partir de %3, %4</translation>
     </message>
@@ -3969,7 +3974,7 @@ Nom de l&apos;installateur certifié :</translation>
         <translation>Configuration du limiteur ZELVO - v3.0</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+150"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>

@@ -1008,7 +1008,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CEditMarks</name>
     <message>
-        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <location filename="../app/ceditmarks.cpp" line="+183"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
@@ -3651,6 +3651,11 @@ Welke configuratie moet het rapport tonen?</translation>
         <source>Sunday</source>
         <translation>zondag</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>mute</source>
+        <translation>gedempt</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotsPainter</name>
@@ -3719,7 +3724,7 @@ Welke configuratie moet het rapport tonen?</translation>
         <translation>Tijdvakken van de week</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>%1, slot %2: from %3, %4</source>
         <translation>%1, tijdvak %2: vanaf %3, %4</translation>
     </message>
@@ -3968,7 +3973,7 @@ Naam van de gecertificeerde installateur:</translation>
         <translation>ZELVO limiterconfiguratie - v3.0</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+150"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
