@@ -504,9 +504,8 @@ void TestLimiterSettings::refusedKeystrokeSendsNothing()
     const double before = threshold->value();
     threshold->selectAll();
     QTest::keyClicks(threshold, "-50");
-    QCOMPARE(
-        f.Window()->statusBar()->currentMessage(),
-        QStringLiteral("This field takes values from -40.0 to %1.").arg(threshold->maximum(), 0, 'f', 1));
+    QCOMPARE(f.Window()->statusBar()->currentMessage(),
+             QStringLiteral("Threshold takes values from -40.0 to %1.").arg(threshold->maximum(), 0, 'f', 1));
     QTest::keyClick(threshold, Qt::Key_Enter);
     QCOMPARE(threshold->value(), before);
     QVERIFY(f.WaitIdle());

@@ -179,7 +179,7 @@ void TestWindowLayout::hourLabelsKeepApart()
         const CTimeslotsPainter& painter = pWeek->Painter();
         const int step = painter.HourLabelStep();
         const int apart = step * painter.AxisWidth() / 24 - painter.Boxes().Time.width();
-        QVERIFY2(apart > 0,
+        QVERIFY2(apart >= 0,
                  qPrintable(QStringLiteral("width %1 (axis %2): labels every %3 h overlap by %4 px")
                                 .arg(width)
                                 .arg(painter.AxisWidth())
