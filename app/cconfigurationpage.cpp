@@ -57,6 +57,8 @@ void CConfigurationPage::ApplyFields(const CConfigFile::Loaded& Groups)
 
 void CConfigurationPage::ClearOnDisconnect() {}
 
+void CConfigurationPage::ResumeKeptEdits() {}
+
 void CConfigurationPage::ClockTick() {}
 
 void CConfigurationPage::Retranslate() {}

@@ -74,6 +74,8 @@ public:
 
     // The limiter went quiet or away.
     virtual void ClearOnDisconnect();
+    // Connected again to a limiter whose fields were kept with their edits, unread.
+    virtual void ResumeKeptEdits();
     // Once a second, for pages that show the computer's clock.
     virtual void ClockTick();
     // Generated captions again, after a language change.

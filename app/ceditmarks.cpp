@@ -138,6 +138,8 @@ void CEditMarks::Pause()
 void CEditMarks::Resume()
 {
     m_bPaused = false;
+    for (Watched& page : m_Pages)
+        page.pPage->ResumeKeptEdits();
     Recheck();
 }
 

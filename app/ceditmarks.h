@@ -32,7 +32,8 @@ public:
     void Pause();
     // Every page now shows what the limiter holds (a complete read).
     void SetInStep();
-    // Takes the fields again and compares with what the limiter held before Pause (its fields were kept).
+    // Tells every page its kept fields stand for the limiter again, takes the fields and compares
+    // with what the limiter held before Pause.
     void Resume();
     // Takes every page's fields again (after a store or a file filled them) and shows the marks.
     void Recheck();

@@ -183,6 +183,14 @@ void CLimiterSettingsPage::ClearOnDisconnect()
     ShowSpan(OutputPair());
 }
 
+void CLimiterSettingsPage::ResumeKeptEdits()
+{
+    // The fields were not read again: the ranges they kept are the limiter's once more.
+    m_bRangesKnown = true;
+    ShowSpan(ThresholdPair());
+    ShowSpan(OutputPair());
+}
+
 void CLimiterSettingsPage::ConfigureForLimiter()
 {
     ui->frameThresholdRange->show();

@@ -44,6 +44,7 @@ public:
     void ClockTick() override;
     void Retranslate() override;
     void ClearOnDisconnect() override;
+    void ResumeKeptEdits() override;
 
     // Model configurations.
     void ConfigureForLimiter();

@@ -131,7 +131,7 @@ QString CTimeslotTable::DayName(int day)
 QString CTimeslotTable::LevelText(int level)
 {
     if (level == MaxLevel)
-        return QStringLiteral("mute");
+        return QCoreApplication::translate("CTimeslotTable", "mute");
     return QStringLiteral("-%1dB").arg(level);
 }
 

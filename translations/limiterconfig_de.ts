@@ -1028,7 +1028,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CEditMarks</name>
     <message>
-        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <location filename="../app/ceditmarks.cpp" line="+183"/>
         <source>Welcome</source>
         <translation>Start</translation>
     </message>
@@ -3746,6 +3746,11 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>mute</source>
+        <translation>stumm</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotsPainter</name>
@@ -3814,7 +3819,7 @@ Welche Konfiguration soll der Bericht zeigen?</translation>
         <translation>Zeitfenster der Woche</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>%1, slot %2: from %3, %4</source>
         <translation>%1, Zeitfenster %2: ab %3, %4</translation>
     </message>
@@ -4025,7 +4030,7 @@ Name des zertifizierten Installateurs:</translation>
         <translation>ZELVO Limiter-Konfiguration - v3.0</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+150"/>
         <source>Welcome</source>
         <translation>Start</translation>
     </message>

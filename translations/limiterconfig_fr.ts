@@ -1028,7 +1028,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CEditMarks</name>
     <message>
-        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <location filename="../app/ceditmarks.cpp" line="+183"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -3747,6 +3747,11 @@ Quelle configuration le rapport doit-il montrer ?</translation>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>mute</source>
+        <translation>coupé</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotsPainter</name>
@@ -3815,7 +3820,7 @@ Quelle configuration le rapport doit-il montrer ?</translation>
         <translation>Plages horaires de la semaine</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>%1, slot %2: from %3, %4</source>
         <translation>%1, plage %2 : à partir de %3, %4</translation>
     </message>
@@ -4026,7 +4031,7 @@ Nom de l&apos;installateur certifié :</translation>
         <translation>Configuration du limiteur ZELVO - v3.0</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+150"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>

@@ -1028,7 +1028,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CEditMarks</name>
     <message>
-        <location filename="../app/ceditmarks.cpp" line="+181"/>
+        <location filename="../app/ceditmarks.cpp" line="+183"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
@@ -3746,6 +3746,11 @@ Welke configuratie moet het rapport tonen?</translation>
         <source>Sunday</source>
         <translation>zondag</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>mute</source>
+        <translation>gedempt</translation>
+    </message>
 </context>
 <context>
     <name>CTimeslotsPainter</name>
@@ -3814,7 +3819,7 @@ Welke configuratie moet het rapport tonen?</translation>
         <translation>Tijdvakken van de week</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>%1, slot %2: from %3, %4</source>
         <translation>%1, tijdvak %2: vanaf %3, %4</translation>
     </message>
@@ -4025,7 +4030,7 @@ Naam van de gecertificeerde installateur:</translation>
         <translation>ZELVO limiterconfiguratie - v3.0</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+150"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>

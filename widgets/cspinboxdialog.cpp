@@ -27,6 +27,11 @@ CSpinboxDialog::~CSpinboxDialog()
     delete ui;
 }
 
+void CSpinboxDialog::SetMinimumText(const QString& text)
+{
+    ui->spinBox->setSpecialValueText(text);
+}
+
 int CSpinboxDialog::GetValue() const
 {
     return ui->spinBox->value();

@@ -21,6 +21,8 @@ public:
     ~CSpinboxDialog() override;
 
     int GetValue() const;
+    // Shown in place of the lowest value, when that has a name of its own.
+    void SetMinimumText(const QString& text);
     // For callers that answer in place of a person (tests).
     void SetValue(int value);
 

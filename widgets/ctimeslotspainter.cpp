@@ -178,8 +178,9 @@ void CTimeslotsPainter::Layout(const QRect& rect, const QPaintDevice* device)
 
 int CTimeslotsPainter::HourLabelStep() const
 {
-    // Labels closer than half a label's height run together into one number.
-    const int needed = m_Boxes.Time.width() + m_Boxes.Time.height() / 2;
+    // A label's box holds its text with a few pixels to spare: boxes that overlap
+    // run together into one number.
+    const int needed = m_Boxes.Time.width();
     for (const int step : {1, 2, 3, 4, 6})
         if (step * m_nAxisWidth / 24 >= needed)
             return step;

@@ -499,6 +499,8 @@ void CTimeslotsWidget::OpenLevelDialog(int day, int slot)
         this, tr("Set reduction level"),
         tr("Set reduction level for %1, slot %2.").arg(CTimeslotsPainter::DayName(day)).arg(slot + 1),
         tr("Level:"), QStringLiteral("dB"), -CTimeslotTable::MaxLevel, 0, -t.nLevel);
+    // The same word the week shows for the lowest step, not "-31dB".
+    dialog.SetMinimumText(CTimeslotTable::LevelText(CTimeslotTable::MaxLevel));
     BeginEdit();
     m_pLevelDialog = &dialog;
     const int result = m_DialogRunner(dialog);

@@ -154,6 +154,9 @@ void TestTwoLimiters::replugKeepsTheEdits()
     QVERIFY(f.WaitIdle());
     QCOMPARE(sanction->value(), edited);
     QCOMPARE(int(f.Simulator()->State().settings[2].value), store ? edited : before);
+    // The ranges the fields hold are a limiter's again: their spans show.
+    for (const char* span : {"labelThresholdRange", "labelOutputRange"})
+        QVERIFY2(f.Find<QLabel>(span)->text() != QStringLiteral("[--dB]"), span);
     QTRY_COMPARE(f.Find<QToolButton>("toolButtonTabLimiterSettings")->text().endsWith(" *"), !store);
     f.CloseWindow();
 }

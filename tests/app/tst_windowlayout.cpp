@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -36,6 +37,7 @@ private slots:
     void fitsTheScreen();
     void hourLabelsKeepApart();
     void spanPlaceholderWithoutLimiterValues();
+    void focusShowsOnButtons();
 
 private:
     static QStringList Clipped(QWidget* pWindow);
@@ -177,7 +179,7 @@ void TestWindowLayout::hourLabelsKeepApart()
         const CTimeslotsPainter& painter = pWeek->Painter();
         const int step = painter.HourLabelStep();
         const int apart = step * painter.AxisWidth() / 24 - painter.Boxes().Time.width();
-        QVERIFY2(apart > 0,
+        QVERIFY2(apart >= 0,
                  qPrintable(QStringLiteral("width %1 (axis %2): labels every %3 h overlap by %4 px")
                                 .arg(width)
                                 .arg(painter.AxisWidth())
@@ -215,6 +217,24 @@ void TestWindowLayout::spanPlaceholderWithoutLimiterValues()
     QTRY_VERIFY_WITH_TIMEOUT(!w->IsConnected(), 20000);
     QCOMPARE(pOutput->text(), QStringLiteral("[--dB]"));
     QCOMPARE(pThreshold->text(), QStringLiteral("[--dB]"));
+}
+
+// A keyboard user sees which green button Space would press.
+void TestWindowLayout::focusShowsOnButtons()
+{
+    CAppFixture f;
+    QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
+    MainWindow* w = f.CreateWindow();
+    QVERIFY(f.WaitConnected());
+    QPushButton* pUnlock = f.Find<QPushButton>("pushButtonUnlock");
+    QTRY_VERIFY(pUnlock->isEnabled());
+    QApplication::setActiveWindow(w);
+    pUnlock->clearFocus();
+    QTRY_VERIFY(!pUnlock->hasFocus());
+    const QImage plain = pUnlock->grab().toImage();
+    pUnlock->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(pUnlock->hasFocus());
+    QVERIFY(pUnlock->grab().toImage() != plain);
 }
 
 QTEST_MAIN(TestWindowLayout)

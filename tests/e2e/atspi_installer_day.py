@@ -13,6 +13,7 @@ Run it inside its own session bus:
 """
 
 import configparser
+import ctypes
 import json
 import os
 import re
@@ -36,6 +37,12 @@ CODE_CONTROL, CODE_SHIFT, CODE_ALT = 37, 50, 64
 
 class DayFailed(Exception):
     pass
+
+
+def end_with_this_script():
+    """Run in each child before it starts: it is ended when this script ends, even when the
+    script is killed or aborted (the accessibility library aborts on a lost bus)."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def log(text):
@@ -84,7 +91,7 @@ class Rig:
     def start(self, args, name, **kwargs):
         out = open(os.path.join(self.root, name + ".log"), "w")
         process = subprocess.Popen(args, env=self.env, stdout=out, stderr=subprocess.STDOUT,
-                                   stdin=subprocess.DEVNULL, **kwargs)
+                                   stdin=subprocess.DEVNULL, preexec_fn=end_with_this_script, **kwargs)
         self.processes.append(process)
         return process
 
@@ -128,7 +135,7 @@ class Rig:
         name = "limiterconfig-%d" % attempt
         out = open(os.path.join(self.root, name + ".log"), "w")
         self.window = subprocess.Popen([self.app, "-lang=en"], env=env, stdout=out, stderr=subprocess.STDOUT,
-                                       stdin=subprocess.DEVNULL)
+                                       stdin=subprocess.DEVNULL, preexec_fn=end_with_this_script)
         self.processes.append(self.window)
         wait_for("the window to connect to the limiter",
                  lambda: "Connected to Limiter." in self.output(name) or self.window.poll() is not None)

@@ -158,7 +158,7 @@ private slots:
         QFETCH(int, expected);
 
         int runs = 0;
-        QString title, intro, suffix;
+        QString title, intro, suffix, lowest;
         int shown = 1, minimum = 1, maximum = 1;
         QString named;
         m_pWidget->SetDialogRunner(
@@ -173,6 +173,7 @@ private slots:
                 minimum = spin->minimum();
                 maximum = spin->maximum();
                 named = spin->accessibleName();
+                lowest = spin->specialValueText();
                 static_cast<CSpinboxDialog&>(dialog).SetValue(answer);
                 return accept ? QDialog::Accepted : QDialog::Rejected;
             });
@@ -186,6 +187,9 @@ private slots:
         QCOMPARE(minimum, -31);
         QCOMPARE(maximum, 0);
         QCOMPARE(named, QStringLiteral("Level:"));
+        // The lowest step has the week's word for it, not "-31dB".
+        QCOMPARE(lowest, CTimeslotTable::LevelText(CTimeslotTable::MaxLevel));
+        QCOMPARE(lowest, QStringLiteral("mute"));
         QCOMPARE(Level(4, 2), expected);
         // The double-click's press began no drag that outlives the dialog.
         Move(at + QPoint(0, -60), Qt::LeftButton);
