@@ -1,5 +1,6 @@
 #include "clistcommand.h"
 
+#include "climiterscan.h"
 #include "csysteminfo.h"
 #include "cusbhiddevice.h"
 #include "cusbhidpipe.h"
@@ -7,32 +8,16 @@
 bool CListCommand::Identify(CLimiterSession& session, const CLimiterSession::Interface& limiter)
 {
     QTextStream& out = Out();
-    QString error;
-    bool busy = false;
-    if (!session.Attach(limiter, false, error, busy))
+    const CLimiterScan::Limiter found = CLimiterScan::Identify(session, limiter, false);
+    if (!found.identified)
     {
-        if (busy)
-            out << "  " << tr("not asked: %1").arg(error) << "\n";
-        else
-            out << "  " << tr("identify failed: %1").arg(error) << "\n";
+        out << "  " << (found.busy ? tr("not asked: %1") : tr("identify failed: %1")).arg(found.error)
+            << "\n";
         return false;
     }
-    CAppDataHandler& handler = session.Handler();
-    bool ok = false;
-    if (!handler.GetSystemInfo())
-    {
-        out << "  " << tr("identify failed: %1").arg(handler.LastError()) << "\n";
-    }
-    else
-    {
-        const CSystemInfo& info = handler.SystemInfo();
-        out << "  model=" << CCtlOutput::ModelName(info.Model())
-            << " firmware=" << CSystemInfo::VersionText(info.SoftwareVersionByte())
-            << " serial=" << info.SerialNumberText() << "\n";
-        ok = true;
-    }
-    session.Detach();
-    return ok;
+    out << "  model=" << CCtlOutput::ModelName(found.model)
+        << " firmware=" << CSystemInfo::VersionText(found.firmware) << " serial=" << found.serial << "\n";
+    return true;
 }
 
 int CListCommand::Run(const CCtlArguments& arguments)

@@ -1762,18 +1762,17 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Ungültige Limiter-Konfigurationsdatei!</translation>
     </message>
     <message>
-        <location filename="../ctl/clistcommand.cpp" line="+15"/>
+        <location filename="../ctl/clistcommand.cpp" line="+14"/>
         <source>not asked: %1</source>
         <translation>nicht abgefragt: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+7"/>
+        <location line="+0"/>
         <source>identify failed: %1</source>
         <translation>Identifizierung fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>the HID interfaces could not be listed: %1</source>
         <translation>die HID-Schnittstellen konnten nicht aufgelistet werden: %1</translation>
     </message>
@@ -3934,7 +3933,7 @@ Name des zertifizierten Installateurs:</translation>
 <context>
     <name>CWindowHistory</name>
     <message>
-        <location filename="../app/cwindowhistory.cpp" line="+142"/>
+        <location filename="../app/cwindowhistory.cpp" line="+146"/>
         <source>Store cut short</source>
         <translation>Übertragung abgebrochen</translation>
     </message>

@@ -1762,18 +1762,17 @@ et rebranchez le limiteur.
         <translation>Fichier de configuration du limiteur non valide !</translation>
     </message>
     <message>
-        <location filename="../ctl/clistcommand.cpp" line="+15"/>
+        <location filename="../ctl/clistcommand.cpp" line="+14"/>
         <source>not asked: %1</source>
         <translation>non interrogé : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+7"/>
+        <location line="+0"/>
         <source>identify failed: %1</source>
         <translation>échec de l&apos;identification : %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>the HID interfaces could not be listed: %1</source>
         <translation>impossible de lister les interfaces HID : %1</translation>
     </message>
@@ -3935,7 +3934,7 @@ Nom de l&apos;installateur certifié :</translation>
 <context>
     <name>CWindowHistory</name>
     <message>
-        <location filename="../app/cwindowhistory.cpp" line="+142"/>
+        <location filename="../app/cwindowhistory.cpp" line="+146"/>
         <source>Store cut short</source>
         <translation>Transfert interrompu</translation>
     </message>
