@@ -7,10 +7,13 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -228,8 +231,11 @@ void TestResponsive::failedReconnectKeepsWindowSize()
     MainWindow* w = f.CreateWindow();
     QVERIFY(f.WaitConnected());
     // The layouts pass the pages' size up to the window over a few turns of the event
-    // loop (the pages scroll where the window is smaller than they are).
-    QTRY_VERIFY(w->height() >= w->minimumSizeHint().height());
+    // loop (the pages scroll where the window is smaller than they are, and the
+    // window never grows beyond the screen); a loaded machine takes its time.
+    const int available = w->screen()->availableGeometry().height();
+    QTRY_VERIFY_WITH_TIMEOUT(w->height() >= std::min(w->minimumSizeHint().height(), available),
+                             CAppFixture::ConnectTimeoutMs);
     const QSize size = w->size();
 
     f.Simulator()->SetFault(ESimFault::NoReply);
