@@ -234,8 +234,21 @@ void TestResponsive::failedReconnectKeepsWindowSize()
     // loop (the pages scroll where the window is smaller than they are, and the
     // window never grows beyond the screen); a loaded machine takes its time.
     const int available = w->screen()->availableGeometry().height();
-    QTRY_VERIFY_WITH_TIMEOUT(w->height() >= std::min(w->minimumSizeHint().height(), available),
-                             CAppFixture::ConnectTimeoutMs);
+    const auto settled = [w, available]()
+    {
+        // A window that fills the screen has its frame within it.
+        const int frame = w->frameGeometry().height() - w->height();
+        return w->height() >= std::min(w->minimumSizeHint().height(), available - frame);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        settled(),
+        qPrintable(QStringLiteral("window %1x%2, its minimum size hint %3x%4, screen height %5")
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(w->minimumSizeHint().width())
+                       .arg(w->minimumSizeHint().height())
+                       .arg(available)),
+        CAppFixture::ConnectTimeoutMs);
     const QSize size = w->size();
 
     f.Simulator()->SetFault(ESimFault::NoReply);
