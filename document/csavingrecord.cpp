@@ -1,5 +1,6 @@
 #include "csavingrecord.h"
 
+#include "cconfigvalues.h"
 #include "cinifile.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,6 @@ const char* const KeySerial = "serial";
 const char* const KeyInstaller = "installer";
 const char* const KeyTime = "time";
 const char* const KeyModel = "model";
-const char* const GroupLimiter = "Limiter";
 } // namespace
 
 void CSavingRecord::WriteInto(CIniFile& File) const
@@ -29,7 +29,7 @@ CSavingRecord CSavingRecord::ReadFrom(const CIniFile& File)
 {
     const QString group = QLatin1String(Group);
     CSavingRecord record;
-    record.m_strModel = File.Value(QLatin1String(GroupLimiter), QLatin1String(KeyModel));
+    record.m_strModel = File.Value(QLatin1String(CConfigValues::GroupLimiter), QLatin1String(KeyModel));
     record.m_strSerial = File.Value(group, QLatin1String(KeySerial));
     record.m_strInstaller = File.Value(group, QLatin1String(KeyInstaller));
     record.m_Time = QDateTime::fromString(File.Value(group, QLatin1String(KeyTime)), Qt::ISODate);
