@@ -30,6 +30,7 @@ QString CConfigRows::Caption(const char* Text)
 
 const CConfigValues::Value& CConfigRows::RangeHighest(const CConfigValues::Value& Lowest)
 {
+    // Every row handed here is one of the table's own.
     const std::vector<V::Value>& all = V::All();
     const auto at = all.begin() + (&Lowest - all.data());
     return at + 1 != all.end() && (at + 1)->part == V::RangeHighest ? *(at + 1) : Lowest;
@@ -121,7 +122,7 @@ QString CConfigRows::ShowText(const CConfigValues::Value& Value, const CLimiterD
     return ShowAmount(Value, shown);
 }
 
-QVector<CConfigRows::Row> CConfigRows::Report(Section Part, const CLimiterDocument& Document,
+QVector<CConfigRows::Row> CConfigRows::Report(Section InSection, const CLimiterDocument& Document,
                                               const CConfigFile::Device& Limiter, bool LimiterControl)
 {
     const bool lock = CLimiterModel::IsLockModel(Limiter.model);
@@ -129,10 +130,11 @@ QVector<CConfigRows::Row> CConfigRows::Report(Section Part, const CLimiterDocume
     for (const V::Value& v : V::All())
     {
         const bool peak = qstrcmp(v.group, V::GroupPeakLimiter) == 0;
-        if (v.report.place <= 0 || peak != (Part == PeakLimiterSection))
+        if (v.report.place <= 0 || peak != (InSection == PeakLimiterSection))
             continue;
         if ((v.NeedsLimiterControl() && !LimiterControl) || (v.report.models == V::NotLockModel && lock))
             continue;
+        // The live-music values, as the file's group, only for the models that have them.
         if (qstrcmp(v.group, V::GroupLiveMusic) == 0 && !Limiter.HasLiveMusicSettings())
             continue;
         shown.push_back(&v);

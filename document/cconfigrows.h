@@ -36,7 +36,7 @@ public:
     // The report's rows of a section, in their places. LimiterControl: the
     // front panel's values apply (the limiter has limiter control, the file a
     // "Softpanel" group).
-    static QVector<Row> Report(Section Part, const CLimiterDocument& Document,
+    static QVector<Row> Report(Section InSection, const CLimiterDocument& Document,
                                const CConfigFile::Device& Limiter, bool LimiterControl);
     // `show`'s rows of a limiter whose settings list has Entries entries, in the order of the entries.
     static QVector<Row> Show(const CLimiterDocument& Document, int Entries, bool LimiterControl);
