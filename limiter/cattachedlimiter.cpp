@@ -1,5 +1,6 @@
 #include "cattachedlimiter.h"
 
+#include "cconfigvalues.h"
 #include "cconnectionread.h"
 #include "climitercontrol.h"
 #include "climitermodel.h"
@@ -12,6 +13,22 @@ bool SameLevel(double A, double B)
 {
     return CLimiterDocument::Tenths(A) == CLimiterDocument::Tenths(B);
 }
+
+// Whether A and B hold the same values in the value table's rows of the peak
+// limiter (Peak) or of every other group: a new row counts at once.
+bool SameRows(const CLimiterDocument& A, const CLimiterDocument& B, bool Peak)
+{
+    for (const CConfigValues::Value& v : CConfigValues::All())
+    {
+        if ((qstrcmp(v.group, CConfigValues::GroupPeakLimiter) == 0) != Peak)
+            continue;
+        const double a = v.get(A);
+        const double b = v.get(B);
+        if (v.kind == CConfigValues::Decimal ? !SameLevel(a, b) : a != b)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 CAttachedLimiter::CAttachedLimiter(QObject* pParent) : QObject(pParent) {}
@@ -23,20 +40,10 @@ bool CAttachedLimiter::SamePart(const CLimiterDocument& A, const CLimiterDocumen
     switch (Which)
     {
     case PartSettings:
-        return A.m_nWeightFilter == B.m_nWeightFilter && A.m_nSanctionTime == B.m_nSanctionTime &&
-               A.m_nSanctionResetTime == B.m_nSanctionResetTime && A.m_bAutoDst == B.m_bAutoDst &&
-               A.m_nThresholdRangeMin == B.m_nThresholdRangeMin &&
-               A.m_nThresholdRangeMax == B.m_nThresholdRangeMax &&
-               A.m_nOutputRangeMin == B.m_nOutputRangeMin && A.m_nOutputRangeMax == B.m_nOutputRangeMax &&
-               A.SwitchBits() == B.SwitchBits() && SameLevel(A.m_dThreshold, B.m_dThreshold) &&
-               SameLevel(A.m_dOutput, B.m_dOutput) && SameLevel(A.m_dPilotToneGain, B.m_dPilotToneGain);
+        // The pilot tone gain is a settings entry of the service page, not a value of the file.
+        return SameRows(A, B, false) && SameLevel(A.m_dPilotToneGain, B.m_dPilotToneGain);
     case PartPeakLimiter:
-        return A.m_bPeakLimiterEnabled == B.m_bPeakLimiterEnabled &&
-               SameLevel(A.m_dPeakThresholdOffset, B.m_dPeakThresholdOffset) &&
-               SameLevel(A.m_dPeakTriggerLevel, B.m_dPeakTriggerLevel) &&
-               SameLevel(A.m_dPeakReductionLevel, B.m_dPeakReductionLevel) &&
-               A.m_nPeakAttackTime == B.m_nPeakAttackTime && A.m_nPeakReleaseTime == B.m_nPeakReleaseTime &&
-               A.m_nPeakRecovery == B.m_nPeakRecovery;
+        return SameRows(A, B, true) && A.m_nPeakRecovery == B.m_nPeakRecovery;
     case PartTimeslots:
         return A.m_Timeslots == B.m_Timeslots;
     case PartBypasses:

@@ -3,6 +3,7 @@
 // installer's name written once per unlock.
 
 #include "cattachedlimiter.h"
+#include "cconfigvalues.h"
 #include "climitercontrol.h"
 
 #include <QSignalSpy>
@@ -15,6 +16,7 @@ class TestAttachedLimiter : public QObject
 private slots:
     void editsFollowHeld_data();
     void editsFollowHeld();
+    void everyFileValueIsAnEdit();
     void editDuringStoreStaysEdit();
     void failedStoreKeepsHeld();
     void liveValuesCountUntilStored();
@@ -74,6 +76,30 @@ void TestAttachedLimiter::editsFollowHeld()
 
 // Sanction time stored as 25, reset time edited to 40 while the store ran: held
 // is what the store wrote, and the reset time stays an edit.
+// Every value of the file marks its part when changed by a step it can hold
+// (a tenth of a dB is an edit, less is not), so a new value cannot be forgotten.
+void TestAttachedLimiter::everyFileValueIsAnEdit()
+{
+    for (const CConfigValues::Value& v : CConfigValues::All())
+    {
+        const auto part = qstrcmp(v.group, CConfigValues::GroupPeakLimiter) == 0
+                              ? CAttachedLimiter::PartPeakLimiter
+                              : CAttachedLimiter::PartSettings;
+        CLimiterDocument held;
+        CLimiterDocument edited = held;
+        const double step = v.kind == CConfigValues::Decimal ? 0.1 : 1.0;
+        const double now = v.get(held);
+        v.set(edited, v.kind == CConfigValues::Boolean ? (now != 0 ? 0 : 1) : now + step);
+        QVERIFY2(!CAttachedLimiter::SamePart(held, edited, part), qPrintable(v.Name()));
+        if (v.kind != CConfigValues::Decimal)
+            continue;
+        // Less than the limiter keeps is no edit.
+        edited = held;
+        v.set(edited, now + 0.01);
+        QVERIFY2(CAttachedLimiter::SamePart(held, edited, part), qPrintable(v.Name()));
+    }
+}
+
 void TestAttachedLimiter::editDuringStoreStaysEdit()
 {
     CAttachedLimiter limiter;
