@@ -5,16 +5,17 @@
 #include "calinfo.h"
 #include "cbypasswidget.h"
 #include "cconnectionread.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
-#include "cpagehost.h"
 #include "csysteminfo.h"
+#include "cwindowservices.h"
 #include "ui_bypasspage.h"
 
 #include <QtDebug>
 
-CBypassPage::CBypassPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CBypassPage)
+CBypassPage::CBypassPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CBypassPage)
 {
     ui->setupUi(this);
     ui->scrollAreaBypasses->FixBackgroundcolorScrollArea();
@@ -126,7 +127,7 @@ void CBypassPage::ShowCurrentBypass(int Index)
 
 bool CBypassPage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!CLimiterModel::HasCalendar(Host().Model()))
+    if (!CLimiterModel::HasCalendar(Link().Model()))
     {
         ShowCurrentBypassText([]() { return tr("Bypasses are not supported by this Limiter model."); });
         ui->labelCurrentBypass->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
@@ -156,13 +157,13 @@ bool CBypassPage::RetrieveFailed(const CConnectionRead& Read)
     if (why != m_strLoggedFailure)
         qInfo().noquote() << "Reading the bypass calendar failed:" << why;
     m_strLoggedFailure = why;
-    Host().ReportFailure(Read.m_strMessage);
+    ReportFailure(Read.m_strMessage);
     return false;
 }
 
 void CBypassPage::on_pushButtonStoreBypasses_clicked()
 {
-    Host().StoreAllSettings();
+    Services().StoreAllSettings();
 }
 
 bool CBypassPage::CollectFields(int* pInvalidBypass)
@@ -171,7 +172,7 @@ bool CBypassPage::CollectFields(int* pInvalidBypass)
     if (!Entries(calendar, pInvalidBypass))
         return false;
     for (int i = 0; i < CBypassCalendar::Count; ++i)
-        Host().Document().m_Bypasses[i] = calendar.Entry(i);
+        Document().m_Bypasses[i] = calendar.Entry(i);
     return true;
 }
 
@@ -182,8 +183,8 @@ void CBypassPage::ApplyFields(const CConfigFile::Loaded& Groups)
     // The file's times are shown and checked, unless the connected limiter
     // keeps dates only.
     CBypassCalendar calendar;
-    calendar.SetWithTime(!(Host().IsConnected() && m_bDateOnlyRead));
+    calendar.SetWithTime(!(Link().IsConnected() && m_bDateOnlyRead));
     for (int i = 0; i < CBypassCalendar::Count; ++i)
-        calendar.SetEntry(i, Host().Document().m_Bypasses[i]);
+        calendar.SetEntry(i, Document().m_Bypasses[i]);
     SetEntries(calendar);
 }

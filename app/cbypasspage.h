@@ -25,7 +25,7 @@ class CBypassPage : public CConfigurationPage
     Q_OBJECT
 
 public:
-    explicit CBypassPage(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CBypassPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CBypassPage() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabBypassCalender"); }

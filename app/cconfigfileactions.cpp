@@ -6,12 +6,13 @@
 #include "cfilecomparison.h"
 #include "chistoryrecord.h"
 #include "climiterdocument.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climiterworker.h"
-#include "cpagehost.h"
 #include "csysteminfo.h"
 #include "cuserprompts.h"
 #include "cwindowhistory.h"
+#include "cwindowservices.h"
 #include "cwindowsettings.h"
 
 #include <QDateTime>
@@ -23,8 +24,8 @@
 
 #include <memory>
 
-CConfigFileActions::CConfigFileActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages)
-    : m_Host(Host), m_Pages(Pages)
+CConfigFileActions::CConfigFileActions(CLimiterLink& Link, CWindowServices& Window)
+    : m_Link(Link), m_Window(Window), m_Pages(Window.Pages())
 {
 }
 
@@ -40,8 +41,8 @@ void CConfigFileActions::Save()
         int invalid = -1;
         if (!pPage->CollectFields(&invalid))
         {
-            m_Host.Prompts().Critical(
-                m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
+            m_Window.Prompts().Critical(
+                m_Window.DialogParent(), tr("Invalid Bypass setting detected"),
                 tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
                    "the error first.")
                     .arg(invalid + 1));
@@ -50,30 +51,31 @@ void CConfigFileActions::Save()
     }
     // The file says where it came from, and its suggested name does too.
     CSavingRecord saving;
-    saving.m_strModel = m_Host.IsConnected() ? m_Host.ModelName() : QString();
-    saving.m_strSerial = m_Host.IsConnected() ? m_Host.Identity().SerialNumberText() : QString();
-    saving.m_strInstaller = m_Host.Installer();
+    saving.m_strModel = m_Link.IsConnected() ? m_Link.ModelName() : QString();
+    saving.m_strSerial = m_Link.IsConnected() ? m_Link.Identity().SerialNumberText() : QString();
+    saving.m_strInstaller = m_Link.Limiter().Installer();
     saving.m_Time = QDateTime::currentDateTime();
-    QString name = m_Host.Prompts().SaveFileName(
-        m_Host.DialogParent(), tr("Save Zelvo Limiter file as"),
+    QString name = m_Window.Prompts().SaveFileName(
+        m_Window.DialogParent(), tr("Save Zelvo Limiter file as"),
         QDir(CWindowSettings::LastFolder()).filePath(saving.SuggestedFileName()), Filter());
     if (name.isEmpty())
         return;
     name = CConfigFile::WithExtension(name);
     QString error;
     int invalid = -1;
-    const CConfigFile::Status status = CConfigFile::Save(
-        name, m_Host.Document(), CConfigFile::Device::Of(m_Host.Identity()), &error, &invalid, &saving);
-    CWindowHistory::Record(m_Host, CHistoryRecord::ActionSave, status == CConfigFile::Ok, m_Host.Installer(),
-                           &m_Host.Document(), QFileInfo(name).absoluteFilePath());
+    const CConfigFile::Status status =
+        CConfigFile::Save(name, m_Link.Limiter().Edited(), CConfigFile::Device::Of(m_Link.Identity()), &error,
+                          &invalid, &saving);
+    m_Window.History().Record(CHistoryRecord::ActionSave, status == CConfigFile::Ok,
+                              &m_Link.Limiter().Edited(), QFileInfo(name).absoluteFilePath());
     switch (status)
     {
     case CConfigFile::Ok:
-        m_Host.ReportSuccess(tr("Limiter configuration has been saved successfully."));
+        m_Window.ShowOutcome(tr("Limiter configuration has been saved successfully."), false);
         break;
     case CConfigFile::InvalidBypass:
-        m_Host.Prompts().Critical(
-            m_Host.DialogParent(), tr("Invalid Bypass setting detected"),
+        m_Window.Prompts().Critical(
+            m_Window.DialogParent(), tr("Invalid Bypass setting detected"),
             tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
                "the error first.")
                 .arg(invalid + 1));
@@ -81,22 +83,22 @@ void CConfigFileActions::Save()
     default:
         // A file that was not written must not look saved.
         qInfo().noquote() << "Saving the configuration file failed:" << error;
-        m_Host.ReportFailure(tr("Limiter configuration has not been saved: %1").arg(error));
+        m_Window.ShowOutcome(tr("Limiter configuration has not been saved: %1").arg(error), true);
         break;
     }
 }
 
 void CConfigFileActions::Open()
 {
-    const QString name = m_Host.Prompts().OpenFileName(m_Host.DialogParent(), tr("Open Zelvo Limiter file"),
-                                                       QString(), Filter());
+    const QString name = m_Window.Prompts().OpenFileName(m_Window.DialogParent(),
+                                                         tr("Open Zelvo Limiter file"), QString(), Filter());
     if (name.isEmpty())
         return;
     // Groups the file does not bring keep what the fields show.
     CLimiterDocument document = CurrentDocument();
     CConfigFile::Loaded loaded;
     QString error;
-    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Host.Identity()), document, &loaded, &error) !=
+    if (CConfigFile::Load(name, CConfigFile::Device::Of(m_Link.Identity()), document, &loaded, &error) !=
         CConfigFile::Ok)
     {
         Refuse(tr("Invalid Limiter configuration file! (%1)").arg(error));
@@ -104,8 +106,8 @@ void CConfigFileActions::Open()
     }
     // Only a connected limiter has a scale; the file's model is a known one once it loaded.
     const int fileModel = CLimiterModel::CodeForName(CConfigFile::ModelOf(name));
-    const int model = m_Host.Model();
-    const bool connected = m_Host.IsConnected() && CLimiterModel::IsKnown(model);
+    const int model = m_Link.Model();
+    const bool connected = m_Link.IsConnected() && CLimiterModel::IsKnown(model);
     if (connected && !CLimiterDocument::SameLevelScale(fileModel, model))
     {
         Refuse(tr("A %1 file cannot be stored into a %2: the two measure levels on different scales.")
@@ -123,7 +125,7 @@ void CConfigFileActions::Open()
     if (!saved.isEmpty())
         question = saved + QStringLiteral("\n\n") + question;
     const QString file = QFileInfo(name).absoluteFilePath();
-    CWindowHistory::Record(m_Host, CHistoryRecord::ActionOpen, true, m_Host.Installer(), &document, file);
+    m_Window.History().Record(CHistoryRecord::ActionOpen, true, &document, file);
     Apply(document, loaded, question, true, file);
 }
 
@@ -134,15 +136,15 @@ CLimiterDocument CConfigFileActions::CurrentDocument()
         int invalid = -1;
         pPage->CollectFields(&invalid);
     }
-    return m_Host.Document();
+    return m_Link.Limiter().Edited();
 }
 
 void CConfigFileActions::Apply(CLimiterDocument Document, const CConfigFile::Loaded& Loaded,
                                const QString& Question, bool Ask, const QString& Detail, qint64 Settles)
 {
     // Clamped and rounded once, by the rules the fields and limiterctl share.
-    Document.Normalize(m_Host.Model(), m_Host.Identity().HasLimiterControl());
-    m_Host.Document() = Document;
+    Document.Normalize(m_Link.Model(), m_Link.Identity().HasLimiterControl());
+    m_Link.Limiter().Edited() = Document;
     for (CConfigurationPage* pPage : m_Pages)
         pPage->ApplyFields(Loaded);
     QString question = Question;
@@ -160,12 +162,12 @@ void CConfigFileActions::Apply(CLimiterDocument Document, const CConfigFile::Loa
     }
     // No keeps the loaded values in the fields as unstored edits; the limiter
     // goes on with what it holds.
-    if (Ask && m_Host.Prompts().Question(m_Host.DialogParent(), tr("Store settings into limiter?"), question,
-                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (Ask && m_Window.Prompts().Question(m_Window.DialogParent(), tr("Store settings into limiter?"),
+                                           question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    CWindowHistory::NoteNextStore(Detail, Settles);
-    if (!m_Host.StoreAllSettings())
-        CWindowHistory::TakeNextStoreNote();
+    m_Window.History().NoteNextStore(Detail, Settles);
+    if (!m_Window.StoreAllSettings())
+        m_Window.History().TakeNextStoreNote();
 }
 
 QString CConfigFileActions::SavedText(const CSavingRecord& Saved)
@@ -185,47 +187,48 @@ QString CConfigFileActions::SavedText(const CSavingRecord& Saved)
 void CConfigFileActions::Refuse(const QString& Text)
 {
     qInfo().noquote() << "Opening the configuration file failed:" << Text;
-    m_Host.ReportFailure(Text);
-    m_Host.Prompts().Critical(m_Host.DialogParent(), tr("Open Zelvo Limiter file"), Text);
+    m_Window.ShowOutcome(Text, true);
+    m_Window.Prompts().Critical(m_Window.DialogParent(), tr("Open Zelvo Limiter file"), Text);
 }
 
 void CConfigFileActions::Compare()
 {
-    if (!m_Host.IsConnected())
+    if (!m_Link.IsConnected())
     {
-        m_Host.ReportFailure(tr("Connect a limiter first: the comparison reads the connected limiter."));
+        m_Window.ShowOutcome(tr("Connect a limiter first: the comparison reads the connected limiter."),
+                             true);
         return;
     }
-    const QString name = m_Host.Prompts().OpenFileName(
-        m_Host.DialogParent(), tr("Compare with Zelvo Limiter file"), QString(), Filter());
+    const QString name = m_Window.Prompts().OpenFileName(
+        m_Window.DialogParent(), tr("Compare with Zelvo Limiter file"), QString(), Filter());
     if (name.isEmpty())
         return;
     // The limiter is read on its I/O thread; the outcome is shown when the read ends.
     auto comparison = std::make_shared<CFileComparison>();
     auto result = std::make_shared<CFileComparison::Result>(CFileComparison::Failed);
-    CPageHost& host = m_Host;
-    m_Host.RunOnLimiter(
-        [comparison, result, name](CLimiterWorker& Worker)
-        { *result = comparison->Compare(Worker.Handler(), name); },
-        [&host, comparison, result, name]() { ShowComparison(host, *comparison, *result, name); }, true);
+    m_Link.Post([comparison, result, name](CLimiterWorker& Worker)
+                { *result = comparison->Compare(Worker.Handler(), name); },
+                [&Window = m_Window, comparison, result, name]()
+                { ShowComparison(Window, *comparison, *result, name); },
+                CLimiterWorker::KindRead);
 }
 
-void CConfigFileActions::ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
+void CConfigFileActions::ShowComparison(CWindowServices& Window, const CFileComparison& Comparison,
                                         CFileComparison::Result Result, const QString& Name)
 {
     switch (Result)
     {
     case CFileComparison::InvalidFile:
         qInfo().noquote() << "Comparing with the configuration file failed:" << Comparison.LastError();
-        Host.ReportFailure(tr("Invalid Limiter configuration file! (%1)").arg(Comparison.LastError()));
+        Window.ShowOutcome(tr("Invalid Limiter configuration file! (%1)").arg(Comparison.LastError()), true);
         return;
     case CFileComparison::Failed:
         qInfo().noquote() << "Comparing with the configuration file failed:" << Comparison.LastError();
-        Host.ReportFailure(
-            tr("The limiter could not be read for the comparison: %1").arg(Comparison.LastError()));
+        Window.ShowOutcome(
+            tr("The limiter could not be read for the comparison: %1").arg(Comparison.LastError()), true);
         return;
     case CFileComparison::Equal:
-        Host.ReportSuccess(tr("The limiter holds what %1 holds.").arg(Name));
+        Window.ShowOutcome(tr("The limiter holds what %1 holds.").arg(Name), false);
         return;
     case CFileComparison::Different:
         break;
@@ -246,7 +249,7 @@ void CConfigFileActions::ShowComparison(CPageHost& Host, const CFileComparison& 
     if (labels.size() > ShownKeys)
         named += QStringLiteral(", …");
     const QString summary = tr("The limiter does not hold what %1 holds: %2.").arg(Name, named);
-    Host.ReportNeutral(summary);
-    Host.Prompts().Warning(Host.DialogParent(), tr("Compare with Zelvo Limiter file"),
-                           summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+    Window.ShowOutcome(summary, false);
+    Window.Prompts().Warning(Window.DialogParent(), tr("Compare with Zelvo Limiter file"),
+                             summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
 }

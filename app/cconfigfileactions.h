@@ -9,20 +9,21 @@
 #include <QVector>
 
 class CConfigurationPage;
-class CPageHost;
+class CLimiterLink;
+class CWindowServices;
 class CSavingRecord;
 
 // The window's Save and Open of a limiter configuration file: the pages
 // collect their fields into the document, CConfigFile writes or reads it, the
 // pages apply what was loaded; the file dialogs and questions go through the
-// host's prompts. Compare reads the connected limiter and lists how it differs
+// window's prompts. Compare reads the connected limiter and lists how it differs
 // from a file, as storing the file would leave it; it writes nothing.
 class CConfigFileActions
 {
     Q_DECLARE_TR_FUNCTIONS(CConfigFileActions)
 
 public:
-    CConfigFileActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages);
+    CConfigFileActions(CLimiterLink& Link, CWindowServices& Window);
     virtual ~CConfigFileActions() = default;
 
     void Save();
@@ -45,10 +46,11 @@ private:
     // Where an opened file came from, as a sentence; empty when it does not say.
     static QString SavedText(const CSavingRecord& Saved);
     // The outcome of Compare, once the limiter was read.
-    static void ShowComparison(CPageHost& Host, const CFileComparison& Comparison,
+    static void ShowComparison(CWindowServices& Window, const CFileComparison& Comparison,
                                CFileComparison::Result Result, const QString& Name);
 
-    CPageHost& m_Host;
+    CLimiterLink& m_Link;
+    CWindowServices& m_Window;
     const QVector<CConfigurationPage*>& m_Pages;
 };
 

@@ -1,9 +1,29 @@
 #include "cconfigurationpage.h"
 
 #include "cappreplyreport.h"
+#include "climiterlink.h"
 #include "csysteminfo.h"
+#include "cwindowservices.h"
 
-CConfigurationPage::CConfigurationPage(CPageHost& Host, QWidget* pParent) : QWidget(pParent), m_Host(Host) {}
+CConfigurationPage::CConfigurationPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : QWidget(pParent), m_Link(Link), m_Services(Services)
+{
+}
+
+CLimiterDocument& CConfigurationPage::Document() const
+{
+    return m_Link.Limiter().Edited();
+}
+
+void CConfigurationPage::ReportSuccess(const QString& Text) const
+{
+    m_Services.ShowOutcome(Text, false);
+}
+
+void CConfigurationPage::ReportFailure(const QString& Text) const
+{
+    m_Services.ShowOutcome(Text, true);
+}
 
 CConfigurationPage::~CConfigurationPage() {}
 

@@ -9,11 +9,17 @@
 
 class CAppReplyReport;
 class CConnectionRead;
-class CPageHost;
+class CLimiterDocument;
+class CLimiterLink;
 class CSystemInfo;
+class CWindowServices;
 
-// One page of the window: a view of the window's document. The window reaches
-// every page through this interface only: it configures pages for the
+// One page of the window: a view of the limiter model (CLimiterLink and the
+// attached limiter's edited configuration) that it is handed; what it needs
+// of the window (status bar, store-all over every page, questions) comes
+// through CWindowServices, and what only the window does (files, reports,
+// history) it asks for with sig_Requested. The window reaches every page
+// through this interface only: it configures pages for the
 // identified limiter, locks and unlocks them, shows their steps of the
 // connection sequence in a fixed order, takes their fields into the document
 // before a store, tells them what the store-all sequence wrote, hands them the
@@ -34,7 +40,18 @@ public:
         RetrieveUserdata = 4,
     };
 
-    CConfigurationPage(CPageHost& Host, QWidget* pParent = nullptr);
+    // What a page asks the window to do with the limiter's configuration.
+    enum Request
+    {
+        RequestSaveFile,
+        RequestOpenFile,
+        RequestCompareWithFile,
+        RequestExportReport,
+        RequestPrintReport,
+        RequestHistory,
+    };
+
+    CConfigurationPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CConfigurationPage() override;
 
     // Object name of the tab button that shows this page.
@@ -89,12 +106,20 @@ public:
 
 signals:
     void sig_UnstoredEditsChanged(bool Edited);
+    void sig_Requested(CConfigurationPage::Request What);
 
 protected:
-    CPageHost& Host() const { return m_Host; }
+    CLimiterLink& Link() const { return m_Link; }
+    CWindowServices& Services() const { return m_Services; }
+    // The edited configuration: what the fields show.
+    CLimiterDocument& Document() const;
+    // Outcomes in the status bar (a neutral one looks like a success).
+    void ReportSuccess(const QString& Text) const;
+    void ReportFailure(const QString& Text) const;
 
 private:
-    CPageHost& m_Host;
+    CLimiterLink& m_Link;
+    CWindowServices& m_Services;
     bool m_bUnstoredEdits = false;
 };
 

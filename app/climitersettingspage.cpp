@@ -6,10 +6,11 @@
 #include "clevelconversion.h"
 #include "climitercontrol.h"
 #include "climiterdocument.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "clocaletext.h"
-#include "cpagehost.h"
+#include "cwindowservices.h"
 #include "ui_limitersettingspage.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ QString LevelText(double Db)
 }
 } // namespace
 
-CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CLimiterSettingsPage)
+CLimiterSettingsPage::CLimiterSettingsPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CLimiterSettingsPage)
 {
     m_pDialStyle = QStyleFactory::create(QStringLiteral("Fusion"));
     if (m_pDialStyle)
@@ -70,7 +71,7 @@ CLimiterSettingsPage::CLimiterSettingsPage(CPageHost& Host, QWidget* pParent)
 bool CLimiterSettingsPage::LiveAllowed() const
 {
     // Locked also covers reading the limiter: a connection attempt locks first.
-    return !m_bFilling && Host().IsConnected() && !Host().IsLocked();
+    return !m_bFilling && Link().IsConnected() && !Link().Limiter().IsLocked();
 }
 
 CLimiterSettingsPage::~CLimiterSettingsPage() {}
@@ -137,7 +138,7 @@ void CLimiterSettingsPage::SetLocked(bool Locked, bool CanUnlock)
         ui->labelLimiterWarning->hide();
     // Saving to a file needs no limiter: what was read from the last one, with
     // the edits made since, can be saved while locked or after it went away.
-    const bool canSave = Host().Model() != CLimiterModel::NoModel;
+    const bool canSave = Link().Model() != CLimiterModel::NoModel;
     setEnabled(!Locked || canSave);
     for (QWidget* pPart : {static_cast<QWidget*>(ui->groupBoxLimiterSystemTime),
                            static_cast<QWidget*>(ui->groupBoxLimiterFrontPanelControl),
@@ -149,7 +150,7 @@ void CLimiterSettingsPage::SetLocked(bool Locked, bool CanUnlock)
 
 void CLimiterSettingsPage::ClockTick()
 {
-    const QDateTime now = Host().Clock().Now();
+    const QDateTime now = Services().Clock().Now();
     const QLocale locale = QLocale();
     ui->labelCurrentSystemTime->setText(locale.toString(now.time(), QLatin1String(ClockTimeFormat)));
     ui->labelCurrentSystemDate->setText(locale.toString(now.date(), QLocale::LongFormat));
@@ -223,7 +224,7 @@ bool CLimiterSettingsPage::ShowRetrieved(const CConnectionRead& Read)
             m_strLoggedRetrieveError = Read.m_strError;
             qInfo().noquote() << m_strLoggedRetrieveError;
         }
-        Host().ReportFailure(Read.m_strMessage);
+        ReportFailure(Read.m_strMessage);
         return false;
     }
     return ShowSettings(Read.m_Settings);
@@ -231,11 +232,11 @@ bool CLimiterSettingsPage::ShowRetrieved(const CConnectionRead& Read)
 
 bool CLimiterSettingsPage::ShowSettings(const CSettingList& List)
 {
-    if (!Host().Document().FromSettings(List, Host().Model()))
+    if (!Document().FromSettings(List, Link().Model()))
         return false;
     m_strLoggedRetrieveError.clear();
     const int n = List.Count();
-    const bool limiterControl = Host().Identity().HasLimiterControl();
+    const bool limiterControl = Link().Identity().HasLimiterControl();
     ui->groupBoxLimiterFrontPanelControl->setVisible(n > 6);
     if (n <= 9 || !limiterControl)
     {
@@ -274,7 +275,7 @@ void CLimiterSettingsPage::ShowDocument()
 
 void CLimiterSettingsPage::UpdateDocument()
 {
-    CLimiterDocument& d = Host().Document();
+    CLimiterDocument& d = Document();
     // No selection (the limiter held a value without a list entry): keep that value.
     if (ui->comboBoxWeightFilter->currentIndex() >= 0)
         d.m_nWeightFilter = ui->comboBoxWeightFilter->currentIndex() + 1;
@@ -298,7 +299,7 @@ void CLimiterSettingsPage::UpdateDocument()
 
 void CLimiterSettingsPage::ShowEntry(int Position)
 {
-    const CLimiterDocument& d = Host().Document();
+    const CLimiterDocument& d = Document();
     switch (Position)
     {
     case SETTING_WEIGHTING_FILTER:
@@ -349,7 +350,7 @@ void CLimiterSettingsPage::ShowLimited(QSpinBox* pField, int Entry, int Lowest, 
     // The limiter may take less than any limiter could: the field offers what this one takes.
     int lowest = Lowest;
     int highest = Highest;
-    const setting_t* pEntry = Host().IsConnected() ? Host().Settings().At(Entry) : nullptr;
+    const setting_t* pEntry = Link().IsConnected() ? Link().Settings().At(Entry) : nullptr;
     if (pEntry && pEntry->valid && pEntry->Minimum() <= pEntry->Maximum() && pEntry->Minimum() <= Highest &&
         pEntry->Maximum() >= Lowest)
     {
@@ -491,23 +492,23 @@ void CLimiterSettingsPage::ShowLevel(QDial* pDial, QLabel* pLabel, double Value)
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterThreshold_valueChanged(double Value)
 {
     ShowLevel(m_pDialLimiterThreshold, ui->labelCurrentLimiterThresholdDB, Value);
-    Host().Document().m_dThreshold = Value;
-    if (!Host().IsConnected())
+    Document().m_dThreshold = Value;
+    if (!Link().IsConnected())
         return;
     ShowWarning();
     if (LiveAllowed())
-        Host().SendLive(CLimiterControl::FieldThreshold);
+        Link().SendLive(CLimiterControl::FieldThreshold);
 }
 
 void CLimiterSettingsPage::on_doubleSpinBoxLimiterOutput_valueChanged(double Value)
 {
     ShowLevel(m_pDialLimiterOutput, ui->labelCurrentLimiterOutputDB, Value);
-    Host().Document().m_dOutput = Value;
-    if (!Host().IsConnected())
+    Document().m_dOutput = Value;
+    if (!Link().IsConnected())
         return;
     ShowWarning();
     if (LiveAllowed())
-        Host().SendLive(CLimiterControl::FieldOutput);
+        Link().SendLive(CLimiterControl::FieldOutput);
 }
 
 void CLimiterSettingsPage::on_checkBoxEnableLimiterAdjustControls_toggled(bool Checked)
@@ -538,15 +539,15 @@ void CLimiterSettingsPage::FrontPanelSwitchUpdate(bool Disabled)
 
 void CLimiterSettingsPage::SwitchUpdate()
 {
-    CLimiterDocument& d = Host().Document();
+    CLimiterDocument& d = Document();
     d.m_bFrontPanelDisabled = ui->radioButtonLimiterDisableFrontPanel->isChecked();
     d.m_bMicOn = ui->checkBoxLimiterMic->isChecked();
     d.m_bBypassOn = ui->checkBoxLimiterBypass->isChecked();
-    if (!Host().IsConnected())
+    if (!Link().IsConnected())
         return;
     ShowWarning();
     if (LiveAllowed())
-        Host().SendLive(CLimiterControl::FieldSwitches);
+        Link().SendLive(CLimiterControl::FieldSwitches);
 }
 
 void CLimiterSettingsPage::on_radioButtonLimiterDisableFrontPanel_clicked(bool Checked)
@@ -592,7 +593,7 @@ QVector<uint8_t> CLimiterSettingsPage::EventCodes() const
 
 void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
 {
-    const bool newCodes = Host().Identity().SoftwareVersion() > LastFirmwareWithOldLevelEvents;
+    const bool newCodes = Link().Identity().SoftwareVersion() > LastFirmwareWithOldLevelEvents;
     switch (Event.code)
     {
     case EV_LIM_THRESHOLD_OLD:
@@ -610,7 +611,7 @@ void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
     {
         if (Event.code == EV_LIM_OUTPUT_OLD && newCodes)
             return;
-        const int tenths = CLevelConversion::OutputFromWireTenths(Host().Model(), Event.SignedData());
+        const int tenths = CLevelConversion::OutputFromWireTenths(Link().Model(), Event.SignedData());
         ui->labelCurrentOutputDB->setText(LevelText(CLevelConversion::FromTenths(tenths)));
         m_pDialOutputRange->setValue(tenths);
         break;
@@ -622,7 +623,7 @@ void CLimiterSettingsPage::HandleEvent(const ev_event_t& Event)
 
 void CLimiterSettingsPage::on_pushButtonStoreLimiterSettings_clicked()
 {
-    Host().StoreAllSettings();
+    Services().StoreAllSettings();
 }
 
 bool CLimiterSettingsPage::CollectFields(int* pInvalidBypass)
@@ -639,21 +640,21 @@ void CLimiterSettingsPage::ApplyFields(const CConfigFile::Loaded& Groups)
     const QScopedValueRollback<bool> filling(m_bFilling, true);
     ShowDocument();
     if (Groups.softpanel)
-        FrontPanelSwitchUpdate(Host().Document().m_bFrontPanelDisabled);
+        FrontPanelSwitchUpdate(Document().m_bFrontPanelDisabled);
 }
 
 void CLimiterSettingsPage::on_pushButtonExportToFile_clicked()
 {
-    Host().SaveConfigurationFile();
+    emit sig_Requested(RequestSaveFile);
 }
 
 void CLimiterSettingsPage::on_pushButtonImportFromFile_clicked()
 {
-    Host().OpenConfigurationFile();
+    emit sig_Requested(RequestOpenFile);
 }
 
 void CLimiterSettingsPage::on_pushButtonSyncTime_clicked()
 {
-    if (Host().IsConnected())
-        Host().SyncClock();
+    if (Link().IsConnected())
+        Link().SyncClock(Services().Clock().Now());
 }

@@ -30,7 +30,7 @@ class CLimiterSettingsPage : public CConfigurationPage
     Q_OBJECT
 
 public:
-    explicit CLimiterSettingsPage(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CLimiterSettingsPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CLimiterSettingsPage() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabLimiterSettings"); }

@@ -9,12 +9,13 @@
 #include "ctimeslotpage.h"
 #include "cwelcomepage.h"
 
-QVector<CConfigurationPage*> CPageFactory::CreatePages(CPageHost& Host)
+QVector<CConfigurationPage*> CPageFactory::CreatePages(CLimiterLink& Link, CWindowServices& Services)
 {
     const QVector<CConfigurationPage*> pages = {
-        new CWelcomePage(Host),  new CLimiterSettingsPage(Host), new CPeakLimiterPage(Host),
-        new CTimeslotPage(Host), new CBypassPage(Host),          new CServicePage(Host),
-        new CService2Page(Host),
+        new CWelcomePage(Link, Services),     new CLimiterSettingsPage(Link, Services),
+        new CPeakLimiterPage(Link, Services), new CTimeslotPage(Link, Services),
+        new CBypassPage(Link, Services),      new CServicePage(Link, Services),
+        new CService2Page(Link, Services),
     };
     // Every number field says its range and passes on only what was typed.
     for (CConfigurationPage* pPage : pages)

@@ -4,7 +4,8 @@
 #include <QVector>
 
 class CConfigurationPage;
-class CPageHost;
+class CLimiterLink;
+class CWindowServices;
 
 // The window's pages in the order of the tab bar. A new page is a line here,
 // its tab button in forms/mainwindow.ui and that button's click slot in
@@ -13,7 +14,7 @@ class CPageFactory
 {
 public:
     virtual ~CPageFactory() = default;
-    static QVector<CConfigurationPage*> CreatePages(CPageHost& Host);
+    static QVector<CConfigurationPage*> CreatePages(CLimiterLink& Link, CWindowServices& Services);
 };
 
 #endif // CPAGEFACTORY_H

@@ -2,16 +2,17 @@
 
 #include "climitercontrol.h"
 #include "climiterdocument.h"
+#include "climiterlink.h"
 #include "climitertransfer.h"
-#include "cpagehost.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
+#include "cwindowservices.h"
 #include "ui_peaklimiterpage.h"
 
 #include <QSignalBlocker>
 
-CPeakLimiterPage::CPeakLimiterPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CPeakLimiterPage)
+CPeakLimiterPage::CPeakLimiterPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CPeakLimiterPage)
 {
     ui->setupUi(this);
     ui->pushButtonStorePeakLimiterSettings->setText(tr("&Store settings"));
@@ -79,7 +80,7 @@ void CPeakLimiterPage::ApplyFields(const CConfigFile::Loaded& Groups)
 
 void CPeakLimiterPage::ShowDocument()
 {
-    const CLimiterDocument& d = Host().Document();
+    const CLimiterDocument& d = Document();
     {
         // The fields show the document; their change handlers would copy
         // half-filled fields back into it.
@@ -101,7 +102,7 @@ void CPeakLimiterPage::ShowDocument()
     UpdateDocument();
     // Shown only: the values reach the limiter with the next store.
     m_bUnsent = true;
-    if (Host().IsConnected())
+    if (Link().IsConnected())
         ui->labelSpeechLimiterWarning->show();
 }
 
@@ -109,17 +110,17 @@ void CPeakLimiterPage::Stored(int Step)
 {
     // The limiter keeps these values without a store of their own: values
     // shown but not yet sent go out once the settings went through.
-    if (Step != CLimiterTransfer::StepSettings || !m_bUnsent || !Host().IsConnected() ||
-        !Host().Identity().HasPeakLimiter())
+    if (Step != CLimiterTransfer::StepSettings || !m_bUnsent || !Link().IsConnected() ||
+        !Link().Identity().HasPeakLimiter())
         return;
     m_bUnsent = false;
     UpdateDocument();
-    Host().SendLive(CLimiterControl::FieldPeakLimiter);
+    Link().SendLive(CLimiterControl::FieldPeakLimiter);
 }
 
 void CPeakLimiterPage::UpdateDocument()
 {
-    CLimiterDocument& d = Host().Document();
+    CLimiterDocument& d = Document();
     d.m_bPeakLimiterEnabled = ui->groupBoxPeakLimiterSettings->isChecked();
     d.m_dPeakThresholdOffset = ui->doubleSpinBoxSpeechLimiterThresholdOffset->value();
     d.m_dPeakTriggerLevel = ui->doubleSpinBoxSpeechLimiterTriggerLevel->value();
@@ -132,55 +133,55 @@ void CPeakLimiterPage::UpdateDocument()
 void CPeakLimiterPage::SendLive(int Field)
 {
     // Locked also covers reading the limiter: a connection attempt locks first.
-    if (!Host().IsConnected() || Host().IsLocked())
+    if (!Link().IsConnected() || Link().Limiter().IsLocked())
         return;
     ui->labelSpeechLimiterWarning->show();
-    Host().SendLive(Field);
+    Link().SendLive(Field);
 }
 
 void CPeakLimiterPage::on_pushButtonStorePeakLimiterSettings_clicked()
 {
-    Host().StoreAllSettings();
+    Services().StoreAllSettings();
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterThresholdOffset_valueChanged(double Value)
 {
-    Host().Document().m_dPeakThresholdOffset = Value;
+    Document().m_dPeakThresholdOffset = Value;
     SendLive(CLimiterControl::FieldPeakThresholdOffset);
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterTriggerLevel_valueChanged(double Value)
 {
-    Host().Document().m_dPeakTriggerLevel = Value;
+    Document().m_dPeakTriggerLevel = Value;
     SendLive(CLimiterControl::FieldPeakTriggerLevel);
 }
 
 void CPeakLimiterPage::on_doubleSpinBoxSpeechLimiterReductionLevel_valueChanged(double Value)
 {
-    Host().Document().m_dPeakReductionLevel = Value;
+    Document().m_dPeakReductionLevel = Value;
     SendLive(CLimiterControl::FieldPeakReductionLevel);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterAttackTime_valueChanged(int Value)
 {
-    Host().Document().m_nPeakAttackTime = Value;
+    Document().m_nPeakAttackTime = Value;
     SendLive(CLimiterControl::FieldPeakAttackTime);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterReleaseTime_valueChanged(int Value)
 {
-    Host().Document().m_nPeakReleaseTime = Value;
+    Document().m_nPeakReleaseTime = Value;
     SendLive(CLimiterControl::FieldPeakReleaseTime);
 }
 
 void CPeakLimiterPage::on_groupBoxPeakLimiterSettings_clicked(bool Checked)
 {
-    Host().Document().m_bPeakLimiterEnabled = Checked;
+    Document().m_bPeakLimiterEnabled = Checked;
     SendLive(CLimiterControl::FieldPeakReleaseTime);
 }
 
 void CPeakLimiterPage::on_spinBoxSpeechLimiterLinearShrinkPerMinute_valueChanged(int Value)
 {
     // Not sent to the limiter; only the document keeps it.
-    Host().Document().m_nPeakRecovery = Value;
+    Document().m_nPeakRecovery = Value;
 }

@@ -18,7 +18,7 @@ class CPeakLimiterPage : public CConfigurationPage
     Q_OBJECT
 
 public:
-    explicit CPeakLimiterPage(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CPeakLimiterPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CPeakLimiterPage() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabPeakLimiterSettings"); }

@@ -6,13 +6,14 @@
 #include "cconfigreport.h"
 #include "cconfigurationpage.h"
 #include "chistoryrecord.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "climiterworker.h"
-#include "cpagehost.h"
 #include "creportdata.h"
 #include "cuserprompts.h"
 #include "cwindowhistory.h"
+#include "cwindowservices.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -21,27 +22,27 @@
 
 #include <memory>
 
-CReportActions::CReportActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages)
-    : m_Host(Host), m_Pages(Pages)
+CReportActions::CReportActions(CLimiterLink& Link, CWindowServices& Window)
+    : m_Link(Link), m_Window(Window), m_Pages(Window.Pages())
 {
 }
 
 void CReportActions::Collect(std::function<void(const CReportData&)> Then)
 {
-    const CSystemInfo& info = m_Host.Identity();
-    if (!m_Host.IsConnected() || !CLimiterModel::IsKnown(info.Model()))
+    const CSystemInfo& info = m_Link.Identity();
+    if (!m_Link.IsConnected() || !CLimiterModel::IsKnown(info.Model()))
     {
-        m_Host.ReportFailure(tr("Connect a limiter first: the report shows the connected limiter."));
+        m_Window.ShowOutcome(tr("Connect a limiter first: the report shows the connected limiter."), true);
         return;
     }
     // By default the report shows what the limiter holds, read from it now, so
     // its digest is the one limiterctl gives. With changes not stored the
     // installer chooses; the report says which one it shows.
     bool window = false;
-    if (m_Host.Limiter().HasUnstoredEdits())
+    if (m_Link.Limiter().HasUnstoredEdits())
     {
-        const QMessageBox::StandardButton answer = m_Host.Prompts().AskTwoWays(
-            m_Host.DialogParent(), tr("Configuration report"),
+        const QMessageBox::StandardButton answer = m_Window.Prompts().AskTwoWays(
+            m_Window.DialogParent(), tr("Configuration report"),
             tr("Some pages have changes that are not stored in the Limiter.\n\nWhich configuration should "
                "the "
                "report show?"),
@@ -58,7 +59,7 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
     }
     auto data = std::make_shared<CReportData>();
     // The peak limiter, which a limiter never reports, as last sent.
-    data->m_Document = window ? m_Host.Document() : m_Host.Limiter().Held();
+    data->m_Document = window ? m_Link.Limiter().Edited() : m_Link.Limiter().Held();
     data->m_bUnstoredEdits = window;
     data->m_Limiter = CConfigFile::Device::Of(info);
     data->m_bLimiterControl = info.HasLimiterControl();
@@ -66,7 +67,7 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
     data->m_strFirmware = CSystemInfo::VersionText(info.SoftwareVersionByte());
     data->m_bUserdata = CLimiterModel::ConfigurableThroughUsb(info.Model());
     auto failure = std::make_shared<QString>();
-    m_Host.RunOnLimiter(
+    m_Link.Post(
         [data, failure, window](CLimiterWorker& Worker)
         {
             CAppDataHandler& handler = Worker.Handler();
@@ -77,14 +78,14 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
             else if (!handler.GetDeviceClock(data->m_LimiterClock))
                 *failure = tr("Failed to read the limiter's clock.");
         },
-        [&Host = m_Host, data, failure, Then]()
+        [&Window = m_Window, data, failure, Then]()
         {
             if (!failure->isEmpty())
             {
-                Host.ReportFailure(*failure);
+                Window.ShowOutcome(*failure, true);
                 return;
             }
-            data->m_ComputerClock = Host.Clock().Now();
+            data->m_ComputerClock = Window.Clock().Now();
             data->m_ReportDate = data->m_ComputerClock;
             // A support call compares this with the filed report and limiterctl show --json.
             qInfo("Configuration report of %s, SHA-256 %s",
@@ -92,54 +93,51 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
                   qPrintable(CConfigReport(*data).Digest()));
             Then(*data);
         },
-        true);
+        CLimiterWorker::KindRead);
 }
 
 void CReportActions::Export()
 {
-    CPageHost& host = m_Host;
-    Collect([&host](const CReportData& Data) { Write(host, Data); });
+    Collect([&Window = m_Window](const CReportData& Data) { Write(Window, Data); });
 }
 
-void CReportActions::Write(CPageHost& Host, const CReportData& Data)
+void CReportActions::Write(CWindowServices& Window, const CReportData& Data)
 {
-    QString name = Host.Prompts().SaveFileName(Host.DialogParent(), tr("Export report"), QString(),
-                                               tr("PDF files (*.pdf);;All files (*)"));
+    QString name = Window.Prompts().SaveFileName(Window.DialogParent(), tr("Export report"), QString(),
+                                                 tr("PDF files (*.pdf);;All files (*)"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
     QString error;
     const bool written = CConfigReport(Data).WritePdf(name, &error);
-    CWindowHistory::Record(Host, CHistoryRecord::ActionReport, written, Host.Installer(), &Data.m_Document,
-                           written ? QFileInfo(name).absoluteFilePath()
-                                   : QFileInfo(name).absoluteFilePath() + QStringLiteral(": ") + error);
+    Window.History().Record(CHistoryRecord::ActionReport, written, &Data.m_Document,
+                            written ? QFileInfo(name).absoluteFilePath()
+                                    : QFileInfo(name).absoluteFilePath() + QStringLiteral(": ") + error);
     if (written)
-        Host.ReportSuccess(tr("The configuration report has been written to %1.").arg(name));
+        Window.ShowOutcome(tr("The configuration report has been written to %1.").arg(name), false);
     else
-        Host.ReportFailure(tr("The configuration report has not been written: %1").arg(error));
+        Window.ShowOutcome(tr("The configuration report has not been written: %1").arg(error), true);
 }
 
 void CReportActions::Print()
 {
-    CPageHost& host = m_Host;
-    Collect([&host](const CReportData& Data) { PrintOut(host, Data); });
+    Collect([&Window = m_Window](const CReportData& Data) { PrintOut(Window, Data); });
 }
 
-void CReportActions::PrintOut(CPageHost& Host, const CReportData& Data)
+void CReportActions::PrintOut(CWindowServices& Window, const CReportData& Data)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    QPrintDialog dialog(&printer, Host.DialogParent());
+    QPrintDialog dialog(&printer, Window.DialogParent());
     dialog.setWindowTitle(tr("Print the configuration report"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool printed = CConfigReport(Data).Paint(printer);
-    CWindowHistory::Record(Host, CHistoryRecord::ActionReport, printed, Host.Installer(), &Data.m_Document,
-                           printer.printerName());
+    Window.History().Record(CHistoryRecord::ActionReport, printed, &Data.m_Document, printer.printerName());
     if (printed)
-        Host.ReportSuccess(tr("The configuration report has been printed."));
+        Window.ShowOutcome(tr("The configuration report has been printed."), false);
     else
-        Host.ReportFailure(tr("The configuration report could not be printed."));
+        Window.ShowOutcome(tr("The configuration report could not be printed."), true);
 }

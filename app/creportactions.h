@@ -7,19 +7,20 @@
 #include <functional>
 
 class CConfigurationPage;
-class CPageHost;
+class CLimiterLink;
+class CWindowServices;
 class CReportData;
 
 // The window's configuration report: what the fields show of the connected
 // limiter, with its identity, clock and last installer, exported as a PDF
-// (the file name asked through the host's prompts) or printed through the
+// (the file name asked through the window's prompts) or printed through the
 // system's print dialog. Reads from the limiter; writes nothing to it.
 class CReportActions
 {
     Q_DECLARE_TR_FUNCTIONS(CReportActions)
 
 public:
-    CReportActions(CPageHost& Host, const QVector<CConfigurationPage*>& Pages);
+    CReportActions(CLimiterLink& Link, CWindowServices& Window);
     virtual ~CReportActions() = default;
 
     void Export();
@@ -30,10 +31,11 @@ private:
     // data and clock; Then gets it on the GUI thread. Nothing (the reason in
     // the status bar) when there is nothing to report or the read failed.
     void Collect(std::function<void(const CReportData&)> Then);
-    static void Write(CPageHost& Host, const CReportData& Data);
-    static void PrintOut(CPageHost& Host, const CReportData& Data);
+    static void Write(CWindowServices& Window, const CReportData& Data);
+    static void PrintOut(CWindowServices& Window, const CReportData& Data);
 
-    CPageHost& m_Host;
+    CLimiterLink& m_Link;
+    CWindowServices& m_Window;
     const QVector<CConfigurationPage*>& m_Pages;
 };
 

@@ -122,7 +122,7 @@ bool CScreenshot::ShowPage()
     // Only a limiter that can be configured offers the Unlock button.
     const QPushButton* pUnlock = m_pWindow->findChild<QPushButton*>(QStringLiteral("pushButtonUnlock"));
     if (m_pWindow->IsLocked() && pUnlock && pUnlock->isEnabled())
-        m_pWindow->Unlock(QStringLiteral("Screenshot"), m_pWindow->ConnectionSerial());
+        m_pWindow->Link().Unlock(QStringLiteral("Screenshot"), m_pWindow->Link().ConnectionSerial());
     pTab->click();
     return true;
 }

@@ -1,10 +1,11 @@
 #include "cservice2page.h"
 
-#include "cpagehost.h"
+#include "climiterlink.h"
+#include "cwindowservices.h"
 #include "ui_service2page.h"
 
-CService2Page::CService2Page(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CService2Page)
+CService2Page::CService2Page(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CService2Page)
 {
     ui->setupUi(this);
 }
@@ -60,7 +61,7 @@ QString CService2Page::EventLine(const ev_event_t& Event)
 
 void CService2Page::HandleEvent(const ev_event_t& Event)
 {
-    if (!Host().IsDebug())
+    if (!Services().IsDebug())
         return;
     const QString line = EventLine(Event);
     if (line.isEmpty())

@@ -23,7 +23,7 @@ public:
     // arrives ten times a second).
     static constexpr int EventListLines = 10000;
 
-    explicit CService2Page(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CService2Page(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CService2Page() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabDEBUG2"); }

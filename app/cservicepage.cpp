@@ -2,11 +2,12 @@
 
 #include "cappdatahandler.h"
 #include "clevelconversion.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climiterworker.h"
-#include "cpagehost.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
+#include "cwindowservices.h"
 #include "ui_servicepage.h"
 
 #include <QSignalBlocker>
@@ -40,8 +41,8 @@ const uint8_t LedTestTimeslotValue = 0xE0;
 const uint8_t LedTestStatusValue = 0xFF;
 } // namespace
 
-CServicePage::CServicePage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CServicePage)
+CServicePage::CServicePage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CServicePage)
 {
     ui->setupUi(this);
     // Both reach the limiter when the value is finished (Enter, leaving the
@@ -113,7 +114,7 @@ bool CServicePage::ShowRetrieved(const CConnectionRead& Read)
 
 void CServicePage::ShowPilotToneGain()
 {
-    const setting_t* pEntry = Host().Settings().At(SETTING_PILOT_TONE_GAIN);
+    const setting_t* pEntry = Link().Settings().At(SETTING_PILOT_TONE_GAIN);
     if (!pEntry || !pEntry->valid)
         return;
     // Showing what the limiter holds sends nothing: a new range would clamp
@@ -195,10 +196,10 @@ void CServicePage::HandleServiceReport(const CAppReplyReport& Report)
 
 void CServicePage::on_spinBoxSetVolume_valueChanged(int nValue)
 {
-    if (!Host().IsConnected())
+    if (!Link().IsConnected())
         return;
     auto error = std::make_shared<QString>();
-    Host().RunOnLimiter(
+    Link().Post(
         [nValue, error](CLimiterWorker& Worker)
         {
             if (!Worker.Handler().SetVolume(static_cast<int16_t>(nValue)))
@@ -209,36 +210,37 @@ void CServicePage::on_spinBoxSetVolume_valueChanged(int nValue)
             if (error->isEmpty())
                 return;
             qInfo().noquote() << "Setting the volume to" << nValue << "failed:" << *error;
-            Host().ReportFailure(tr("Failed to set volume."));
-        });
+            ReportFailure(tr("Failed to set volume."));
+        },
+        CLimiterWorker::KindCommand);
 }
 
 void CServicePage::on_doubleSpinBoxRovIvivPilotGain_valueChanged(double dValue)
 {
-    if (!Host().IsConnected())
+    if (!Link().IsConnected())
         return;
     const int16_t tenths = CLevelConversion::ToTenths16(dValue);
-    Host().StoreSetting(SETTING_PILOT_TONE_GAIN, static_cast<uint16_t>(tenths),
+    Link().StoreSetting(SETTING_PILOT_TONE_GAIN, static_cast<uint16_t>(tenths),
                         [this, tenths](bool Stored, const QString& Error)
                         {
                             if (Stored)
                             {
-                                Host().ReportSuccess(tr("Pilot gain setting programmed successfully."));
+                                ReportSuccess(tr("Pilot gain setting programmed successfully."));
                                 return;
                             }
                             qInfo().noquote()
                                 << "Setting the pilot gain to" << tenths << "tenths failed:" << Error;
                             // Shown in the normal style.
-                            Host().ReportNeutral(tr("Failed to set pilot gain setting."));
+                            ReportSuccess(tr("Failed to set pilot gain setting."));
                         });
 }
 
 void CServicePage::on_pushButtonLedTest_clicked()
 {
-    if (!Host().IsConnected())
+    if (!Link().IsConnected())
         return;
     auto failed = std::make_shared<QStringList>();
-    Host().RunOnLimiter(
+    Link().Post(
         [failed](CLimiterWorker& Worker)
         {
             CAppDataHandler& handler = Worker.Handler();
@@ -253,6 +255,7 @@ void CServicePage::on_pushButtonLedTest_clicked()
             if (failed->isEmpty())
                 return;
             qInfo().noquote() << "LED test failed:" << failed->join(QStringLiteral("; "));
-            Host().ReportFailure(tr("LED test failed."));
-        });
+            ReportFailure(tr("LED test failed."));
+        },
+        CLimiterWorker::KindCommand);
 }

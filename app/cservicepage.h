@@ -30,7 +30,7 @@ public:
     // Lines the measurement log keeps; the oldest go first.
     static constexpr int MeasurementLogLines = 10000;
 
-    explicit CServicePage(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CServicePage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CServicePage() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabDEBUG"); }

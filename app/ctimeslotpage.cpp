@@ -4,18 +4,19 @@
 
 #include "calinfo.h"
 #include "cconnectionread.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
-#include "cpagehost.h"
 #include "csysteminfo.h"
 #include "ctimeslotswidget.h"
+#include "cwindowservices.h"
 #include "ui_timeslotpage.h"
 
 #include <QLocale>
 #include <QtDebug>
 
-CTimeslotPage::CTimeslotPage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CTimeslotPage)
+CTimeslotPage::CTimeslotPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CTimeslotPage)
 {
     ui->setupUi(this);
     ApplyCaptions();
@@ -125,7 +126,7 @@ void CTimeslotPage::ShowCurrentTimeslot(int Day, int Slot)
 
 bool CTimeslotPage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!CLimiterModel::HasCalendar(Host().Model()))
+    if (!CLimiterModel::HasCalendar(Link().Model()))
     {
         ShowCurrentTimeslotText([]() { return tr("Timeslots are not supported by this Limiter model."); });
         ui->labelCurrentTimeslot->setStyleSheet(QStringLiteral("color: palette(window-text); font: bold;"));
@@ -163,29 +164,29 @@ bool CTimeslotPage::RetrieveFailed(const CConnectionRead& Read)
     if (why != m_strLoggedFailure)
         qInfo().noquote() << "Reading the timeslot table failed:" << why;
     m_strLoggedFailure = why;
-    Host().ReportFailure(Read.m_strMessage);
+    ReportFailure(Read.m_strMessage);
     return false;
 }
 
 void CTimeslotPage::slot_ShowCloneFromTimeslotContextMenu(int DestDay, QPoint MousePos)
 {
-    ui->widgetTimeslotsWidget->ShowCloneFromMenu(DestDay, MousePos, Host().DialogParent());
+    ui->widgetTimeslotsWidget->ShowCloneFromMenu(DestDay, MousePos, Services().DialogParent());
 }
 
 void CTimeslotPage::on_pushButtonStoreTimeslots_clicked()
 {
-    Host().StoreAllSettings();
+    Services().StoreAllSettings();
 }
 
 bool CTimeslotPage::CollectFields(int* pInvalidBypass)
 {
     Q_UNUSED(pInvalidBypass);
-    Host().Document().m_Timeslots = Table();
+    Document().m_Timeslots = Table();
     return true;
 }
 
 void CTimeslotPage::ApplyFields(const CConfigFile::Loaded& Groups)
 {
     if (Groups.calendar)
-        SetTable(Host().Document().m_Timeslots);
+        SetTable(Document().m_Timeslots);
 }

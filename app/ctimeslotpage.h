@@ -27,7 +27,7 @@ class CTimeslotPage : public CConfigurationPage
     Q_OBJECT
 
 public:
-    explicit CTimeslotPage(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CTimeslotPage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CTimeslotPage() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabTimeslotSettings"); }

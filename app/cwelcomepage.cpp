@@ -2,11 +2,12 @@
 
 #include "cattachedlimiter.h"
 #include "cconnectionread.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "cloginname.h"
-#include "cpagehost.h"
 #include "cuserprompts.h"
+#include "cwindowservices.h"
 #include "cwindowsettings.h"
 #include "ui_welcomepage.h"
 
@@ -18,15 +19,15 @@ namespace
 const char* const UserdataTimeFormat = "hh:mm:ss";
 } // namespace
 
-CWelcomePage::CWelcomePage(CPageHost& Host, QWidget* pParent)
-    : CConfigurationPage(Host, pParent), ui(new Ui::CWelcomePage)
+CWelcomePage::CWelcomePage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent)
+    : CConfigurationPage(Link, Services, pParent), ui(new Ui::CWelcomePage)
 {
     ui->setupUi(this);
     ui->labelUserdataTimestamp->clear();
     ui->labelUserdataUsername->clear();
     EnableLimiterActions(false);
     // A store that wrote the installer's name leaves the record the limiter now keeps.
-    connect(&Host.Limiter(), &CAttachedLimiter::sig_RecordChanged, this, &CWelcomePage::ShowRecord);
+    connect(&Link.Limiter(), &CAttachedLimiter::sig_RecordChanged, this, &CWelcomePage::ShowRecord);
 }
 
 CWelcomePage::~CWelcomePage() {}
@@ -48,7 +49,7 @@ void CWelcomePage::SetLocked(bool Locked, bool CanUnlock)
 
 bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
 {
-    if (!CLimiterModel::ConfigurableThroughUsb(Host().Model()))
+    if (!CLimiterModel::ConfigurableThroughUsb(Link().Model()))
     {
         ShowNotConfigurable(true);
         ui->labelUserdataTimestamp->setText(tr("This Limiter model cannot be configured through USB."));
@@ -58,7 +59,7 @@ bool CWelcomePage::ShowRetrieved(const CConnectionRead& Read)
     ShowNotConfigurable(false);
     if (Read.Failed() == CConnectionRead::StageUserdata)
     {
-        Host().ReportFailure(Read.m_strMessage);
+        ReportFailure(Read.m_strMessage);
         return false;
     }
     ShowRecord(Read.m_UserdataStamp, Read.m_strUserdataName);
@@ -107,46 +108,46 @@ QString CWelcomePage::AskInstallerName(bool* pAccepted)
     // that.
     const QString last = CWindowSettings::LastInstaller();
     const QString suggestion = last.isEmpty() ? CLoginName::FullName() : last;
-    return Host().Prompts().GetText(
-        Host().DialogParent(), tr("Unlock the limiter"),
+    return Services().Prompts().GetText(
+        Services().DialogParent(), tr("Unlock the limiter"),
         tr("The Limiter records who changes its settings.\nName of the certified installer:"), suggestion,
         pAccepted);
 }
 
 void CWelcomePage::on_pushButtonUnlock_clicked()
 {
-    if (!Host().IsConnected())
+    if (!Link().IsConnected())
         return;
-    const quint64 serial = Host().ConnectionSerial();
+    const quint64 serial = Link().ConnectionSerial();
     bool accepted = false;
     const QString name = AskInstallerName(&accepted).trimmed();
     if (!accepted)
         return;
     if (name.isEmpty())
     {
-        Host().ReportFailure(tr("An installer name is required to unlock the Limiter."));
+        ReportFailure(tr("An installer name is required to unlock the Limiter."));
         return;
     }
     CWindowSettings::RememberInstaller(name);
-    Host().Unlock(name, serial);
+    Link().Unlock(name, serial);
 }
 
 void CWelcomePage::on_pushButtonExportReport_clicked()
 {
-    Host().ExportReport();
+    emit sig_Requested(RequestExportReport);
 }
 
 void CWelcomePage::on_pushButtonPrintReport_clicked()
 {
-    Host().PrintReport();
+    emit sig_Requested(RequestPrintReport);
 }
 
 void CWelcomePage::on_pushButtonCompareWithFile_clicked()
 {
-    Host().CompareWithFile();
+    emit sig_Requested(RequestCompareWithFile);
 }
 
 void CWelcomePage::on_pushButtonHistory_clicked()
 {
-    Host().ShowHistory();
+    emit sig_Requested(RequestHistory);
 }

@@ -20,7 +20,7 @@ class CWelcomePage : public CConfigurationPage
     Q_OBJECT
 
 public:
-    explicit CWelcomePage(CPageHost& Host, QWidget* pParent = nullptr);
+    explicit CWelcomePage(CLimiterLink& Link, CWindowServices& Services, QWidget* pParent = nullptr);
     ~CWelcomePage() override;
 
     QString TabButtonName() const override { return QStringLiteral("toolButtonTabWelcome"); }

@@ -8,19 +8,17 @@
 #include "cconnectionread.h"
 #include "chistorydialog.h"
 #include "chistorystore.h"
+#include "climiterlink.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "climiterworker.h"
 #include "cloginname.h"
 #include "cstorejournal.h"
 #include "cuserprompts.h"
-#include "mainwindow.h"
+#include "cwindowservices.h"
 
 #include <QThreadStorage>
 #include <QtDebug>
-
-QString CWindowHistory::s_strLocation;
-CWindowHistory::StoreNote CWindowHistory::s_NextStore;
 
 namespace
 {
@@ -35,7 +33,10 @@ struct CThreadStore
 const char* const Program = "limiterconfig";
 } // namespace
 
-CWindowHistory::CWindowHistory(MainWindow& Window) : m_Window(Window) {}
+CWindowHistory::CWindowHistory(CLimiterLink& Link, CWindowServices& Window, const QString& Location)
+    : m_Link(Link), m_Window(Window), m_strOption(Location)
+{
+}
 
 CHistoryStore* CWindowHistory::Store(const QString& Location)
 {
@@ -56,16 +57,17 @@ CHistoryStore* CWindowHistory::Store(const QString& Location)
     return slot.store.IsOpen() ? &slot.store : nullptr;
 }
 
-void CWindowHistory::Record(CPageHost& Host, const char* Action, bool Done, const QString& Installer,
-                            const CLimiterDocument* pConfiguration, const QString& Detail)
+void CWindowHistory::Record(const char* Action, bool Done, const CLimiterDocument* pConfiguration,
+                            const QString& Detail)
 {
-    const CSystemInfo& info = Host.Identity();
-    if (!Host.IsConnected() || !CLimiterModel::IsKnown(info.Model()))
+    const CSystemInfo& info = m_Link.Identity();
+    if (!m_Link.IsConnected() || !CLimiterModel::IsKnown(info.Model()))
         return;
-    CHistoryStore* pStore = Store(s_strLocation);
+    CHistoryStore* pStore = Store(m_strLocation);
     if (!pStore)
         return;
-    CHistoryRecord record = CHistoryRecord::Of(info, Action, Installer, QLatin1String(Program));
+    CHistoryRecord record =
+        CHistoryRecord::Of(info, Action, m_Link.Limiter().Installer(), QLatin1String(Program));
     if (!Done)
         record.m_strOutcome = QString::fromLatin1(CHistoryRecord::OutcomeFailed);
     if (pConfiguration)
@@ -77,15 +79,15 @@ void CWindowHistory::Record(CPageHost& Host, const char* Action, bool Done, cons
 
 void CWindowHistory::NoteNextStore(const QString& Detail, qint64 Settles)
 {
-    s_NextStore.detail = Detail;
-    s_NextStore.settles = Settles;
+    m_NextStore.detail = Detail;
+    m_NextStore.settles = Settles;
 }
 
 CWindowHistory::StoreNote CWindowHistory::TakeNextStoreNote()
 {
-    StoreNote note = s_NextStore;
-    note.location = s_strLocation;
-    s_NextStore = StoreNote();
+    StoreNote note = m_NextStore;
+    note.location = m_strLocation;
+    m_NextStore = StoreNote();
     return note;
 }
 
@@ -112,19 +114,18 @@ bool CWindowHistory::StoreAll(CLimiterWorker& Worker, const StoreNote& Note, con
 void CWindowHistory::Connected(const CConnectionRead& Read, const std::function<void()>& Then)
 {
     // The option names the database for this run; else the computer's setting, else the default file.
-    s_strLocation = m_Window.m_Options.m_strHistory.isEmpty() ? CWindowSettings::HistoryLocation()
-                                                              : m_Window.m_Options.m_strHistory;
+    m_strLocation = m_strOption.isEmpty() ? CWindowSettings::HistoryLocation() : m_strOption;
     const CSystemInfo& info = Read.m_Identity;
     CHistoryStore* pStore = nullptr;
     if (Read.Failed() == CConnectionRead::StageDone && CLimiterModel::IsKnown(info.Model()))
-        pStore = Store(s_strLocation);
+        pStore = Store(m_strLocation);
     if (!pStore)
     {
         Then();
         return;
     }
     // What the limiter holds, also when the fields keep edits made before it came back.
-    const CLimiterDocument held = CAttachedLimiter::ReadConfiguration(m_Window.m_Limiter.Held(), Read);
+    const CLimiterDocument held = CAttachedLimiter::ReadConfiguration(m_Link.Limiter().Held(), Read);
     CHistoryRecord read =
         CHistoryRecord::Of(info, CHistoryRecord::ActionRead, QString(), QLatin1String(Program));
     read.SetConfiguration(held, read.m_Limiter);
@@ -140,10 +141,10 @@ void CWindowHistory::Connected(const CConnectionRead& Read, const std::function<
     }
     const QString notice = cut.InterruptedNotice();
     qInfo().noquote() << "History:" << notice;
-    m_Window.ReportFailure(notice);
-    const quint64 serial = m_Window.ConnectionSerial();
+    m_Window.ShowOutcome(notice, true);
+    const quint64 serial = m_Link.ConnectionSerial();
     const QMessageBox::StandardButton answer = m_Window.Prompts().AskThreeWays(
-        &m_Window, tr("Store cut short"),
+        m_Window.DialogParent(), tr("Store cut short"),
         notice + QStringLiteral("\n\n") +
             tr("Store that configuration again, restore the one the limiter held before it, or keep what "
                "the limiter holds now?"),
@@ -171,56 +172,57 @@ void CWindowHistory::Settle(const CHistoryRecord& Cut, int How, quint64 Serial)
     const auto how = static_cast<CHistoryRecord::Settlement>(How);
     // The limiter may have gone while the question was open.
     const auto stillThere = [this, Serial]()
-    {
-        return m_Window.IsConnected() && !m_Window.Link().IsReconnectDue() &&
-               Serial == m_Window.ConnectionSerial();
-    };
+    { return m_Link.IsConnected() && !m_Link.IsReconnectDue() && Serial == m_Link.ConnectionSerial(); };
     if (!stillThere())
     {
-        m_Window.ReportFailure(tr("The Limiter went away while the question was open; nothing was settled."));
+        m_Window.ShowOutcome(tr("The Limiter went away while the question was open; nothing was settled."),
+                             true);
         return;
     }
     if (how == CHistoryRecord::SettleDismiss)
     {
-        CHistoryStore* pStore = Store(s_strLocation);
+        CHistoryStore* pStore = Store(m_strLocation);
         const QString installer =
-            m_Window.Installer().isEmpty() ? CLoginName::FullName() : m_Window.Installer();
+            m_Link.Limiter().Installer().isEmpty() ? CLoginName::FullName() : m_Link.Limiter().Installer();
         if (!pStore || !pStore->Settle(Cut.m_nId, Cut.SettlementText(how, installer)))
         {
-            m_Window.ReportFailure(tr("The history could not record the settlement: %1")
-                                       .arg(pStore ? pStore->LastError() : CHistoryStore::DefaultPath()));
+            m_Window.ShowOutcome(tr("The history could not record the settlement: %1")
+                                     .arg(pStore ? pStore->LastError() : CHistoryStore::DefaultPath()),
+                                 true);
             return;
         }
-        m_Window.ReportSuccess(tr("The store cut short is settled: the limiter keeps what it holds."));
+        m_Window.ShowOutcome(tr("The store cut short is settled: the limiter keeps what it holds."), false);
         return;
     }
     // A recovery is a store: under the installer's name, through the normal checked store.
     bool accepted = false;
-    const QString suggestion = !m_Window.Installer().isEmpty() ? m_Window.Installer()
-                               : !Cut.m_strInstaller.isEmpty() ? Cut.m_strInstaller
-                                                               : CLoginName::FullName();
+    const QString suggestion = !m_Link.Limiter().Installer().isEmpty() ? m_Link.Limiter().Installer()
+                               : !Cut.m_strInstaller.isEmpty()         ? Cut.m_strInstaller
+                                                                       : CLoginName::FullName();
     const QString name =
         m_Window.Prompts()
-            .GetText(&m_Window, tr("Unlock the limiter"),
+            .GetText(m_Window.DialogParent(), tr("Unlock the limiter"),
                      tr("The Limiter records who changes its settings.\nName of the certified installer:"),
                      suggestion, &accepted)
             .trimmed();
     if (!accepted)
         return;
-    if (name.isEmpty() || name.toUtf8().size() > m_Window.MaxInstallerNameBytes())
+    if (name.isEmpty() || name.toUtf8().size() > m_Link.MaxUserdataBytes())
     {
-        m_Window.ReportFailure(
+        m_Window.ShowOutcome(
             name.isEmpty() ? tr("An installer name is required to unlock the Limiter.")
                            : tr("The installer name is too long for the Limiter (at most %1 bytes in UTF-8).")
-                                 .arg(m_Window.MaxInstallerNameBytes()));
+                                 .arg(m_Link.MaxUserdataBytes()),
+            true);
         return;
     }
     if (!stillThere())
     {
-        m_Window.ReportFailure(tr("The Limiter went away while the question was open; nothing was settled."));
+        m_Window.ShowOutcome(tr("The Limiter went away while the question was open; nothing was settled."),
+                             true);
         return;
     }
-    m_Window.Link().UnlockAs(name);
+    m_Link.UnlockAs(name);
     LoadIntoWindow(Cut, how == CHistoryRecord::SettleStoreAgain ? Cut.m_Configuration : Cut.m_Previous, false,
                    Cut.SettlementText(how, name), Cut.m_nId);
 }
@@ -228,14 +230,15 @@ void CWindowHistory::Settle(const CHistoryRecord& Cut, int How, quint64 Serial)
 void CWindowHistory::LoadIntoWindow(const CHistoryRecord& Record, const QByteArray& Configuration, bool Ask,
                                     const QString& Detail, qint64 Settles)
 {
-    CConfigFileActions actions(m_Window, m_Window.m_Pages);
+    CConfigFileActions actions(m_Link, m_Window);
     CLimiterDocument document = actions.CurrentDocument();
     CConfigFile::Loaded loaded;
     QString error;
     if (Configuration.isEmpty() || !Record.ToDocument(Configuration, document, &error, &loaded))
     {
-        m_Window.ReportFailure(
-            tr("Record %1 holds no configuration that can be loaded (%2).").arg(Record.m_nId).arg(error));
+        m_Window.ShowOutcome(
+            tr("Record %1 holds no configuration that can be loaded (%2).").arg(Record.m_nId).arg(error),
+            true);
         return;
     }
     actions.Apply(document, loaded,
@@ -247,22 +250,22 @@ void CWindowHistory::LoadIntoWindow(const CHistoryRecord& Record, const QByteArr
 
 void CWindowHistory::ShowHistory()
 {
-    if (!m_Window.IsConnected())
+    if (!m_Link.IsConnected())
     {
-        m_Window.ReportFailure(
-            tr("Connect a limiter first: the history lists the connected limiter's records."));
+        m_Window.ShowOutcome(
+            tr("Connect a limiter first: the history lists the connected limiter's records."), true);
         return;
     }
-    CHistoryStore* pStore = Store(s_strLocation);
+    CHistoryStore* pStore = Store(m_strLocation);
     if (!pStore)
     {
-        m_Window.ReportFailure(
-            tr("There is no history to show: the database %1 cannot be used.")
-                .arg(s_strLocation.isEmpty() ? CHistoryStore::DefaultPath() : s_strLocation));
+        m_Window.ShowOutcome(tr("There is no history to show: the database %1 cannot be used.")
+                                 .arg(m_strLocation.isEmpty() ? CHistoryStore::DefaultPath() : m_strLocation),
+                             true);
         return;
     }
-    CHistoryDialog dialog(*pStore, m_Window.Identity(), &m_Window);
-    if (dialog.exec() != QDialog::Accepted || !m_Window.IsConnected())
+    CHistoryDialog dialog(*pStore, m_Link.Identity(), m_Window.DialogParent());
+    if (dialog.exec() != QDialog::Accepted || !m_Link.IsConnected())
         return;
     const CHistoryRecord& chosen = dialog.Chosen();
     LoadIntoWindow(chosen, chosen.m_Configuration, true, tr("history record %1").arg(chosen.m_nId));

@@ -12,8 +12,8 @@ class CHistoryRecord;
 class CHistoryStore;
 class CLimiterDocument;
 class CLimiterWorker;
-class CPageHost;
-class MainWindow;
+class CLimiterLink;
+class CWindowServices;
 
 // The window's side of the configuration history it shares with limiterctl
 // (same database, "-history=" as limiterctl's "--history="): the records of
@@ -42,21 +42,19 @@ public:
         qint64 settles = 0;
     };
 
-    explicit CWindowHistory(MainWindow& Window);
+    // Location: the database the window's option names for this run (empty:
+    // the computer's setting, else the default file).
+    CWindowHistory(CLimiterLink& Link, CWindowServices& Window, const QString& Location);
     virtual ~CWindowHistory() = default;
 
     // This thread's store of the database at Location (empty: the default
     // file); null when none can be used.
     static CHistoryStore* Store(const QString& Location);
-    // The window's database, as its options name it.
-    static QString Location() { return s_strLocation; }
-
-    // GUI thread: a record of the connected limiter (nothing without one).
-    static void Record(CPageHost& Host, const char* Action, bool Done, const QString& Installer,
-                       const CLimiterDocument* pConfiguration, const QString& Detail);
+    // GUI thread: a record of the connected limiter under its installer (nothing without one).
+    void Record(const char* Action, bool Done, const CLimiterDocument* pConfiguration, const QString& Detail);
     // GUI thread: what the next store is noted with; the store takes it when it is posted.
-    static void NoteNextStore(const QString& Detail, qint64 Settles = 0);
-    static StoreNote TakeNextStoreNote();
+    void NoteNextStore(const QString& Detail, qint64 Settles = 0);
+    StoreNote TakeNextStoreNote();
     // I/O thread: the store-all sequence with its journal (CStoreJournal), as limiterctl's load keeps it.
     static bool StoreAll(CLimiterWorker& Worker, const StoreNote& Note, const CLimiterDocument& Document,
                          const QString& Installer, bool WithUserdata);
@@ -77,9 +75,11 @@ private:
     // The person chose a settlement of Cut (read at connection Serial).
     void Settle(const CHistoryRecord& Cut, int How, quint64 Serial);
 
-    MainWindow& m_Window;
-    static QString s_strLocation;
-    static StoreNote s_NextStore;
+    CLimiterLink& m_Link;
+    CWindowServices& m_Window;
+    QString m_strOption;   // the database the window's option names
+    QString m_strLocation; // the database in use since the last connection
+    StoreNote m_NextStore;
 };
 
 #endif // CWINDOWHISTORY_H

@@ -93,10 +93,11 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->setupUi(this);
     m_pEditMarks = new CEditMarks(this, m_Limiter);
     m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
+    m_pHistory.reset(new CWindowHistory(*m_pLink, *this, Options.m_strHistory));
     m_pConnection.reset(
         new CLimiterConnection(*m_pLink, *m_pChoice, [this]() { return m_pEditMarks->EditedPageNames(); }));
     m_pConnection->SetWatchdogInterval(m_Options.m_nWatchdogIntervalMs);
-    for (CConfigurationPage* pPage : CPageFactory::CreatePages(*this))
+    for (CConfigurationPage* pPage : CPageFactory::CreatePages(*m_pLink, *this))
         AddPage(pPage);
     ApplyTitle();
     new CTabShortcuts(ui->frameTabBar);
@@ -136,7 +137,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
 
-    Lock(false);
+    m_pLink->Lock(false);
 
     m_nConnectTimer = startTimer(m_Options.m_nConnectIntervalMs, Qt::CoarseTimer);
     m_nWatchdogTimer = startTimer(m_Options.m_nWatchdogIntervalMs, Qt::CoarseTimer);
@@ -177,6 +178,7 @@ void MainWindow::AddPage(CConfigurationPage* pPage)
     for (uint8_t code : pPage->EventCodes())
         m_EventPages[code] << pPage;
     m_pEditMarks->AddPage(pPage);
+    connect(pPage, &CConfigurationPage::sig_Requested, this, &MainWindow::slot_PageRequested);
     if (QToolButton* pTab = findChild<QToolButton*>(pPage->TabButtonName()))
         connect(pTab, &QToolButton::clicked, this,
                 [this, pPage]() { ui->stackedWidgetConfigurationPages->setCurrentWidget(pPage); });
@@ -201,34 +203,7 @@ void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 
 // ---------------------------------------------------------------- status bar
 
-void MainWindow::ReportSuccess(const QString& Text)
-{
-    ShowStatus(Text, false);
-}
-
-void MainWindow::ReportFailure(const QString& Text)
-{
-    ShowStatus(Text, true);
-}
-
-void MainWindow::ReportNeutral(const QString& Text)
-{
-    ShowStatus(Text, false);
-}
-
-void MainWindow::ReportLiveFailure(const QString& Reason)
-{
-    qInfo().noquote() << Reason;
-    ReportFailure(tr("The Limiter did not take the new value."));
-}
-
-void MainWindow::NotifySettingStored(int Index)
-{
-    for (CConfigurationPage* pPage : m_Pages)
-        pPage->SettingStored(Index);
-}
-
-void MainWindow::ShowStatus(const QString& Text, bool Failure)
+void MainWindow::ShowOutcome(const QString& Text, bool Failure)
 {
     // The pages report their steps of the connection sequence like any outcome.
     if (m_pConnection->IsConnecting())
@@ -408,7 +383,8 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
         m_pConnection->ReadFailed(*Read);
         // The installer stopped it: not a fault of the limiter.
         if (Read->m_bCancelled)
-            ReportNeutral(tr("Reading the Limiter was cancelled; it is read again at the next attempt."));
+            ShowOutcome(tr("Reading the Limiter was cancelled; it is read again at the next attempt."),
+                        false);
         m_pConnection->ShowingEnded();
         return;
     }
@@ -453,25 +429,26 @@ void MainWindow::ShowConnected()
     // reconnect to the same limiter.
     if (!(again && m_pStatus->IsFailureShown()))
         m_pStatus->ShowConnection(tr("Connected to Limiter."), false);
-    Lock(m_pLink->IsConfigurableModel());
+    m_pLink->Lock(m_pLink->IsConfigurableModel());
     if (m_bDebug)
-        RunOnLimiter([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {});
+        m_pLink->Post([](CLimiterWorker& Worker) { Worker.Handler().SetDebugMode(0); }, {},
+                      CLimiterWorker::KindCommand);
 }
 
 void MainWindow::OfferToStoreKeptEdits()
 {
-    Lock(m_pLink->IsConfigurableModel());
-    if (!m_pConnection->TakeKeptEditsOffer(Installer()))
+    m_pLink->Lock(m_pLink->IsConfigurableModel());
+    if (!m_pConnection->TakeKeptEditsOffer(m_Limiter.Installer()))
         return;
     const QMessageBox::StandardButton answer = m_Prompts.Question(
         this, tr("Changes not stored"),
         tr("The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?")
-            .arg(ModelName(), Identity().SerialNumberText()),
+            .arg(m_pLink->ModelName(), m_pLink->Identity().SerialNumberText()),
         QMessageBox::Yes | QMessageBox::No);
     // Asked while the limiter was away and back, under the name given when it was unlocked.
     if (answer == QMessageBox::Yes && IsConnected())
     {
-        m_pLink->UnlockAs(Installer());
+        m_pLink->UnlockAs(m_Limiter.Installer());
         StoreAllSettings();
     }
 }
@@ -480,7 +457,7 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 {
     if (Read.Failed() == CConnectionRead::StageIdentity)
     {
-        ReportFailure(Read.m_strMessage);
+        ShowOutcome(Read.m_strMessage, true);
         return false;
     }
     const CSystemInfo& info = m_pLink->Identity();
@@ -507,19 +484,28 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
 
 void MainWindow::ConnectLink()
 {
-    connect(m_pLink.get(), &CLimiterLink::sig_LiveFailure, this, &MainWindow::ReportLiveFailure);
+    connect(m_pLink.get(), &CLimiterLink::sig_LiveFailure, this,
+            [this](const QString& Reason)
+            {
+                qInfo().noquote() << Reason;
+                ShowOutcome(tr("The Limiter did not take the new value."), true);
+            });
     connect(m_pLink.get(), &CLimiterLink::sig_Outcome, this,
             [this](const QString& Text, int Tone)
-            { ShowStatus(Text, Tone == CLimiterTransfer::ToneFailure); });
+            { ShowOutcome(Text, Tone == CLimiterTransfer::ToneFailure); });
     // Held until the installer acts: the reconnect that an unplug brings must not replace it.
     connect(m_pLink.get(), &CLimiterLink::sig_StoreFailed, this,
             [this](const QString& Text, int Tone)
             { m_pStatus->Hold(Text, Tone != CLimiterTransfer::ToneNeutral); });
-    connect(
-        m_pLink.get(), &CLimiterLink::sig_ClockSynchronized, this,
-        [this](bool Done, const QString& Detail)
-        { CWindowHistory::Record(*this, CHistoryRecord::ActionClock, Done, Installer(), nullptr, Detail); });
-    connect(m_pLink.get(), &CLimiterLink::sig_SettingStored, this, &MainWindow::NotifySettingStored);
+    connect(m_pLink.get(), &CLimiterLink::sig_ClockSynchronized, this,
+            [this](bool Done, const QString& Detail)
+            { m_pHistory->Record(CHistoryRecord::ActionClock, Done, nullptr, Detail); });
+    connect(m_pLink.get(), &CLimiterLink::sig_SettingStored, this,
+            [this](int Index)
+            {
+                for (CConfigurationPage* pPage : m_Pages)
+                    pPage->SettingStored(Index);
+            });
     connect(m_pLink.get(), &CLimiterLink::sig_Locked, this,
             [this](bool CanUnlock)
             {
@@ -573,40 +559,65 @@ bool MainWindow::StoreAllSettings()
         int invalid = -1;
         if (!pPage->CollectFields(&invalid))
         {
-            ReportFailure(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1));
+            ShowOutcome(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1), true);
             return false;
         }
     }
-    const CWindowHistory::StoreNote note = CWindowHistory::TakeNextStoreNote();
+    const CWindowHistory::StoreNote note = m_pHistory->TakeNextStoreNote();
     return m_pLink->StoreAll(
         [note](CLimiterWorker& Worker, const CLimiterDocument& Document, const QString& Installer,
                bool Userdata)
         { return CWindowHistory::StoreAll(Worker, note, Document, Installer, Userdata); });
 }
 
+void MainWindow::slot_PageRequested(CConfigurationPage::Request What)
+{
+    switch (What)
+    {
+    case CConfigurationPage::RequestSaveFile:
+        SaveConfigurationFile();
+        break;
+    case CConfigurationPage::RequestOpenFile:
+        OpenConfigurationFile();
+        break;
+    case CConfigurationPage::RequestCompareWithFile:
+        CompareWithFile();
+        break;
+    case CConfigurationPage::RequestExportReport:
+        ExportReport();
+        break;
+    case CConfigurationPage::RequestPrintReport:
+        PrintReport();
+        break;
+    case CConfigurationPage::RequestHistory:
+        ShowHistory();
+        break;
+    }
+}
+
 void MainWindow::SaveConfigurationFile()
 {
-    CConfigFileActions(*this, m_Pages).Save();
+    CConfigFileActions(*m_pLink, *this).Save();
 }
 
 void MainWindow::OpenConfigurationFile()
 {
-    CConfigFileActions(*this, m_Pages).Open();
+    CConfigFileActions(*m_pLink, *this).Open();
     // The file's values are edits until a store makes them the limiter's, however they reached the fields.
     m_pEditMarks->Recheck();
 }
 
 void MainWindow::CompareWithFile()
 {
-    CConfigFileActions(*this, m_Pages).Compare();
+    CConfigFileActions(*m_pLink, *this).Compare();
 }
 
 void MainWindow::ExportReport()
 {
-    CReportActions(*this, m_Pages).Export();
+    CReportActions(*m_pLink, *this).Export();
 }
 
 void MainWindow::PrintReport()
 {
-    CReportActions(*this, m_Pages).Print();
+    CReportActions(*m_pLink, *this).Print();
 }

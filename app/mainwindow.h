@@ -5,15 +5,16 @@
 #include "cappreplyreport.h"
 #include "cattachedlimiter.h"
 #include "cclock.h"
+#include "cconfigurationpage.h"
 #include "climiterconnection.h"
 #include "climiterdocument.h"
 #include "climiterlink.h"
 #include "climiterworker.h"
-#include "cpagehost.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
 #include "cuserprompts.h"
 #include "cwindowhistory.h"
+#include "cwindowservices.h"
 #include "evevent.h"
 
 #include <QMainWindow>
@@ -31,7 +32,6 @@ class MainWindow;
 }
 
 class CAppDataHandler;
-class CConfigurationPage;
 class CConnectionStatus;
 class CEditMarks;
 class CConnectionRead;
@@ -51,11 +51,9 @@ class QLabel;
 // them, shows what their signals bring (the read one page per turn of the
 // event loop), and asks the person what they need to know, so it never waits
 // on the limiter.
-class MainWindow : public QMainWindow, public CPageHost
+class MainWindow : public QMainWindow, public CWindowServices
 {
     Q_OBJECT
-    // Records what the window does and settles a store cut short through the window's own flow.
-    friend class CWindowHistory;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -66,55 +64,29 @@ public:
 
     void UpdateClockLabels();
 
-    // CPageHost
-    const CSystemInfo& Identity() const override { return m_pLink->Identity(); }
-    const CSettingList& Settings() const override { return m_pLink->Settings(); }
-    void RunOnLimiter(std::function<void(CLimiterWorker&)> Work, std::function<void()> Done,
-                      bool Read = false) override
-    {
-        m_pLink->Post(std::move(Work), std::move(Done),
-                      Read ? CLimiterWorker::KindRead : CLimiterWorker::KindCommand);
-    }
-    void SendLive(int Field) override { m_pLink->SendLive(Field); }
-    void StoreSetting(int Index, uint16_t Value, std::function<void(bool, const QString&)> Done) override
-    {
-        m_pLink->StoreSetting(Index, Value, std::move(Done));
-    }
-    CLimiterDocument& Document() override { return m_Limiter.Edited(); }
-    CAttachedLimiter& Limiter() override { return m_Limiter; }
-    CClock& Clock() override { return m_Clock; }
-    CUserPrompts& Prompts() override { return m_Prompts; }
-    QWidget* DialogParent() override { return this; }
-    bool IsConnected() const override { return m_pLink->IsConnected(); }
-    bool IsLocked() const override { return m_Limiter.IsLocked(); }
-    bool IsDebug() const override { return m_bDebug; }
-    uint8_t Model() const override { return m_pLink->Model(); }
-    QString ModelName() const override { return m_pLink->ModelName(); }
-    void ReportSuccess(const QString& Text) override;
-    void ReportFailure(const QString& Text) override;
-    void ReportNeutral(const QString& Text) override;
-    void ReportLiveFailure(const QString& Reason) override;
-    void NotifySettingStored(int Index) override;
-    // Locks editing; the Unlock button gets the given enabled state.
-    void Lock(bool EnableUnlockButton) override { m_pLink->Lock(EnableUnlockButton); }
-    void Unlock(const QString& Installer, quint64 SerialAsked) override
-    {
-        m_pLink->Unlock(Installer, SerialAsked);
-    }
-    QString Installer() const override { return m_Limiter.Installer(); }
-    void SyncClock() override { m_pLink->SyncClock(m_Clock.Now()); }
+    // CWindowServices
+    void ShowOutcome(const QString& Text, bool Failure) override;
     bool StoreAllSettings() override;
-    void SaveConfigurationFile() override;
-    void OpenConfigurationFile() override;
-    void ExportReport() override;
-    void PrintReport() override;
-    void CompareWithFile() override;
-    void ShowHistory() override { m_pHistory->ShowHistory(); }
+    const QVector<CConfigurationPage*>& Pages() const override { return m_Pages; }
+    CUserPrompts& Prompts() override { return m_Prompts; }
+    CClock& Clock() override { return m_Clock; }
+    CWindowHistory& History() override { return *m_pHistory; }
+    QWidget* DialogParent() override { return this; }
+    bool IsDebug() const override { return m_bDebug; }
 
+    // What the pages ask of the window (CConfigurationPage::Request).
+    void SaveConfigurationFile();
+    void OpenConfigurationFile();
+    void CompareWithFile();
+    void ExportReport();
+    void PrintReport();
+    void ShowHistory() { m_pHistory->ShowHistory(); }
+
+    bool IsConnected() const { return m_pLink->IsConnected(); }
+    bool IsLocked() const { return m_Limiter.IsLocked(); }
     const CSystemInfo& SystemInfo() const { return m_pLink->Identity(); }
     // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
     int MaxInstallerNameBytes() const { return m_pLink->MaxUserdataBytes(); }
-    quint64 ConnectionSerial() const override { return m_pLink->ConnectionSerial(); }
     // The limiter's I/O thread (tests reach the limiter through it).
     CLimiterWorker& Worker() { return m_pLink->Worker(); }
     // The work on the limiter that needs no window.
@@ -146,8 +118,8 @@ private:
     void ApplyTitle();
     // What "Inverted lines detected!" means and what to do, for its tooltip.
     static QString InvertedLinesHint();
-    // An outcome: while the connection sequence runs, one of the connection's.
-    void ShowStatus(const QString& Text, bool Failure);
+    // What a page asks the window to do.
+    void slot_PageRequested(CConfigurationPage::Request What);
     // What the connection sequence says: the read, its failures, a lost limiter.
     void ConnectConnection();
     // The connection job's outcome, one step (page) per turn of the event loop from Step on.
@@ -176,7 +148,7 @@ private:
     CConnectionStatus* m_pConnectionStatus = nullptr;
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
-    std::unique_ptr<CWindowHistory> m_pHistory{new CWindowHistory(*this)};
+    std::unique_ptr<CWindowHistory> m_pHistory;
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
     int m_nWatchdogTimer = 0;

@@ -54,13 +54,14 @@ void CStoreJournal::Finish(const CLimiterTransfer& Transfer, bool Stored, const 
                          m_Record.m_strDetail, false);
         return;
     }
+    const CLimiterTransfer::Outcome outcome = Transfer.Result(false);
     // A name the limiter refused as the first part changed nothing.
-    const bool unchanged = Transfer.Restored() || (Transfer.FailedStep() == CLimiterTransfer::StepUserdata &&
-                                                   Transfer.StepsDone().isEmpty());
+    const bool unchanged =
+        outcome.restored || (outcome.failed == CLimiterTransfer::StepUserdata && outcome.written.isEmpty());
     m_pStore->Finish(m_Record.m_nId,
-                     QString::fromLatin1(Transfer.Restored() ? CHistoryRecord::OutcomeRestored
-                                                             : CHistoryRecord::OutcomeFailed),
-                     Transfer.LastError(), !unchanged);
+                     QString::fromLatin1(outcome.restored ? CHistoryRecord::OutcomeRestored
+                                                          : CHistoryRecord::OutcomeFailed),
+                     outcome.reason, !unchanged);
 }
 
 void CStoreJournal::FailAfterwards(const QString& Detail)

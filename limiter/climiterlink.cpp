@@ -191,11 +191,9 @@ void CLimiterLink::SyncClock(const QDateTime& Now)
     struct Outcome
     {
         bool clockSet = false;
-        bool userdataTried = false;
-        bool userdataStored = false;
         QString clockError;
-        QString userdataError;
-        QString userdataMessage;
+        bool userdataTried = false;
+        CLimiterTransfer::Outcome userdata;
     };
     auto outcome = std::make_shared<Outcome>();
     // The installer's name goes with it, once per unlock.
@@ -211,9 +209,7 @@ void CLimiterLink::SyncClock(const QDateTime& Now)
             if (!withUserdata)
                 return;
             outcome->userdataTried = true;
-            outcome->userdataStored = Worker.Transfer().StoreUserdata(installer);
-            outcome->userdataError = Worker.Transfer().LastError();
-            outcome->userdataMessage = Worker.Transfer().Message();
+            outcome->userdata = Worker.Transfer().Result(Worker.Transfer().StoreUserdata(installer));
         },
         [this, outcome, serial]()
         {
@@ -231,15 +227,16 @@ void CLimiterLink::SyncClock(const QDateTime& Now)
             }
             if (serial != m_nConnectionSerial)
                 return;
-            const bool done = outcome->clockSet && (!outcome->userdataTried || outcome->userdataStored);
-            emit sig_ClockSynchronized(done, !outcome->clockSet        ? outcome->clockError
-                                             : outcome->userdataStored ? QString()
-                                                                       : outcome->userdataError);
+            const CLimiterTransfer::Outcome& userdata = outcome->userdata;
+            const bool done = outcome->clockSet && (!outcome->userdataTried || userdata.done);
+            emit sig_ClockSynchronized(done, !outcome->clockSet ? outcome->clockError
+                                             : userdata.done    ? QString()
+                                                                : userdata.reason);
             if (!outcome->userdataTried)
                 return;
-            m_Limiter.UserdataWriteEnded(outcome->userdataStored);
-            if (!outcome->userdataStored)
-                UserdataRefused(outcome->userdataError, outcome->userdataMessage, false);
+            m_Limiter.UserdataWriteEnded(userdata.done);
+            if (!userdata.done)
+                UserdataRefused(userdata.reason, userdata.text, false);
         },
         CLimiterWorker::KindCommand);
 }
@@ -267,9 +264,7 @@ void CLimiterLink::StoreSetting(int Index, uint16_t Value, std::function<void(bo
     struct Outcome
     {
         bool userdataTried = false;
-        bool userdataStored = false;
-        QString userdataError;
-        QString userdataMessage;
+        CLimiterTransfer::Outcome userdata;
         bool stored = false;
         QString error;
         CSettingList list;
@@ -285,13 +280,9 @@ void CLimiterLink::StoreSetting(int Index, uint16_t Value, std::function<void(bo
             if (withUserdata)
             {
                 outcome->userdataTried = true;
-                outcome->userdataStored = Worker.Transfer().StoreUserdata(installer);
-                if (!outcome->userdataStored)
-                {
-                    outcome->userdataError = Worker.Transfer().LastError();
-                    outcome->userdataMessage = Worker.Transfer().Message();
+                outcome->userdata = Worker.Transfer().Result(Worker.Transfer().StoreUserdata(installer));
+                if (!outcome->userdata.done)
                     return;
-                }
             }
             CSettingList& list = Worker.Transfer().SettingList();
             outcome->stored = Worker.Handler().SetSetting(list, static_cast<uint8_t>(Index), Value);
@@ -304,10 +295,10 @@ void CLimiterLink::StoreSetting(int Index, uint16_t Value, std::function<void(bo
                 return;
             if (outcome->userdataTried)
             {
-                m_Limiter.UserdataWriteEnded(outcome->userdataStored);
-                if (!outcome->userdataStored)
+                m_Limiter.UserdataWriteEnded(outcome->userdata.done);
+                if (!outcome->userdata.done)
                 {
-                    UserdataRefused(outcome->userdataError, outcome->userdataMessage, false);
+                    UserdataRefused(outcome->userdata.reason, outcome->userdata.text, false);
                     return;
                 }
             }
@@ -326,14 +317,7 @@ bool CLimiterLink::StoreAll(StoreRunner Runner)
         return false;
     struct Outcome
     {
-        bool stored = false;
-        CLimiterTransfer::Step failed = CLimiterTransfer::StepNone;
-        QVector<CLimiterTransfer::Step> steps;
-        bool userdataWritten = false;
-        bool restored = false;
-        QString error;
-        QString message;
-        CLimiterTransfer::Tone tone = CLimiterTransfer::ToneSuccess;
+        CLimiterTransfer::Outcome store;
         CSettingList settings;
         bool recordRead = false;
         QDateTime recordStamp;
@@ -350,50 +334,42 @@ bool CLimiterLink::StoreAll(StoreRunner Runner)
         [outcome, document, installer, withUserdata, Runner](CLimiterWorker& Worker)
         {
             CLimiterTransfer& transfer = Worker.Transfer();
-            outcome->stored = Runner ? Runner(Worker, document, installer, withUserdata)
-                                     : transfer.StoreAll(document, installer, withUserdata);
-            outcome->failed = outcome->stored ? CLimiterTransfer::StepNone : transfer.FailedStep();
-            outcome->steps = transfer.StepsDone();
-            outcome->userdataWritten = transfer.UserdataWritten();
-            outcome->restored = transfer.Restored();
-            outcome->error = transfer.LastError();
-            outcome->message = transfer.Message();
-            outcome->tone = transfer.MessageTone();
+            outcome->store = transfer.Result(Runner ? Runner(Worker, document, installer, withUserdata)
+                                                    : transfer.StoreAll(document, installer, withUserdata));
             outcome->settings = transfer.Settings();
             // The record the limiter now keeps, with its own clock's stamp, for the Welcome page.
-            if (outcome->stored && outcome->userdataWritten)
+            if (outcome->store.done && outcome->store.userdataWritten)
                 outcome->recordRead = transfer.ReadUserdata(outcome->recordStamp, outcome->recordName);
         },
         [this, outcome, withUserdata]()
         {
             m_Settings = outcome->settings;
-            const CLimiterTransfer::Step failed = outcome->failed;
+            const CLimiterTransfer::Outcome& store = outcome->store;
             // A store refused before its first write, or restored, leaves the name to write again.
             if (withUserdata)
-                m_Limiter.UserdataWriteEnded(outcome->userdataWritten);
+                m_Limiter.UserdataWriteEnded(store.userdataWritten);
             if (outcome->recordRead)
                 m_Limiter.SetRecord(outcome->recordStamp, outcome->recordName);
-            for (CLimiterTransfer::Step step : outcome->steps)
+            for (CLimiterTransfer::Step step : store.written)
                 emit sig_StepStored(step);
-            if (failed == CLimiterTransfer::StepUserdata)
+            if (store.failed == CLimiterTransfer::StepUserdata)
             {
-                UserdataRefused(outcome->error, StoreFailureText(failed, outcome->message, QString()), true);
+                UserdataRefused(store.reason, StoreFailureText(store.failed, store.text, QString()), true);
             }
-            else if (!outcome->stored)
+            else if (!store.done)
             {
-                qInfo().noquote() << "Storing failed:" << outcome->error;
+                qInfo().noquote() << "Storing failed:" << store.reason;
                 // Restored: the message names the record this store left, and the previous values are back.
-                const QString written =
-                    outcome->restored ? QString() : CLimiterTransfer::StepNames(outcome->steps);
-                emit sig_StoreFailed(StoreFailureText(failed, outcome->message, written), outcome->tone);
+                emit sig_StoreFailed(StoreFailureText(store.failed, store.text, store.LeftWritten()),
+                                     store.tone);
             }
             else
             {
-                emit sig_Outcome(outcome->message, CLimiterTransfer::ToneSuccess);
+                emit sig_Outcome(store.text, CLimiterTransfer::ToneSuccess);
             }
             // Held is what was written: edits made while the store ran stay marked.
-            m_Limiter.EndStore(outcome->stored);
-            emit sig_StoreEnded(outcome->stored);
+            m_Limiter.EndStore(store.done);
+            emit sig_StoreEnded(store.done);
         },
         CLimiterWorker::KindStore);
     return true;

@@ -9,10 +9,11 @@
 
 bool CConnectionRead::Fail(Stage Which, const CLimiterTransfer& Transfer)
 {
+    const CLimiterTransfer::Outcome outcome = Transfer.Result(false);
     m_nFailed = Which;
-    m_nFailedStep = Transfer.FailedStep();
-    m_strMessage = Transfer.Message();
-    m_strError = Transfer.LastError();
+    m_nFailedStep = outcome.failed;
+    m_strMessage = outcome.text;
+    m_strError = outcome.reason;
     return false;
 }
 

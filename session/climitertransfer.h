@@ -21,9 +21,11 @@ class CAppDataHandler;
 // connection and store-all sequences and limiterctl's save and load run
 // through it.
 //
-// Every step returns bool. A failed step leaves the limiter's or the check's
-// reason in LastError(); every step leaves the status text that the window
-// shows for it in Message() (MessageTone() tells how it is shown).
+// Outcome convention: every step returns bool; Result() then gives what it
+// came to as one Outcome value (failed step, parts written and put back, the
+// limiter's or the check's reason, the status text and how it is shown), which
+// the window's model, limiterctl and the store journal read alike. LastError()
+// and Message() are its reason and text on their own.
 //
 // The store-all order: user data, bypasses (transferred, then committed),
 // settings entries, timeslots (transferred, then committed), stopping at the
@@ -74,6 +76,29 @@ public:
         int m = 0;
     };
     using ProgressCallback = std::function<void(const Progress&)>;
+
+    // What the last step or sequence came to, as one value for whoever shows
+    // or records it (the window's model, limiterctl, the store journal).
+    struct Outcome
+    {
+        bool done = false;
+        Step failed = StepNone;
+        // The parts written, in their order (only the user data once the previous configuration was
+        // restored).
+        QVector<Step> written;
+        bool userdataWritten = false;
+        // Every part written was put back (the installer's name aside).
+        bool restored = false;
+        // What failed, with the limiter's or the check's reason.
+        QString reason;
+        // The status text, as the window shows it, and how it is shown.
+        QString text;
+        Tone tone = ToneSuccess;
+
+        // The parts a failed store left written and did not put back ("the
+        // limiter settings, ..."); empty when none did.
+        QString LeftWritten() const { return done || restored ? QString() : StepNames(written); }
+    };
     // Asked before every write command of a store: true stops it there, and
     // what was written is restored as after a failure.
     using StopCheck = std::function<bool()>;
@@ -185,7 +210,14 @@ public:
     QString LastError() const { return m_strError; }
     // The status text of the last step, as the window shows it.
     QString Message() const { return m_strMessage; }
-    Tone MessageTone() const { return m_Tone; }
+    // The outcome of the last step or sequence, which returned Done.
+    Outcome Result(bool Done) const
+    {
+        return {Done,         Done ? StepNone : m_FailedStep,
+                m_StepsDone,  m_bUserdataWritten,
+                m_bRestored,  m_strError,
+                m_strMessage, m_Tone};
+    }
 
 private:
     bool Fail(Step Failed, const QString& Text);

@@ -188,7 +188,7 @@ void TestConfigFileWindow::sameBytesAsLimiterctl()
              qPrintable(f.Window()->Prompts().LastQuestion()));
     QVERIFY(f.Window()->Prompts().LastQuestion().contains(
         QString(" from the limiter VRK3TS %1 by Window Tester.").arg(serial)));
-    QVERIFY(!f.Window()->Limiter().HasUnstoredEdits());
+    QVERIFY(!f.Window()->Link().Limiter().HasUnstoredEdits());
 }
 
 // A file saved from the limiter loads back: No leaves it in the fields, Yes stores it.
@@ -211,7 +211,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     const int settingWrites = f.CommandCount(0x06);
     const int timeslotCommits = f.CommandCount(0x43);
     const int bypassCommits = f.CommandCount(0x46);
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(f.Root() + "/saved.vrk");
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
@@ -242,7 +242,7 @@ void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
     const QString crafted = f.Root() + "/peak.vrk";
     WriteFile(crafted, Crafted(25, 60) + PeakGroup);
     QVERIFY(Connect(f));
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     f.Simulator()->ClearTrace();
     const Held before = HeldBy(*f.Simulator());
     host.Prompts().PrepareFileName(crafted);
@@ -316,7 +316,7 @@ void TestConfigFileWindow::sameCommandsAsLimiterctl()
 
     QVERIFY(Connect(f));
     f.Simulator()->ClearTrace();
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
@@ -336,7 +336,7 @@ void TestConfigFileWindow::invalidBypassStopsBeforeAnyDialog()
     content.replace("2-enabled=false\n", "2-enabled=true\n2-start=25-08-02_10:00\n2-end=25-08-01_10:00\n");
     WriteFile(crafted, content);
     QVERIFY(Connect(f));
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
@@ -502,7 +502,7 @@ void TestConfigFileWindow::openNamesAdjustedValues()
     const QString file = f.Root() + "/adjusted.vrk";
     WriteFile(file, QByteArray(Crafted(25, 60)).replace("0-1-db=9\n", "0-1-db=99\n"));
     const int settingWrites = f.CommandCount(0x06);
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
@@ -541,7 +541,7 @@ void TestConfigFileWindow::openRefusesFileOfOtherScale()
     QSpinBox* pSanction = f.Find<QSpinBox>("spinBoxSanctionTime");
     const int sanction = pSanction->value();
     f.Simulator()->ClearTrace();
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Ok); // the message
     host.Prompts().PrepareButton(QMessageBox::Yes);
@@ -573,7 +573,7 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
     QVERIFY(Connect(f));
     const Held before = HeldBy(*f.Simulator());
     f.Simulator()->ClearTrace();
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::Yes);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
@@ -595,7 +595,7 @@ void TestConfigFileWindow::openBeforeAnyLimiterKeepsTimes()
     f.CreateWindow();
     const QString file = f.Root() + "/times.vrk";
     WriteFile(file, Crafted(25, 60));
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(file);
     host.Prompts().PrepareButton(QMessageBox::No);
     host.OpenConfigurationFile();
@@ -626,7 +626,7 @@ void TestConfigFileWindow::compareWithFile()
     f.CreateWindow();
     QVERIFY(f.WaitConnected());
     const Held before = HeldBy(*f.Simulator());
-    CPageHost& host = *f.Window();
+    MainWindow& host = *f.Window();
 
     host.Prompts().PrepareFileName(stored);
     f.Find<QPushButton>("pushButtonCompareWithFile")->click();

@@ -126,8 +126,8 @@ void TestConnection::connectsEachModel()
 
     QVERIFY(f.WaitConnected());
     QCOMPARE(f.StatusStyle(), QString());
-    QCOMPARE(int(w->Model()), model);
-    QCOMPARE(w->ModelName(), name);
+    QCOMPARE(int(w->Link().Model()), model);
+    QCOMPARE(w->Link().ModelName(), name);
     QCOMPARE(f.Find<QLabel>("labelFirmware")->text(), firmwareText);
     QCOMPARE(f.Find<QLabel>("labelFrontcovertextLimiterModel")->text(), panelText);
     QCOMPARE(f.Find<QStackedWidget>("stackedWidgetTimeslot")->currentWidget()->objectName(), timeslotPage);
@@ -278,7 +278,7 @@ void TestConnection::unplugAndReplugWhileRunning()
     QVERIFY(f.Find<QPushButton>("pushButtonUnlock")->isEnabled());
     for (const char* name : limiterActions)
         QVERIFY2(f.Find<QPushButton>(name)->isEnabled(), name);
-    QCOMPARE(w->ModelName(), QStringLiteral("VRK2TS"));
+    QCOMPARE(w->Link().ModelName(), QStringLiteral("VRK2TS"));
 }
 
 // The timers are set far beyond the test's limits: connecting at start, noticing

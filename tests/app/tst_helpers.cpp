@@ -68,7 +68,7 @@ void TestHelpers::demoModeConnectsTheWindow()
         QVERIFY(QDir(demo.Root()).exists());
         MainWindow w(QStringList{"limiterconfig", "-simulate=VRK2TS"});
         QTRY_VERIFY_WITH_TIMEOUT(w.IsConnected(), CAppFixture::ConnectTimeoutMs);
-        QCOMPARE(w.ModelName(), QStringLiteral("VRK2TS"));
+        QCOMPARE(w.Link().ModelName(), QStringLiteral("VRK2TS"));
         // A demo limiter tells who configured it last.
         QLabel* name = w.findChild<QLabel*>(QStringLiteral("labelUserdataUsername"));
         QVERIFY(name);

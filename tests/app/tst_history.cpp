@@ -71,7 +71,7 @@ QVector<CHistoryRecord> TestHistoryWindow::Records(CAppFixture& f)
     CHistoryStore store;
     QVector<CHistoryRecord> records;
     if (store.Open())
-        store.List(records, f.Window()->Identity().SerialNumberText(), true);
+        store.List(records, f.Window()->Link().Identity().SerialNumberText(), true);
     return records;
 }
 
@@ -92,7 +92,7 @@ QString TestHistoryWindow::ChangedFile(CAppFixture& f, const QString& Name)
     document.m_Timeslots.SetSlot(2, 1, slot.nStart == 600 ? 630 : 600, slot.nLevel == 3 ? 2 : 3);
     const QString file = f.Root() + QLatin1Char('/') + Name;
     QString error;
-    if (CConfigFile::Save(file, document, CConfigFile::Device::Of(f.Window()->Identity()), &error) !=
+    if (CConfigFile::Save(file, document, CConfigFile::Device::Of(f.Window()->Link().Identity()), &error) !=
         CConfigFile::Ok)
         qWarning("saving %s: %s", qPrintable(file), qPrintable(error));
     return file;
@@ -175,7 +175,7 @@ void TestHistoryWindow::settingNamesTheDatabase()
     CHistoryStore store;
     QVERIFY(store.Open(team));
     QVector<CHistoryRecord> records;
-    store.List(records, f.Window()->Identity().SerialNumberText(), true);
+    store.List(records, f.Window()->Link().Identity().SerialNumberText(), true);
     QCOMPARE(Actions(records), QStringList{QStringLiteral("read done")});
     store.Close();
 
@@ -277,7 +277,7 @@ void TestHistoryWindow::cutShortStoreSettled()
     f.Simulator()->ClearFaults();
     CHistoryStore store;
     QVERIFY(store.Open());
-    const QString serial = w->Identity().SerialNumberText();
+    const QString serial = w->Link().Identity().SerialNumberText();
     CHistoryRecord cut;
     QVERIFY(store.Interrupted(3, serial, cut));
     QCOMPARE(cut.m_strProgram, QStringLiteral("limiterconfig"));

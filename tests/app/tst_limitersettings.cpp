@@ -609,7 +609,7 @@ void TestLimiterSettings::storeOfThisPageHidesWarning()
     QVERIFY(!Shown(f.Find<QWidget>("labelLimiterWarning")));
     QCOMPARE(f.Simulator()->State().settings[3].value, uint16_t(45));
     // The list holds what was written.
-    QCOMPARE(f.Window()->Settings().At(6)->LowerBound(), int8_t(-35));
+    QCOMPARE(f.Window()->Link().Settings().At(6)->LowerBound(), int8_t(-35));
 }
 
 void TestLimiterSettings::currentLevelEvents_data()

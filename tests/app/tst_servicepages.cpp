@@ -573,7 +573,7 @@ void TestServicePages::pilotToneGain()
     MainWindow* w = f.Window();
     QDoubleSpinBox* box = f.Find<QDoubleSpinBox>("doubleSpinBoxRovIvivPilotGain");
     // The connection sequence read the settings list.
-    QVERIFY(w->Settings().Count() > SETTING_PILOT_TONE_GAIN);
+    QVERIFY(w->Link().Settings().Count() > SETTING_PILOT_TONE_GAIN);
     QCOMPARE(box->minimum(), -20.0);
     QCOMPARE(box->maximum(), 0.0);
     // A stored setting: not while the window is locked.
@@ -613,7 +613,7 @@ void TestServicePages::pilotToneGain()
     QCOMPARE(f.CommandCount(CmdSetUserdata), 0);
     QCOMPARE(f.StatusText(), QStringLiteral("Pilot gain setting programmed successfully."));
     QCOMPARE(f.StatusStyle(), QString());
-    QCOMPARE(w->Settings().At(SETTING_PILOT_TONE_GAIN)->SignedValue(), int16_t(-5));
+    QCOMPARE(w->Link().Settings().At(SETTING_PILOT_TONE_GAIN)->SignedValue(), int16_t(-5));
 
     // A refused write is shown in the normal style.
     f.Simulator()->SetFault(ESimFault::StatusZero, CmdSetSetting);
@@ -652,7 +652,7 @@ void TestServicePages::pilotToneGainRangeFromSettings()
     box->setValue(-50.0);
     QVERIFY(f.WaitIdle());
     QVERIFY(f.WaitConnected());
-    if (f.Window()->Settings().Count() <= SETTING_PILOT_TONE_GAIN)
+    if (f.Window()->Link().Settings().Count() <= SETTING_PILOT_TONE_GAIN)
         QSKIP("the connection sequence does not read the settings list here");
     QCOMPARE(box->minimum(), -20.0);
     QCOMPARE(box->maximum(), 0.0);

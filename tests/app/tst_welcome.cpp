@@ -92,7 +92,7 @@ void TestWelcome::userdataWrittenOncePerUnlock()
     QCOMPARE(f.CommandCount(0x21), 1);
 
     // A new unlock writes the name again with the next change.
-    w->Lock(true);
+    w->Link().Lock(true);
     QVERIFY(w->IsLocked());
     Unlock(f, QStringLiteral("Installer Two"));
     QVERIFY(!w->IsLocked());
@@ -159,7 +159,7 @@ void TestWelcome::failingUserdataWriteLocksAgain()
     QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QStringLiteral("Clock Refused"));
     QVERIFY(!w->IsLocked());
-    w->Lock(true);
+    w->Link().Lock(true);
 
     // Once the limiter takes it again, a new unlock and sync store the name.
     f.Simulator()->ClearFaults();
@@ -215,7 +215,7 @@ void TestWelcome::installerNameDialog()
         QCOMPARE(f.StatusStyle(), QStringLiteral("color: red;"));
     if (!unlocked)
         return;
-    QCOMPARE(w->Installer(), stored);
+    QCOMPARE(w->Link().Limiter().Installer(), stored);
     f.Find<QPushButton>("pushButtonSyncTime")->click();
     QVERIFY(f.WaitIdle());
     QVERIFY(!w->IsLocked());
@@ -230,10 +230,10 @@ void TestWelcome::nameSuggestionIsLoginThenLastName()
     QVERIFY(f.WaitConnected());
     Unlock(f, QStringLiteral("Given Name"));
     QCOMPARE(w->Prompts().LastSuggestion(), CLoginName::FullName());
-    w->Lock(true);
+    w->Link().Lock(true);
     Unlock(f, QStringLiteral("Other Name"));
     QCOMPARE(w->Prompts().LastSuggestion(), QStringLiteral("Given Name"));
-    QCOMPARE(w->Installer(), QStringLiteral("Other Name"));
+    QCOMPARE(w->Link().Limiter().Installer(), QStringLiteral("Other Name"));
 
     // The computer remembers the name for the next start of the program.
     w = f.CreateWindow();
@@ -289,7 +289,8 @@ void TestWelcome::limiterGoneWhileNameAsked()
                                  // Another limiter: the window asks before it works with it.
                                  w->Prompts().PrepareButton(QMessageBox::Yes);
                                  QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(0)));
-                                 QTRY_COMPARE_WITH_TIMEOUT(w->ModelName(), QStringLiteral("VRK2"), 20000);
+                                 QTRY_COMPARE_WITH_TIMEOUT(w->Link().ModelName(), QStringLiteral("VRK2"),
+                                                           20000);
                                  // The new limiter's connection has been shown in full.
                                  QVERIFY(f.WaitConnected(20000));
                              });
