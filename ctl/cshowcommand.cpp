@@ -4,6 +4,7 @@
 #include "cbypassentry.h"
 #include "cbypasstext.h"
 #include "cconfigdigest.h"
+#include "cconfigrows.h"
 #include "climitermodel.h"
 #include "climitertransfer.h"
 #include "clocaletext.h"
@@ -88,11 +89,6 @@ QString PointText(const QString& fileText, bool everyYear)
     if (everyYear)
         return CLocaleText::DayMonthTime(QDate(2000, record[3], record[2]), time);
     return CLocaleText::DateTime(QDateTime(QDate(2000 + record[4], record[3], record[2]), time));
-}
-
-QString DbRange(int minimum, int maximum)
-{
-    return Db(minimum, 0).chopped(3) + QStringLiteral(" \u2026 ") + Db(maximum, 0);
 }
 
 } // namespace
@@ -203,45 +199,15 @@ bool CShowCommand::ReadAll(CLimiterSession& session, QJsonObject& result)
 
 void CShowCommand::PrintSettings()
 {
-    const CLimiterDocument& d = m_Document;
-    const int entries = m_nEntries;
     QTextStream& out = Out();
-    // The values line up after the longest caption, at least in the usual column.
-    QList<QPair<QString, QString>> rows;
-    const auto row = [&rows](const QString& caption, const QString& value) { rows.append({caption, value}); };
-    const auto onOff = [](bool on) { return on ? tr("on", "switch") : tr("off", "switch"); };
-    const auto has = [entries](int index) { return index < entries; };
-
     out << "\n" << tr("Settings:") << "\n";
-    if (has(SETTING_WEIGHTING_FILTER))
-        row(tr("Microphone weight filter:"),
-            d.m_nWeightFilter == CLimiterDocument::FilterC ? QStringLiteral("C") : QStringLiteral("A"));
-    if (has(SETTING_SANCTION_TIME))
-        row(tr("Sanction time:"), tr("%n s", "a time in seconds", d.m_nSanctionTime));
-    if (has(SETTING_SANCTION_RESET_TIME))
-        row(tr("Sanction reset time:"), tr("%n s", "a time in seconds", d.m_nSanctionResetTime));
-    if (has(SETTING_AUTO_DST))
-        row(tr("Automatic DST update:"), onOff(d.m_bAutoDst));
-    if (has(SETTING_THRESHOLD_RANGE))
-        row(tr("Threshold range:"), DbRange(d.m_nThresholdRangeMin, d.m_nThresholdRangeMax));
-    if (has(SETTING_OUTPUT_RANGE))
-        row(tr("Sound level range:"), DbRange(d.m_nOutputRangeMin, d.m_nOutputRangeMax));
-    // Without limiter control the window leaves these fields empty.
-    if (has(SETTING_SWITCHES) && m_bLimiterControl)
-    {
-        row(tr("Front panel:"), d.m_bFrontPanelDisabled ? tr("disabled") : tr("enabled"));
-        row(tr("Mic:"), onOff(d.m_bMicOn));
-        row(tr("Bypass:"), onOff(d.m_bBypassOn));
-    }
-    if (has(SETTING_THRESHOLD) && m_bLimiterControl)
-        row(tr("Threshold:"), Db(d.m_dThreshold, 1));
-    if (has(SETTING_OUTPUT) && m_bLimiterControl)
-        row(tr("Sound level:"), Db(d.m_dOutput, 1));
+    const QVector<CConfigRows::Row> rows = CConfigRows::Show(m_Document, m_nEntries, m_bLimiterControl);
+    // The values line up after the longest caption, at least in the usual column.
     int width = 26;
-    for (const auto& r : rows)
-        width = std::max(width, r.first.size() + 1);
-    for (const auto& r : rows)
-        out << QStringLiteral("  %1 ").arg(r.first, -width) << r.second << "\n";
+    for (const CConfigRows::Row& r : rows)
+        width = std::max(width, r.caption.size() + 1);
+    for (const CConfigRows::Row& r : rows)
+        out << QStringLiteral("  %1 ").arg(r.caption, -width) << r.text << "\n";
 }
 
 void CShowCommand::PrintText(const QJsonObject& r)

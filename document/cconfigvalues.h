@@ -9,10 +9,12 @@ class CLimiterDocument;
 
 // The configuration's single values, one row each: the file's group and key,
 // the kind of value, its name in the window, its default, limits, unit and rounding, the settings
-// entry that carries it, and where the document keeps it. The file codec, the
-// completeness and range checks, the digest and the diff read this table; a
-// new value of the file is one row in cconfigvalues.cpp. The calendar's keys
-// ("Timeslots", "Bypasses") follow patterns and are made by CConfigFile.
+// entry that carries it, where the document keeps it, and its row in the
+// configuration report and in `limiterctl show` (caption and wording). The file
+// codec, the completeness and range checks, the digest, the diff, the report
+// and `show` (through CConfigRows) read this table; a new value of the file is
+// one row in cconfigvalues.cpp. The calendar's keys ("Timeslots", "Bypasses")
+// follow patterns and are made by CConfigFile.
 class CConfigValues
 {
 public:
@@ -38,6 +40,40 @@ public:
         OutputLimiter, // lowest..highest, 120 dB up for the lock model
     };
 
+    // How the report and `show` word a value.
+    enum Words
+    {
+        Amount,           // the number and its unit: "-6.0 dB", "20 s"
+        SwitchWords,      // on or off
+        FrontPanelWords,  // enabled or disabled, the value holding "disabled"
+        PeakLimiterWords, // enabled or disabled
+        FilterLetter,     // the weighting filter: "A" or "C"
+    };
+
+    // Two values shown as one range: the lowest's row carries the caption, the
+    // highest is the next row of the table.
+    enum Part
+    {
+        Single,
+        RangeLowest,
+        RangeHighest,
+    };
+
+    enum Models
+    {
+        EveryModel,
+        NotLockModel, // the lock model has no threshold to set
+    };
+
+    // A value's row in the configuration report: in the peak limiter's section
+    // for the "Peaklimiter" group, else in the settings'.
+    struct ReportRow
+    {
+        int place;           // a section's rows follow their places; 0: not in the report
+        const char* caption; // in English (translated by CConfigRows); nullptr: the label
+        Models models;
+    };
+
     struct Value
     {
         const char* group;
@@ -56,9 +92,17 @@ public:
         // Shown units, as the document holds it.
         double (*get)(const CLimiterDocument& Document);
         void (*set)(CLimiterDocument& Document, double Value);
+        Words words;
+        Part part;
+        ReportRow report;
+        // Its caption in `limiterctl show`, which lists a limiter's values in the
+        // order of their settings entries; nullptr: not shown there.
+        const char* showCaption;
 
         QString Name() const; // "Group/key"
         QString Label() const;
+        // The front panel's values ("Softpanel") apply only to a limiter with limiter control.
+        bool NeedsLimiterControl() const;
         // The limits for a document of this model; false when there are none.
         bool Range(const CLimiterDocument& Document, int Model, double& Lowest, double& Highest) const;
         // The value as the file writes it (the lock model's offset taken off).

@@ -1,5 +1,7 @@
 #include "cappdatahandler.h"
 
+#include "clevelconversion.h"
+
 #include "cdevicedatetime.h"
 #include "cqueuedsignalscope.h"
 #include "cusbhidpipe.h"
@@ -506,8 +508,8 @@ bool CAppDataHandler::SetPeakAttackTime(uint16_t milliseconds)
 
 bool CAppDataHandler::SetPeakReleaseTime(uint16_t milliseconds, bool enabled)
 {
-    const uint16_t word = static_cast<uint16_t>((milliseconds & 0x7FFF) | (enabled ? 0x8000 : 0));
-    return SendWordCommand(CMD_SET_PEAK_RELEASE_TIME, word);
+    return SendWordCommand(CMD_SET_PEAK_RELEASE_TIME,
+                           CLevelConversion::ReleaseTimeWord(milliseconds, enabled));
 }
 
 // --- timeslots and bypass calendar -------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPdfWriter>
 
 namespace
@@ -40,20 +39,6 @@ CConfigReport::CConfigReport(const CReportData& Data)
 int CConfigReport::PageCount() const
 {
     return m_Data.m_Limiter.HasCalendar() ? 2 : 1;
-}
-
-QString CConfigReport::Decibel(double Value, int Decimals)
-{
-    // A true minus sign: a hyphen is easily lost in print.
-    QString text = QLocale().toString(Value, 'f', Decimals);
-    if (text.startsWith(QLatin1Char('-')))
-        text.replace(0, 1, QChar(0x2212));
-    return tr("%1 dB").arg(text);
-}
-
-QString CConfigReport::OnOff(bool On)
-{
-    return On ? tr("On", "switch") : tr("Off", "switch");
 }
 
 QString CConfigReport::DateTimeText(const QDateTime& DateTime, bool Seconds)
@@ -96,55 +81,25 @@ QVector<CConfigReport::row_t> CConfigReport::HeaderRows() const
     return rows;
 }
 
+QVector<CConfigReport::row_t> CConfigReport::Rows(CConfigRows::Section Section) const
+{
+    QVector<row_t> rows;
+    for (const CConfigRows::Row& r :
+         CConfigRows::Report(Section, m_Data.m_Document, m_Data.m_Limiter, m_Data.m_bLimiterControl))
+        rows << row_t(r.caption, r.text);
+    return rows;
+}
+
 QVector<CConfigReport::row_t> CConfigReport::SettingRows() const
 {
-    const CLimiterDocument& doc = m_Data.m_Document;
-    const CConfigFile::Device& limiter = m_Data.m_Limiter;
-    const bool lock = CLimiterModel::IsLockModel(limiter.model);
-    const QString range = tr("%1 to %2");
-    QVector<row_t> rows;
-    // The lock model shows neither the threshold range nor the threshold.
-    if (!lock)
-        rows << row_t(tr("Threshold range"),
-                      range.arg(Decibel(doc.m_nThresholdRangeMin, 0), Decibel(doc.m_nThresholdRangeMax, 0)));
-    rows << row_t(tr("Sound level range"),
-                  range.arg(Decibel(doc.m_nOutputRangeMin, 0), Decibel(doc.m_nOutputRangeMax, 0)));
-    if (m_Data.m_bLimiterControl)
-    {
-        rows << row_t(tr("Front panel"), doc.m_bFrontPanelDisabled ? tr("Disabled", "front panel")
-                                                                   : tr("Enabled", "front panel"));
-        if (!lock)
-            rows << row_t(tr("Threshold"), Decibel(doc.m_dThreshold, 1));
-        rows << row_t(tr("Sound level"), Decibel(doc.m_dOutput, 1));
-        rows << row_t(tr("Microphone switch"), OnOff(doc.m_bMicOn));
-        rows << row_t(tr("Bypass switch"), OnOff(doc.m_bBypassOn));
-    }
-    if (limiter.HasLiveMusicSettings())
-    {
-        rows << row_t(tr("Weighting filter"), doc.m_nWeightFilter == CLimiterDocument::FilterC
-                                                  ? QStringLiteral("C")
-                                                  : QStringLiteral("A"));
-        rows << row_t(tr("Sanction time"), tr("%1 s").arg(doc.m_nSanctionTime));
-        rows << row_t(tr("Sanction reset time"), tr("%1 s").arg(doc.m_nSanctionResetTime));
-    }
-    rows << row_t(tr("Automatic daylight saving"), OnOff(doc.m_bAutoDst));
-    return rows;
+    return Rows(CConfigRows::SettingsSection);
 }
 
 QVector<CConfigReport::row_t> CConfigReport::PeakLimiterRows() const
 {
-    QVector<row_t> rows;
     if (!m_Data.m_Limiter.HasPeakLimiter() || !m_Data.m_bPeakLimiterKnown)
-        return rows;
-    const CLimiterDocument& doc = m_Data.m_Document;
-    rows << row_t(tr("Peak limiter"),
-                  doc.m_bPeakLimiterEnabled ? tr("Enabled", "peak limiter") : tr("Disabled", "peak limiter"));
-    rows << row_t(tr("Threshold offset"), Decibel(doc.m_dPeakThresholdOffset, 1));
-    rows << row_t(tr("Trigger level"), Decibel(doc.m_dPeakTriggerLevel, 1));
-    rows << row_t(tr("Attack time"), tr("%1 ms").arg(doc.m_nPeakAttackTime));
-    rows << row_t(tr("Overshoot sanction"), Decibel(doc.m_dPeakReductionLevel, 1));
-    rows << row_t(tr("Release time"), tr("%1 ms").arg(doc.m_nPeakReleaseTime));
-    return rows;
+        return QVector<row_t>();
+    return Rows(CConfigRows::PeakLimiterSection);
 }
 
 QString CConfigReport::Footer() const
@@ -228,8 +183,9 @@ void CConfigReport::PaintWeekPage(CReportPage& Page) const
         for (int slot = 0; slot < CTimeslotTable::SlotsPerDay; ++slot)
         {
             const timeslot_t t = table.Slot(day, slot);
-            const QString level =
-                t.nLevel >= CTimeslotTable::MaxLevel ? tr("mute") : Decibel(-static_cast<int>(t.nLevel), 0);
+            const QString level = t.nLevel >= CTimeslotTable::MaxLevel
+                                      ? tr("mute")
+                                      : CConfigRows::ReportDecibel(-static_cast<int>(t.nLevel), 0);
             cells << CTimeslotTable::TimeText(t.nStart) + QLatin1Char('\n') + level;
         }
         rows << cells;

@@ -1,6 +1,7 @@
 #ifndef CCONFIGREPORT_H
 #define CCONFIGREPORT_H
 
+#include "cconfigrows.h"
 #include "creportdata.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,7 @@ private:
     void PaintBypasses(CReportPage& Page) const;
     QString Footer() const;
 
-    static QString Decibel(double Value, int Decimals);
-    static QString OnOff(bool On);
+    QVector<row_t> Rows(CConfigRows::Section Section) const;
     static QString DateTimeText(const QDateTime& DateTime, bool Seconds);
 
     CReportData m_Data;

@@ -1,5 +1,6 @@
 #include "creportdata.h"
 
+#include "cconfigvalues.h"
 #include "climitermodel.h"
 
 #include <QFileInfo>
@@ -19,9 +20,9 @@ bool CReportData::FromFile(const QString& FileName, QString* pError)
     {
         // The groups a limiter's save writes stand for what that limiter offers.
         const QStringList groups = QSettings(name, QSettings::IniFormat).childGroups();
-        if (groups.contains(QStringLiteral("Softpanel")))
+        if (groups.contains(QLatin1String(CConfigValues::GroupSoftpanel)))
             device.softwareVersion = CConfigFile::SoftpanelAfterVersion + 1;
-        if (groups.contains(QStringLiteral("Peaklimiter")))
+        if (groups.contains(QLatin1String(CConfigValues::GroupPeakLimiter)))
             device.features = CConfigFile::PeakLimiterFeature;
     }
 

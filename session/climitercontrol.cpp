@@ -9,11 +9,10 @@
 
 namespace
 {
-uint16_t Word(int Tenths)
+int16_t Clamped(int Tenths)
 {
-    const int clamped = std::max<int>(std::numeric_limits<int16_t>::min(),
-                                      std::min<int>(std::numeric_limits<int16_t>::max(), Tenths));
-    return static_cast<uint16_t>(static_cast<int16_t>(clamped));
+    return static_cast<int16_t>(std::max<int>(std::numeric_limits<int16_t>::min(),
+                                              std::min<int>(std::numeric_limits<int16_t>::max(), Tenths)));
 }
 } // namespace
 
@@ -63,49 +62,48 @@ bool CLimiterControl::SendSwitches(const CLimiterDocument& Document)
 
 bool CLimiterControl::SendThreshold(const CLimiterDocument& Document)
 {
-    return Sent(m_Handler.SendWordCommand(CMD_SET_THRESHOLD,
-                                          Word(CLimiterDocument::ThresholdTenths(Document.m_dThreshold))),
-                "threshold");
+    return Sent(
+        m_Handler.SetLimiterThreshold(Clamped(CLimiterDocument::ThresholdTenths(Document.m_dThreshold))),
+        "threshold");
 }
 
 bool CLimiterControl::SendOutput(const CLimiterDocument& Document, int Model)
 {
-    return Sent(m_Handler.SendWordCommand(CMD_SET_OUTPUT,
-                                          Word(CLimiterDocument::OutputTenths(Document.m_dOutput, Model))),
-                "sound level");
+    return Sent(
+        m_Handler.SetLimiterOutput(Clamped(CLimiterDocument::OutputTenths(Document.m_dOutput, Model))),
+        "sound level");
 }
 
 bool CLimiterControl::SendPeakThresholdOffset(const CLimiterDocument& Document)
 {
-    return Sent(m_Handler.SendByteCommand(CMD_SET_PEAK_THRESHOLD_OFFSET,
-                                          CLimiterDocument::PeakLevelByte(Document.m_dPeakThresholdOffset)),
-                "peak limiter threshold offset");
+    return Sent(
+        m_Handler.SetPeakThresholdOffset(CLimiterDocument::PeakLevelByte(Document.m_dPeakThresholdOffset)),
+        "peak limiter threshold offset");
 }
 
 bool CLimiterControl::SendPeakTriggerLevel(const CLimiterDocument& Document)
 {
-    return Sent(m_Handler.SendByteCommand(CMD_SET_PEAK_TRIGGER_LEVEL,
-                                          CLimiterDocument::PeakLevelByte(Document.m_dPeakTriggerLevel)),
+    return Sent(m_Handler.SetPeakTriggerLevel(CLimiterDocument::PeakLevelByte(Document.m_dPeakTriggerLevel)),
                 "peak limiter trigger level");
 }
 
 bool CLimiterControl::SendPeakReductionLevel(const CLimiterDocument& Document)
 {
-    return Sent(m_Handler.SendByteCommand(CMD_SET_PEAK_REDUCTION_LEVEL,
-                                          CLimiterDocument::PeakLevelByte(Document.m_dPeakReductionLevel)),
-                "peak limiter overshoot sanction");
+    return Sent(
+        m_Handler.SetPeakReductionLevel(CLimiterDocument::PeakLevelByte(Document.m_dPeakReductionLevel)),
+        "peak limiter overshoot sanction");
 }
 
 bool CLimiterControl::SendPeakAttackTime(const CLimiterDocument& Document)
 {
-    return Sent(m_Handler.SendWordCommand(CMD_SET_PEAK_ATTACK_TIME,
-                                          static_cast<uint16_t>(Document.m_nPeakAttackTime)),
+    return Sent(m_Handler.SetPeakAttackTime(static_cast<uint16_t>(Document.m_nPeakAttackTime)),
                 "peak limiter attack time");
 }
 
 bool CLimiterControl::SendPeakReleaseTime(const CLimiterDocument& Document)
 {
-    return Sent(m_Handler.SendWordCommand(CMD_SET_PEAK_RELEASE_TIME, Document.PeakReleaseWord()),
+    return Sent(m_Handler.SetPeakReleaseTime(static_cast<uint16_t>(Document.m_nPeakReleaseTime),
+                                             Document.m_bPeakLimiterEnabled),
                 "peak limiter release time");
 }
 

@@ -4,6 +4,7 @@
 #include "csimconfig.h"
 #include "csimdevicestate.h"
 #include "csimfault.h"
+#include "csimheld.h"
 #include "csimtraceentry.h"
 
 #include <condition_variable>
@@ -72,6 +73,8 @@ public:
 
     // A copy of the device's state.
     CSimDeviceState State() const;
+    // What it holds of a configuration (CSimHeld::Part), for comparing before and after a store.
+    CSimHeld Held(int Parts = CSimHeld::Configuration) const { return CSimHeld::Of(State(), Parts); }
     // Milliseconds since Start().
     int64_t ElapsedMs() const;
 

@@ -446,12 +446,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
 <context>
     <name>CConfigReport</name>
     <message>
-        <location filename="../report/cconfigreport.cpp" line="+51"/>
-        <source>%1 dB</source>
-        <translation>%1 dB</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../report/cconfigreport.cpp" line="+53"/>
         <source>not known</source>
         <translation>unbekannt</translation>
     </message>
@@ -521,110 +516,12 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>der Konfigurationsdatei %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Threshold range</source>
-        <translation>Schwellbereich</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level range</source>
-        <translation>Pegelbereich</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Front panel</source>
-        <translation>Frontplatte</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Threshold</source>
-        <translation>Schwellwert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sound level</source>
-        <translation>Schallpegel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Microphone switch</source>
-        <translation>Mikrofonschalter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass switch</source>
-        <translation>Bypass-Schalter</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Weighting filter</source>
-        <translation>Bewertungsfilter</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sanction time</source>
-        <translation>Sanktionszeit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+1"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sanction reset time</source>
-        <translation>Sanktions-Rücksetzzeit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Automatic daylight saving</source>
-        <translation>Automatische Sommerzeit</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Peak limiter</source>
         <translation>Peak-Limiter</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <source>Threshold offset</source>
-        <translation>Schwellwert-Offset</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trigger level</source>
-        <translation>Auslösepegel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Attack time</source>
-        <translation>Attack-Zeit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>Overshoot sanction</source>
-        <translation>Sanktion bei Überschreitung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Release time</source>
-        <translation>Release-Zeit</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-34"/>
         <source>%1 configuration, %2</source>
         <translation>Konfiguration %1, %2</translation>
     </message>
@@ -670,12 +567,12 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Limiter configuration report</source>
         <translation>Konfigurationsbericht des Limiters</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-94"/>
         <source>Limiter settings</source>
         <translation>Limiter-Einstellungen</translation>
     </message>
@@ -706,12 +603,12 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Timeslots</source>
         <translation>Zeitfenster</translation>
     </message>
@@ -721,7 +618,7 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>stumm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
@@ -756,7 +653,45 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-118"/>
+        <source>Off</source>
+        <comment>bypass entry not used</comment>
+        <translation>Nicht belegt</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>dem Fenster, mit Änderungen, die nicht in den Limiter übertragen sind</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigRows</name>
+    <message>
+        <location filename="../document/cconfigrows.cpp" line="+44"/>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n s</source>
+        <comment>a time in seconds</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>On</source>
         <comment>switch</comment>
         <translation>Ein</translation>
@@ -768,19 +703,19 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Aus</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+2"/>
         <source>Disabled</source>
         <comment>front panel</comment>
         <translation>Gesperrt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Enabled</source>
         <comment>front panel</comment>
         <translation>Freigegeben</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
         <source>Enabled</source>
         <comment>peak limiter</comment>
         <translation>Eingeschaltet</translation>
@@ -792,15 +727,33 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
         <translation>Ausgeschaltet</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Off</source>
-        <comment>bypass entry not used</comment>
-        <translation>Nicht belegt</translation>
+        <location line="+7"/>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <source>the window, with changes not stored in the limiter</source>
-        <translation>dem Fenster, mit Änderungen, die nicht in den Limiter übertragen sind</translation>
+        <location line="+14"/>
+        <source>on</source>
+        <comment>switch</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>off</source>
+        <comment>switch</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disabled</source>
+        <comment>front panel</comment>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enabled</source>
+        <comment>front panel</comment>
+        <translation>freigegeben</translation>
     </message>
 </context>
 <context>
@@ -812,93 +765,208 @@ Bypass %1 ist ungültig. Bitte zuerst den Fehler beheben.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Automatic daylight saving</source>
+        <translation>Automatische Sommerzeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatic DST update:</source>
+        <translation>Automatische Sommerzeitumstellung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold range, lowest</source>
         <translation>Schwellbereich, niedrigster Wert</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Threshold range</source>
+        <translation>Schwellbereich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Threshold range:</source>
+        <translation>Schwellbereich:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold range, highest</source>
         <translation>Schwellbereich, höchster Wert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Sound level range, lowest</source>
         <translation>Pegelbereich, niedrigster Wert</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Sound level range</source>
+        <translation>Pegelbereich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound level range:</source>
+        <translation>Pegelbereich:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sound level range, highest</source>
         <translation>Pegelbereich, höchster Wert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Front panel disabled</source>
         <translation>Frontplatte gesperrt</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Front panel</source>
+        <translation>Frontplatte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Front panel:</source>
+        <translation>Frontplatte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Microphone on</source>
         <translation>Mikrofon ein</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Microphone switch</source>
+        <translation>Mikrofonschalter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mic:</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Bypass on</source>
         <translation>Bypass-Schalter ein</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Bypass switch</source>
+        <translation>Bypass-Schalter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bypass:</source>
+        <translation>Bypass:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold</source>
         <translation>Schwellwert</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Threshold:</source>
+        <translation>Schwellwert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sound level</source>
         <translation>Schallpegel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Sound level:</source>
+        <translation>Schallpegel:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Weighting filter</source>
         <translation>Bewertungsfilter</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Microphone weight filter:</source>
+        <translation>Mikrofon-Bewertungsfilter:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sanction time</source>
         <translation>Sanktionszeit</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Sanction time:</source>
+        <translation>Sanktionszeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sanction reset time</source>
         <translation>Sanktions-Rücksetzzeit</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Sanction reset time:</source>
+        <translation>Sanktions-Rücksetzzeit:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Peak limiter on</source>
         <translation>Peak-Limiter eingeschaltet</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Peak limiter</source>
+        <translation>Peak-Limiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter threshold offset</source>
         <translation>Peak-Limiter, Schwellwert-Offset</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Threshold offset</source>
+        <translation>Schwellwert-Offset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter trigger level</source>
         <translation>Peak-Limiter, Auslösepegel</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Trigger level</source>
+        <translation>Auslösepegel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter attack time</source>
         <translation>Peak-Limiter, Attack-Zeit</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Attack time</source>
+        <translation>Attack-Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter release time</source>
         <translation>Peak-Limiter, Release-Zeit</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Release time</source>
+        <translation>Release-Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter reduction level</source>
         <translation>Peak-Limiter, Absenkungspegel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overshoot sanction</source>
+        <translation>Sanktion bei Überschreitung</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1866,7 @@ aus und stecken Sie den Limiter neu ein.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../ctl/cshowcommand.cpp" line="+284"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+250"/>
         <location filename="../ctl/csyncclockcommand.cpp" line="+15"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dieses Limiter-Modell lässt sich nicht über USB konfigurieren.</translation>
@@ -1828,7 +1896,7 @@ aus und stecken Sie den Limiter neu ein.
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../ctl/cshowcommand.cpp" line="-95"/>
+        <location filename="../ctl/cshowcommand.cpp" line="-65"/>
         <source>reading the user data failed: %1</source>
         <translation>die Benutzerdaten konnten nicht gelesen werden: %1</translation>
     </message>
@@ -1885,34 +1953,12 @@ aus und stecken Sie den Limiter neu ein.
         <translation>Die Limiter-Konfiguration wurde erfolgreich gespeichert: %1</translation>
     </message>
     <message>
-        <location filename="../ctl/cshowcommand.cpp" line="+13"/>
-        <source>on</source>
-        <comment>switch</comment>
-        <translation>ein</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <comment>switch</comment>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+8"/>
         <source>Settings:</source>
         <translation>Einstellungen:</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>disabled</source>
-        <translation>gesperrt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>enabled</source>
-        <translation>freigegeben</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
     </message>
@@ -2053,71 +2099,6 @@ aus und stecken Sie den Limiter neu ein.
         <location line="+3"/>
         <source>Limiter clock is now synchronized.</source>
         <translation>Die Uhr des Limiters ist jetzt synchronisiert.</translation>
-    </message>
-    <message>
-        <location filename="../ctl/cshowcommand.cpp" line="-133"/>
-        <source>Microphone weight filter:</source>
-        <translation>Mikrofon-Bewertungsfilter:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sanction time:</source>
-        <translation>Sanktionszeit:</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>%n s</source>
-        <comment>a time in seconds</comment>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sanction reset time:</source>
-        <translation>Sanktions-Rücksetzzeit:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Automatic DST update:</source>
-        <translation>Automatische Sommerzeitumstellung:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Threshold range:</source>
-        <translation>Schwellbereich:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level range:</source>
-        <translation>Pegelbereich:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Front panel:</source>
-        <translation>Frontplatte:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mic:</source>
-        <translation>Mikrofon:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass:</source>
-        <translation>Bypass:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Threshold:</source>
-        <translation>Schwellwert:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level:</source>
-        <translation>Schallpegel:</translation>
     </message>
     <message>
         <location filename="../ctl/cloadcommand.cpp" line="-72"/>

@@ -446,12 +446,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
 <context>
     <name>CConfigReport</name>
     <message>
-        <location filename="../report/cconfigreport.cpp" line="+51"/>
-        <source>%1 dB</source>
-        <translation>%1 dB</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../report/cconfigreport.cpp" line="+53"/>
         <source>not known</source>
         <translation>inconnu</translation>
     </message>
@@ -521,110 +516,12 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>le fichier de configuration %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 to %2</source>
-        <translation>de %1 à %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Threshold range</source>
-        <translation>Plage du seuil</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level range</source>
-        <translation>Plage du niveau sonore</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Front panel</source>
-        <translation>Face avant</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Threshold</source>
-        <translation>Seuil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sound level</source>
-        <translation>Niveau sonore</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Microphone switch</source>
-        <translation>Commutateur du micro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass switch</source>
-        <translation>Commutateur de bypass</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Weighting filter</source>
-        <translation>Filtre de pondération</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sanction time</source>
-        <translation>Durée de sanction</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+1"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sanction reset time</source>
-        <translation>Délai de remise à zéro de la sanction</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Automatic daylight saving</source>
-        <translation>Passage automatique à l&apos;heure d&apos;été</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Peak limiter</source>
         <translation>Limiteur de crête</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <source>Threshold offset</source>
-        <translation>Décalage du seuil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trigger level</source>
-        <translation>Niveau de déclenchement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Attack time</source>
-        <translation>Temps d&apos;attaque</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>Overshoot sanction</source>
-        <translation>Sanction de dépassement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Release time</source>
-        <translation>Temps de relâchement</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-34"/>
         <source>%1 configuration, %2</source>
         <translation>Configuration %1, %2</translation>
     </message>
@@ -670,12 +567,12 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <location line="+5"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Limiter configuration report</source>
         <translation>Rapport de configuration du limiteur</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-94"/>
         <source>Limiter settings</source>
         <translation>Réglages du limiteur</translation>
     </message>
@@ -706,12 +603,12 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <location line="+4"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Timeslots</source>
         <translation>Plages horaires</translation>
     </message>
@@ -721,7 +618,7 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>coupé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
@@ -756,7 +653,45 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-118"/>
+        <source>Off</source>
+        <comment>bypass entry not used</comment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>la fenêtre, avec des modifications non transférées dans le limiteur</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigRows</name>
+    <message>
+        <location filename="../document/cconfigrows.cpp" line="+44"/>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n s</source>
+        <comment>a time in seconds</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>On</source>
         <comment>switch</comment>
         <translation>Marche</translation>
@@ -768,19 +703,19 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+2"/>
         <source>Disabled</source>
         <comment>front panel</comment>
         <translation>Désactivée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Enabled</source>
         <comment>front panel</comment>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
         <source>Enabled</source>
         <comment>peak limiter</comment>
         <translation>Activé</translation>
@@ -792,15 +727,33 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
         <translation>Désactivé</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Off</source>
-        <comment>bypass entry not used</comment>
-        <translation>Désactivé</translation>
+        <location line="+7"/>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <source>the window, with changes not stored in the limiter</source>
-        <translation>la fenêtre, avec des modifications non transférées dans le limiteur</translation>
+        <location line="+14"/>
+        <source>on</source>
+        <comment>switch</comment>
+        <translation>marche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>off</source>
+        <comment>switch</comment>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disabled</source>
+        <comment>front panel</comment>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enabled</source>
+        <comment>front panel</comment>
+        <translation>activée</translation>
     </message>
 </context>
 <context>
@@ -812,93 +765,208 @@ Le bypass %1 n&apos;est pas valide. Corrigez d&apos;abord l&apos;erreur.</transl
     </message>
     <message>
         <location line="+2"/>
+        <source>Automatic daylight saving</source>
+        <translation>Passage automatique à l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatic DST update:</source>
+        <translation>Passage automatique à l&apos;heure d&apos;été :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold range, lowest</source>
         <translation>Plage du seuil, minimum</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Threshold range</source>
+        <translation>Plage du seuil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Threshold range:</source>
+        <translation>Plage du seuil :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold range, highest</source>
         <translation>Plage du seuil, maximum</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Sound level range, lowest</source>
         <translation>Plage du niveau sonore, minimum</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Sound level range</source>
+        <translation>Plage du niveau sonore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound level range:</source>
+        <translation>Plage du niveau sonore :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sound level range, highest</source>
         <translation>Plage du niveau sonore, maximum</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Front panel disabled</source>
         <translation>Face avant désactivée</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Front panel</source>
+        <translation>Face avant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Front panel:</source>
+        <translation>Face avant :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Microphone on</source>
         <translation>Micro en marche</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Microphone switch</source>
+        <translation>Commutateur du micro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mic:</source>
+        <translation>Micro :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Bypass on</source>
         <translation>Commutateur de bypass en marche</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Bypass switch</source>
+        <translation>Commutateur de bypass</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bypass:</source>
+        <translation>Bypass :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold</source>
         <translation>Seuil</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Threshold:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sound level</source>
         <translation>Niveau sonore</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Sound level:</source>
+        <translation>Niveau sonore :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Weighting filter</source>
         <translation>Filtre de pondération</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Microphone weight filter:</source>
+        <translation>Filtre de pondération du micro :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sanction time</source>
         <translation>Durée de sanction</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Sanction time:</source>
+        <translation>Durée de sanction :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sanction reset time</source>
         <translation>Délai de remise à zéro de la sanction</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Sanction reset time:</source>
+        <translation>Délai de remise à zéro de la sanction :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Peak limiter on</source>
         <translation>Limiteur de crête activé</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Peak limiter</source>
+        <translation>Limiteur de crête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter threshold offset</source>
         <translation>Limiteur de crête, décalage du seuil</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Threshold offset</source>
+        <translation>Décalage du seuil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter trigger level</source>
         <translation>Limiteur de crête, niveau de déclenchement</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Trigger level</source>
+        <translation>Niveau de déclenchement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter attack time</source>
         <translation>Limiteur de crête, temps d&apos;attaque</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Attack time</source>
+        <translation>Temps d&apos;attaque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter release time</source>
         <translation>Limiteur de crête, temps de relâchement</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Release time</source>
+        <translation>Temps de relâchement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter reduction level</source>
         <translation>Limiteur de crête, niveau de réduction</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overshoot sanction</source>
+        <translation>Sanction de dépassement</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1866,7 @@ et rebranchez le limiteur.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../ctl/cshowcommand.cpp" line="+284"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+250"/>
         <location filename="../ctl/csyncclockcommand.cpp" line="+15"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Ce modèle de limiteur ne peut pas être configuré par USB.</translation>
@@ -1828,7 +1896,7 @@ et rebranchez le limiteur.
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../ctl/cshowcommand.cpp" line="-95"/>
+        <location filename="../ctl/cshowcommand.cpp" line="-65"/>
         <source>reading the user data failed: %1</source>
         <translation>la lecture des données utilisateur a échoué : %1</translation>
     </message>
@@ -1885,34 +1953,12 @@ et rebranchez le limiteur.
         <translation>La configuration du limiteur a été enregistrée avec succès : %1</translation>
     </message>
     <message>
-        <location filename="../ctl/cshowcommand.cpp" line="+13"/>
-        <source>on</source>
-        <comment>switch</comment>
-        <translation>marche</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <comment>switch</comment>
-        <translation>arrêt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+8"/>
         <source>Settings:</source>
         <translation>Réglages :</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>disabled</source>
-        <translation>désactivée</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>enabled</source>
-        <translation>activée</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>not set</source>
         <translation>non réglée</translation>
     </message>
@@ -2053,71 +2099,6 @@ et rebranchez le limiteur.
         <location line="+3"/>
         <source>Limiter clock is now synchronized.</source>
         <translation>L&apos;horloge du limiteur est maintenant synchronisée.</translation>
-    </message>
-    <message>
-        <location filename="../ctl/cshowcommand.cpp" line="-133"/>
-        <source>Microphone weight filter:</source>
-        <translation>Filtre de pondération du micro :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sanction time:</source>
-        <translation>Durée de sanction :</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>%n s</source>
-        <comment>a time in seconds</comment>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sanction reset time:</source>
-        <translation>Délai de remise à zéro de la sanction :</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Automatic DST update:</source>
-        <translation>Passage automatique à l&apos;heure d&apos;été :</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Threshold range:</source>
-        <translation>Plage du seuil :</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level range:</source>
-        <translation>Plage du niveau sonore :</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Front panel:</source>
-        <translation>Face avant :</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mic:</source>
-        <translation>Micro :</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass:</source>
-        <translation>Bypass :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Threshold:</source>
-        <translation>Seuil :</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level:</source>
-        <translation>Niveau sonore :</translation>
     </message>
     <message>
         <location filename="../ctl/cloadcommand.cpp" line="-72"/>

@@ -446,12 +446,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
 <context>
     <name>CConfigReport</name>
     <message>
-        <location filename="../report/cconfigreport.cpp" line="+51"/>
-        <source>%1 dB</source>
-        <translation>%1 dB</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../report/cconfigreport.cpp" line="+53"/>
         <source>not known</source>
         <translation>onbekend</translation>
     </message>
@@ -521,110 +516,12 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>het configuratiebestand %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 to %2</source>
-        <translation>%1 tot %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Threshold range</source>
-        <translation>Drempelbereik</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level range</source>
-        <translation>Niveaubereik</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Front panel</source>
-        <translation>Frontpaneel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Threshold</source>
-        <translation>Drempel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sound level</source>
-        <translation>Geluidsniveau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Microphone switch</source>
-        <translation>Microfoonschakelaar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass switch</source>
-        <translation>Bypassschakelaar</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Weighting filter</source>
-        <translation>Weegfilter</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sanction time</source>
-        <translation>Sanctietijd</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+1"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sanction reset time</source>
-        <translation>Sanctie-resettijd</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Automatic daylight saving</source>
-        <translation>Automatische zomertijd</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Peak limiter</source>
         <translation>Peaklimiter</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <source>Threshold offset</source>
-        <translation>Drempelverschuiving</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trigger level</source>
-        <translation>Activeringsniveau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Attack time</source>
-        <translation>Attacktijd</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>Overshoot sanction</source>
-        <translation>Sanctie bij overschrijding</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Release time</source>
-        <translation>Releasetijd</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-34"/>
         <source>%1 configuration, %2</source>
         <translation>Configuratie %1, %2</translation>
     </message>
@@ -670,12 +567,12 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Limiter configuration report</source>
         <translation>Configuratierapport van de limiter</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-94"/>
         <source>Limiter settings</source>
         <translation>Limiterinstellingen</translation>
     </message>
@@ -706,12 +603,12 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Timeslots</source>
         <translation>Tijdvakken</translation>
     </message>
@@ -721,7 +618,7 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>gedempt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Day</source>
         <translation>Dag</translation>
     </message>
@@ -756,7 +653,45 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>%1 kan niet worden geschreven</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-118"/>
+        <source>Off</source>
+        <comment>bypass entry not used</comment>
+        <translation>Niet gebruikt</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>the window, with changes not stored in the limiter</source>
+        <translation>het venster, met wijzigingen die niet in de limiter zijn geprogrammeerd</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigRows</name>
+    <message>
+        <location filename="../document/cconfigrows.cpp" line="+44"/>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n s</source>
+        <comment>a time in seconds</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>On</source>
         <comment>switch</comment>
         <translation>Aan</translation>
@@ -768,19 +703,19 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Uit</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+2"/>
         <source>Disabled</source>
         <comment>front panel</comment>
         <translation>Uitgeschakeld</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Enabled</source>
         <comment>front panel</comment>
         <translation>Ingeschakeld</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
         <source>Enabled</source>
         <comment>peak limiter</comment>
         <translation>Ingeschakeld</translation>
@@ -792,15 +727,33 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
         <translation>Uitgeschakeld</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Off</source>
-        <comment>bypass entry not used</comment>
-        <translation>Niet gebruikt</translation>
+        <location line="+7"/>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <source>the window, with changes not stored in the limiter</source>
-        <translation>het venster, met wijzigingen die niet in de limiter zijn geprogrammeerd</translation>
+        <location line="+14"/>
+        <source>on</source>
+        <comment>switch</comment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>off</source>
+        <comment>switch</comment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disabled</source>
+        <comment>front panel</comment>
+        <translation>uitgeschakeld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enabled</source>
+        <comment>front panel</comment>
+        <translation>ingeschakeld</translation>
     </message>
 </context>
 <context>
@@ -812,93 +765,208 @@ Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Automatic daylight saving</source>
+        <translation>Automatische zomertijd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatic DST update:</source>
+        <translation>Automatische zomertijdaanpassing:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold range, lowest</source>
         <translation>Drempelbereik, laagste waarde</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Threshold range</source>
+        <translation>Drempelbereik</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Threshold range:</source>
+        <translation>Drempelbereik:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold range, highest</source>
         <translation>Drempelbereik, hoogste waarde</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Sound level range, lowest</source>
         <translation>Niveaubereik, laagste waarde</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Sound level range</source>
+        <translation>Niveaubereik</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound level range:</source>
+        <translation>Niveaubereik:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sound level range, highest</source>
         <translation>Niveaubereik, hoogste waarde</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Front panel disabled</source>
         <translation>Frontpaneel uitgeschakeld</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Front panel</source>
+        <translation>Frontpaneel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Front panel:</source>
+        <translation>Frontpaneel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Microphone on</source>
         <translation>Microfoon aan</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Microphone switch</source>
+        <translation>Microfoonschakelaar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mic:</source>
+        <translation>Microfoon:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Bypass on</source>
         <translation>Bypassschakelaar aan</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Bypass switch</source>
+        <translation>Bypassschakelaar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bypass:</source>
+        <translation>Bypass:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Threshold</source>
         <translation>Drempel</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Threshold:</source>
+        <translation>Drempel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sound level</source>
         <translation>Geluidsniveau</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Sound level:</source>
+        <translation>Geluidsniveau:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Weighting filter</source>
         <translation>Weegfilter</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Microphone weight filter:</source>
+        <translation>Microfoonweegfilter:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sanction time</source>
         <translation>Sanctietijd</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Sanction time:</source>
+        <translation>Sanctietijd:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sanction reset time</source>
         <translation>Sanctie-resettijd</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Sanction reset time:</source>
+        <translation>Sanctie-resettijd:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Peak limiter on</source>
         <translation>Peaklimiter ingeschakeld</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Peak limiter</source>
+        <translation>Peaklimiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter threshold offset</source>
         <translation>Peaklimiter, drempelverschuiving</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Threshold offset</source>
+        <translation>Drempelverschuiving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter trigger level</source>
         <translation>Peaklimiter, activeringsniveau</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Trigger level</source>
+        <translation>Activeringsniveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter attack time</source>
         <translation>Peaklimiter, attacktijd</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Attack time</source>
+        <translation>Attacktijd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter release time</source>
         <translation>Peaklimiter, releasetijd</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Release time</source>
+        <translation>Releasetijd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Peak limiter reduction level</source>
         <translation>Peaklimiter, verlagingsniveau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overshoot sanction</source>
+        <translation>Sanctie bij overschrijding</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1866,7 @@ uit en sluit de limiter opnieuw aan.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../ctl/cshowcommand.cpp" line="+284"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+250"/>
         <location filename="../ctl/csyncclockcommand.cpp" line="+15"/>
         <source>This Limiter model cannot be configured through USB.</source>
         <translation>Dit limitermodel kan niet via USB worden geconfigureerd.</translation>
@@ -1828,7 +1896,7 @@ uit en sluit de limiter opnieuw aan.
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../ctl/cshowcommand.cpp" line="-95"/>
+        <location filename="../ctl/cshowcommand.cpp" line="-65"/>
         <source>reading the user data failed: %1</source>
         <translation>het lezen van de gebruikersgegevens is mislukt: %1</translation>
     </message>
@@ -1885,34 +1953,12 @@ uit en sluit de limiter opnieuw aan.
         <translation>De limiterconfiguratie is met succes opgeslagen: %1</translation>
     </message>
     <message>
-        <location filename="../ctl/cshowcommand.cpp" line="+13"/>
-        <source>on</source>
-        <comment>switch</comment>
-        <translation>aan</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <comment>switch</comment>
-        <translation>uit</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../ctl/cshowcommand.cpp" line="+8"/>
         <source>Settings:</source>
         <translation>Instellingen:</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>disabled</source>
-        <translation>uitgeschakeld</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>enabled</source>
-        <translation>ingeschakeld</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>not set</source>
         <translation>niet ingesteld</translation>
     </message>
@@ -2053,71 +2099,6 @@ uit en sluit de limiter opnieuw aan.
         <location line="+3"/>
         <source>Limiter clock is now synchronized.</source>
         <translation>De klok van de limiter is nu gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <location filename="../ctl/cshowcommand.cpp" line="-133"/>
-        <source>Microphone weight filter:</source>
-        <translation>Microfoonweegfilter:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sanction time:</source>
-        <translation>Sanctietijd:</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>%n s</source>
-        <comment>a time in seconds</comment>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n seconden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sanction reset time:</source>
-        <translation>Sanctie-resettijd:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Automatic DST update:</source>
-        <translation>Automatische zomertijdaanpassing:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Threshold range:</source>
-        <translation>Drempelbereik:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level range:</source>
-        <translation>Niveaubereik:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Front panel:</source>
-        <translation>Frontpaneel:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mic:</source>
-        <translation>Microfoon:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bypass:</source>
-        <translation>Bypass:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Threshold:</source>
-        <translation>Drempel:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sound level:</source>
-        <translation>Geluidsniveau:</translation>
     </message>
     <message>
         <location filename="../ctl/cloadcommand.cpp" line="-72"/>

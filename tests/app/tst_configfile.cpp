@@ -65,17 +65,6 @@ int Ctl(const QStringList& args, QString* pErr = nullptr)
     return code;
 }
 
-// What the limiter holds of a configuration: settings values, timeslots and bypasses.
-struct Held
-{
-    std::vector<uint16_t> settings;
-    std::vector<std::vector<uint8_t>> timeslots, bypasses;
-    bool operator==(const Held& o) const
-    {
-        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses;
-    }
-};
-
 // The configuration commands of the trace since it was last cleared: settings
 // entries, timeslot days and bypass records in their order, and the last value
 // of each peak-limiter command.
@@ -98,16 +87,6 @@ QList<QByteArray> ConfigurationCommands(const CAppFixture& f)
 const QByteArray PeakGroup = "[Peaklimiter]\nenable=true\nthreshold=-0.05\ntriggerlevel=1.45\nattacktime=77\n"
                              "releasetime=444\nreductionlevel=3.3\n";
 
-Held HeldBy(const CLimiterSimulator& sim)
-{
-    const CSimDeviceState s = sim.State();
-    Held h;
-    for (const CSimDeviceState::Setting& e : s.settings)
-        h.settings.push_back(e.value);
-    h.timeslots = s.timeslots;
-    h.bypasses = s.bypasses;
-    return h;
-}
 } // namespace
 
 class TestConfigFileWindow : public QObject
@@ -200,10 +179,10 @@ void TestConfigFileWindow::loadWithNoThenYes()
     WriteFile(crafted, Crafted(25, 60));
     QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
     QCOMPARE(Ctl({"save", f.Root() + "/saved.vrk"}), 0);
-    const Held saved = HeldBy(*f.Simulator());
+    const CSimHeld saved = f.Simulator()->Held();
     WriteFile(crafted, Crafted(12, 120));
     QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
-    QVERIFY(!(HeldBy(*f.Simulator()) == saved));
+    QVERIFY(f.Simulator()->Held() != saved);
 
     QVERIFY(Connect(f));
     QSpinBox* pSanction = f.Find<QSpinBox>("spinBoxSanctionTime");
@@ -228,7 +207,7 @@ void TestConfigFileWindow::loadWithNoThenYes()
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
     QVERIFY(f.WaitIdle());
     QCOMPARE(f.StatusText(), QString("All limiter settings programmed successfully."));
-    QVERIFY(HeldBy(*f.Simulator()) == saved);
+    QVERIFY(f.Simulator()->Held() == saved);
     QCOMPARE(QString::fromStdString(f.Simulator()->State().userName), QString("Window Tester"));
 }
 
@@ -244,7 +223,7 @@ void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
     QVERIFY(Connect(f));
     MainWindow& host = *f.Window();
     f.Simulator()->ClearTrace();
-    const Held before = HeldBy(*f.Simulator());
+    const CSimHeld before = f.Simulator()->Held();
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::No);
     f.Find<QPushButton>("pushButtonImportFromFile")->click();
@@ -253,7 +232,7 @@ void TestConfigFileWindow::openSendsPeakLimiterOnlyWithYes()
     QCOMPARE(f.Find<QSpinBox>("spinBoxSanctionTime")->value(), 25);
     for (uint8_t code : {0x06, 0x21, 0x42, 0x45, 0x50, 0x51, 0x52, 0x60, 0x61, 0x62, 0x63, 0x64})
         QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
-    QVERIFY(HeldBy(*f.Simulator()) == before);
+    QVERIFY(f.Simulator()->Held() == before);
 
     host.Prompts().PrepareFileName(crafted);
     host.Prompts().PrepareButton(QMessageBox::Yes);
@@ -429,7 +408,7 @@ void TestConfigFileWindow::limiterctlRefusesFiles()
     const QString crafted = f.Root() + "/crafted.vrk";
     WriteFile(crafted, Crafted(25, 60));
     QCOMPARE(Ctl({"load", crafted, "--installer", "Jane"}), 0);
-    const Held before = HeldBy(*f.Simulator());
+    const CSimHeld before = f.Simulator()->Held();
     const QString file = f.Root() + "/file.vrk";
     WriteFile(file, content);
     QStringList args{command, file};
@@ -439,7 +418,7 @@ void TestConfigFileWindow::limiterctlRefusesFiles()
     QString err;
     QCOMPARE(Ctl(args, &err), exitCode);
     QVERIFY2(err.contains(says), qPrintable(err));
-    QVERIFY(HeldBy(*f.Simulator()) == before);
+    QVERIFY(f.Simulator()->Held() == before);
     QCOMPARE(ReadFile(file), content);
 }
 
@@ -571,7 +550,7 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
     const QString file = f.Root() + "/narrow.vrk";
     WriteFile(file, Crafted(25, 60));
     QVERIFY(Connect(f));
-    const Held before = HeldBy(*f.Simulator());
+    const CSimHeld before = f.Simulator()->Held();
     f.Simulator()->ClearTrace();
     MainWindow& host = *f.Window();
     host.Prompts().PrepareFileName(file);
@@ -583,7 +562,7 @@ void TestConfigFileWindow::storeRefusedBeforeAnyWrite()
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
     for (uint8_t code : {0x06, 0x21, 0x42, 0x43, 0x45, 0x46, 0x50, 0x51, 0x52, 0x60, 0x64})
         QVERIFY2(f.CommandCount(code) == 0, qPrintable(QString::number(code, 16)));
-    QVERIFY(HeldBy(*f.Simulator()) == before);
+    QVERIFY(f.Simulator()->Held() == before);
     QVERIFY(!f.Window()->IsLocked());
 }
 
@@ -625,7 +604,7 @@ void TestConfigFileWindow::compareWithFile()
     WriteFile(other, Crafted(26, 60));
     f.CreateWindow();
     QVERIFY(f.WaitConnected());
-    const Held before = HeldBy(*f.Simulator());
+    const CSimHeld before = f.Simulator()->Held();
     MainWindow& host = *f.Window();
 
     host.Prompts().PrepareFileName(stored);
@@ -652,5 +631,5 @@ void TestConfigFileWindow::compareWithFile()
         f.StatusText(),
         QString("Invalid Limiter configuration file! (%1: line 3 is no group name in brackets)").arg(broken));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
-    QVERIFY(HeldBy(*f.Simulator()) == before);
+    QVERIFY(f.Simulator()->Held() == before);
 }

@@ -62,30 +62,6 @@ bool Shown(QWidget* w)
     return w && !w->isHidden();
 }
 
-// What the limiter holds: settings values, stored tables and the last installer's name.
-struct Held
-{
-    std::vector<uint16_t> settings;
-    std::vector<std::vector<uint8_t>> timeslots, bypasses;
-    std::string installer;
-    bool operator==(const Held& o) const
-    {
-        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses &&
-               installer == o.installer;
-    }
-};
-
-Held HeldBy(const CLimiterSimulator& sim)
-{
-    const CSimDeviceState s = sim.State();
-    Held h;
-    for (const CSimDeviceState::Setting& e : s.settings)
-        h.settings.push_back(e.value);
-    h.timeslots = s.timeslots;
-    h.bypasses = s.bypasses;
-    h.installer = s.userName;
-    return h;
-}
 } // namespace
 
 class TestLimiterSettings : public QObject
@@ -562,7 +538,7 @@ void TestLimiterSettings::refusedStoreRestores()
     f.Find<QSpinBox>("spinBoxThresholdRangeMax")->setValue(3);
     QVERIFY(f.WaitIdle());
     f.Find<QSpinBox>("spinBoxSanctionResetTime")->setValue(45);
-    const Held before = HeldBy(*f.Simulator());
+    const CSimHeld before = f.Simulator()->Held(CSimHeld::WithInstaller);
     CSimFault fault;
     fault.kind = ESimFault::Refuse;
     fault.command = command;
@@ -579,9 +555,9 @@ void TestLimiterSettings::refusedStoreRestores()
                                          "limiter records every store attempt."),
              qPrintable(f.StatusText()));
     QCOMPARE(f.StatusStyle(), QString("color: red;"));
-    Held expected = before;
+    CSimHeld expected = before;
     expected.installer = "Tester";
-    QVERIFY(HeldBy(*f.Simulator()) == expected);
+    QVERIFY(f.Simulator()->Held(CSimHeld::WithInstaller) == expected);
     QVERIFY(Shown(f.Find<QWidget>("labelLimiterWarning")));
     QVERIFY(!w->IsLocked());
 

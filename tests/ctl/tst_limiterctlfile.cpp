@@ -9,37 +9,6 @@
 #include <QJsonArray>
 #include <QtTest>
 
-namespace
-{
-// What a limiter holds: settings values, stored tables, the last installer's
-// name and the live switches, threshold and sound level.
-struct Held
-{
-    std::vector<uint16_t> settings;
-    std::vector<std::vector<uint8_t>> timeslots, bypasses;
-    std::string installer;
-    std::vector<int> live;
-    bool operator==(const Held& o) const
-    {
-        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses &&
-               installer == o.installer && live == o.live;
-    }
-};
-
-Held HeldBy(const CLimiterSimulator& sim)
-{
-    const CSimDeviceState s = sim.State();
-    Held h;
-    for (const CSimDeviceState::Setting& e : s.settings)
-        h.settings.push_back(e.value);
-    h.timeslots = s.timeslots;
-    h.bypasses = s.bypasses;
-    h.installer = s.userName;
-    h.live = {s.switches, s.threshold, s.output, s.peakTriggerLevel, s.peakReleaseTime};
-    return h;
-}
-} // namespace
-
 class TestLimiterCtlFile : public QObject, public CCtlFixture
 {
     Q_OBJECT
@@ -280,7 +249,7 @@ void TestLimiterCtlFile::loadChecksBeforeWriting()
             {static_cast<unsigned>(entry), static_cast<int16_t>(lowest), static_cast<int16_t>(highest)});
     CLimiterSimulator* sim = StartSimulator(config);
     QVERIFY(sim);
-    const Held before = HeldBy(*sim);
+    const CSimHeld before = sim->Held(CSimHeld::WithInstaller | CSimHeld::WithLiveValues);
     const QString file = m_pRoot->filePath("file.vrk");
     QVERIFY(WriteFile(file, content));
     const Result r = Run({"load", file, "--installer", "Jane"});
@@ -288,7 +257,7 @@ void TestLimiterCtlFile::loadChecksBeforeWriting()
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     for (uint8_t code : WriteCodes())
         QVERIFY2(Commands(*sim, code).empty(), qPrintable(QString::number(code, 16)));
-    QVERIFY(HeldBy(*sim) == before);
+    QVERIFY(sim->Held(CSimHeld::WithInstaller | CSimHeld::WithLiveValues) == before);
 }
 
 // Values right at the limits their entries report are stored.
@@ -352,7 +321,7 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
     const QString file = m_pRoot->filePath("ok.vrk");
     QVERIFY(WriteFile(file, CraftedFile(3)));
     QCOMPARE(Run({"load", file, "--installer", "Earlier"}).exitCode, 0);
-    const Held before = HeldBy(*sim);
+    const CSimHeld before = sim->Held(CSimHeld::WithInstaller | CSimHeld::WithLiveValues);
     QByteArray other = CraftedFile(3);
     other.replace("finalwarningtime=25", "finalwarningtime=15").replace("resettime=45", "resettime=50");
     other.replace("-db=1", "-db=2")
@@ -375,10 +344,10 @@ void TestLimiterCtlFile::loadRestoresAfterRefusal()
         r.err.contains("The last configuration is now recorded as made by Jane: the limiter records every "
                        "store attempt.") == nameStored,
         qPrintable(r.err));
-    Held expected = before;
+    CSimHeld expected = before;
     if (nameStored)
         expected.installer = "Jane";
-    QVERIFY(HeldBy(*sim) == expected);
+    QVERIFY(sim->Held(CSimHeld::WithInstaller | CSimHeld::WithLiveValues) == expected);
     QCOMPARE(Commands(*sim, 0x21).size(), size_t(2)); // the earlier store's and this one's
 }
 

@@ -9,31 +9,6 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace
-{
-// What a limiter holds of a configuration: settings values and stored tables.
-struct Held
-{
-    std::vector<uint16_t> settings;
-    std::vector<std::vector<uint8_t>> timeslots, bypasses;
-    bool operator==(const Held& o) const
-    {
-        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses;
-    }
-};
-
-Held HeldBy(const CLimiterSimulator& sim)
-{
-    const CSimDeviceState s = sim.State();
-    Held h;
-    for (const CSimDeviceState::Setting& e : s.settings)
-        h.settings.push_back(e.value);
-    h.timeslots = s.timeslots;
-    h.bypasses = s.bypasses;
-    return h;
-}
-} // namespace
-
 class TestLimiterCtlHistory : public QObject, public CCtlFixture
 {
     Q_OBJECT
@@ -194,7 +169,7 @@ void TestLimiterCtlHistory::killedStoreSettled()
     CLimiterSimulator* sim = StartSimulator(config);
     QVERIFY(sim);
     const QJsonObject before = ParseJson(Run({QStringLiteral("show"), QStringLiteral("--json")}).out);
-    const Held heldBefore = HeldBy(*sim);
+    const CSimHeld heldBefore = sim->Held();
     const QString file = m_pRoot->filePath(QStringLiteral("venue.vrk"));
     QVERIFY(WriteFile(file, CraftedFile(3)));
 
@@ -243,7 +218,7 @@ void TestLimiterCtlHistory::killedStoreSettled()
     else if (settlement == QLatin1String("--restore-previous"))
     {
         QCOMPARE(now[QStringLiteral("configurationSha256")], before[QStringLiteral("configurationSha256")]);
-        QVERIFY(HeldBy(*sim) == heldBefore);
+        QVERIFY(sim->Held() == heldBefore);
     }
     else
         QVERIFY(now[QStringLiteral("configurationSha256")].toString() != target);

@@ -13,31 +13,6 @@
 
 namespace
 {
-// What a store leaves in a limiter: settings, stored tables and the last installer's name.
-struct Stored
-{
-    std::vector<uint16_t> settings;
-    std::vector<std::vector<uint8_t>> timeslots, bypasses;
-    std::string installer;
-    bool operator==(const Stored& o) const
-    {
-        return settings == o.settings && timeslots == o.timeslots && bypasses == o.bypasses &&
-               installer == o.installer;
-    }
-};
-
-Stored StoredIn(const CLimiterSimulator& sim)
-{
-    const CSimDeviceState s = sim.State();
-    Stored h;
-    for (const CSimDeviceState::Setting& e : s.settings)
-        h.settings.push_back(e.value);
-    h.timeslots = s.timeslots;
-    h.bypasses = s.bypasses;
-    h.installer = s.userName;
-    return h;
-}
-
 bool IsTableCommand(uint8_t code)
 {
     return code >= 0x41 && code <= 0x46;
@@ -182,7 +157,7 @@ void TestLimiterCtlStore::lateReply()
     QString file;
     CLimiterSimulator* sim = StoredOnce(file);
     QVERIFY(sim);
-    const Stored before = StoredIn(*sim);
+    const CSimHeld before = sim->Held(CSimHeld::WithInstaller);
     CSimFault fault;
     fault.kind = ESimFault::Late;
     fault.command = command;
@@ -195,7 +170,7 @@ void TestLimiterCtlStore::lateReply()
              qPrintable(r.err));
     QVERIFY(!r.out.contains("successfully"));
     QVERIFY(sim->Faults().empty());
-    Stored expected = before;
+    CSimHeld expected = before;
     if (restored)
     {
         QVERIFY2(r.err.contains("The previous configuration was restored."), qPrintable(r.err));
@@ -204,7 +179,7 @@ void TestLimiterCtlStore::lateReply()
     else
         for (uint8_t code : WriteCodes())
             QVERIFY(Commands(*sim, code).empty());
-    QVERIFY(StoredIn(*sim) == expected);
+    QVERIFY(sim->Held(CSimHeld::WithInstaller) == expected);
 }
 
 // show after a late reply to one settings-list read: it fails, or shows the values the limiter holds.
@@ -272,7 +247,7 @@ void TestLimiterCtlStore::stoppedBySignal()
     QString file;
     CLimiterSimulator* sim = StoredOnce(file);
     QVERIFY(sim);
-    const Stored before = StoredIn(*sim);
+    const CSimHeld before = sim->Held(CSimHeld::WithInstaller);
     sim->SetTraceCallback(
         [signal, command, nth, seen = 0](const CSimTraceEntry& e) mutable
         {
@@ -289,10 +264,10 @@ void TestLimiterCtlStore::stoppedBySignal()
                  qPrintable(r.err));
     else
         QVERIFY2(r.err.contains("Nothing was stored: the store was stopped on request."), qPrintable(r.err));
-    Stored expected = before;
+    CSimHeld expected = before;
     if (written)
         expected.installer = "Jane";
-    QVERIFY(StoredIn(*sim) == expected);
+    QVERIFY(sim->Held(CSimHeld::WithInstaller) == expected);
     // The history keeps the stop as put back (or as nothing written), never as a store under way.
     const Result history = Run({"history", "--json"});
     QCOMPARE(history.exitCode, 0);

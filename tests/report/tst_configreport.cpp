@@ -1,7 +1,11 @@
 // limiterctl report in-process against simulated limiters published under a
 // private ZELVO_HID_ROOT, and from configuration files alone; the PDF's text
 // is read back with pdftotext.
+#include "cconfigfile.h"
+#include "cconfigrows.h"
+#include "cconfigvalues.h"
 #include "climiterctl.h"
+#include "climiterdocument.h"
 #include "climitermodel.h"
 #include "climitersimulator.h"
 #include "csmalldisk.h"
@@ -50,6 +54,7 @@ private slots:
     void reportOfEachModel();
     void reportFromFileAlone();
     void sameDigestFromLimiterAndItsFile();
+    void everyTableRowInReportAndShow();
     void refused_data();
     void refused();
     void fullDiskKeepsTheOldReport();
@@ -65,8 +70,8 @@ private:
     CLimiterSimulator* StartSimulator(int model);
     QString Path(const QString& name) const { return m_pRoot->filePath(name); }
     QString WriteVenueFile(const QString& name) const;
-    // The PDF's text, pages separated by form feeds.
-    QString PdfText(const QString& pdf) const;
+    // The PDF's text, pages separated by form feeds; Layout keeps a row's caption and value on one line.
+    QString PdfText(const QString& pdf, bool Layout = false) const;
     static QString DigestOf(const QString& out);
 
     QString m_strPdfToText;
@@ -149,10 +154,13 @@ QString TestConfigReport::WriteVenueFile(const QString& name) const
     return file.fileName();
 }
 
-QString TestConfigReport::PdfText(const QString& pdf) const
+QString TestConfigReport::PdfText(const QString& pdf, bool Layout) const
 {
     QProcess process;
-    process.start(m_strPdfToText, {pdf, QStringLiteral("-")});
+    QStringList args{pdf, QStringLiteral("-")};
+    if (Layout)
+        args.prepend(QStringLiteral("-layout"));
+    process.start(m_strPdfToText, args);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
     {
         qWarning("pdftotext %s: %s", qPrintable(pdf), process.readAllStandardError().constData());
@@ -285,6 +293,81 @@ void TestConfigReport::sameDigestFromLimiterAndItsFile()
     QVERIFY(!digest.isEmpty());
     QCOMPARE(DigestOf(fromSaved.out), digest);
     QCOMPARE(DigestOf(fromVenue.out), digest);
+}
+
+// Every value the table gives a report place or a show caption is in the
+// report and in limiterctl show of a limiter that has it, captioned and worded
+// as its row says: a new row cannot be left out of either. The peak limiter,
+// which a limiter never reports, is in the report of its file.
+void TestConfigReport::everyTableRowInReportAndShow()
+{
+    const QString venue = WriteVenueFile(QStringLiteral("venue.vrk"));
+    QVERIFY(!venue.isEmpty());
+    CConfigFile::Device device;
+    device.model = 3;
+    device.softwareVersion = CConfigFile::SoftpanelAfterVersion + 1;
+    device.features = CConfigFile::PeakLimiterFeature;
+    CLimiterDocument document;
+    QCOMPARE(CConfigFile::Load(venue, device, document), CConfigFile::Ok);
+
+    QVERIFY(StartSimulator(3));
+    const Result load = Run({"load", venue, "--installer", Installer});
+    QVERIFY2(load.exitCode == 0, qPrintable(load.err));
+    const Result show = Run({"show"});
+    QVERIFY2(show.exitCode == 0, qPrintable(show.err));
+    QVERIFY(Run({"report", Path(QStringLiteral("limiter.pdf"))}).exitCode == 0);
+    QVERIFY(Run({"report", Path(QStringLiteral("file.pdf")), "--from", venue}).exitCode == 0);
+    const QString fromLimiter = PdfText(Path(QStringLiteral("limiter.pdf")), true);
+    const QString fromFile = PdfText(Path(QStringLiteral("file.pdf")), true);
+
+    // The caption, then the value after white space, on one line.
+    const auto hasRow = [](const QString& text, const QString& caption, const QString& value)
+    {
+        const QRegularExpression row(QRegularExpression::escape(caption) + QStringLiteral("\\s+") +
+                                         QRegularExpression::escape(value) + QStringLiteral("(\\s|$)"),
+                                     QRegularExpression::MultilineOption);
+        return row.match(text).hasMatch();
+    };
+    int reported = 0;
+    int shown = 0;
+    const std::vector<CConfigValues::Value>& all = CConfigValues::All();
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        const CConfigValues::Value& v = all[i];
+        const QString name = v.Name();
+        // A range's highest is worded in its lowest's row, the row before it.
+        if (v.part == CConfigValues::RangeHighest)
+        {
+            QVERIFY2(i > 0 && all[i - 1].part == CConfigValues::RangeLowest, qPrintable(name));
+            QVERIFY2(
+                CConfigRows::ReportText(all[i - 1], document).endsWith(CConfigRows::ReportText(v, document)),
+                qPrintable(name));
+            continue;
+        }
+        if (v.report.place > 0)
+        {
+            const bool peak = qstrcmp(v.group, CConfigValues::GroupPeakLimiter) == 0;
+            const QString caption = v.report.caption ? QString::fromLatin1(v.report.caption) : v.Label();
+            QVERIFY2(hasRow(peak ? fromFile : fromLimiter, caption, CConfigRows::ReportText(v, document)),
+                     qPrintable(name + QStringLiteral(": ") + caption + QLatin1Char(' ') +
+                                CConfigRows::ReportText(v, document)));
+            ++reported;
+        }
+        if (v.showCaption)
+        {
+            QVERIFY2(hasRow(show.out, QString::fromLatin1(v.showCaption), CConfigRows::ShowText(v, document)),
+                     qPrintable(name + QStringLiteral(": ") + show.out));
+            ++shown;
+        }
+    }
+    // The rows as laid out: no more than the table declares.
+    QCOMPARE(QString(show.out)
+                     .section(QStringLiteral("Settings:\n"), 1)
+                     .section(QStringLiteral("\n\n"), 0, 0)
+                     .count(QLatin1Char('\n')) +
+                 1,
+             shown);
+    QVERIFY(reported > 0);
 }
 
 void TestConfigReport::refused_data()
