@@ -1,6 +1,7 @@
 #ifndef CLIMITERCHOICE_H
 #define CLIMITERCHOICE_H
 
+#include "climiterdecider.h"
 #include "climiterscan.h"
 
 #include <QCoreApplication>
@@ -17,50 +18,26 @@ class QWidget;
 // then on the window stays with that limiter (by serial number): it never
 // moves to another by itself; when the chosen one is gone and another is
 // there, it asks, once per limiter, whether to work with that one.
-class CLimiterChoice
+class CLimiterChoice : public CLimiterDecider
 {
     Q_DECLARE_TR_FUNCTIONS(CLimiterChoice)
 
 public:
-    enum Outcome
-    {
-        Attach,    // attach Node
-        NoneFree,  // nothing to attach: no limiter, or only busy ones
-        Waiting,   // the chosen limiter is not there; Status says so
-        NotChosen, // the person chose none of those there; Status says so
-        Asking     // a question about the limiters is open already: nothing to do until it is answered
-    };
-    enum EditsChoice
-    {
-        EditsNotAsked,
-        EditsKept,     // for the other limiter, to store there
-        EditsDiscarded // the other limiter's configuration is shown
-    };
-    struct Decision
-    {
-        Outcome outcome = NoneFree;
-        QString node;
-        QString serial;
-        QString status;
-        // With unstored edits, what the person said about them when moving to another limiter.
-        EditsChoice edits = EditsNotAsked;
-    };
-
     CLimiterChoice(CUserPrompts& Prompts, QWidget* pDialogParent);
-    virtual ~CLimiterChoice() = default;
+    ~CLimiterChoice() override = default;
 
     // Decides among what a scan found; may ask (a modal dialog, or a prepared
     // answer). A limiter decided on is the one to stay with from then on.
-    Decision Decide(const QVector<CLimiterScan::Limiter>& Found);
+    Decision Decide(const QVector<CLimiterScan::Limiter>& Found) override;
     // The limiter with this serial number is the one to stay with.
     void Stay(const QString& Serial, const QString& ModelName);
     QString Serial() const { return m_strSerial; }
     bool HasChosen() const { return !m_strSerial.isEmpty(); }
     // A question is open (its dialog runs its own event loop, in which the next scan would ask again).
-    bool IsAsking() const { return m_bAsking; }
+    bool IsAsking() const override { return m_bAsking; }
     // Captions of the pages with unstored edits: a move to another limiter asks
     // whether to keep them for it or discard them.
-    void SetEditedPages(const QStringList& Pages) { m_EditedPages = Pages; }
+    void SetEditedPages(const QStringList& Pages) override { m_EditedPages = Pages; }
 
 private:
     Decision DecideAsking(const QVector<CLimiterScan::Limiter>& Found);

@@ -94,6 +94,9 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pEditMarks = new CEditMarks(this, m_Limiter);
     m_pChoice.reset(new CLimiterChoice(m_Prompts, this));
     m_pHistory.reset(new CWindowHistory(*m_pLink, *this, Options.m_strHistory));
+    m_pConnection.reset(
+        new CLimiterConnection(*m_pLink, *m_pChoice, [this]() { return m_pEditMarks->EditedPageNames(); }));
+    m_pConnection->SetWatchdogInterval(m_Options.m_nWatchdogIntervalMs);
     for (CConfigurationPage* pPage : CPageFactory::CreatePages(*m_pLink, *this))
         AddPage(pPage);
     ApplyTitle();
@@ -129,6 +132,7 @@ void MainWindow::Construct(const CAppOptions& Options)
     m_pJobs = new CJobProgress(*m_pLink, this);
     statusBar()->addPermanentWidget(m_pJobs);
     ConnectLink();
+    ConnectConnection();
 
     ui->stackedWidgetConfigurationPages->setCurrentIndex(0);
     ui->stackedWidgetMain->setCurrentIndex(0);
@@ -143,9 +147,10 @@ void MainWindow::Construct(const CAppOptions& Options)
     // A limiter that is already there, or plugged in later, is connected at
     // once; the connect timer stays the fallback for what the watch misses.
     m_pNodeWatcher = new CDeviceNodeWatcher(this);
-    connect(m_pNodeWatcher, &CDeviceNodeWatcher::sig_NodesChanged, this, &MainWindow::slot_NodesChanged);
+    connect(m_pNodeWatcher, &CDeviceNodeWatcher::sig_NodesChanged, m_pConnection.get(),
+            &CLimiterConnection::NodesChanged);
     m_pNodeWatcher->Start();
-    QTimer::singleShot(0, this, &MainWindow::ConnectStep);
+    QTimer::singleShot(0, m_pConnection.get(), &CLimiterConnection::ConnectStep);
 
     QTimer::singleShot(50, this, &MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition);
 }
@@ -201,7 +206,7 @@ void MainWindow::slot_ShowWithActivateAndRestoreWindowSizeAndPosition()
 void MainWindow::ShowOutcome(const QString& Text, bool Failure)
 {
     // The pages report their steps of the connection sequence like any outcome.
-    if (m_bConnecting)
+    if (m_pConnection->IsConnecting())
         m_pStatus->ShowConnection(Text, Failure);
     else
         m_pStatus->Show(Text, Failure);
@@ -216,100 +221,23 @@ void MainWindow::timerEvent(QTimerEvent* pEvent)
     {
         // A dev/ directory that did not exist yet may exist now.
         m_pNodeWatcher->Start();
-        ConnectStep();
+        m_pConnection->ConnectStep();
     }
-    if (id == m_nWatchdogTimer && IsConnected())
-    {
-        if (m_bHeartbeat)
-        {
-            m_bHeartbeat = false;
-        }
-        else
-        {
-            // A limiter that answers but never beats reconnects every few seconds;
-            // the log has it once until a heartbeat comes back.
-            if (!m_bHeartbeatLossLogged)
-                qInfo().noquote() << "No heartbeat from the limiter for" << m_Options.m_nWatchdogIntervalMs
-                                  << "ms; reconnecting.";
-            m_bHeartbeatLossLogged = true;
-            LimiterLost();
-        }
-    }
+    if (id == m_nWatchdogTimer)
+        m_pConnection->WatchdogTick();
     if (id == m_nClockTimer)
         UpdateClockLabels();
 }
 
-void MainWindow::ConnectStep()
-{
-    if (m_bConnecting || (IsConnected() && !m_pLink->IsReconnectDue()) || m_pChoice->IsAsking())
-        return;
-    m_bConnecting = true;
-    m_pLink->Lock(false);
-    m_pLink->BeginConnection();
-    m_strConnectedNode.clear();
-    auto read = std::make_shared<CConnectionRead>();
-    auto found = std::make_shared<QVector<CLimiterScan::Limiter>>();
-    const QString node = m_strWantedNode;
-    m_strWantedNode.clear();
-    const CLimiterDocument probe = m_Limiter.Edited();
-    m_pLink->Post(
-        [read, found, probe, node](CLimiterWorker& Worker)
-        {
-            read->Run(Worker, probe, node);
-            // Among several limiters each is identified, and the next job attaches the one chosen.
-            CLimiterSession& session = Worker.Session();
-            if (node.isEmpty() && session.Manager().deviceCount() > 1)
-            {
-                *found = CLimiterScan::Scan(session);
-                session.Close();
-            }
-        },
-        [this, read, found]()
-        {
-            if (!found->isEmpty())
-            {
-                m_bConnecting = false;
-                ChooseAmong(*found);
-                return;
-            }
-            ShowConnection(read, 0);
-        },
-        CLimiterWorker::KindRead);
-}
-
-void MainWindow::ChooseAmong(const QVector<CLimiterScan::Limiter>& Found)
-{
-    m_pChoice->SetEditedPages(m_pEditMarks->EditedPageNames());
-    const CLimiterChoice::Decision decision = m_pChoice->Decide(Found);
-    if (decision.outcome == CLimiterChoice::Asking)
-        return;
-    if (decision.outcome == CLimiterChoice::Attach)
-    {
-        // A limiter picked from several keeps the edits, unless the person discarded them.
-        m_bKeepEditsForNext = decision.edits != CLimiterChoice::EditsDiscarded;
-        m_strWantedNode = decision.node;
-        ConnectStep();
-        return;
-    }
-    if (decision.outcome == CLimiterChoice::NoneFree)
-    {
-        ConnectFailed(tr("none of the limiters found could be identified or is free"));
-        return;
-    }
-    ShowNotChosen(decision.status);
-}
-
 void MainWindow::ShowNotChosen(const QString& Status)
 {
-    m_pLink->SetConnected(false);
     ui->widgetFrontPanel->ShowNoLimiter();
     m_pConnectionStatus->ShowText(Status);
     m_pStatus->ShowConnection(Status, false);
 }
 
-void MainWindow::LimiterLost()
+void MainWindow::ShowLost()
 {
-    m_pLink->SetReconnectDue(true);
     ui->stackedWidgetMain->setCurrentIndex(0);
     m_pLabelInvertedLines->hide();
     ui->widgetFrontPanel->ShowNoLimiter();
@@ -319,18 +247,7 @@ void MainWindow::LimiterLost()
 
 void MainWindow::Reconnect()
 {
-    LimiterLost();
-    ConnectStep();
-}
-
-void MainWindow::slot_NodesChanged(const QStringList& Removed)
-{
-    if (IsConnected() && !m_strConnectedNode.isEmpty() && Removed.contains(m_strConnectedNode))
-    {
-        qInfo().noquote() << "Limiter node" << m_strConnectedNode << "went away; reconnecting.";
-        LimiterLost();
-    }
-    ConnectStep();
+    m_pConnection->Reconnect();
 }
 
 void MainWindow::UpdateClockLabels()
@@ -409,8 +326,7 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
     switch (Event.code)
     {
     case EV_SYS_ALIVE:
-        m_bHeartbeat = true;
-        m_bHeartbeatLossLogged = false;
+        m_pConnection->Heartbeat();
         break;
     case EV_AI_INVERTED_LINES_DETECTOR:
         if (Event.data == EV_INVERTED_TEST_BEGINS || Event.data == EV_INVERTED_NOT_ENOUGH_SIGNAL)
@@ -429,46 +345,53 @@ void MainWindow::slot_pAsyncEvent(CAppDataHandler* pAppDataHandler, ev_event_t E
 
 // ---------------------------------------------------------------- connection
 
+void MainWindow::ConnectConnection()
+{
+    connect(m_pConnection.get(), &CLimiterConnection::sig_ConnectionRead, this,
+            [this](const std::shared_ptr<const CConnectionRead>& Read) { ShowConnection(Read, 0); });
+    connect(m_pConnection.get(), &CLimiterConnection::sig_NotAttached, this, &MainWindow::ShowNotAttached);
+    connect(m_pConnection.get(), &CLimiterConnection::sig_ConnectFailed, this,
+            [this](const QString& Status)
+            {
+                ui->widgetFrontPanel->ShowNoLimiter();
+                m_pStatus->ShowConnection(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status,
+                                          true);
+            });
+    connect(m_pConnection.get(), &CLimiterConnection::sig_NotChosen, this, &MainWindow::ShowNotChosen);
+    connect(m_pConnection.get(), &CLimiterConnection::sig_Lost, this, &MainWindow::ShowLost);
+}
+
 void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step)
 {
-    // Step 0: the attach, the choice of limiter and the identity; then the pages
-    // in the fixed order (settings, timeslots, bypasses, user data), unless the
-    // limiter came back to edits not stored yet; then the connection stands.
+    // Step 0: the identity; then the pages in the fixed order (settings,
+    // timeslots, bypasses, user data), unless the limiter came back to edits
+    // not stored yet; then the connection stands.
+    const bool kept = m_pConnection->KeptEdits();
     bool shown = true;
     if (Step == 0)
     {
-        // Not attached or not the chosen limiter: ShowAttached has said why.
-        if (!ShowAttached(*Read))
-        {
-            m_bConnecting = false;
-            return;
-        }
         m_pEditMarks->Pause();
-        shown = ShowIdentity(*Read, !m_bKeptEdits);
+        shown = ShowIdentity(*Read, !kept);
     }
-    const int pages = m_bKeptEdits ? 0 : m_RetrievePages.size();
+    const int pages = kept ? 0 : m_RetrievePages.size();
     if (Step > 0 && Step <= pages)
         shown = m_RetrievePages.at(Step - 1)->ShowRetrieved(*Read);
     if (!shown)
     {
-        // The failing step has shown its message; the log also gets the engine's reason.
-        const QString detail = QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError);
-        m_pConnectionStatus->ShowFailure({Read->m_strMessage, detail});
-        LogConnectFailureOnce(detail);
-        m_strLoggedConnection.clear();
-        // The job has let go of the limiter.
-        m_pLink->SetConnected(false);
+        m_pConnectionStatus->ShowFailure(
+            {Read->m_strMessage, QStringLiteral("%1 (%2)").arg(Read->m_strMessage, Read->m_strError)});
+        m_pConnection->ReadFailed(*Read);
         // The installer stopped it: not a fault of the limiter.
         if (Read->m_bCancelled)
             ShowOutcome(tr("Reading the Limiter was cancelled; it is read again at the next attempt."),
                         false);
-        m_bConnecting = false;
+        m_pConnection->ShowingEnded();
         return;
     }
     if (Step > pages)
     {
         ShowConnected();
-        m_bConnecting = false;
+        m_pConnection->ShowingEnded();
         m_pHistory->Connected(*Read, [this]() { OfferToStoreKeptEdits(); });
         return;
     }
@@ -476,41 +399,14 @@ void MainWindow::ShowConnection(const std::shared_ptr<const CConnectionRead>& Re
     QTimer::singleShot(0, this, [this, Read, Step]() { ShowConnection(Read, Step + 1); });
 }
 
-bool MainWindow::ShowAttached(const CConnectionRead& Read)
+void MainWindow::ShowNotAttached(const std::shared_ptr<const CConnectionRead>& Read)
 {
-    if (!Read.Attached())
-    {
-        const CConnectionStatus::Failure failure = CConnectionStatus::Explain(
-            Read.m_bListed, Read.m_Diagnostics, Read.m_bPermission && Read.m_bNoInterfaces,
-            !Read.m_bNoInterfaces, Read.m_strAttachError, Read.m_bBusy);
-        m_pConnectionStatus->ShowFailure(failure);
-        return ConnectFailed(failure.detail,
-                             Read.m_bBusy ? tr("Limiter is in use by another program.") : QString());
-    }
-    // The claim itself could not be made: the window talks to the limiter anyway, as before claims existed,
-    // and says so once.
-    if (!Read.m_strClaimWarning.isEmpty())
-        LogConnectFailureOnce(QStringLiteral("claim %1: %2").arg(Read.m_strNode, Read.m_strClaimWarning));
-    // The window stays with its limiter: another one is taken only when the person says so.
-    const QString serial = Read.m_Identity.SerialNumberText();
-    const bool sameLimiter = !m_strHeldSerial.isEmpty() && m_strHeldSerial == serial;
-    if (Read.Reached(CConnectionRead::StageSettings) && !AcceptLimiter(Read))
-        return false;
-    const bool keepForOther = !sameLimiter && m_bKeepEditsForNext;
-    m_bKeepEditsForNext = false;
-    // Back after a short unplug, or another limiter that the person keeps the
-    // edits for: the edits not stored yet stay, and the limiter is not read over them.
-    m_bKeptEdits = (sameLimiter || keepForOther) && m_pEditMarks->HasUnstoredEdits() &&
-                   Read.Failed() == CConnectionRead::StageDone;
-    m_bKeptForOther = m_bKeptEdits && keepForOther;
-    if (m_bKeptForOther)
-        m_Limiter.SetHeld(CAttachedLimiter::ReadConfiguration(m_Limiter.Held(), Read));
-    m_strHeldSerial = serial;
-    m_strConnectedNode = Read.m_strNode;
-    // The pages show what was read as if the limiter were connected (fields
-    // that change send their value).
-    m_pLink->Attached(Read);
-    return true;
+    const CConnectionStatus::Failure failure = CConnectionStatus::Explain(
+        Read->m_bListed, Read->m_Diagnostics, Read->m_bPermission && Read->m_bNoInterfaces,
+        !Read->m_bNoInterfaces, Read->m_strAttachError, Read->m_bBusy);
+    m_pConnectionStatus->ShowFailure(failure);
+    m_pConnection->ConnectFailed(failure.detail,
+                                 Read->m_bBusy ? tr("Limiter is in use by another program.") : QString());
 }
 
 void MainWindow::ShowConnected()
@@ -522,27 +418,16 @@ void MainWindow::ShowConnected()
     // take its new minimum at some unrelated later moment (a failed reconnect,
     // say) and repaint all of itself then, instead of now.
     ui->stackedWidgetConfigurationPages->updateGeometry();
-    const QString connection = QStringLiteral("%1 model %2 %3 %4 serial %5")
-                                   .arg(m_strConnectedNode, QString::number(info.Model()),
-                                        model.isEmpty() ? QStringLiteral("(unknown)") : model,
-                                        info.FirmwareText(), info.SerialNumberText());
-    // Reconnects to the same limiter without a failure in between (watchdog) are logged once.
-    const bool logged = connection == m_strLoggedConnection;
-    if (!logged)
-    {
-        m_strLoggedConnection = connection;
-        qInfo().noquote() << "Connected:" << connection;
-    }
-    m_strLoggedFailure.clear();
+    const bool again = m_pConnection->Established();
     m_pConnectionStatus->ShowLimiter(model.isEmpty() ? QString::number(info.Model()) : model,
                                      info.SerialNumberText());
-    if (m_bKeptEdits)
+    if (m_pConnection->KeptEdits())
         m_pEditMarks->Resume();
     else
         m_pEditMarks->SetInStep();
     // A failure the installer has not acted on stays in view across a
     // reconnect to the same limiter.
-    if (!(logged && m_pStatus->IsFailureShown()))
+    if (!(again && m_pStatus->IsFailureShown()))
         m_pStatus->ShowConnection(tr("Connected to Limiter."), false);
     m_pLink->Lock(m_pLink->IsConfigurableModel());
     if (m_bDebug)
@@ -550,60 +435,11 @@ void MainWindow::ShowConnected()
                       CLimiterWorker::KindCommand);
 }
 
-bool MainWindow::ConnectFailed(const QString& Reason, const QString& Status)
-{
-    ui->widgetFrontPanel->ShowNoLimiter();
-    m_strLoggedConnection.clear();
-    m_pLink->SetConnected(false);
-    LogConnectFailureOnce(Reason);
-    m_pStatus->ShowConnection(Status.isEmpty() ? tr("Could not connect to Limiter.") : Status, true);
-    return false;
-}
-
-void MainWindow::LogConnectFailureOnce(const QString& Reason)
-{
-    // Retried every connect tick: the reason reaches the log once until it changes.
-    if (Reason != m_strLoggedFailure)
-    {
-        m_strLoggedFailure = Reason;
-        qInfo().noquote() << "Connect:" << Reason;
-    }
-}
-
-bool MainWindow::AcceptLimiter(const CConnectionRead& Read)
-{
-    CLimiterScan::Limiter limiter;
-    limiter.node = Read.m_strNode;
-    limiter.identified = true;
-    limiter.model = Read.m_Identity.Model();
-    limiter.modelName = CLimiterModel::IsKnown(limiter.model) ? CLimiterModel::Name(limiter.model)
-                                                              : QString::number(limiter.model);
-    limiter.serial = Read.m_Identity.SerialNumberText();
-    m_pChoice->SetEditedPages(m_pEditMarks->EditedPageNames());
-    const CLimiterChoice::Decision decision = m_pChoice->Decide({limiter});
-    if (decision.outcome == CLimiterChoice::Attach)
-    {
-        if (decision.edits != CLimiterChoice::EditsNotAsked)
-            m_bKeepEditsForNext = decision.edits == CLimiterChoice::EditsKept;
-        return true;
-    }
-    m_pLink->Post([](CLimiterWorker& Worker) { Worker.Session().Close(); }, {}, CLimiterWorker::KindCommand);
-    if (decision.outcome != CLimiterChoice::Asking)
-        ShowNotChosen(decision.status);
-    return false;
-}
-
 void MainWindow::OfferToStoreKeptEdits()
 {
     m_pLink->Lock(m_pLink->IsConfigurableModel());
-    // Edits kept for another limiter wait for its own unlock and store.
-    if (!m_bKeptEdits || m_bKeptForOther || !m_pLink->IsConfigurableModel() ||
-        m_Limiter.Installer().isEmpty())
-    {
-        m_bKeptEdits = false;
+    if (!m_pConnection->TakeKeptEditsOffer(m_Limiter.Installer()))
         return;
-    }
-    m_bKeptEdits = false;
     const QMessageBox::StandardButton answer = m_Prompts.Question(
         this, tr("Changes not stored"),
         tr("The Limiter %1 (serial number %2) is back. Store the changes that were not stored yet?")
@@ -624,7 +460,6 @@ bool MainWindow::ShowIdentity(const CConnectionRead& Read, bool ConfigurePages)
         ShowOutcome(Read.m_strMessage, true);
         return false;
     }
-    m_pLink->SetIdentity(Read.m_Identity);
     const CSystemInfo& info = m_pLink->Identity();
     const uint8_t model = info.Model();
     if (CLimiterModel::IsKnown(model))
@@ -662,7 +497,6 @@ void MainWindow::ConnectLink()
     connect(m_pLink.get(), &CLimiterLink::sig_StoreFailed, this,
             [this](const QString& Text, int Tone)
             { m_pStatus->Hold(Text, Tone != CLimiterTransfer::ToneNeutral); });
-    connect(m_pLink.get(), &CLimiterLink::sig_Lost, this, &MainWindow::LimiterLost);
     connect(m_pLink.get(), &CLimiterLink::sig_ClockSynchronized, this,
             [this](bool Done, const QString& Detail)
             { m_pHistory->Record(CHistoryRecord::ActionClock, Done, nullptr, Detail); });

@@ -6,9 +6,9 @@
 #include "cattachedlimiter.h"
 #include "cclock.h"
 #include "cconfigurationpage.h"
+#include "climiterconnection.h"
 #include "climiterdocument.h"
 #include "climiterlink.h"
-#include "climiterscan.h"
 #include "climiterworker.h"
 #include "csettinglist.h"
 #include "csysteminfo.h"
@@ -41,12 +41,16 @@ class CLimiterChoice;
 class CStatusMessage;
 class QLabel;
 
-// The window shell: tab bar and pages, status bar, timers, the connection
-// sequence, the heartbeat watchdog and the close question. Everything a page
-// shows lives in its page class; the shell reaches the pages through
+// The window shell, a view of the attached limiter: tab bar and pages, front
+// panel, status bar and connection field, the timers that drive the limiter's
+// model, the event dispatch to the pages, and the close question. Everything
+// a page shows lives in its page class; the shell reaches the pages through
 // CConfigurationPage only. The work on the limiter (its I/O thread, unlock,
-// clock, stores) is CLimiterLink's: the window starts it and shows the
-// outcomes its signals bring, so it never waits on the limiter.
+// clock, stores) is CLimiterLink's, the connection sequence (which limiter,
+// kept edits, watchdog, lost limiter) CLimiterConnection's: the window starts
+// them, shows what their signals bring (the read one page per turn of the
+// event loop), and asks the person what they need to know, so it never waits
+// on the limiter.
 class MainWindow : public QMainWindow, public CWindowServices
 {
     Q_OBJECT
@@ -90,7 +94,7 @@ public:
     // Reads the limiter again from the start, as after a lost heartbeat.
     void Reconnect();
     // No job for the limiter waits or runs.
-    bool IsIdle() const { return m_pLink->Worker().IsIdle() && !m_bConnecting; }
+    bool IsIdle() const { return m_pLink->Worker().IsIdle() && !m_pConnection->IsConnecting(); }
     bool IsStoring() const { return m_Limiter.IsStoring(); }
 
     static const char* const StyleFailure; // "color: red;"
@@ -107,9 +111,6 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
 
-private slots:
-    void slot_NodesChanged(const QStringList& Removed);
-
 private:
     void Construct(const CAppOptions& Options);
     void AddPage(CConfigurationPage* pPage);
@@ -119,21 +120,16 @@ private:
     static QString InvertedLinesHint();
     // What a page asks the window to do.
     void slot_PageRequested(CConfigurationPage::Request What);
-    // The connect step of the timer, the first show and the node watch: starts
-    // the connection job unless one runs or the limiter is connected.
-    void ConnectStep();
+    // What the connection sequence says: the read, its failures, a lost limiter.
+    void ConnectConnection();
     // The connection job's outcome, one step (page) per turn of the event loop from Step on.
     void ShowConnection(const std::shared_ptr<const CConnectionRead>& Read, int Step);
-    // The attach and the choice of limiter; false when not attached or not the chosen one (said why).
-    bool ShowAttached(const CConnectionRead& Read);
+    // No limiter could be attached: why, in the connection field (and the log).
+    void ShowNotAttached(const std::shared_ptr<const CConnectionRead>& Read);
     // ConfigurePages false: the pages keep their fields (a limiter back with edits not stored).
     bool ShowIdentity(const CConnectionRead& Read, bool ConfigurePages);
     // Read completely: the connection stands.
     void ShowConnected();
-    // Which of several limiters to attach (may ask); attaches it or says why none.
-    void ChooseAmong(const QVector<CLimiterScan::Limiter>& Found);
-    // Whether the window works with the limiter just read (may ask); else lets it go and says why.
-    bool AcceptLimiter(const CConnectionRead& Read);
     void ShowNotChosen(const QString& Status);
     // After a connection: locks, and for a limiter back with edits not stored offers to store them.
     void OfferToStoreKeptEdits();
@@ -141,12 +137,8 @@ private:
     void ConnectLink();
     // While a store runs, the controls that would start another are disabled.
     void SetStoring(bool Storing);
-    // The limiter went quiet or its node went away: reconnect at the next connect step.
-    void LimiterLost();
-    // No limiter could be attached: drops the connection, logs the reason once
-    // until it changes and shows Status (or "Could not connect to Limiter.").
-    bool ConnectFailed(const QString& Reason, const QString& Status = QString());
-    void LogConnectFailureOnce(const QString& Reason);
+    // The limiter went quiet or its node went away: no limiter shown until it is read again.
+    void ShowLost();
     void ShowPending(const QString& Text, const QString& StyleSheet);
 
     Ui::MainWindow* ui = nullptr;
@@ -157,16 +149,9 @@ private:
     CEditMarks* m_pEditMarks = nullptr;
     std::unique_ptr<CLimiterChoice> m_pChoice;
     std::unique_ptr<CWindowHistory> m_pHistory;
-    QString m_strWantedNode;          // the limiter chosen among several, for the next connection job
-    bool m_bKeptEdits = false;        // the limiter came back and its edits were kept
-    bool m_bKeptForOther = false;     // ... for another limiter than the one they were made for
-    bool m_bKeepEditsForNext = false; // the person kept the edits for the limiter to attach next
-    QString m_strHeldSerial;          // the limiter whose configuration the window holds
     int m_nClockTimer = 0;
     int m_nConnectTimer = 0;
-    bool m_bHeartbeat = false;
     int m_nWatchdogTimer = 0;
-    bool m_bConnecting = false; // the connection job runs or its outcome is being shown
     bool m_bQuitAfterStore = false;
     bool m_bQuitAfterDiscard = false; // live values go back to the stored ones, then the window closes
     CJobProgress* m_pJobs = nullptr;  // posts the jobs and shows their progress
@@ -176,6 +161,8 @@ private:
     CAttachedLimiter m_Limiter;
     // The limiter's I/O thread and the work on it; its thread is the first to go when the window closes.
     std::unique_ptr<CLimiterLink> m_pLink;
+    // The connection sequence on the link; asks m_pChoice which limiter.
+    std::unique_ptr<CLimiterConnection> m_pConnection;
 
     CAppOptions m_Options;
     CClock m_Clock;
@@ -185,11 +172,6 @@ private:
     QVector<CConfigurationPage*> m_RetrievePages;               // connection sequence order
     std::array<QVector<CConfigurationPage*>, 256> m_EventPages; // by event code
     CDeviceNodeWatcher* m_pNodeWatcher = nullptr;
-    QString m_strConnectedNode; // node path of the connected limiter
-
-    QString m_strLoggedFailure;          // last connection failure reason in the log
-    QString m_strLoggedConnection;       // last successful connection in the log, until a failure
-    bool m_bHeartbeatLossLogged = false; // until the next heartbeat
 };
 
 #endif // MAINWINDOW_H

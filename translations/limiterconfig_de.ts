@@ -1709,6 +1709,14 @@ Jetzt mit dem Limiter %3 arbeiten?</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterConnection</name>
+    <message>
+        <location filename="../limiter/climiterconnection.cpp" line="+91"/>
+        <source>none of the limiters found could be identified or is free</source>
+        <translation>keiner der gefundenen Limiter konnte erkannt werden oder ist frei</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterCtl</name>
     <message>
         <location filename="../ctl/cctlarguments.cpp" line="+51"/>
@@ -4057,48 +4065,43 @@ Kalender</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sehr geehrte Anwenderin, sehr geehrter Anwender,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Für diesen Limiter ist ein &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringendes&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; Firmware-Update erforderlich. Bitte wenden Sie sich an ZELVO, um die Firmware aktualisieren zu lassen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Mit freundlichen Grüßen&lt;br/&gt;&lt;br/&gt;Ihr ZELVO-Team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+114"/>
-        <location line="+303"/>
+        <location filename="../app/mainwindow.cpp" line="+117"/>
+        <location line="+217"/>
         <source>Inverted lines detected!</source>
         <translation>Vertauschte Leitungen erkannt!</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <source>none of the limiters found could be identified or is free</source>
-        <translation>keiner der gefundenen Limiter konnte erkannt werden oder ist frei</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="-11"/>
         <source>The limiter&apos;s detector finds its input and output cables swapped. Check the cabling at the limiter; this field goes away when the limiter no longer detects it.</source>
         <translation>Der Detektor des Limiters erkennt vertauschte Eingangs- und Ausgangskabel. Prüfen Sie die Verkabelung am Limiter; diese Anzeige verschwindet, sobald der Limiter es nicht mehr erkennt.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Limiter is in use by another program.</source>
         <translation>Der Limiter wird von einem anderen Programm benutzt.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+22"/>
         <source>Connected to Limiter.</source>
         <translation>Mit dem Limiter verbunden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-73"/>
         <source>Could not connect to Limiter.</source>
         <translation>Keine Verbindung zum Limiter.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+118"/>
         <source>Firmware: %1</source>
         <translation>Firmware: %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Bypass %1 ist ungültig. Bitte den Fehler beheben.</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-354"/>
         <source>The Limiter did not take the new value.</source>
         <translation>Der Limiter hat den neuen Wert nicht übernommen.</translation>
     </message>
@@ -4138,13 +4141,13 @@ Kalender</translation>
         <translation>Serviceseite: die Ereignisliste des Limiters.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+156"/>
+        <location filename="../app/mainwindow.cpp" line="+68"/>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
         <translation>Übertragung in den Limiter; das Fenster schließt sich, wenn sie beendet ist.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+247"/>
+        <location line="+167"/>
         <source>Changes not stored</source>
         <translation>Änderungen nicht übertragen</translation>
     </message>
@@ -4154,7 +4157,7 @@ Kalender</translation>
         <translation>Der Limiter %1 (Seriennummer %2) ist wieder da. Die noch nicht übertragenen Änderungen jetzt übertragen?</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-57"/>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
         <translation>Das Lesen des Limiters wurde abgebrochen; beim nächsten Versuch wird er erneut gelesen.</translation>
     </message>

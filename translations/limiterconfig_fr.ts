@@ -1709,6 +1709,14 @@ Travailler maintenant avec le limiteur %3 ?</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterConnection</name>
+    <message>
+        <location filename="../limiter/climiterconnection.cpp" line="+91"/>
+        <source>none of the limiters found could be identified or is free</source>
+        <translation>aucun des limiteurs trouvés n&apos;a pu être identifié ou n&apos;est libre</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterCtl</name>
     <message>
         <location filename="../ctl/cctlarguments.cpp" line="+51"/>
@@ -4057,48 +4065,43 @@ calendar</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Madame, Monsieur,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Une mise à jour &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;critique&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; du micrologiciel est nécessaire pour ce limiteur. Veuillez contacter ZELVO pour faire mettre à jour le micrologiciel :&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Téléphone : +31 (0)20 555 0142&lt;br/&gt;E-mail : &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web : &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Veuillez agréer nos salutations distinguées,&lt;br/&gt;&lt;br/&gt;L’équipe ZELVO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+114"/>
-        <location line="+303"/>
+        <location filename="../app/mainwindow.cpp" line="+117"/>
+        <location line="+217"/>
         <source>Inverted lines detected!</source>
         <translation>Inversion de lignes détectée !</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <source>none of the limiters found could be identified or is free</source>
-        <translation>aucun des limiteurs trouvés n&apos;a pu être identifié ou n&apos;est libre</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="-11"/>
         <source>The limiter&apos;s detector finds its input and output cables swapped. Check the cabling at the limiter; this field goes away when the limiter no longer detects it.</source>
         <translation>Le détecteur du limiteur trouve les câbles d&apos;entrée et de sortie inversés. Vérifiez le câblage du limiteur ; cette indication disparaît dès que le limiteur ne le détecte plus.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Limiter is in use by another program.</source>
         <translation>Le limiteur est utilisé par un autre programme.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+22"/>
         <source>Connected to Limiter.</source>
         <translation>Connecté au limiteur.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-73"/>
         <source>Could not connect to Limiter.</source>
         <translation>Connexion au limiteur impossible.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+118"/>
         <source>Firmware: %1</source>
         <translation>Micrologiciel : %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Le bypass %1 n&apos;est pas valide. Corrigez l&apos;erreur.</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-354"/>
         <source>The Limiter did not take the new value.</source>
         <translation>Le limiteur n&apos;a pas pris en compte la nouvelle valeur.</translation>
     </message>
@@ -4138,13 +4141,13 @@ calendar</source>
         <translation>Page de service : la liste des événements du limiteur.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+156"/>
+        <location filename="../app/mainwindow.cpp" line="+68"/>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
         <translation>Transfert dans le limiteur en cours ; la fenêtre se fermera à la fin du transfert.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+247"/>
+        <location line="+167"/>
         <source>Changes not stored</source>
         <translation>Modifications non transférées</translation>
     </message>
@@ -4154,7 +4157,7 @@ calendar</source>
         <translation>Le limiteur %1 (numéro de série %2) est de retour. Transférer les modifications pas encore transférées ?</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-57"/>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
         <translation>La lecture du limiteur a été annulée ; il sera relu à la prochaine tentative.</translation>
     </message>

@@ -1709,6 +1709,14 @@ Nu met de limiter %3 werken?</translation>
     </message>
 </context>
 <context>
+    <name>CLimiterConnection</name>
+    <message>
+        <location filename="../limiter/climiterconnection.cpp" line="+91"/>
+        <source>none of the limiters found could be identified or is free</source>
+        <translation>geen van de gevonden limiters kon worden herkend of is vrij</translation>
+    </message>
+</context>
+<context>
     <name>CLimiterCtl</name>
     <message>
         <location filename="../ctl/cctlarguments.cpp" line="+51"/>
@@ -4057,48 +4065,43 @@ kalender</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Beste gebruiker,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Voor deze limiter is een &lt;/span&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;dringende&lt;/span&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt; firmware-update nodig. Neem contact op met ZELVO om de firmware te laten bijwerken:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Telefoon: +31 (0)20 555 0142&lt;br/&gt;E-mail: &lt;a href=&quot;mailto:support@zelvo.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;support@zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;br/&gt;Web: &lt;a href=&quot;https://www.zelvo.example/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;www.zelvo.example&lt;/span&gt;&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Met vriendelijke groet,&lt;br/&gt;&lt;br/&gt;Het ZELVO-team&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+114"/>
-        <location line="+303"/>
+        <location filename="../app/mainwindow.cpp" line="+117"/>
+        <location line="+217"/>
         <source>Inverted lines detected!</source>
         <translation>Verwisselde lijnen gedetecteerd!</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <source>none of the limiters found could be identified or is free</source>
-        <translation>geen van de gevonden limiters kon worden herkend of is vrij</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="-11"/>
         <source>The limiter&apos;s detector finds its input and output cables swapped. Check the cabling at the limiter; this field goes away when the limiter no longer detects it.</source>
         <translation>De detector van de limiter ziet de ingangs- en uitgangskabels verwisseld. Controleer de bekabeling bij de limiter; deze melding verdwijnt zodra de limiter het niet meer detecteert.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Limiter is in use by another program.</source>
         <translation>De limiter wordt door een ander programma gebruikt.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+22"/>
         <source>Connected to Limiter.</source>
         <translation>Verbonden met de limiter.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-73"/>
         <source>Could not connect to Limiter.</source>
         <translation>Geen verbinding met de limiter.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+118"/>
         <source>Firmware: %1</source>
         <translation>Firmware: %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Bypass %1 is not valid. Please fix the error.</source>
         <translation>Bypass %1 is ongeldig. Herstel eerst de fout.</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-354"/>
         <source>The Limiter did not take the new value.</source>
         <translation>De limiter heeft de nieuwe waarde niet overgenomen.</translation>
     </message>
@@ -4138,13 +4141,13 @@ kalender</translation>
         <translation>Servicepagina: de gebeurtenissenlijst van de limiter.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+156"/>
+        <location filename="../app/mainwindow.cpp" line="+68"/>
         <source>Storing into the Limiter; the window closes when the store has finished.</source>
         <translation>De limiter wordt geprogrammeerd; het venster sluit zodra dat klaar is.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+247"/>
+        <location line="+167"/>
         <source>Changes not stored</source>
         <translation>Wijzigingen niet geprogrammeerd</translation>
     </message>
@@ -4154,7 +4157,7 @@ kalender</translation>
         <translation>De limiter %1 (serienummer %2) is terug. De nog niet geprogrammeerde wijzigingen nu programmeren?</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-57"/>
         <source>Reading the Limiter was cancelled; it is read again at the next attempt.</source>
         <translation>Het lezen van de limiter is afgebroken; bij de volgende poging wordt hij opnieuw gelezen.</translation>
     </message>
