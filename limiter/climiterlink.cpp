@@ -79,36 +79,29 @@ void CLimiterLink::SendLive(int Field)
 {
     if (!m_bConnected || !m_pWorker)
         return;
-    const CLimiterDocument document = m_Limiter.Edited();
+    PostLive(Field, m_Limiter.Edited());
+    m_Limiter.SentLive(Field);
+}
+
+void CLimiterLink::PostLive(int Field, const CLimiterDocument& Values)
+{
     const int model = m_nModel;
     m_pWorker->PostLive(Field,
-                        [Field, document, model](CLimiterWorker& Worker)
+                        [Field, Values, model](CLimiterWorker& Worker)
                         {
                             CLimiterControl& control = Worker.Control();
-                            return control.Send(static_cast<CLimiterControl::Field>(Field), document, model)
+                            return control.Send(static_cast<CLimiterControl::Field>(Field), Values, model)
                                        ? QString()
                                        : control.LastError();
                         });
-    m_Limiter.SentLive(Field);
 }
 
 bool CLimiterLink::SendHeldLiveValuesBack(std::function<void()> Done)
 {
     if (m_Limiter.LiveFieldsAway().isEmpty() || !m_bConnected)
         return false;
-    const int model = m_nModel;
     for (int field : m_Limiter.DiscardEdits())
-    {
-        const CLimiterDocument held = m_Limiter.Held();
-        m_pWorker->PostLive(field,
-                            [field, held, model](CLimiterWorker& Worker)
-                            {
-                                CLimiterControl& control = Worker.Control();
-                                return control.Send(static_cast<CLimiterControl::Field>(field), held, model)
-                                           ? QString()
-                                           : control.LastError();
-                            });
-    }
+        PostLive(field, m_Limiter.Held());
     // Jobs run in order: this one ends after the live values went out.
     Post([](CLimiterWorker&) {}, std::move(Done), CLimiterWorker::KindCommand);
     return true;

@@ -127,6 +127,8 @@ signals:
     void sig_JobEnded(int Kind);
 
 private:
+    // One live value of Field, as Values hold it, on the I/O thread (a newer one of the field replaces it).
+    void PostLive(int Field, const CLimiterDocument& Values);
     // The limiter refused the installer's name: locked again, and said so
     // (as a failed store when Store).
     void UserdataRefused(const QString& Reason, const QString& Message, bool Store);
