@@ -25,7 +25,7 @@
 #include <memory>
 
 CConfigFileActions::CConfigFileActions(CLimiterLink& Link, CWindowServices& Window)
-    : m_Link(Link), m_Window(Window), m_Pages(Window.Pages())
+    : m_Link(Link), m_Window(Window)
 {
 }
 
@@ -36,18 +36,15 @@ QString CConfigFileActions::Filter() const
 
 void CConfigFileActions::Save()
 {
-    for (CConfigurationPage* pPage : m_Pages)
+    const int invalidField = CConfigurationPage::CollectAll(m_Window.Pages());
+    if (invalidField >= 0)
     {
-        int invalid = -1;
-        if (!pPage->CollectFields(&invalid))
-        {
-            m_Window.Prompts().Critical(
-                m_Window.DialogParent(), tr("Invalid Bypass setting detected"),
-                tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
-                   "the error first.")
-                    .arg(invalid + 1));
-            return;
-        }
+        m_Window.Prompts().Critical(
+            m_Window.DialogParent(), tr("Invalid Bypass setting detected"),
+            tr("Configuration has not been saved!\n\nBypass %1 is not valid. Please fix "
+               "the error first.")
+                .arg(invalidField + 1));
+        return;
     }
     // The file says where it came from, and its suggested name does too.
     CSavingRecord saving;
@@ -131,11 +128,7 @@ void CConfigFileActions::Open()
 
 CLimiterDocument CConfigFileActions::CurrentDocument()
 {
-    for (CConfigurationPage* pPage : m_Pages)
-    {
-        int invalid = -1;
-        pPage->CollectFields(&invalid);
-    }
+    CConfigurationPage::CollectAll(m_Window.Pages());
     return m_Link.Limiter().Edited();
 }
 
@@ -145,7 +138,7 @@ void CConfigFileActions::Apply(CLimiterDocument Document, const CConfigFile::Loa
     // Clamped and rounded once, by the rules the fields and limiterctl share.
     Document.Normalize(m_Link.Model(), m_Link.Identity().HasLimiterControl());
     m_Link.Limiter().Edited() = Document;
-    for (CConfigurationPage* pPage : m_Pages)
+    for (CConfigurationPage* pPage : m_Window.Pages())
         pPage->ApplyFields(Loaded);
     QString question = Question;
     // Values held to their limits are named before anything can be stored.

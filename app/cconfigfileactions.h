@@ -6,9 +6,7 @@
 #include "climiterdocument.h"
 
 #include <QCoreApplication>
-#include <QVector>
 
-class CConfigurationPage;
 class CLimiterLink;
 class CWindowServices;
 class CSavingRecord;
@@ -51,7 +49,6 @@ private:
 
     CLimiterLink& m_Link;
     CWindowServices& m_Window;
-    const QVector<CConfigurationPage*>& m_Pages;
 };
 
 #endif // CCONFIGFILEACTIONS_H

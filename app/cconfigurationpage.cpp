@@ -64,6 +64,18 @@ void CConfigurationPage::SettingStored(int Index)
     Q_UNUSED(Index);
 }
 
+int CConfigurationPage::CollectAll(const QVector<CConfigurationPage*>& Pages)
+{
+    int firstInvalid = -1;
+    for (CConfigurationPage* pPage : Pages)
+    {
+        int invalid = -1;
+        if (!pPage->CollectFields(&invalid) && firstInvalid < 0)
+            firstInvalid = invalid;
+    }
+    return firstInvalid;
+}
+
 bool CConfigurationPage::CollectFields(int* pInvalidBypass)
 {
     Q_UNUSED(pInvalidBypass);

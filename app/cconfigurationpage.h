@@ -82,6 +82,9 @@ public:
     // entry, when a field holds what cannot be stored (its editor says why).
     // ApplyFields shows the document's values of the groups a file brought.
     virtual bool CollectFields(int* pInvalidBypass);
+    // Every page's fields into the edited configuration; the index of the
+    // first invalid bypass entry, or -1 when every field can be stored.
+    static int CollectAll(const QVector<CConfigurationPage*>& Pages);
     // The part of the configuration (a CAttachedLimiter::Part) the page edits; -1 for none.
     virtual int EditedPart() const { return -1; }
     // The page shows values of a file or the limiter field by field: its

@@ -22,8 +22,7 @@
 
 #include <memory>
 
-CReportActions::CReportActions(CLimiterLink& Link, CWindowServices& Window)
-    : m_Link(Link), m_Window(Window), m_Pages(Window.Pages())
+CReportActions::CReportActions(CLimiterLink& Link, CWindowServices& Window) : m_Link(Link), m_Window(Window)
 {
 }
 
@@ -52,11 +51,7 @@ void CReportActions::Collect(std::function<void(const CReportData&)> Then)
         window = answer == QMessageBox::No;
     }
     // An invalid bypass entry is shown as it stands.
-    for (CConfigurationPage* pPage : m_Pages)
-    {
-        int invalid = -1;
-        pPage->CollectFields(&invalid);
-    }
+    CConfigurationPage::CollectAll(m_Window.Pages());
     auto data = std::make_shared<CReportData>();
     // The peak limiter, which a limiter never reports, as last sent.
     data->m_Document = window ? m_Link.Limiter().Edited() : m_Link.Limiter().Held();

@@ -2,11 +2,9 @@
 #define CREPORTACTIONS_H
 
 #include <QCoreApplication>
-#include <QVector>
 
 #include <functional>
 
-class CConfigurationPage;
 class CLimiterLink;
 class CWindowServices;
 class CReportData;
@@ -36,7 +34,6 @@ private:
 
     CLimiterLink& m_Link;
     CWindowServices& m_Window;
-    const QVector<CConfigurationPage*>& m_Pages;
 };
 
 #endif // CREPORTACTIONS_H

@@ -554,14 +554,11 @@ bool MainWindow::StoreAllSettings()
     if (!IsConnected() || IsLocked() || IsStoring())
         return false;
     // Every field into the document and every bypass entry checked before the first write.
-    for (CConfigurationPage* pPage : m_Pages)
+    const int invalid = CConfigurationPage::CollectAll(m_Pages);
+    if (invalid >= 0)
     {
-        int invalid = -1;
-        if (!pPage->CollectFields(&invalid))
-        {
-            ShowOutcome(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1), true);
-            return false;
-        }
+        ShowOutcome(tr("Bypass %1 is not valid. Please fix the error.").arg(invalid + 1), true);
+        return false;
     }
     const CWindowHistory::StoreNote note = m_pHistory->TakeNextStoreNote();
     return m_pLink->StoreAll(
