@@ -34,7 +34,9 @@ const char* const Program = "limiterconfig";
 } // namespace
 
 CWindowHistory::CWindowHistory(CLimiterLink& Link, CWindowServices& Window, const QString& Location)
-    : m_Link(Link), m_Window(Window), m_strOption(Location)
+    : m_Link(Link), m_Window(Window),
+      // The option names the database for this run; else the computer's setting, else the default file.
+      m_strLocation(Location.isEmpty() ? CWindowSettings::HistoryLocation() : Location)
 {
 }
 
@@ -113,8 +115,6 @@ bool CWindowHistory::StoreAll(CLimiterWorker& Worker, const StoreNote& Note, con
 
 void CWindowHistory::Connected(const CConnectionRead& Read, const std::function<void()>& Then)
 {
-    // The option names the database for this run; else the computer's setting, else the default file.
-    m_strLocation = m_strOption.isEmpty() ? CWindowSettings::HistoryLocation() : m_strOption;
     const CSystemInfo& info = Read.m_Identity;
     CHistoryStore* pStore = nullptr;
     if (Read.Failed() == CConnectionRead::StageDone && CLimiterModel::IsKnown(info.Model()))

@@ -77,8 +77,7 @@ private:
 
     CLimiterLink& m_Link;
     CWindowServices& m_Window;
-    QString m_strOption;   // the database the window's option names
-    QString m_strLocation; // the database in use since the last connection
+    QString m_strLocation; // the database of this run (empty: the default file)
     StoreNote m_NextStore;
 };
 
