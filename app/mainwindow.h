@@ -84,9 +84,6 @@ public:
 
     bool IsConnected() const { return m_pLink->IsConnected(); }
     bool IsLocked() const { return m_Limiter.IsLocked(); }
-    const CSystemInfo& SystemInfo() const { return m_pLink->Identity(); }
-    // Longest installer name (UTF-8 bytes) that the connected limiter can take and give back.
-    int MaxInstallerNameBytes() const { return m_pLink->MaxUserdataBytes(); }
     // The limiter's I/O thread (tests reach the limiter through it).
     CLimiterWorker& Worker() { return m_pLink->Worker(); }
     // The work on the limiter that needs no window.

@@ -143,7 +143,7 @@ void TestConfigFileWindow::sameBytesAsLimiterctl()
     QByteArray window = ReadFile(f.Root() + "/window.vrk");
     QVERIFY(window.contains("finalwarningtime=25"));
     // The dialog suggested model, serial number and date; the file says who saved it, from which limiter.
-    const QString serial = f.Window()->SystemInfo().SerialNumberText();
+    const QString serial = f.Window()->Link().Identity().SerialNumberText();
     const QString date = QDate::currentDate().toString(Qt::ISODate);
     QVERIFY2(f.Window()->Prompts().LastSuggestion().endsWith(QString("/VRK3TS_%1_%2.vrk").arg(serial, date)),
              qPrintable(f.Window()->Prompts().LastSuggestion()));

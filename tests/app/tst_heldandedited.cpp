@@ -287,7 +287,7 @@ void TestHeldAndEdited::switchingLimiterAsksAboutEdits()
     else
     {
         QVERIFY(f.WaitConnected());
-        QCOMPARE(f.Window()->SystemInfo().SerialNumberText(), QStringLiteral("0021-07-00002"));
+        QCOMPARE(f.Window()->Link().Identity().SerialNumberText(), QStringLiteral("0021-07-00002"));
         const bool keep = answer == int(QMessageBox::Yes);
         QCOMPARE(sanction->value(), keep ? edited : otherHeld);
         QCOMPARE(page->HasUnstoredEdits(), keep);

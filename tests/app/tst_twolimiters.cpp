@@ -35,7 +35,7 @@ std::unique_ptr<CLimiterSimulator> StartSecond(CAppFixture& f)
 
 QString ConnectedSerial(CAppFixture& f)
 {
-    return f.Window()->IsConnected() ? f.Window()->SystemInfo().SerialNumberText() : QString();
+    return f.Window()->IsConnected() ? f.Window()->Link().Identity().SerialNumberText() : QString();
 }
 } // namespace
 

@@ -200,7 +200,7 @@ void TestWelcome::installerNameDialog()
     QVERIFY(f.StartSimulator(CAppFixture::ConfigForModel(3)));
     MainWindow* w = f.CreateWindow();
     QVERIFY(f.WaitConnected());
-    QCOMPARE(w->MaxInstallerNameBytes(), 49);
+    QCOMPARE(w->Link().MaxUserdataBytes(), 49);
     if (cancel)
         w->Prompts().PrepareCancel();
     else

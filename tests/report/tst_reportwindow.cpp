@@ -56,7 +56,7 @@ void TestReportWindow::exportReport()
 
     const QString text = PdfText(name + QStringLiteral(".pdf"));
     QVERIFY2(text.contains(QStringLiteral("VRK3TS")), qPrintable(text));
-    QVERIFY(text.contains(window->SystemInfo().SerialNumberText()));
+    QVERIFY(text.contains(window->Link().Identity().SerialNumberText()));
     for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
         QVERIFY2(text.contains(QLatin1String(day)), day);
     QVERIFY(text.contains(QStringLiteral("2025-07-12 18:00")));
